@@ -8,4 +8,27 @@
         <translation>Copyright © %1 %2. Tutti i diritti riservati.</translation>
     </message>
 </context>
+<context>
+    <name>Workflow</name>
+    <message>
+        <source>Closing File</source>
+        <translation>Chiusura del file</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit and lose your changes?</source>
+        <translation>Uscire davvero perdendo le modifiche?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Uscire davvero?</translation>
+    </message>
+</context>
 </TS>

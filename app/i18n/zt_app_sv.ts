@@ -8,4 +8,27 @@
         <translation>Copyright © %1 %2. Alla rättigheter förbehållna.</translation>
     </message>
 </context>
+<context>
+    <name>Workflow</name>
+    <message>
+        <source>Closing File</source>
+        <translation>Stänger fil</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Vill du spara dina ändringar?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit and lose your changes?</source>
+        <translation>Är du säker på att du vill avsluta och förlora dina ändringar?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Är du säker på att du vill avsluta?</translation>
+    </message>
+</context>
 </TS>
