@@ -23,7 +23,9 @@ class Workflow : public QObject
     Q_OBJECT
 
 public:
-    enum RequestType {
+    // A fixed underlying type: codes outside the list arrive as plain ints
+    // (negative ones included) and are refused, not undefined.
+    enum RequestType : int {
         CloseToLevel = 0, // argument: the level (below 1 or invalid: 1)
         StartCollage = 1, // argument: optional QString project path
         StartTarmeno = 2,
