@@ -173,7 +173,8 @@ void TestSettings::corruptFileGivesDefaults()
     QDir().mkpath(QFileInfo(settingsFile()).path());
     QFile file(settingsFile());
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\x00\xff\xfe[app\nlanguage=\x01\x02garbage\n[[[\n=\n", 40);
+    const char garbage[] = "\x00\xff\xfe[app\nlanguage=\x01\x02garbage\n[[[\n=\n";
+    file.write(garbage, sizeof garbage - 1);
     file.close();
 
     Settings *settings = Settings::instance();
