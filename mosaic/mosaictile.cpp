@@ -1,0 +1,65 @@
+#include "mosaictile.h"
+
+#include <QImageReader>
+
+QSize coverSize(int w, int h, int tw, int th)
+{
+    if (w == 0 || h == 0)
+        return QSize(w, h);
+    const double s = std::max(double(th) / h, double(tw) / w);
+    return QSize(int(w * s + 0.5), int(h * s + 0.5));
+}
+
+void MosaicTile::load(int tw, int th)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+
+    // The header gives the stored size; a reader rotates after the scaled
+    // decode, so the cover size is worked out on the upright size and the
+    // requested decode size is turned back to the stored orientation.
+    const QSize stored = reader.size();
+    const bool transposed = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    QImage image;
+    QSize upright;
+    if (stored.width() > 0 && stored.height() > 0) {
+        upright = transposed ? stored.transposed() : stored;
+    } else {
+        image = reader.read();
+        upright = image.size();
+    }
+
+    QSize cover = coverSize(upright.width(), upright.height(), tw, th);
+    if (image.isNull() && cover.width() > 0 && cover.height() > 0) {
+        reader.setScaledSize(transposed ? cover.transposed() : cover);
+        image = reader.read();
+    }
+    if (image.isNull()) {
+        if (cover.width() <= 0 || cover.height() <= 0)
+            cover = QSize(tw, th);
+        image = QImage(cover, QImage::Format_BGR888);
+        image.fill(255); // the bytes 0, 0, 255: pure red in BGR order
+    }
+    if (image.size() != cover)
+        image = image.scaled(cover, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    tile = image.copy((image.width() - tw) / 2, (image.height() - th) / 2, tw, th);
+    tile.convertTo(QImage::Format_BGR888);
+
+    avgRed = avgGreen = avgBlue = 1;
+    if (th < 1 || tw < 1 || tile.isNull())
+        return;
+    qint64 sumB = 0, sumG = 0, sumR = 0;
+    for (int y = 0; y < th; ++y) {
+        const uchar *p = tile.constScanLine(y);
+        for (int x = 0; x < tw; ++x, p += 3) {
+            sumB += p[0];
+            sumG += p[1];
+            sumR += p[2];
+        }
+    }
+    const qint64 area = qint64(tw) * th;
+    const auto mean = [area](qint64 sum) { return uchar(std::max<qint64>(1, sum / area)); };
+    avgBlue = mean(sumB);
+    avgGreen = mean(sumG);
+    avgRed = mean(sumR);
+}
