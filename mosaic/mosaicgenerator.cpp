@@ -210,28 +210,29 @@ qint64 requiredBytes(const MosaicPlan &plan)
     return pixels * (outBytes + 4);
 }
 
-QImage compose(const MosaicPlan &plan, const MosaicTileCache &cache, const MosaicParameters &params)
+namespace {
+
+// Paints the cells of rows [firstRow, lastRow) into `band`, an image over the
+// output's pixel rows from firstRow x th on. A cell's one-pixel overhang into
+// the next band is clipped away; sequentially the next row's cells would have
+// painted over it anyway, so the bands together give the sequential result.
+void composeRows(const MosaicPlan &plan, const MosaicTileCache &cache, const MosaicParameters &params,
+                 QImage &band, int firstRow, int lastRow)
 {
     const int tw = params.tileWidth;
     const int th = params.tileHeight;
     const int half = tw / 2;
-    const QImage::Format format = plan.mask.isNull() ? QImage::Format_BGR888 : QImage::Format_ARGB32_Premultiplied;
-    QImage out(plan.outputSize, format);
-    if (out.isNull())
-        return QImage();
-    QPainter painter;
-    if (!painter.begin(&out) || !painter.isActive())
-        return QImage();
+    QPainter painter(&band);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     QImage scratch(tw, th, QImage::Format_BGR888);
     const QRect source(0, 0, tw, th);
     const bool interlace = params.layout == Interlace;
-    for (int r = 0; r < plan.rows; ++r) {
+    for (int r = firstRow; r < lastRow; ++r) {
         const uchar *smallRow = plan.small.constScanLine(r);
         const bool shifted = interlace && (r % 2) == 1;
-        const int y = r * th;
+        const int y = (r - firstRow) * th;
         for (int c = 0; c < plan.columns; ++c) {
             const uchar *p = smallRow + c * 3;
             colorCorrectTile(scratch, *cache.constFind(plan.picks[size_t(r) * plan.columns + c]), p,
@@ -239,17 +240,54 @@ QImage compose(const MosaicPlan &plan, const MosaicTileCache &cache, const Mosai
             if (!shifted) {
                 painter.drawImage(QRect(c * tw, y, tw + 1, th + 1), scratch, source);
             } else if (c == 0) {
-                copyPixels(out, scratch, 0, half, 0, y);
+                copyPixels(band, scratch, 0, half, 0, y);
             } else {
                 painter.drawImage(QRect((c - 1) * tw + half, y, tw + 1, th + 1), scratch, source);
             }
             if (shifted && c == plan.columns - 1) {
                 colorCorrectTile(scratch, *cache.constFind(plan.edgePicks[size_t(r)]), p, params.matchColor);
-                copyPixels(out, scratch, 0, tw - half, (plan.columns - 1) * tw + half, y);
+                copyPixels(band, scratch, 0, tw - half, (plan.columns - 1) * tw + half, y);
             }
         }
     }
-    painter.end();
+}
+
+} // namespace
+
+QImage compose(const MosaicPlan &plan, const MosaicTileCache &cache, const MosaicParameters &params, int bands)
+{
+    const QImage::Format format = plan.mask.isNull() ? QImage::Format_BGR888 : QImage::Format_ARGB32_Premultiplied;
+    QImage out(plan.outputSize, format);
+    if (out.isNull())
+        return QImage();
+
+    if (bands <= 0)
+        bands = std::max(1, QThread::idealThreadCount());
+    bands = std::min(bands, plan.rows);
+    // Each band is an image over its own rows of the output's memory, painted
+    // by its own painter.
+    struct Band
+    {
+        int firstRow;
+        int lastRow;
+        QImage image;
+    };
+    std::vector<Band> work;
+    const int th = params.tileHeight;
+    for (int b = 0; b < bands; ++b) {
+        const int firstRow = plan.rows * b / bands;
+        const int lastRow = plan.rows * (b + 1) / bands;
+        const int pixelRows = std::min(out.height(), lastRow * th) - firstRow * th;
+        if (pixelRows <= 0)
+            continue;
+        work.push_back({firstRow, lastRow,
+                        QImage(out.scanLine(firstRow * th), out.width(), pixelRows, out.bytesPerLine(), format)});
+    }
+    QtConcurrent::blockingMap(work, [&](Band &band) {
+        composeRows(plan, cache, params, band.image, band.firstRow, band.lastRow);
+    });
+    work.clear();
+
     if (!plan.mask.isNull())
         out.setAlphaChannel(plan.mask);
     return out;

@@ -67,8 +67,11 @@ int plan(MosaicGenerator *generator, const MosaicParameters &params, MosaicPlan 
 MosaicTileCache loadTiles(const QStringList &files, const std::vector<int> &indices, int tileWidth,
                           int tileHeight);
 
-// Paints the mosaic; a null image when it cannot be allocated.
-QImage compose(const MosaicPlan &plan, const MosaicTileCache &cache, const MosaicParameters &params);
+// Paints the mosaic in `bands` row bands at once (0: one per core); the
+// result is the same for any number of bands. A null image when the output
+// cannot be allocated.
+QImage compose(const MosaicPlan &plan, const MosaicTileCache &cache, const MosaicParameters &params,
+               int bands = 0);
 
 // Bytes the output and its pixmap copy need at once.
 qint64 requiredBytes(const MosaicPlan &plan);

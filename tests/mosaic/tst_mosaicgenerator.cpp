@@ -70,6 +70,8 @@ private slots:
     void templatesAreRgbaPngs();
     void sameInputsSameMosaic();
     void parallelDecodeMatchesSequential();
+    void bandsMatchOnePass_data();
+    void bandsMatchOnePass();
     void rotatedPhotoComesOutUpright();
     void failuresLeaveOutputsUntouched_data();
     void failuresLeaveOutputsUntouched();
@@ -441,6 +443,41 @@ void TestMosaicGenerator::parallelDecodeMatchesSequential()
         QCOMPARE(other.avgGreen, tile.avgGreen);
         QCOMPARE(other.avgBlue, tile.avgBlue);
     }
+}
+
+void TestMosaicGenerator::bandsMatchOnePass_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("alpha");
+    QTest::newRow("grid") << int(Tile) << false;
+    QTest::newRow("interlace") << int(Interlace) << false;
+    QTest::newRow("interlace, masked") << int(Interlace) << true;
+}
+
+void TestMosaicGenerator::bandsMatchOnePass()
+{
+    QFETCH(int, layout);
+    QFETCH(bool, alpha);
+    QImage master = textured(300, 220, QColor(100, 120, 140)).convertToFormat(QImage::Format_ARGB32);
+    if (alpha) {
+        for (int y = 0; y < master.height(); ++y)
+            for (int x = 0; x < 80; ++x)
+                master.setPixel(x, y, qRgba(0, 0, 0, 0));
+    }
+    m_gen->setMaster(master);
+    m_gen->tileFiles = {photo(QStringLiteral("b1.png"), textured(90, 70, QColor(120, 110, 100))),
+                        photo(QStringLiteral("b2.png"), textured(70, 90, QColor(90, 140, 120))),
+                        photo(QStringLiteral("b3.png"), textured(80, 80, QColor(100, 100, 150)))};
+    MosaicParameters params;
+    params.layout = layout;
+    params.tileWidth = 13;
+    params.tileHeight = 11;
+    MosaicPlan plan;
+    QCOMPARE(MosaicStages::plan(m_gen, params, &plan), int(MosaicSuccess));
+    const MosaicTileCache cache = MosaicStages::loadTiles(m_gen->tileFiles, plan.usedTiles(), 13, 11);
+    const QImage onePass = MosaicStages::compose(plan, cache, params, 1);
+    for (int bands : {2, 5, 8, plan.rows})
+        QVERIFY2(MosaicStages::compose(plan, cache, params, bands) == onePass, qPrintable(QString::number(bands)));
 }
 
 void TestMosaicGenerator::rotatedPhotoComesOutUpright()

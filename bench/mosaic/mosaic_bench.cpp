@@ -1,0 +1,87 @@
+// Builds one mosaic headless and prints the time of each phase.
+//
+//   mosaic_bench MASTER TILE_FOLDER [--columns N] [--tile PX] [--interlace]
+//                [--no-match] [--out FILE]
+//
+// Phases: plan (fit, small picture, tile choice), decode (the chosen photos,
+// on all cores), compose, convert (to a pixmap). Peak memory is the process's
+// maximum resident set.
+
+#include "mosaicgenerator.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImageReader>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QImageReader::setAllocationLimit(2048);
+
+    QStringList args = app.arguments().mid(1);
+    MosaicParameters params;
+    QString outFile;
+    QStringList positional;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--columns") && i + 1 < args.size())
+            params.columns = args[++i].toInt();
+        else if (a == QLatin1String("--tile") && i + 1 < args.size())
+            params.tileWidth = params.tileHeight = args[++i].toInt();
+        else if (a == QLatin1String("--interlace"))
+            params.layout = Interlace;
+        else if (a == QLatin1String("--no-match"))
+            params.matchColor = false;
+        else if (a == QLatin1String("--out") && i + 1 < args.size())
+            outFile = args[++i];
+        else
+            positional << a;
+    }
+    if (positional.size() != 2) {
+        std::fprintf(stderr, "usage: mosaic_bench MASTER TILE_FOLDER [--columns N] [--tile PX] [--interlace] "
+                             "[--no-match] [--out FILE]\n");
+        return 2;
+    }
+
+    MosaicGenerator *generator = MosaicGenerator::instance();
+    QElapsedTimer total;
+    total.start();
+    generator->setMaster(QImage(positional[0]));
+    const QDir folder(positional[1]);
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
+        generator->tileFiles << folder.filePath(name);
+
+    const qint64 loadMs = total.elapsed();
+    QElapsedTimer timer;
+    timer.start();
+    MosaicPlan plan;
+    const int planned = MosaicStages::plan(generator, params, &plan);
+    const qint64 planMs = timer.restart();
+    if (planned != MosaicSuccess) {
+        std::printf("result %d (no mosaic)\n", planned);
+        return planned;
+    }
+    const std::vector<int> used = plan.usedTiles();
+    const MosaicTileCache cache = MosaicStages::loadTiles(generator->tileFiles, used, params.tileWidth, params.tileHeight);
+    const qint64 decodeMs = timer.restart();
+    const QImage out = MosaicStages::compose(plan, cache, params);
+    const qint64 composeMs = timer.restart();
+    const QPixmap pixmap = QPixmap::fromImage(out);
+    const qint64 convertMs = timer.restart();
+    if (!outFile.isEmpty())
+        out.save(outFile);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("photos %lld used %zu grid %dx%d output %dx%d\n", qlonglong(generator->tileFiles.size()), used.size(),
+                plan.columns, plan.rows, out.width(), out.height());
+    std::printf("master %lld ms, plan %lld ms, decode %lld ms, compose %lld ms, convert %lld ms, total %lld ms, "
+                "peak %ld MB\n",
+                loadMs, planMs, decodeMs, composeMs, convertMs, total.elapsed(), usage.ru_maxrss / 1024);
+    return pixmap.isNull() ? 1 : 0;
+}
