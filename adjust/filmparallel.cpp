@@ -18,8 +18,10 @@ int usableThreads()
     int cores = int(std::thread::hardware_concurrency());
     if (cores <= 0)
         cores = 1;
+    // An explicit limit may exceed the cores, so a test can split a picture
+    // into bands even on a small machine.
     const int limit = threadLimit.load(std::memory_order_relaxed);
-    return limit > 0 ? std::min(limit, cores) : cores;
+    return limit > 0 ? limit : cores;
 }
 
 // Runs job(i) for i in [0, jobs) with job 0 on the calling thread; falls

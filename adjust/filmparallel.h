@@ -7,8 +7,8 @@
 // give each output row the same bytes whichever band computes it, so a run on
 // several threads is bit-identical to a run on one.
 
-// The most threads a band split may use; 0 means one per core. Tests set 1 to
-// get the single-threaded reference.
+// The number of threads a band split uses; 0 means one per core. Tests set 1
+// to get the single-threaded reference.
 void filmSetThreadLimit(int threads);
 int filmThreadLimit();
 
