@@ -100,7 +100,27 @@ void FilmHalveImage(const uchar *src, int srcPitch, int width, int height, uchar
             const uchar *top = up ? mid - srcPitch : nullptr;
             const uchar *bottom = down ? mid + srcPitch : nullptr;
             uchar *out = dst + std::ptrdiff_t(y) * dstPitch;
-            for (int x = 0; x < outWidth; ++x) {
+            // Inside (both neighbours in both directions) the full kernel
+            // without the border tests; the border pixels go the general way.
+            int x = 0;
+            if (up && down) {
+                for (x = 1; 2 * x + 1 < width; ++x) {
+                    const int c = 2 * x;
+                    const int sum = top[c - 1] + 2 * top[c] + top[c + 1]
+                        + 2 * (mid[c - 1] + 2 * mid[c] + mid[c + 1]) + bottom[c - 1] + 2 * bottom[c] + bottom[c + 1];
+                    out[x] = uchar(sum >> 4);
+                }
+                for (int edge : {0, x}) {
+                    if (edge >= outWidth)
+                        continue;
+                    int shift = 2, ignored = 0;
+                    const int sum = tapSum(top, 2 * edge, width, ignored) + 2 * tapSum(mid, 2 * edge, width, shift)
+                        + tapSum(bottom, 2 * edge, width, ignored);
+                    out[edge] = uchar(sum >> shift);
+                }
+                continue;
+            }
+            for (x = 0; x < outWidth; ++x) {
                 int shift = 0, ignored = 0;
                 const int middle = tapSum(mid, 2 * x, width, shift);
                 int sum = middle;

@@ -139,11 +139,14 @@ int main(int argc, char **argv)
                     step.tableStep ? "  (single-pass table step)" : "");
     }
 
-    filmSetThreadLimit(0);
     PictureAdjuster adjuster(width, height);
     adjuster.setAdjustments(everyStep());
+    adjuster.applyAdjustments(data, width, height, stride); // makes the contexts and the scratch image
+    const double wholeSingle = medianSeconds(3, restore, [&] { adjuster.applyAdjustments(data, width, height, stride); });
+    filmSetThreadLimit(0);
     const double whole = medianSeconds(3, restore, [&] { adjuster.applyAdjustments(data, width, height, stride); });
-    std::printf("\n%-28s %8.1f ms (all cores)\n", "whole record, every step", whole * 1e3);
+    std::printf("\n%-28s %8.1f ms (one thread)\n", "whole record, every step", wholeSingle * 1e3);
+    std::printf("%-28s %8.1f ms (all cores)\n", "whole record, every step", whole * 1e3);
 
     // libvips on the same picture, from its own file format so that decoding
     // costs next to nothing.
@@ -155,7 +158,9 @@ int main(int argc, char **argv)
     if (file)
         std::fclose(file);
     const std::string size = std::to_string(width) + " " + std::to_string(height);
-    if (runCommand("vips rawload " + raw + " " + in + " " + size + " 3 > /dev/null 2>&1") < 0) {
+    const std::string loaded = "/tmp/zt-bench-adjust-raw.v";
+    if (runCommand("vips rawload " + raw + " " + loaded + " " + size + " 3 > /dev/null 2>&1") < 0
+        || runCommand("vips copy " + loaded + " " + in + " --interpretation srgb > /dev/null 2>&1") < 0) {
         std::printf("vips is not available: no comparison\n");
     } else {
         std::vector<double> linear, sharpen;
@@ -171,6 +176,7 @@ int main(int argc, char **argv)
         std::printf("\nwhole record / libvips: %.2f (target below 0.5)\n", whole / vips);
     }
     std::remove(raw.c_str());
+    std::remove(loaded.c_str());
     std::remove(in.c_str());
     std::remove(out.c_str());
     FilmDestroyContext(context);
