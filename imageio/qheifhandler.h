@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImageIOHandler>
+
+#include <memory>
+
+struct HeifReadState;
+
+// Reads and writes one HEIF/HEIC file through libheif. The whole file is loaded
+// into memory on first use and kept for the handler's life, so size, image count
+// and navigation questions after the first one cost nothing.
+// Failures answer false / -1 / an invalid value and leave one line on the debug
+// or warning channel that starts with the class and method name.
+class QHeifHandler : public QImageIOHandler
+{
+public:
+    QHeifHandler();
+    ~QHeifHandler() override;
+
+    bool canRead() const override;
+    bool read(QImage *image) override;
+    bool write(const QImage &image) override;
+
+    QVariant option(ImageOption option) const override;
+    void setOption(ImageOption option, const QVariant &value) override;
+    bool supportsOption(ImageOption option) const override;
+
+    bool jumpToNextImage() override;
+    bool jumpToImage(int imageNumber) override;
+    int loopCount() const override;
+    int imageCount() const override;
+    int nextImageDelay() const override;
+    int currentImageNumber() const override;
+
+    // Content test on the first twelve bytes (the device does not move):
+    // 0 not HEIF, 1 "heif", 2 "heifs", 3 "heic", 4 "heics".
+    static int detectHeifFormat(QIODevice *device);
+
+private:
+    // Builds readState from the device once; leaves it null on failure so a
+    // later call tries again. Const because size and count questions need it.
+    void loadContext() const;
+
+    mutable std::unique_ptr<HeifReadState> readState;
+    int quality = 50;
+};

@@ -1,0 +1,330 @@
+#include "rawiohandler.h"
+
+#include <QImage>
+#include <QIODevice>
+#include <QLoggingCategory>
+#include <QSize>
+#include <QTransform>
+#include <QVariant>
+
+#include <libraw/libraw.h>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcRaw, "zt.imageio.raw")
+
+namespace {
+
+// The buffer stream, counting the bytes LibRaw takes from it. Some loaders stop
+// at the first unreadable tile of a cut file and still report success with a
+// sensor buffer that was never written; the count shows that nothing was read.
+class CountingStream : public LibRaw_buffer_datastream
+{
+public:
+    using LibRaw_buffer_datastream::LibRaw_buffer_datastream;
+
+    int read(void *ptr, size_t size, size_t count) override
+    {
+        const int items = LibRaw_buffer_datastream::read(ptr, size, count);
+        if (items > 0)
+            delivered += qint64(items) * qint64(size);
+        return items;
+    }
+    int get_char() override
+    {
+        const int c = LibRaw_buffer_datastream::get_char();
+        if (c >= 0)
+            ++delivered;
+        return c;
+    }
+    // Lossy previews and sensor data are handed to the JPEG decoder as the rest
+    // of the buffer in one go.
+    int jpeg_src(void *jpegData) override
+    {
+        delivered += std::max<qint64>(0, size() - tell());
+        return LibRaw_buffer_datastream::jpeg_src(jpegData);
+    }
+
+    qint64 delivered = 0;
+};
+
+// LibRaw with a look at the internals that decide how a preview is unpacked.
+class GuardedLibRaw : public LibRaw
+{
+public:
+    GuardedLibRaw()
+        : LibRaw(0)
+    {
+    }
+
+    // LibRaw's own loader for 16-bit and layered bitmap previews sizes its
+    // buffer from the sensor image, not from the preview, and writes past its
+    // end when a (crafted) preview is larger than the sensor image.
+    bool previewOverrunsLoader() const
+    {
+        const libraw_thumbnail_t &thumb = imgdata.thumbnail;
+        const libraw_image_sizes_t &sizes = imgdata.sizes;
+        return thumb_load_raw && (thumb.twidth > sizes.width || thumb.theight > sizes.height);
+    }
+
+    // That same loader develops the preview like sensor data, turned upright
+    // already; JPEG and 8-bit previews come as stored.
+    bool previewComesTurned() const { return thumb_load_raw != nullptr; }
+};
+
+struct ProcessedImageFree
+{
+    void operator()(libraw_processed_image_t *image) const { LibRaw::dcraw_clear_mem(image); }
+};
+using ProcessedImagePtr = std::unique_ptr<libraw_processed_image_t, ProcessedImageFree>;
+
+// LibRaw's flip values: 3 upside down, 5 turned left, 6 turned right. LibRaw
+// turns developed images itself; most previews come as stored, so they are
+// turned here before any scaling, or a portrait preview would be squeezed into
+// landscape.
+QImage turnedByFlip(const QImage &picture, int flip)
+{
+    qreal degrees = 0;
+    if (flip == 3)
+        degrees = 180;
+    else if (flip == 5)
+        degrees = -90;
+    else if (flip == 6)
+        degrees = 90;
+    if (degrees == 0)
+        return picture;
+    QTransform turn;
+    turn.rotate(degrees, Qt::ZAxis);
+    return picture.transformed(turn, Qt::FastTransformation);
+}
+
+// An interleaved 8-bit bitmap from LibRaw as an opaque RGB32 picture. Three
+// colours are red, green, blue; any other count is read as grey from the first
+// sample. LibRaw renders 8 bits per sample here; anything else is refused
+// rather than misread.
+QImage bitmapToImage(const libraw_processed_image_t &bitmap)
+{
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    if (width <= 0 || height <= 0 || bitmap.colors <= 0 || bitmap.bits != 8)
+        return {};
+    const qsizetype pixelBytes = bitmap.colors;
+    const qsizetype rowBytes = pixelBytes * width;
+    if (qsizetype(bitmap.data_size) < rowBytes * height)
+        return {};
+
+    QImage picture(width, height, QImage::Format_RGB32);
+    if (picture.isNull())
+        return {};
+    for (int y = 0; y < height; ++y) {
+        const uchar *src = bitmap.data + rowBytes * y;
+        auto *dst = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        if (bitmap.colors == 3) {
+            for (int x = 0; x < width; ++x, src += 3)
+                dst[x] = qRgb(src[0], src[1], src[2]);
+        } else {
+            for (int x = 0; x < width; ++x, src += pixelBytes)
+                dst[x] = qRgb(src[0], src[0], src[0]);
+        }
+    }
+    return picture;
+}
+
+} // namespace
+
+class RawIOHandlerPrivate
+{
+public:
+    explicit RawIOHandlerPrivate(RawIOHandler *owner)
+        : q(owner)
+    {
+    }
+
+    bool load(QIODevice *device);
+    bool open();
+    bool decode(const QSize &target, QImage *image);
+    bool sensorDataMissing() const;
+    static void noteDataError(void *data, const char *file, int offset);
+
+    // Declared so that teardown runs raw, then stream, then buffer: LibRaw reads
+    // the stream, which reads the buffer without a copy.
+    QByteArray buffer;
+    std::unique_ptr<CountingStream> stream;
+    std::unique_ptr<GuardedLibRaw> raw;
+    QSize defaultSize { -1, -1 };
+    QSize scaledSize { -1, -1 };
+    RawIOHandler *q = nullptr;
+    // LibRaw counts damaged or missing sensor data through this hook instead of
+    // failing; a picture decoded from such data is garbage.
+    int dataErrors = 0;
+    // LibRaw unpacks once per open; a further read reopens the kept buffer.
+    bool decodedOnce = false;
+};
+
+bool RawIOHandlerPrivate::open()
+{
+    stream = std::make_unique<CountingStream>(buffer.data(), size_t(buffer.size()));
+    if (!raw) {
+        raw = std::make_unique<GuardedLibRaw>();
+        libraw_output_params_t &params = raw->imgdata.params;
+        params.four_color_rgb = 1;
+        params.use_camera_wb = 1;
+        params.use_camera_matrix = 1;
+        params.output_color = 1;
+        params.output_tiff = 0;
+        params.use_fuji_rotate = 1;
+        params.green_matching = 1;
+        raw->set_dataerror_handler(&RawIOHandlerPrivate::noteDataError, this);
+    }
+    dataErrors = 0;
+    return raw->open_datastream(stream.get()) == LIBRAW_SUCCESS;
+}
+
+void RawIOHandlerPrivate::noteDataError(void *data, const char *, int)
+{
+    ++static_cast<RawIOHandlerPrivate *>(data)->dataErrors;
+}
+
+bool RawIOHandlerPrivate::load(QIODevice *device)
+{
+    if (!device || device->isSequential())
+        return false;
+    const qint64 position = device->pos();
+    if (!device->seek(0))
+        return false;
+    if (raw)
+        return true;
+
+    buffer = device->readAll();
+    buffer.detach();
+    if (buffer.isEmpty() || !open()) {
+        device->seek(position);
+        raw.reset();
+        stream.reset();
+        buffer.clear();
+        return false;
+    }
+
+    const libraw_image_sizes_t &sizes = raw->imgdata.sizes;
+    defaultSize = QSize(sizes.width, sizes.height);
+    if (sizes.flip == 5 || sizes.flip == 6)
+        defaultSize.transpose();
+    return true;
+}
+
+// Even the most compact coding LibRaw knows needs more than a byte per 1024
+// sensor pixels; a file that gave less has lost its sensor data.
+bool RawIOHandlerPrivate::sensorDataMissing() const
+{
+    const libraw_image_sizes_t &sizes = raw->imgdata.sizes;
+    return stream->delivered < qint64(sizes.raw_width) * sizes.raw_height / 1024;
+}
+
+bool RawIOHandlerPrivate::decode(const QSize &target, QImage *image)
+{
+    if (decodedOnce) {
+        raw->recycle();
+        if (!open())
+            return false;
+    }
+    decodedOnce = true;
+
+    const libraw_thumbnail_t &thumbnail = raw->imgdata.thumbnail;
+    const bool usePreview = thumbnail.twidth > target.width() || thumbnail.theight > target.height();
+    ProcessedImagePtr processed;
+    int error = LIBRAW_SUCCESS;
+    if (usePreview) {
+        qCDebug(lcRaw, "Using thumbnail");
+        if (raw->previewOverrunsLoader() || raw->unpack_thumb() != LIBRAW_SUCCESS)
+            return false;
+        processed.reset(raw->dcraw_make_mem_thumb(&error));
+    } else {
+        qCDebug(lcRaw, "Decoding raw data");
+        stream->delivered = 0;
+        if (raw->unpack() != LIBRAW_SUCCESS || dataErrors > 0 || sensorDataMissing())
+            return false;
+        if (raw->dcraw_process() != LIBRAW_SUCCESS || dataErrors > 0)
+            return false;
+        processed.reset(raw->dcraw_make_mem_image(&error));
+    }
+    if (!processed || error != LIBRAW_SUCCESS)
+        return false;
+
+    QImage picture;
+    if (processed->type == LIBRAW_IMAGE_JPEG) {
+        if (!picture.loadFromData(processed->data, qsizetype(processed->data_size), "JPEG"))
+            return false;
+    } else {
+        picture = bitmapToImage(*processed);
+        if (picture.isNull())
+            return false;
+    }
+    if (usePreview && !raw->previewComesTurned())
+        picture = turnedByFlip(picture, raw->imgdata.sizes.flip);
+
+    // The request's aspect ratio is imposed: callers ask for exact cells.
+    *image = picture.size() == target ? picture : picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return !image->isNull();
+}
+
+RawIOHandler::RawIOHandler()
+    : d(std::make_unique<RawIOHandlerPrivate>(this))
+{
+}
+
+RawIOHandler::~RawIOHandler() = default;
+
+bool RawIOHandler::probe(QIODevice *device)
+{
+    if (!device)
+        return false;
+    RawIOHandler trial;
+    return trial.d->load(device);
+}
+
+bool RawIOHandler::canRead() const
+{
+    if (!device())
+        return false;
+    RawIOHandler trial;
+    if (!trial.d->load(device()))
+        return false;
+    setFormat("raw");
+    return true;
+}
+
+bool RawIOHandler::read(QImage *image)
+{
+    if (!image || !d->load(device()))
+        return false;
+    // A requested size with an empty side would yield no picture at all; such a
+    // request falls back to the full size.
+    const QSize target = d->scaledSize.width() > 0 && d->scaledSize.height() > 0 ? d->scaledSize : d->defaultSize;
+    return d->decode(target, image);
+}
+
+bool RawIOHandler::supportsOption(ImageOption option) const
+{
+    return option == Size || option == ScaledSize || option == ImageFormat;
+}
+
+void RawIOHandler::setOption(ImageOption option, const QVariant &value)
+{
+    if (option == ScaledSize)
+        d->scaledSize = value.toSize();
+}
+
+QVariant RawIOHandler::option(ImageOption option) const
+{
+    switch (option) {
+    case Size:
+        d->load(device());
+        return d->defaultSize;
+    case ScaledSize:
+        return d->scaledSize;
+    case ImageFormat:
+        return int(QImage::Format_RGB32);
+    default:
+        return {};
+    }
+}
