@@ -219,8 +219,8 @@ bool CFramelessWindow::handleMouse(QMouseEvent *event)
         if (m_drag == Drag::Move)
             move(m_dragStartGeometry.topLeft() + (global - m_dragStartGlobal));
         else
-            setGeometry(resizedGeometry(m_dragStartGeometry, m_dragEdges, global - m_dragStartGlobal, minimumSize(),
-                                        maximumSize()));
+            setGeometry(resizedGeometry(
+                m_dragStartGeometry, m_dragEdges, global - m_dragStartGlobal, minimumSize(), maximumSize()));
         return true;
     case QEvent::MouseButtonRelease: {
         if (event->button() != Qt::LeftButton || m_drag == Drag::None)

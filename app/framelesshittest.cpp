@@ -54,7 +54,7 @@ Region borderRegion(const Frame &frame, QPoint cursor)
 }
 
 Region hitTest(const Frame &frame, QPoint cursor, qreal ratio, const QWidget *window,
-               const QList<QPointer<QWidget>> &titleBarWidgets, const QList<QWidget *> &ignoredWidgets)
+    const QList<QPointer<QWidget>> &titleBarWidgets, const QList<QWidget *> &ignoredWidgets)
 {
     const Region border = borderRegion(frame, cursor);
     if (border != Client || !window)

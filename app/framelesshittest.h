@@ -30,11 +30,11 @@ enum Region {
 
 struct Frame
 {
-    QRect window;           // the window in physical pixels
-    int borderWidth = 8;    // width of the resize band, physical pixels
-    bool resizable = true;  // the window may be resized at all
+    QRect window; // the window in physical pixels
+    int borderWidth = 8; // width of the resize band, physical pixels
+    bool resizable = true; // the window may be resized at all
     bool horizontal = true; // minimum and maximum width differ
-    bool vertical = true;   // minimum and maximum height differ
+    bool vertical = true; // minimum and maximum height differ
 };
 
 // The resize band under a point (physical pixels), or Client. Where bands
@@ -48,7 +48,7 @@ Region borderRegion(const Frame &frame, QPoint cursor);
 // ignored widgets is Caption; on any other child (a button) the next title-bar
 // widget is tried.
 Region hitTest(const Frame &frame, QPoint cursor, qreal ratio, const QWidget *window,
-               const QList<QPointer<QWidget>> &titleBarWidgets, const QList<QWidget *> &ignoredWidgets);
+    const QList<QPointer<QWidget>> &titleBarWidgets, const QList<QWidget *> &ignoredWidgets);
 
 // The window edges a resize region drags; none for Client and Caption.
 Qt::Edges edges(Region region);

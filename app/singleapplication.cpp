@@ -10,10 +10,10 @@
 namespace {
 // A block that stays damaged this long is given up on and reset.
 constexpr qint64 damagedBlockPatience = 5000;
-}
+} // namespace
 
-SingleApplication::SingleApplication(int &argc, char **argv, bool allowSecondary, Options options, int timeout,
-                                     const QString &userData)
+SingleApplication::SingleApplication(
+    int &argc, char **argv, bool allowSecondary, Options options, int timeout, const QString &userData)
     : QApplication(argc, argv)
     , d(new SingleApplicationPrivate(this))
 {

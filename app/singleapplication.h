@@ -18,16 +18,16 @@ class SingleApplication : public QApplication
 
 public:
     enum Option {
-        PerUser = 1,         // the user is part of the identity; the server serves this user only
-        SystemWide = 2,      // one instance for every user (the absence of PerUser)
+        PerUser = 1, // the user is part of the identity; the server serves this user only
+        SystemWide = 2, // one instance for every user (the absence of PerUser)
         NotifySecondary = 4, // secondary instances that keep running announce themselves too
-        IgnoreVersion = 8,   // the application version is not part of the identity
+        IgnoreVersion = 8, // the application version is not part of the identity
         IgnoreFilePath = 16, // the program file path is not part of the identity
     };
     Q_DECLARE_FLAGS(Options, Option)
 
     SingleApplication(int &argc, char **argv, bool allowSecondary = false, Options options = PerUser,
-                      int timeout = 1000, const QString &userData = QString());
+        int timeout = 1000, const QString &userData = QString());
     ~SingleApplication() override;
 
     bool isPrimaryInstance() const;

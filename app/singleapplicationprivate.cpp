@@ -118,7 +118,8 @@ InstanceBlock *SingleApplicationPrivate::block() const
 
 quint16 SingleApplicationPrivate::blockChecksum() const
 {
-    return qChecksum(QByteArrayView(static_cast<const char *>(m_memory->constData()), offsetof(InstanceBlock, checksum)));
+    return qChecksum(
+        QByteArrayView(static_cast<const char *>(m_memory->constData()), offsetof(InstanceBlock, checksum)));
 }
 
 void SingleApplicationPrivate::resetBlock()
@@ -143,8 +144,8 @@ void SingleApplicationPrivate::startAsPrimary()
     // A server left behind by an instance that crashed is removed first.
     QLocalServer::removeServer(m_blockName);
     m_server = new QLocalServer();
-    m_server->setSocketOptions((m_options & SingleApplication::PerUser) ? QLocalServer::UserAccessOption
-                                                                         : QLocalServer::WorldAccessOption);
+    m_server->setSocketOptions(
+        (m_options & SingleApplication::PerUser) ? QLocalServer::UserAccessOption : QLocalServer::WorldAccessOption);
     m_server->listen(m_blockName);
     connect(m_server, &QLocalServer::newConnection, this, &SingleApplicationPrivate::slotConnectionEstablished);
 }

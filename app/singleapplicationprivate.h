@@ -16,11 +16,11 @@ class QSharedMemory;
 // The shared block every instance of one identity sees, in native byte order.
 struct InstanceBlock
 {
-    bool primaryRunning;     // a primary instance holds the server
-    quint32 secondaryCount;  // secondary instances that kept running
-    qint64 primaryPid;       // -1 when there is no primary
-    char primaryUser[128];   // UTF-8, NUL-terminated
-    quint16 checksum;        // over the 144 bytes before it
+    bool primaryRunning; // a primary instance holds the server
+    quint32 secondaryCount; // secondary instances that kept running
+    qint64 primaryPid; // -1 when there is no primary
+    char primaryUser[128]; // UTF-8, NUL-terminated
+    quint16 checksum; // over the 144 bytes before it
 };
 static_assert(sizeof(InstanceBlock) == 152);
 static_assert(offsetof(InstanceBlock, secondaryCount) == 4);
@@ -34,9 +34,9 @@ class SingleApplicationPrivate : public QObject
 
 public:
     enum ConnectionKind : qint8 {
-        StartupConnection = 1,   // a new process that will exit
+        StartupConnection = 1, // a new process that will exit
         SecondaryConnection = 2, // a secondary instance that keeps running
-        MessageConnection = 3,   // a secondary connecting to send a message
+        MessageConnection = 3, // a secondary connecting to send a message
     };
 
     enum ConnectionStage : quint8 {

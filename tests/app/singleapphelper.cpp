@@ -55,9 +55,8 @@ int main(int argc, char **argv)
 
     say("primary " + QByteArray::number(app.applicationPid()));
     QObject::connect(&app, &SingleApplication::instanceStarted, [] { say("started"); });
-    QObject::connect(&app, &SingleApplication::receivedMessage, [](uint id, const QByteArray &message) {
-        say("message " + QByteArray::number(id) + ' ' + message.toHex());
-    });
+    QObject::connect(&app, &SingleApplication::receivedMessage,
+        [](uint id, const QByteArray &message) { say("message " + QByteArray::number(id) + ' ' + message.toHex()); });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         char buffer[64];

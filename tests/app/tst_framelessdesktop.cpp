@@ -67,8 +67,8 @@ private:
     }
 
     // Runs a program that ends with this process, whatever way it ends.
-    static pid_t spawn(const std::vector<std::string> &arguments, const std::vector<std::string> &environment,
-                       int keepOpen = -1)
+    static pid_t spawn(
+        const std::vector<std::string> &arguments, const std::vector<std::string> &environment, int keepOpen = -1)
     {
         const pid_t parent = ::getpid();
         const pid_t pid = ::fork();
@@ -114,7 +114,7 @@ private:
 
     std::string start()
     {
-        for (const char *program : {"Xvfb", "openbox", "xdotool"}) {
+        for (const char *program : { "Xvfb", "openbox", "xdotool" }) {
             if (!onPath(program))
                 return std::string(program) + " is not installed (scripts/setup.sh test installs it)";
         }
@@ -123,12 +123,12 @@ private:
         int pipeFds[2];
         if (::pipe(pipeFds) != 0)
             return std::string("no pipe: ") + std::strerror(errno);
-        m_server = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x800x24", "-dpi",
-                          "96", "-nolisten", "tcp", "-noreset"},
-                         {}, pipeFds[1]);
+        m_server = spawn({ "Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x800x24", "-dpi",
+                             "96", "-nolisten", "tcp", "-noreset" },
+            {}, pipeFds[1]);
         ::close(pipeFds[1]);
         std::string number;
-        pollfd readable {pipeFds[0], POLLIN, 0};
+        pollfd readable { pipeFds[0], POLLIN, 0 };
         char c = 0;
         while (::poll(&readable, 1, 10000) > 0 && ::read(pipeFds[0], &c, 1) == 1 && c != '\n')
             number += c;
@@ -142,9 +142,8 @@ private:
         // folders, which this test process has replaced with empty private
         // ones; it announces it is ready by creating a file.
         const std::string ready = std::string(std::getenv("HOME")) + "/window-manager-ready";
-        m_windowManager = spawn({"openbox", "--sm-disable", "--startup", "touch " + ready},
-                                {"XDG_CONFIG_DIRS=/etc/xdg", "XDG_DATA_DIRS=/usr/local/share:/usr/share",
-                                 "DISPLAY=" + display});
+        m_windowManager = spawn({ "openbox", "--sm-disable", "--startup", "touch " + ready },
+            { "XDG_CONFIG_DIRS=/etc/xdg", "XDG_DATA_DIRS=/usr/local/share:/usr/share", "DISPLAY=" + display });
         for (int i = 0; i < 200 && ::access(ready.c_str(), F_OK) != 0; ++i)
             ::usleep(50000);
         if (::access(ready.c_str(), F_OK) != 0)
@@ -199,7 +198,10 @@ class TestFramelessDesktop : public QObject
     Q_OBJECT
 
 public:
-    explicit TestFramelessDesktop(std::string failure) : m_failure(std::move(failure)) {}
+    explicit TestFramelessDesktop(std::string failure)
+        : m_failure(std::move(failure))
+    {
+    }
 
 private slots:
     void initTestCase();
@@ -219,7 +221,7 @@ private:
     }
     static void pointerTo(QPoint global)
     {
-        pointer({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+        pointer({ QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()) });
     }
     static bool show(TitledWindow &f)
     {
@@ -250,13 +252,13 @@ void TestFramelessDesktop::dragTitleStripMovesWindow()
     const QPoint press = f.globalOf(f.strip, QPoint(f.strip->width() / 2, 16));
 
     pointerTo(press);
-    pointer({QStringLiteral("mousedown"), QStringLiteral("1")});
+    pointer({ QStringLiteral("mousedown"), QStringLiteral("1") });
     // Past the drag distance the window manager takes over the move.
     const QPoint begin = press + QPoint(QApplication::startDragDistance() + 5, 0);
     pointerTo(begin);
     pointerTo(begin + QPoint(30, 20));
     pointerTo(begin + QPoint(60, 40));
-    pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
+    pointer({ QStringLiteral("mouseup"), QStringLiteral("1") });
 
     QTRY_COMPARE(f.window.pos(), start + QPoint(60, 40));
     QCOMPARE(f.window.size(), QSize(500, 360));
@@ -270,10 +272,10 @@ void TestFramelessDesktop::dragButtonLeavesWindowInPlace()
     const QPoint press = f.globalOf(f.button, f.button->rect().center());
 
     pointerTo(press);
-    pointer({QStringLiteral("mousedown"), QStringLiteral("1")});
+    pointer({ QStringLiteral("mousedown"), QStringLiteral("1") });
     pointerTo(press + QPoint(-30, 20));
     pointerTo(press + QPoint(-60, 40));
-    pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
+    pointer({ QStringLiteral("mouseup"), QStringLiteral("1") });
     QTest::qWait(200);
     QCOMPARE(f.window.pos(), start);
 }
@@ -287,10 +289,10 @@ void TestFramelessDesktop::dragInsideEdgeResizes()
     const QPoint press = f.window.mapToGlobal(QPoint(f.window.width() - 3, f.window.height() / 2));
 
     pointerTo(press);
-    pointer({QStringLiteral("mousedown"), QStringLiteral("1")});
+    pointer({ QStringLiteral("mousedown"), QStringLiteral("1") });
     pointerTo(press + QPoint(25, 0));
     pointerTo(press + QPoint(50, 0));
-    pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
+    pointer({ QStringLiteral("mouseup"), QStringLiteral("1") });
 
     QTRY_COMPARE(f.window.geometry(), QRect(start.topLeft(), QSize(550, 360)));
 }
@@ -303,14 +305,14 @@ void TestFramelessDesktop::doubleClickTogglesMaximised()
     const QRect available = f.window.screen()->availableGeometry();
 
     pointerTo(f.globalOf(f.title, f.title->rect().center()));
-    pointer({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-             QStringLiteral("80"), QStringLiteral("1")});
+    pointer({ QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+        QStringLiteral("80"), QStringLiteral("1") });
     QTRY_VERIFY(f.window.isMaximized());
     QTRY_COMPARE(f.window.geometry(), available);
 
     pointerTo(f.globalOf(f.strip, QPoint(f.strip->width() / 2, 16)));
-    pointer({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-             QStringLiteral("80"), QStringLiteral("1")});
+    pointer({ QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+        QStringLiteral("80"), QStringLiteral("1") });
     QTRY_VERIFY(!f.window.isMaximized());
     QTRY_COMPARE(f.window.geometry(), normal);
 }

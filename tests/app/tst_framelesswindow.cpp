@@ -164,7 +164,7 @@ void TestFramelessWindow::caption_data()
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<Region>("expected");
 
-    for (const qreal ratio : {1.0, 1.5}) {
+    for (const qreal ratio : { 1.0, 1.5 }) {
         const QByteArray scale = ratio == 1.0 ? " at 100%" : " at 150%";
         QTest::newRow("empty strip" + scale) << "strip" << ratio << Caption;
         QTest::newRow("icon label" + scale) << "icon" << ratio << Caption;
@@ -208,8 +208,8 @@ void TestFramelessWindow::caption()
     Frame frame;
     frame.window = QRect(origin, QSize(qRound(500 * ratio), qRound(360 * ratio)));
     const QPoint cursor = origin + QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio));
-    const QList<QPointer<QWidget>> titleBars {f.strip};
-    const QList<QWidget *> ignored {f.icon, f.title};
+    const QList<QPointer<QWidget>> titleBars { f.strip };
+    const QList<QWidget *> ignored { f.icon, f.title };
     QCOMPARE(hitTest(frame, cursor, ratio, &f.window, titleBars, ignored), expected);
 }
 
@@ -246,8 +246,7 @@ void TestFramelessWindow::resizedGeometry_data()
     QTest::newRow("top shrinks") << int(Qt::TopEdge) << QPoint(0, 30) << QRect(100, 130, 400, 270);
     QTest::newRow("bottom stops at minimum") << int(Qt::BottomEdge) << QPoint(0, -200) << QRect(100, 100, 400, 200);
     QTest::newRow("top-left") << int(Qt::TopEdge | Qt::LeftEdge) << QPoint(-10, -20) << QRect(90, 80, 410, 320);
-    QTest::newRow("bottom-right") << int(Qt::BottomEdge | Qt::RightEdge) << QPoint(10, 20)
-                                  << QRect(100, 100, 410, 320);
+    QTest::newRow("bottom-right") << int(Qt::BottomEdge | Qt::RightEdge) << QPoint(10, 20) << QRect(100, 100, 410, 320);
     QTest::newRow("no edges") << 0 << QPoint(10, 20) << QRect(100, 100, 400, 300);
 }
 
@@ -256,9 +255,9 @@ void TestFramelessWindow::resizedGeometry()
     QFETCH(int, edges);
     QFETCH(QPoint, delta);
     QFETCH(QRect, expected);
-    QCOMPARE(FramelessHitTest::resizedGeometry(QRect(100, 100, 400, 300), Qt::Edges(edges), delta, QSize(300, 200),
-                                               QSize(600, 500)),
-             expected);
+    QCOMPARE(FramelessHitTest::resizedGeometry(
+                 QRect(100, 100, 400, 300), Qt::Edges(edges), delta, QSize(300, 200), QSize(600, 500)),
+        expected);
 }
 
 // The offscreen platform has no window manager: these tests go through the
@@ -294,7 +293,7 @@ void TestFramelessWindow::dragOnButtonDoesNotMove()
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     const QPoint start = f.window.pos();
-    for (QWidget *target : {static_cast<QWidget *>(f.button), static_cast<QWidget *>(f.status)}) {
+    for (QWidget *target : { static_cast<QWidget *>(f.button), static_cast<QWidget *>(f.status) }) {
         const QPoint local = f.centreOf(target);
         QTest::mousePress(f.window.windowHandle(), Qt::LeftButton, {}, local);
         QTest::mouseMove(f.window.windowHandle(), local + QPoint(-30, 20));

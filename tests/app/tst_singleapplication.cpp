@@ -79,7 +79,7 @@ public:
     explicit Instance(const QString &tag, const QStringList &extra = {}, const QString &program = helperPath())
     {
         m_process.setProgram(program);
-        m_process.setArguments(QStringList {tag} + extra);
+        m_process.setArguments(QStringList { tag } + extra);
         m_process.start();
     }
 
@@ -234,9 +234,9 @@ void TestSingleApplication::simultaneousStartsGiveOnePrimary()
 
     // Everyone but the primary leaves with code 0.
     QTRY_VERIFY_WITH_TIMEOUT(std::count_if(instances.begin(), instances.end(),
-                                           [](const auto &i) { return i->process().state() == QProcess::NotRunning; })
-                                 == starts - 1,
-                             10000);
+                                 [](const auto &i) { return i->process().state() == QProcess::NotRunning; })
+            == starts - 1,
+        10000);
     Instance *primary = nullptr;
     for (const auto &instance : instances) {
         if (instance->process().state() == QProcess::NotRunning) {
@@ -287,7 +287,7 @@ void TestSingleApplication::wireFormat()
     QCOMPARE(sendFrame(intro), QByteArray("\n"));
     QTRY_COMPARE(primary.count("started"), 1);
 
-    for (const QByteArray &message : {QByteArray("hello"), QByteArray(), QByteArray(70000, 'x')}) {
+    for (const QByteArray &message : { QByteArray("hello"), QByteArray(), QByteArray(70000, 'x') }) {
         QCOMPARE(sendFrame(frameHeader(message.size())), QByteArray("\n"));
         if (!message.isEmpty())
             QCOMPARE(sendFrame(message), QByteArray("\n"));
@@ -372,7 +372,9 @@ void TestSingleApplication::serverIsForItsUserOnly()
 
     // The socket file lets no other user in.
     const QByteArray path = QFile::encodeName(QDir::temp().filePath(name));
-    struct stat info {};
+    struct stat info
+    {
+    };
     QCOMPARE(::stat(path.constData(), &info), 0);
     QVERIFY(S_ISSOCK(info.st_mode));
     QCOMPARE(info.st_uid, ::geteuid());
@@ -392,8 +394,9 @@ void TestSingleApplication::serverIsForItsUserOnly()
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     environment.insert(QStringLiteral("USER"), QStringLiteral("nobody"));
     other.setProcessEnvironment(environment);
-    other.start(runAs, {QStringLiteral("--reuid=%1").arg(nobody->pw_uid), QStringLiteral("--regid=%1").arg(nobody->pw_gid),
-                        QStringLiteral("--clear-groups"), helperPath(), m_tag});
+    other.start(runAs,
+        { QStringLiteral("--reuid=%1").arg(nobody->pw_uid), QStringLiteral("--regid=%1").arg(nobody->pw_gid),
+            QStringLiteral("--clear-groups"), helperPath(), m_tag });
     const auto cleanup = qScopeGuard([&other] {
         other.write("quit\n");
         if (!other.waitForFinished(3000))
@@ -401,7 +404,8 @@ void TestSingleApplication::serverIsForItsUserOnly()
         other.waitForFinished(3000);
     });
     QByteArray otherOutput;
-    QTRY_VERIFY2_WITH_TIMEOUT((otherOutput += other.readAllStandardOutput()).startsWith("primary"), other.readAllStandardError().constData(), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT((otherOutput += other.readAllStandardOutput()).startsWith("primary"),
+        other.readAllStandardError().constData(), 5000);
 
     QLocalSocket socket;
     const QString otherName = blockName(helperPath(), m_tag, QString::fromLocal8Bit(nobody->pw_name));
@@ -418,18 +422,19 @@ void TestSingleApplication::serverIsForItsUserOnly()
 
 void TestSingleApplication::secondaryInstanceMessages()
 {
-    Instance primary(m_tag, {QStringLiteral("--notify")});
+    Instance primary(m_tag, { QStringLiteral("--notify") });
     QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), 5000);
 
-    for (const int number : {1, 2}) {
-        Instance secondary(m_tag, {QStringLiteral("--secondary"), QStringLiteral("--notify"), QStringLiteral("--send"),
-                                   QStringLiteral("hi %1").arg(number)});
+    for (const int number : { 1, 2 }) {
+        Instance secondary(m_tag,
+            { QStringLiteral("--secondary"), QStringLiteral("--notify"), QStringLiteral("--send"),
+                QStringLiteral("hi %1").arg(number) });
         QVERIFY(secondary.process().waitForFinished(5000));
         QCOMPARE(secondary.process().exitCode(), 0);
-        QCOMPARE(secondary.lines(), QByteArrayList({"secondary " + QByteArray::number(number), "sent"}));
+        QCOMPARE(secondary.lines(), QByteArrayList({ "secondary " + QByteArray::number(number), "sent" }));
         QTRY_COMPARE(primary.count("message " + QByteArray::number(number) + ' '
-                                   + QByteArray("hi " + QByteArray::number(number)).toHex()),
-                     1);
+                         + QByteArray("hi " + QByteArray::number(number)).toHex()),
+            1);
     }
     QCOMPARE(primary.count("started"), 2);
 }
