@@ -85,6 +85,8 @@ private slots:
     void animationFrameCallback();
     void levelForScale_data();
     void levelForScale();
+    void halved_data();
+    void halved();
     void smoothDownscaleAveragesFineDetail_data();
     void smoothDownscaleAveragesFineDetail();
     void metaTypeRegistered();
@@ -698,6 +700,52 @@ void TestGraphicsImageViewer::levelForScale()
     QCOMPARE(ViewerPixmapItem::levelForScale(scale, size), level);
 }
 
+void TestGraphicsImageViewer::halved_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("topLeft"); // as an unpremultiplied colour
+
+    QImage block(2, 2, QImage::Format_RGB32);
+    block.setPixel(0, 0, qRgb(0, 10, 255));
+    block.setPixel(1, 0, qRgb(1, 20, 255));
+    block.setPixel(0, 1, qRgb(0, 30, 0));
+    block.setPixel(1, 1, qRgb(1, 41, 0));
+    // (0 + 1 + 0 + 1) / 4 = 0.5 -> 1; (10 + 20 + 30 + 41) / 4 = 25.25 -> 25; 510 / 4 = 127.5 -> 128.
+    QTest::newRow("2 x 2 mean, rounded") << block << QSize(1, 1) << QColor(1, 25, 128);
+
+    QImage odd(5, 3, QImage::Format_RGB32);
+    odd.fill(qRgb(200, 100, 50));
+    QTest::newRow("odd sizes") << odd << QSize(2, 1) << QColor(200, 100, 50);
+
+    QImage line(1, 7, QImage::Format_RGB32);
+    line.fill(qRgb(9, 9, 9));
+    QTest::newRow("one pixel wide") << line << QSize(1, 3) << QColor(9, 9, 9);
+
+    // Opaque red beside fully transparent pixels stays red, half covering;
+    // averaging unpremultiplied values would darken it.
+    QImage alpha(2, 2, QImage::Format_ARGB32);
+    alpha.fill(Qt::transparent);
+    alpha.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    alpha.setPixel(1, 1, qRgba(255, 0, 0, 255));
+    QTest::newRow("alpha") << alpha << QSize(1, 1) << QColor(255, 0, 0, 128);
+
+    QImage indexed(4, 4, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 0), qRgb(100, 200, 40)});
+    indexed.fill(1);
+    QTest::newRow("indexed") << indexed << QSize(2, 2) << QColor(100, 200, 40);
+}
+
+void TestGraphicsImageViewer::halved()
+{
+    QFETCH(QImage, image);
+    QFETCH(QSize, size);
+    QFETCH(QColor, topLeft);
+    const QImage half = ViewerPixmapItem::halved(image);
+    QCOMPARE(half.size(), size);
+    QCOMPARE(half.pixelColor(0, 0), topLeft);
+}
+
 void TestGraphicsImageViewer::smoothDownscaleAveragesFineDetail_data()
 {
     QTest::addColumn<bool>("smooth");
@@ -723,20 +771,32 @@ void TestGraphicsImageViewer::smoothDownscaleAveragesFineDetail()
         viewer->setFilterNearest();
     viewer->displayImage(std::make_unique<QPixmap>(QPixmap::fromImage(stripes)));
     QCOMPARE(float(viewer->currentScale()), 500.0f / 2400.0f);
-    const QImage shown = f.viewport()->grab().toImage();
-    int darkest = 255;
-    int lightest = 0;
-    for (int y = 20; y < 480; y += 7) {
-        for (int x = 20; x < 480; x += 3) {
-            const int grey = qGray(colourAt(shown, QPoint(x, y)).rgb());
-            darkest = qMin(darkest, grey);
-            lightest = qMax(lightest, grey);
+    const auto greyRange = [&f] {
+        const QImage shown = f.viewport()->grab().toImage();
+        int darkest = 255;
+        int lightest = 0;
+        for (int y = 20; y < 480; y += 7) {
+            for (int x = 20; x < 480; x += 3) {
+                const int grey = qGray(colourAt(shown, QPoint(x, y)).rgb());
+                darkest = qMin(darkest, grey);
+                lightest = qMax(lightest, grey);
+            }
         }
+        return QPair<int, int>(darkest, lightest);
+    };
+    const auto describe = [](QPair<int, int> range) {
+        return QString("grey %1..%2").arg(range.first).arg(range.second);
+    };
+    if (smooth) {
+        // The smooth copy is made in the background; the view repaints with
+        // it when it is there.
+        QTRY_VERIFY2_WITH_TIMEOUT(greyRange().first >= 120 && greyRange().second <= 136,
+                                  qPrintable(describe(greyRange())), 10000);
+    } else {
+        QTest::qWait(100);
+        const QPair<int, int> range = greyRange();
+        QVERIFY2(range.first < 30 || range.second > 225, qPrintable(describe(range)));
     }
-    if (smooth)
-        QVERIFY2(darkest >= 120 && lightest <= 136, qPrintable(QString("grey %1..%2").arg(darkest).arg(lightest)));
-    else
-        QVERIFY2(darkest < 30 || lightest > 225, qPrintable(QString("grey %1..%2").arg(darkest).arg(lightest)));
 }
 
 void TestGraphicsImageViewer::metaTypeRegistered()
