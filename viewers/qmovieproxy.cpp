@@ -1,0 +1,3 @@
+#include "qmovieproxy.h"
+
+QMovieProxy::~QMovieProxy() = default;
