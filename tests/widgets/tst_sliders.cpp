@@ -227,7 +227,9 @@ void TestSliders::doublePressOffHandle_data()
     // Range 0.05 to 4 is 500 to 40000 inside; n = trunc(x / 400 x 39500 + 500).
     QTest::newRow("far left") << 0 << 500;
     QTest::newRow("middle") << 200 << 20250;
-    QTest::newRow("awkward fraction") << 123 << 12646;
+    // 1783 / 10000 x 10000 is 1782.999... in doubles: the slider must still
+    // hold 1783 and report 0.1783.
+    QTest::newRow("no floating-point step loss") << 13 << 1783;
 }
 
 void TestSliders::doublePressOffHandle()
