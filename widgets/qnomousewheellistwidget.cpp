@@ -1,0 +1,13 @@
+#include "qnomousewheellistwidget.h"
+
+#include <QWheelEvent>
+
+QNoMouseWheelListWidget::QNoMouseWheelListWidget(QWidget *parent)
+    : QListWidget(parent)
+{
+}
+
+void QNoMouseWheelListWidget::wheelEvent(QWheelEvent *event)
+{
+    QWidget::wheelEvent(event);
+}
