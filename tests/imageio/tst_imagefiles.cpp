@@ -5,6 +5,7 @@
 #include "imagesuffixes.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <functional>
@@ -40,6 +41,9 @@ private slots:
 private:
     // Runs action on the modal file dialog once it is up.
     static void whenDialogShown(const std::function<void(QFileDialog *)> &action);
+    // What a user types into the name field (selectFile leaves a focused
+    // field alone, so it cannot stand in for typing).
+    static void typeFileName(QFileDialog *dialog, const QString &text);
     QTemporaryDir m_dir;
 };
 
@@ -54,10 +58,21 @@ void TestImageFiles::whenDialogShown(const std::function<void(QFileDialog *)> &a
             return;
         timer->stop();
         timer->deleteLater();
-        if (dialog)
-            action(dialog);
+        if (!dialog)
+            return;
+        action(dialog);
+        // A failed check inside the action must not leave the test waiting.
+        if (dialog->isVisible())
+            dialog->reject();
     });
     timer->start();
+}
+
+void TestImageFiles::typeFileName(QFileDialog *dialog, const QString &text)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->setText(text);
 }
 
 void TestImageFiles::matchesFileType_data()
@@ -289,7 +304,7 @@ void TestImageFiles::openDialog()
         seenFilters = dialog->nameFilters();
         seenDirectory = dialog->directory().absolutePath();
         seenMode = dialog->fileMode();
-        dialog->selectFile(QStringLiteral("\"one.jpg\" \"two.png\""));
+        typeFileName(dialog, QStringLiteral("\"one.jpg\" \"two.png\""));
         QMetaObject::invokeMethod(dialog, "accept");
     });
     QStringList files{"untouched"};
@@ -337,7 +352,7 @@ void TestImageFiles::saveDialogAppendsFilterSuffix()
     whenDialogShown([&](QFileDialog *dialog) {
         startFilter = dialog->selectedNameFilter();
         dialog->selectNameFilter(filter);
-        dialog->selectFile(typed);
+        typeFileName(dialog, typed);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     QString file;
@@ -367,7 +382,7 @@ void TestImageFiles::directoryDialog()
     QFileDialog::FileMode seenMode = QFileDialog::AnyFile;
     whenDialogShown([&](QFileDialog *dialog) {
         seenMode = dialog->fileMode();
-        dialog->selectFile(QStringLiteral("sub"));
+        typeFileName(dialog, QStringLiteral("sub"));
         QMetaObject::invokeMethod(dialog, "accept");
     });
     QString dir;
