@@ -3,6 +3,7 @@
 #include "imagefilereader.h"
 #include "loadimagethread.h"
 #include "saveimagethread.h"
+#include "staticimageplugins.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -73,6 +74,8 @@ private slots:
     void badFilesGiveNullImages_data();
     void badFilesGiveNullImages();
     void largeImageWithinLimitLoads();
+    void pluginFormats_data();
+    void pluginFormats();
 
     void save_data();
     void save();
@@ -230,6 +233,39 @@ void TestImageThreads::largeImageWithinLimitLoads()
     const QList<Loaded> results = runLoad({path});
     QCOMPARE(results.size(), 1);
     QCOMPARE(results[0].image.size(), QSize(6000, 6000));
+}
+
+void TestImageThreads::pluginFormats_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");      // of the whole image; empty when it cannot be read
+    QTest::addColumn<bool>("thumbnail"); // whether a thumbnail can be made
+
+    QTest::newRow("HEIC") << "heif/example.heic" << QSize(1280, 854) << true;
+    QTest::newRow("corrupt HEIC, undersized segment") << "heif/corrupt/j2k-siz-segment-undersized.heic" << QSize() << false;
+    QTest::newRow("corrupt HEIC, missing references") << "heif/corrupt/region-mask-missing-refs.heic" << QSize() << false;
+    // The RAW samples lost their sensor data: the whole image fails cleanly,
+    // while the RAF still has the embedded preview a thumbnail is made from.
+    QTest::newRow("RAF") << "raw/FujiFilm.raf" << QSize() << true;
+    QTest::newRow("NEF") << "raw/Nikon.nef" << QSize() << false;
+    QTest::newRow("CR3") << "raw/CanonRaw.cr3" << QSize() << false;
+}
+
+void TestImageThreads::pluginFormats()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(bool, thumbnail);
+    const QString path = zt::test::testDataPath(name);
+    const QList<Loaded> results = runLoad({path, path});
+    QCOMPARE(results.size(), 2);
+    for (const Loaded &result : results) {
+        if (size.isEmpty())
+            QVERIFY(result.image.isNull());
+        else
+            QCOMPARE(result.image.size(), size);
+    }
+    QCOMPARE(!readImageThumbnail(path, QSize(120, 120)).isNull(), thumbnail);
 }
 
 void TestImageThreads::save_data()
