@@ -1,7 +1,9 @@
 // The adjustment processor on a 24-megapixel BGR picture: every step alone on
 // one thread (ns per pixel, next to a plain in-place pass over the same
 // buffer), the whole record on all cores, and in the same run the time of
-// libvips' command-line `linear` and `sharpen` on the same picture.
+// libvips' command-line `linear` and `sharpen` on the same picture. Then the
+// film engine on the same picture: its composed tables, its grain and both
+// together, rendered and copied out.
 //
 //   bench_adjust [width height]
 
@@ -10,6 +12,7 @@
 #include "filmparallel.h"
 #include "filmpyramid.h"
 #include "filmwhitebalance.h"
+#include "iqfilmengine.h"
 #include "pictureadjuster.h"
 #include "rand15.h"
 
@@ -181,5 +184,42 @@ int main(int argc, char **argv)
     std::remove(out.c_str());
     FilmDestroyContext(context);
     FilmDestroyColorContext(color);
+
+    // The film engine: a preset with all three table groups (one composed
+    // table) and grain at the scale the picture's size suggests.
+    IQFilmEngine engine;
+    if (!filmData()) {
+        std::printf("\nno film data: the film engine is not measured\n");
+        return 0;
+    }
+    auto look = [&](bool tables, int grain) {
+        engine.setImage(original.data(), width, height, stride, true);
+        engine.setPreset(tables ? 5 : 0);
+        engine.setLutA(tables ? 2 : 0);
+        engine.setLutB(tables ? 1 : 0);
+        engine.setLutC(tables ? 3 : 0);
+        engine.setGrain(grain);
+    };
+    struct Look
+    {
+        const char *name;
+        bool tables;
+        int grain;
+    };
+    const Look looks[] = {{"film: tables only", true, 0}, {"film: grain only", false, 5},
+                          {"film: tables + grain", true, 5}, {"film: tables + cubic grain", true, 10}};
+    std::printf("\n");
+    for (const Look &l : looks) {
+        look(l.tables, l.grain);
+        const double zoom = filmGrainShape(l.grain, 100, engine.film().params->scale).zoom;
+        filmSetThreadLimit(1);
+        const double single = medianSeconds(3, [] {}, [&] { engine.process(data, width, stride, height); });
+        filmSetThreadLimit(0);
+        const double all = medianSeconds(5, [] {}, [&] { engine.process(data, width, stride, height); });
+        std::printf("%-28s %8.1f ms (one thread) %8.1f ms (all cores)", l.name, single * 1e3, all * 1e3);
+        if (l.grain)
+            std::printf("  grain zoom %.2f", zoom);
+        std::printf("%s\n", l.tables && l.grain == 5 ? "  (target below 300 ms)" : "");
+    }
     return 0;
 }
