@@ -180,9 +180,11 @@ FilmResampleTaps filmResampleTaps(int position, int cropSize, int fullSize, bool
         taps.tap[2] = taps.tap[3] = taps.tap[1];
         taps.weight[0] = 1024 - f;
         taps.weight[1] = f;
+        taps.first = first;
         return taps;
     }
     const int base = int(std::floor(m));
+    taps.first = base - 1;
     for (int i = 0; i < 4; ++i) {
         const int tap = base - 1 + i;
         taps.tap[i] = std::clamp(tap, 0, last);

@@ -81,11 +81,15 @@ FilmNoiseCrop filmNoiseCrop(int width, int height, double zoom, FilmRandom &rand
 
 // The two source taps or four source taps and weights (in 1/1024) that make
 // output position `position` when `cropSize` samples are enlarged to
-// `fullSize`; unused taps carry weight 0.
+// `fullSize`; unused taps carry weight 0. The taps are clamped to the crop;
+// `first` is the first tap before clamping (the others follow it), which
+// lies at most two samples before the crop and the last tap at most two
+// after it.
 struct FilmResampleTaps
 {
     int tap[4];
     int weight[4];
+    int first;
 };
 FilmResampleTaps filmResampleTaps(int position, int cropSize, int fullSize, bool cubic);
 

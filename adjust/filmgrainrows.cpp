@@ -5,18 +5,43 @@
 
 namespace {
 
+// Samples a padded crop row holds before and after the crop.
+constexpr int RunPad = 2;
+
 // One enlarged row: out[x] = (sum of weight x in[tap]) >> 10 for each sample.
+// `in` is the padded run, so the unclamped taps first .. first + Taps - 1
+// read the same values as the clamped ones.
 template<int Taps>
-void enlargeRow(const std::int16_t *in, const FilmResampleTaps *taps, int width, std::int16_t *out)
+void enlargeRow(const std::int16_t *__restrict in, const FilmResampleTaps *taps, int width,
+                std::int16_t *__restrict out)
 {
     for (int x = 0; x < width; ++x, out += 3) {
         const FilmResampleTaps &t = taps[x];
+        const std::int16_t *s = in + (t.first + RunPad) * 3;
         for (int c = 0; c < 3; ++c) {
             int sum = 0;
             for (int i = 0; i < Taps; ++i)
-                sum += t.weight[i] * in[t.tap[i] * 3 + c];
+                sum += t.weight[i] * s[i * 3 + c];
             out[c] = std::int16_t(sum >> 10);
         }
+    }
+}
+
+template<int Taps>
+void blendRows(const std::int16_t *const *in, const int *weight, std::size_t n, std::int16_t *__restrict out)
+{
+    const std::int16_t *__restrict a = in[0];
+    const std::int16_t *__restrict b = in[1];
+    if constexpr (Taps == 2) {
+        const int wa = weight[0], wb = weight[1];
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] = std::int16_t((wa * a[i] + wb * b[i]) >> 10);
+    } else {
+        const std::int16_t *__restrict c = in[2];
+        const std::int16_t *__restrict d = in[3];
+        const int wa = weight[0], wb = weight[1], wc = weight[2], wd = weight[3];
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] = std::int16_t((wa * a[i] + wb * b[i] + wc * c[i] + wd * d[i]) >> 10);
     }
 }
 
@@ -76,7 +101,7 @@ FilmGrainRows::Cursor::Cursor(const FilmGrainRows &rows)
     , m_out(std::size_t(rows.m_width) * 3, 0)
 {
     if (rows.m_zoomed) {
-        m_run.resize(std::size_t(rows.m_crop.width) * 3);
+        m_run.resize(std::size_t(rows.m_crop.width + 2 * RunPad) * 3);
         m_slots.resize(std::size_t(rows.m_width) * 3 * 4);
     }
 }
@@ -89,7 +114,13 @@ const std::int16_t *FilmGrainRows::Cursor::cropRow(int cropY)
     std::int16_t *out = m_slots.data() + std::size_t(slot) * std::size_t(m_rows.m_width) * 3;
     if (m_slotRow[slot] != cropY) {
         const FilmNoiseCrop &crop = m_rows.m_crop;
-        m_rows.gather(std::int64_t(crop.y + cropY) * m_rows.m_width + crop.x, crop.width, m_run.data());
+        std::int16_t *run = m_run.data();
+        m_rows.gather(std::int64_t(crop.y + cropY) * m_rows.m_width + crop.x, crop.width, run + RunPad * 3);
+        for (int i = 0; i < RunPad; ++i)
+            for (int c = 0; c < 3; ++c) {
+                run[i * 3 + c] = run[RunPad * 3 + c];
+                run[(RunPad + crop.width + i) * 3 + c] = run[(RunPad + crop.width - 1) * 3 + c];
+            }
         if (m_rows.m_cubic)
             enlargeRow<4>(m_run.data(), m_rows.m_columnTaps.data(), m_rows.m_width, out);
         else
@@ -114,15 +145,9 @@ const std::int16_t *FilmGrainRows::Cursor::row(int y)
     const std::int16_t *in[4];
     for (int i = 0; i < taps; ++i)
         in[i] = cropRow(t.tap[i]);
-    const std::size_t n = m_out.size();
-    if (taps == 4) {
-        for (std::size_t i = 0; i < n; ++i)
-            m_out[i] = std::int16_t((t.weight[0] * in[0][i] + t.weight[1] * in[1][i] + t.weight[2] * in[2][i]
-                                     + t.weight[3] * in[3][i])
-                                    >> 10);
-    } else {
-        for (std::size_t i = 0; i < n; ++i)
-            m_out[i] = std::int16_t((t.weight[0] * in[0][i] + t.weight[1] * in[1][i]) >> 10);
-    }
+    if (taps == 4)
+        blendRows<4>(in, t.weight, m_out.size(), m_out.data());
+    else
+        blendRows<2>(in, t.weight, m_out.size(), m_out.data());
     return m_out.data();
 }

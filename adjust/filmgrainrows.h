@@ -37,7 +37,9 @@ public:
         const std::int16_t *cropRow(int cropY);
 
         const FilmGrainRows &m_rows;
-        std::vector<std::int16_t> m_run;  // a crop row before its zoom
+        // A crop row before its zoom, with its edge samples repeated twice
+        // on either side so that taps need no clamping.
+        std::vector<std::int16_t> m_run;
         std::vector<std::int16_t> m_out;  // the row handed out
         std::vector<std::int16_t> m_slots; // four enlarged crop rows
         int m_slotRow[4] = {-1, -1, -1, -1};

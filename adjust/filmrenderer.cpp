@@ -415,7 +415,12 @@ int FilmProcess(FilmHandle *handle)
     // grain field, applying the table and flipping, one step after another.
     const uchar *source = p.source.data();
     uchar *output = handle->output.data();
-    const FilmLut3d *lut = p.composedActive ? p.composedLut.get() : nullptr;
+    std::unique_ptr<FilmPackedLut> lut;
+    if (p.composedActive) {
+        lut.reset(new (std::nothrow) FilmPackedLut(*p.composedLut));
+        if (!lut)
+            return FilmRenderOutOfMemory;
+    }
     const FilmGrainTable *grainTable = p.grainTable.get();
     std::atomic<bool> outOfMemory{false};
     filmForRowBands(height, width, [&](int first, int end) {
@@ -431,7 +436,7 @@ int FilmProcess(FilmHandle *handle)
                 if (lut) {
                     uchar *px = row;
                     for (int x = 0; x < width; ++x, px += 3)
-                        filmLutSample(*lut, px[0], px[1], px[2], px);
+                        lut->sample(px[0], px[1], px[2], px);
                 }
             }
         } catch (const std::bad_alloc &) {

@@ -1,5 +1,7 @@
 #include "iqfilmengine.h"
 
+#include "filmparallel.h"
+
 #include <QFile>
 #include <QLoggingCategory>
 
@@ -105,9 +107,11 @@ int IQFilmEngine::process(uchar *dst, int /*width*/, int stride, int height)
     // rendered picture still gets whole rows and nothing is read past it.
     const std::size_t rowBytes = std::size_t(std::min(stride, m_film.stride));
     const int rows = std::min(height, m_film.height);
-    for (int y = 0; y < rows; ++y)
-        std::memcpy(dst + std::size_t(y) * std::size_t(stride),
-                    m_film.output.data() + std::size_t(y) * std::size_t(m_film.stride), rowBytes);
+    filmForRowBands(rows, m_film.width, [&](int first, int end) {
+        for (int y = first; y < end; ++y)
+            std::memcpy(dst + std::size_t(y) * std::size_t(stride),
+                        m_film.output.data() + std::size_t(y) * std::size_t(m_film.stride), rowBytes);
+    });
     return status;
 }
 

@@ -123,6 +123,7 @@ private slots:
     void selectors();
     void staleSelectionDoesNotRender();
     void noFilmDataDoesNotRender();
+    void packedLutMatchesTrilinear();
     void processMatchesBuildingBlocks_data();
     void processMatchesBuildingBlocks();
     void resolutionFactor_data();
@@ -365,6 +366,28 @@ void TestFilmRenderer::noFilmDataDoesNotRender()
     QCOMPARE(FilmSelectPreset(&h.film, 2), 0);
     QCOMPARE(FilmSelectGrain(&h.film, 0), 0);
     QCOMPARE(FilmProcess(&h.film), 0);
+}
+
+void TestFilmRenderer::packedLutMatchesTrilinear()
+{
+    // A table of arbitrary bytes (extremes included) and every corner and
+    // fraction case: the packed lookup the renderer uses gives the bytes of
+    // the plain eight-corner sum.
+    FilmLut3d lut;
+    zt::Rand15 random(17);
+    for (auto &plane : lut.plane)
+        for (uchar &v : plane)
+            v = random.next() % 5 == 0 ? 255 : uchar(random.next() & 255);
+    const FilmPackedLut packed(lut);
+    const int values[] = {0, 1, 15, 16, 17, 127, 128, 200, 239, 240, 241, 254, 255};
+    for (int b : values)
+        for (int g : values)
+            for (int r = 0; r < 256; ++r) {
+                uchar expected[3], actual[3];
+                filmLutSample(lut, b, g, r, expected);
+                packed.sample(b, g, r, actual);
+                QVERIFY2(std::memcmp(expected, actual, 3) == 0, qPrintable(QString("%1 %2 %3").arg(b).arg(g).arg(r)));
+            }
 }
 
 void TestFilmRenderer::processMatchesBuildingBlocks_data()
