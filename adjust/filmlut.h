@@ -2,6 +2,8 @@
 
 #include "filmtypes.h"
 
+#include <cstdint>
+
 // Trilinear lookup in a FilmLut3d. Node k stands for the input 16 k, so a byte
 // v lies between nodes v >> 4 and (v >> 4) + 1 at fraction (v & 15) / 16; the
 // eight corner weights are products of (16 - f) and f and sum to 4096.
@@ -26,6 +28,44 @@ inline void filmLutSample(const FilmLut3d &lut, int b, int g, int r, uchar out[3
         out[c] = uchar(sum >> 12);
     }
 }
+
+// The same lookup with the three planes packed per node, for applying one
+// table to many pixels. A node holds blue, green and red in 21-bit lanes of
+// one 64-bit word, so the trilinear sum is built for all three channels at
+// once as nested interpolations along blue, green and red: by distributivity
+// they equal the sum of the eight weighted corners exactly, and no lane can
+// overflow (255 x 4096 < 2^21).
+class FilmPackedLut
+{
+public:
+    explicit FilmPackedLut(const FilmLut3d &lut)
+    {
+        for (int i = 0; i < FilmLut3d::PlaneSize; ++i)
+            m_nodes[i] = std::uint64_t(lut.plane[0][i]) | (std::uint64_t(lut.plane[1][i]) << Lane)
+                | (std::uint64_t(lut.plane[2][i]) << (2 * Lane));
+    }
+
+    void sample(int b, int g, int r, uchar out[3]) const
+    {
+        constexpr int dg = FilmLut3d::Nodes, dr = FilmLut3d::Nodes * FilmLut3d::Nodes;
+        const std::uint64_t *n = m_nodes + FilmLut3d::index(b >> 4, g >> 4, r >> 4);
+        const std::uint64_t fb = std::uint64_t(b & 15), fg = std::uint64_t(g & 15), fr = std::uint64_t(r & 15);
+        const std::uint64_t cb = 16 - fb, cg = 16 - fg, cr = 16 - fr;
+        const std::uint64_t v00 = n[0] * cb + n[1] * fb;
+        const std::uint64_t v10 = n[dg] * cb + n[dg + 1] * fb;
+        const std::uint64_t v01 = n[dr] * cb + n[dr + 1] * fb;
+        const std::uint64_t v11 = n[dr + dg] * cb + n[dr + dg + 1] * fb;
+        const std::uint64_t v = (v00 * cg + v10 * fg) * cr + (v01 * cg + v11 * fg) * fr;
+        constexpr std::uint64_t mask = (std::uint64_t(1) << Lane) - 1;
+        out[0] = uchar((v & mask) >> 12);
+        out[1] = uchar(((v >> Lane) & mask) >> 12);
+        out[2] = uchar((v >> (2 * Lane)) >> 12);
+    }
+
+private:
+    static constexpr int Lane = 21;
+    std::uint64_t m_nodes[FilmLut3d::PlaneSize];
+};
 
 // Maps every pixel of a BGR buffer through a table in place; 1.
 int FilmApplyLut(const FilmLut3d *lut, uchar *bgr, int width, int height, int stride);

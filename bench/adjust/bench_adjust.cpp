@@ -1,15 +1,18 @@
 // The adjustment processor on a 24-megapixel BGR picture: every step alone on
 // one thread (ns per pixel, next to a plain in-place pass over the same
 // buffer), the whole record on all cores, and in the same run the time of
-// libvips' command-line `linear` and `sharpen` on the same picture.
+// libvips' command-line `linear` and `sharpen` on the same picture. Then the
+// film engine on the same picture: its composed tables, its grain and both
+// together, rendered and copied out.
 //
-//   bench_adjust [width height]
+//   bench_adjust [width height [film]]    "film": the film engine only
 
 #include "filmcolor.h"
 #include "filmcontext.h"
 #include "filmparallel.h"
 #include "filmpyramid.h"
 #include "filmwhitebalance.h"
+#include "iqfilmengine.h"
 #include "pictureadjuster.h"
 #include "rand15.h"
 
@@ -69,6 +72,48 @@ double runCommand(const std::string &command)
     return status == 0 ? seconds : -1.0;
 }
 
+// The film engine: a preset with all three table groups (one composed
+// table) and grain at the scale the picture's size suggests.
+void benchFilm(const std::vector<uchar> &original, int width, int height, int stride)
+{
+    IQFilmEngine engine;
+    if (!filmData()) {
+        std::printf("\nno film data: the film engine is not measured\n");
+        return;
+    }
+    std::vector<uchar> buffer(original.size());
+    uchar *data = buffer.data();
+    auto look = [&](bool tables, int grain) {
+        engine.setImage(original.data(), width, height, stride, true);
+        engine.setPreset(tables ? 5 : 0);
+        engine.setLutA(tables ? 2 : 0);
+        engine.setLutB(tables ? 1 : 0);
+        engine.setLutC(tables ? 3 : 0);
+        engine.setGrain(grain);
+    };
+    struct Look
+    {
+        const char *name;
+        bool tables;
+        int grain;
+    };
+    const Look looks[] = {{"film: tables only", true, 0}, {"film: grain only", false, 5},
+                          {"film: tables + grain", true, 5}, {"film: tables + cubic grain", true, 10}};
+    std::printf("\n");
+    for (const Look &l : looks) {
+        look(l.tables, l.grain);
+        const double zoom = filmGrainShape(l.grain, 100, engine.film().params->scale).zoom;
+        filmSetThreadLimit(1);
+        const double single = medianSeconds(3, [] {}, [&] { engine.process(data, width, stride, height); });
+        filmSetThreadLimit(0);
+        const double all = medianSeconds(5, [] {}, [&] { engine.process(data, width, stride, height); });
+        std::printf("%-28s %8.1f ms (one thread) %8.1f ms (all cores)", l.name, single * 1e3, all * 1e3);
+        if (l.grain)
+            std::printf("  grain zoom %.2f", zoom);
+        std::printf("%s\n", l.tables && l.grain == 5 ? "  (target below 300 ms)" : "");
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -86,6 +131,10 @@ int main(int argc, char **argv)
             p[1] = uchar((y * 255 / height + random.next() % 24) & 255);
             p[2] = uchar(((x + y) * 255 / (width + height) + random.next() % 24) & 255);
         }
+    if (argc >= 4 && std::string(argv[3]) == "film") {
+        benchFilm(original, width, height, stride);
+        return 0;
+    }
     std::vector<uchar> buffer = original;
     uchar *data = buffer.data();
     auto restore = [&] { std::memcpy(buffer.data(), original.data(), original.size()); };
@@ -181,5 +230,7 @@ int main(int argc, char **argv)
     std::remove(out.c_str());
     FilmDestroyContext(context);
     FilmDestroyColorContext(color);
+
+    benchFilm(original, width, height, stride);
     return 0;
 }
