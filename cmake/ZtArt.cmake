@@ -1,0 +1,49 @@
+# Art made at build time from reviewable sources.
+#
+# zt_svg_art(<resource-name> FILES <path.svg> ... [SCALE <n>] [PREFIX <dir>])
+#
+# Renders each SVG of the calling folder at SCALE times (default 2) the size
+# its width and height attributes give, so an icon drawn for a 16-px slot
+# becomes a 32-px PNG that widgets draw at half its pixel size. The PNGs are
+# registered with zt_resources under ":/<PREFIX>/<name>.png" (PREFIX "data"
+# unless given). Meant to be called from a resources/<topic>/resources.cmake
+# fragment.
+
+include_guard(GLOBAL)
+
+find_package(Qt6 REQUIRED COMPONENTS Svg)
+
+function(zt_svg_art name)
+    cmake_parse_arguments(ARG "" "SCALE;PREFIX" "FILES" ${ARGN})
+    if(NOT ARG_SCALE)
+        set(ARG_SCALE 2)
+    endif()
+    if(NOT ARG_PREFIX)
+        set(ARG_PREFIX data)
+    endif()
+
+    if(NOT TARGET zt_svgtopng)
+        add_executable(zt_svgtopng ${PROJECT_SOURCE_DIR}/resources/tools/svgtopng.cpp)
+        target_link_libraries(zt_svgtopng PRIVATE Qt6::Gui Qt6::Svg)
+        zt_target_defaults(zt_svgtopng)
+    endif()
+
+    get_filename_component(topic ${CMAKE_CURRENT_LIST_DIR} NAME)
+    set(base ${CMAKE_CURRENT_BINARY_DIR}/art/${topic})
+    set(outputs "")
+    foreach(svg IN LISTS ARG_FILES)
+        cmake_path(ABSOLUTE_PATH svg BASE_DIRECTORY ${CMAKE_CURRENT_LIST_DIR} OUTPUT_VARIABLE svg_abs)
+        get_filename_component(stem ${svg} NAME_WE)
+        set(png ${base}/${ARG_PREFIX}/${stem}.png)
+        add_custom_command(OUTPUT ${png}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${base}/${ARG_PREFIX}
+            COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                    $<TARGET_FILE:zt_svgtopng> ${svg_abs} ${png} ${ARG_SCALE}
+            DEPENDS ${svg_abs} zt_svgtopng
+            COMMENT "Rendering ${ARG_PREFIX}/${stem}.png"
+            VERBATIM)
+        list(APPEND outputs ${png})
+    endforeach()
+
+    qt_add_resources(zt_resources ${name} PREFIX "/" BASE ${base} FILES ${outputs})
+endfunction()

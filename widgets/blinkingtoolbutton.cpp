@@ -1,0 +1,97 @@
+#include "blinkingtoolbutton.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QStyle>
+
+BlinkingToolButton::BlinkingToolButton(QWidget *parent)
+    : QToolButton(parent)
+    , m_buttonPalette(palette())
+{
+    m_attentionPixmap = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16, QIcon::Normal, QIcon::Off);
+    connect(this, SIGNAL(clicked()), this, SLOT(clearAttenction()));
+}
+
+QColor BlinkingToolButton::backColor() const
+{
+    return m_buttonPalette.brush(QPalette::Current, QPalette::Button).color();
+}
+
+void BlinkingToolButton::setBackColor(const QColor &color)
+{
+    setRoleColor(QPalette::Button, color);
+}
+
+QColor BlinkingToolButton::textColor() const
+{
+    return m_buttonPalette.brush(QPalette::Current, QPalette::ButtonText).color();
+}
+
+void BlinkingToolButton::setTextColor(const QColor &color)
+{
+    setRoleColor(QPalette::ButtonText, color);
+}
+
+void BlinkingToolButton::setRoleColor(QPalette::ColorRole role, const QColor &color)
+{
+    if (m_buttonPalette.brush(QPalette::Current, role).color() == color)
+        return;
+    m_buttonPalette.setBrush(QPalette::All, role, QBrush(color));
+    setPalette(m_buttonPalette);
+    update();
+}
+
+void BlinkingToolButton::setAttentionOpacity(double opacity)
+{
+    if (opacity == m_attentionOpacity)
+        return;
+    m_attentionOpacity = opacity;
+    update();
+}
+
+void BlinkingToolButton::animateTo(const QColor &back, const QColor &text, int msec)
+{
+    const QList<QPair<QByteArray, QColor>> targets{{"backColor", back}, {"textColor", text}};
+    for (const auto &[property, colour] : targets) {
+        auto *animation = new QPropertyAnimation(this, property, this);
+        animation->setEasingCurve(QEasingCurve::Linear);
+        animation->setDuration(msec);
+        animation->setEndValue(colour);
+        animation->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+}
+
+void BlinkingToolButton::drawAttenction()
+{
+    setAttentionOpacity(1.0);
+    const QPalette app = QGuiApplication::palette();
+    animateTo(app.color(QPalette::Current, QPalette::Highlight),
+              app.color(QPalette::Current, QPalette::HighlightedText), 1000);
+}
+
+void BlinkingToolButton::clearAttenction()
+{
+    setAttentionOpacity(0.0);
+    const QPalette app = QGuiApplication::palette();
+    animateTo(app.color(QPalette::Current, QPalette::Button), app.color(QPalette::Current, QPalette::ButtonText), 200);
+}
+
+QSize BlinkingToolButton::sizeHint() const
+{
+    QSize hint = QToolButton::sizeHint();
+    if (hint.width() >= 0 && hint.height() >= 0 && !m_attentionPixmap.isNull())
+        hint.rwidth() += qRound(m_attentionPixmap.deviceIndependentSize().width());
+    return hint;
+}
+
+void BlinkingToolButton::paintEvent(QPaintEvent *event)
+{
+    QToolButton::paintEvent(event);
+    if (m_attentionOpacity <= 0 || m_attentionPixmap.isNull())
+        return;
+    QPainter painter(this);
+    if (m_attentionOpacity < 1)
+        painter.setOpacity(m_attentionOpacity);
+    painter.drawPixmap(QPointF(width() - m_attentionPixmap.deviceIndependentSize().width(), 0), m_attentionPixmap);
+}

@@ -1,0 +1,21 @@
+#include "rsintvalidator.h"
+
+RSIntValidator::RSIntValidator(double bottom, double top, QObject *parent)
+    : QIntValidator(int(bottom), int(top), parent)
+{
+}
+
+QValidator::State RSIntValidator::validate(QString &input, int &) const
+{
+    // Text that is not a whole number, or does not fit an int, counts as 0.
+    const int value = input.toInt(nullptr, 10);
+    if (value >= bottom() && value <= top())
+        return Acceptable;
+    input = QString::number(bottom());
+    return Invalid;
+}
+
+void RSIntValidator::fixup(QString &input) const
+{
+    input = QStringLiteral("%1").arg(bottom());
+}
