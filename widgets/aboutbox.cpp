@@ -33,6 +33,8 @@ void showAboutBox(QWidget *parent, const QMap<int, QString> &entries)
 {
     auto *box = new QMessageBox(parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Non-modal: the application stays usable while the box is open.
+    box->setWindowModality(Qt::NonModal);
     box->setWindowTitle(entries.value(AboutHeading));
     box->setText(aboutBoxText(entries));
     box->setStandardButtons(QMessageBox::Ok);
