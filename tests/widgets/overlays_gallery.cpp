@@ -1,9 +1,10 @@
-// A gallery of the widget kit on the dark panel background, for looking at
-// the widgets under a virtual display. Built on demand (target
-// zt_widget_gallery), never shipped.
+// A gallery of the overlays, buttons and dialogs of the widget kit on the dark
+// panel background, for looking at them under a virtual display. Built on
+// demand (target overlays_gallery), never shipped.
 
 #include "aboutbox.h"
 #include "blinkingtoolbutton.h"
+#include "checkboxwordwrap.h"
 #include "ccolorpickeritem.h"
 #include "floatingwidgetcontainer.h"
 #include "pixmapbutton.h"
@@ -12,6 +13,7 @@
 #include "qtoast.h"
 #include "qtoolboxwidget.h"
 #include "qwaitingdialog.h"
+#include "richtexteditordialog.h"
 #include "trianglepopupwidget.h"
 #include "zoomindicatorholder.h"
 
@@ -108,6 +110,9 @@ int main(int argc, char **argv)
     auto *blinking = new BlinkingToolButton;
     blinking->setText(QStringLiteral("Update"));
     panelLayout->addWidget(blinking);
+    auto *wrapping = new CheckBoxWordWrap(QStringLiteral("Apply the same border to every picture, hidden ones included"));
+    wrapping->setStyleSheet(QStringLiteral("color:#DCDCDC;"));
+    panelLayout->addWidget(wrapping);
     panelLayout->addStretch();
     columns->addWidget(panel);
 
@@ -158,12 +163,20 @@ int main(int argc, char **argv)
         toast->setPositionRatio(0.5, 0.85);
         toast->StartShowAnimation();
 
+        auto *editor = new RichTextEditorDialog(&window);
+        editor->setMinimumSize(600, 300);
+        editor->setMaximumSize(600, 300);
+        editor->setText(QStringLiteral("<p>Summer <b>2026</b></p>"));
+        editor->adjustSize();
+        editor->move(window.geometry().right() - 600, window.geometry().bottom() + 40);
+        editor->show();
+
         auto *waiting = new QWaitingDialog(&window);
         waiting->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         waiting->move(window.geometry().center() + QPoint(-52, 200));
         waiting->show();
 
-        const QPoint anchor = window.mapToGlobal(QPoint(120, window.height() - 60));
+        const QPoint anchor = window.mapToGlobal(QPoint(400, window.height() - 20));
         auto *popup = new TrianglePopupWidget(anchor, QSize(200, 60), QRect(0, 0, 1920, 1080), &window);
         popup->setColor(QColor(0x44, 0x44, 0x44));
         auto *popupText = new QLabel(QStringLiteral("Popup panel"));

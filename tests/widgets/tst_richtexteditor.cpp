@@ -1,0 +1,267 @@
+#include "testmain.h"
+
+#include "checkboxwordwrap.h"
+#include "clickablelabel.h"
+#include "pixmapbutton.h"
+#include "qcolorwidget.h"
+#include "richtexteditor.h"
+#include "richtexteditordialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTimer>
+
+namespace {
+
+// Whether every character of the document passes `check`.
+template<typename Check>
+bool everyCharacter(const QTextDocument *document, Check check)
+{
+    int seen = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            seen += fragment.length();
+            if (!check(fragment.charFormat()))
+                return false;
+        }
+    }
+    return seen > 0;
+}
+
+PixmapButton *formatButton(RichTextEditorDialog &dialog, const QString &toolTip)
+{
+    const QList<PixmapButton *> buttons = dialog.findChildren<PixmapButton *>();
+    for (PixmapButton *button : buttons) {
+        if (button->toolTip() == toolTip)
+            return button;
+    }
+    return nullptr;
+}
+
+QComboBox *sizeBox(RichTextEditorDialog &dialog)
+{
+    const QList<QComboBox *> boxes = dialog.findChildren<QComboBox *>();
+    for (QComboBox *box : boxes) {
+        if (!qobject_cast<QFontComboBox *>(box))
+            return box;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestRichTextEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatsApplyToWholeText_data();
+    void formatsApplyToWholeText();
+    void sizesFromListAndTyped();
+    void controlsFollowCursorWithoutApplying();
+    void setTextColours_data();
+    void setTextColours();
+    void autoTextFormat();
+    void okAndCancel_data();
+    void okAndCancel();
+    void wordWrapCheckBox();
+};
+
+void TestRichTextEditor::formatsApplyToWholeText_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("bold") << "bold";
+    QTest::newRow("italic") << "italic";
+    QTest::newRow("underline") << "underline";
+    QTest::newRow("colour") << "colour";
+    QTest::newRow("family") << "family";
+}
+
+void TestRichTextEditor::formatsApplyToWholeText()
+{
+    QFETCH(QString, action);
+    RichTextEditorDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.setText(QStringLiteral("Hello wide world"));
+    RichTextEditor *editor = dialog.editor();
+
+    // Only part of the text is selected.
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(6);
+    cursor.setPosition(10, QTextCursor::KeepAnchor);
+    editor->setTextCursor(cursor);
+
+    std::function<bool(const QTextCharFormat &)> check;
+    if (action == QLatin1String("bold")) {
+        QTest::mouseClick(formatButton(dialog, QStringLiteral("Bold")), Qt::LeftButton);
+        check = [](const QTextCharFormat &f) { return f.fontWeight() == 700; };
+    } else if (action == QLatin1String("italic")) {
+        QTest::mouseClick(formatButton(dialog, QStringLiteral("Italic")), Qt::LeftButton);
+        check = [](const QTextCharFormat &f) { return f.fontItalic(); };
+    } else if (action == QLatin1String("underline")) {
+        QTest::mouseClick(formatButton(dialog, QStringLiteral("Underline")), Qt::LeftButton);
+        check = [](const QTextCharFormat &f) { return f.fontUnderline(); };
+    } else if (action == QLatin1String("colour")) {
+        // The user types 200 into the red box of the colour chooser.
+        auto *colours = dialog.findChild<QColorWidget *>();
+        auto *red = colours->findChild<QSpinBox *>(QStringLiteral("rSpinBox"));
+        QVERIFY(red);
+        red->setValue(200);
+        check = [](const QTextCharFormat &f) { return f.foreground().color().rgb() == qRgb(200, 0, 0); };
+    } else {
+        auto *families = dialog.findChild<QFontComboBox *>();
+        QVERIFY(families->count() > 0);
+        const QString family = families->itemText(families->count() - 1);
+        emit families->textActivated(family);
+        check = [family](const QTextCharFormat &f) { return f.fontFamilies().toStringList().value(0) == family; };
+    }
+    QVERIFY(everyCharacter(editor->document(), check));
+    QVERIFY(!editor->textCursor().hasSelection());
+    QCOMPARE(editor->textCursor().position(), editor->toPlainText().size());
+    QVERIFY(dialog.textChanged());
+}
+
+void TestRichTextEditor::sizesFromListAndTyped()
+{
+    RichTextEditorDialog dialog;
+    dialog.setText(QStringLiteral("Size me"));
+    QComboBox *box = sizeBox(dialog);
+    QVERIFY(box);
+    const QList<int> standard = QFontDatabase::standardSizes();
+    QCOMPARE(box->count(), standard.size());
+
+    // A listed size applies even below the validator's 9.
+    const int smallest = standard.first();
+    QVERIFY(smallest < 9);
+    box->setCurrentIndex(0);
+    QVERIFY(everyCharacter(dialog.editor()->document(),
+                           [&](const QTextCharFormat &f) { return f.fontPointSize() == smallest; }));
+
+    // Typed text goes through the validator: whole numbers from 9 to 400.
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("72"));
+    QVERIFY(everyCharacter(dialog.editor()->document(), [](const QTextCharFormat &f) { return f.fontPointSize() == 72; }));
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("5"));
+    QVERIFY(everyCharacter(dialog.editor()->document(), [](const QTextCharFormat &f) { return f.fontPointSize() == 72; }));
+}
+
+void TestRichTextEditor::controlsFollowCursorWithoutApplying()
+{
+    RichTextEditorDialog dialog;
+    dialog.setText(QStringLiteral("<p><b>bold</b> <span style='font-size:13pt'>odd size</span></p>"));
+    RichTextEditor *editor = dialog.editor();
+    const QString before = editor->toHtml();
+    PixmapButton *bold = formatButton(dialog, QStringLiteral("Bold"));
+    QComboBox *box = sizeBox(dialog);
+
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(2);
+    editor->setTextCursor(cursor);
+    QVERIFY(bold->isChecked());
+
+    cursor.setPosition(8); // inside "odd size", 13 pt is not a listed size
+    editor->setTextCursor(cursor);
+    QVERIFY(!bold->isChecked());
+    QCOMPARE(box->currentText(), QStringLiteral("13"));
+    QVERIFY(!QFontDatabase::standardSizes().contains(13));
+
+    // Loading the controls applied nothing to the text.
+    QCOMPARE(editor->toHtml(), before);
+}
+
+void TestRichTextEditor::setTextColours_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("plain text turns black") << "plain words" << QColor(Qt::black);
+    QTest::newRow("rich text without colours turns black") << "<p><i>words</i></p>" << QColor(Qt::black);
+    QTest::newRow("explicit colour kept") << "<p><span style='COLOR:#ff0000'>words</span></p>" << QColor(Qt::red);
+}
+
+void TestRichTextEditor::setTextColours()
+{
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    RichTextEditorDialog dialog;
+    dialog.setText(text);
+    QVERIFY(everyCharacter(dialog.editor()->document(),
+                           [&](const QTextCharFormat &f) { return f.foreground().color() == colour; }));
+    QVERIFY(!dialog.textChanged());
+    QVERIFY(!dialog.editor()->textCursor().hasSelection());
+}
+
+void TestRichTextEditor::autoTextFormat()
+{
+    RichTextEditor editor;
+    editor.setPlainText(QStringLiteral("just text"));
+    QCOMPARE(editor.text(Qt::AutoText), QStringLiteral("just text"));
+    QCOMPARE(editor.text(Qt::PlainText), QStringLiteral("just text"));
+    editor.setFontBold(true);
+    QCOMPARE(editor.text(Qt::AutoText), editor.toHtml());
+    QVERIFY(editor.text(Qt::RichText).contains(QLatin1String("font-weight:700")));
+}
+
+void TestRichTextEditor::okAndCancel_data()
+{
+    QTest::addColumn<QDialogButtonBox::StandardButton>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << QDialogButtonBox::Ok << int(QDialog::Accepted);
+    QTest::newRow("Cancel") << QDialogButtonBox::Cancel << int(QDialog::Rejected);
+}
+
+void TestRichTextEditor::okAndCancel()
+{
+    QFETCH(QDialogButtonBox::StandardButton, button);
+    QFETCH(int, result);
+    RichTextEditorDialog dialog;
+    dialog.setText(QStringLiteral("<p>Caption</p>"));
+    bool selectedOnOpen = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        selectedOnOpen = dialog.editor()->textCursor().selectedText() == QLatin1String("Caption");
+        QTest::mouseClick(formatButton(dialog, QStringLiteral("Italic")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(button), Qt::LeftButton);
+    });
+    QTimer::singleShot(10000, &dialog, [&] { dialog.done(-1); }); // watchdog
+    QCOMPARE(dialog.showModal(), result);
+    QVERIFY(selectedOnOpen);
+    // The HTML handed back carries the formatting.
+    QVERIFY(dialog.text(Qt::RichText).contains(QLatin1String("font-style:italic")));
+}
+
+void TestRichTextEditor::wordWrapCheckBox()
+{
+    CheckBoxWordWrap box(QStringLiteral("Apply the same border to every picture on the canvas, even the hidden ones"));
+    QVERIFY(box.QAbstractButton::text().isEmpty()); // the label carries the text
+    QVERIFY(box.wordWrap());
+    box.resize(400, 40);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto *label = box.findChild<ClickableLabel *>();
+    QVERIFY(label);
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(box.isChecked());
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(!box.isChecked());
+
+    // The height follows the width.
+    const int wide = box.sizeHint().height();
+    box.resize(120, 40);
+    QTRY_VERIFY(box.sizeHint().height() > wide);
+
+    box.setProperty("text", QStringLiteral("Short"));
+    QCOMPARE(label->text(), QStringLiteral("Short"));
+}
+
+ZT_TEST_MAIN(TestRichTextEditor)
+#include "tst_richtexteditor.moc"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QTextEdit>
+
+// A text editor whose formatting slots always act on the whole text: a canvas
+// text item is styled as one block, not character by character.
+class RichTextEditor : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit RichTextEditor(QWidget *parent = nullptr);
+
+    // Plain text, HTML, or (any other format) the plain text while nothing
+    // is formatted beyond what plain text gives, else the HTML.
+    QString text(Qt::TextFormat format) const;
+    void setDefaultFont(const QFont &font);
+
+signals:
+    void wheelScrolled(int steps);
+    void stateChanged();
+
+public slots:
+    void setFontBold(bool b);
+    void setFontItalic(bool b);
+    void setFontUnderline(bool b);
+    void setFontPointSize(double size);
+    void setText(QString text);
+
+private:
+    // Selects everything, applies `change`, then drops the selection with
+    // the caret at the end and takes the focus.
+    template<typename Change>
+    void applyToAll(Change change);
+};
