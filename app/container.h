@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QVariant>
 
 class QWidget;
@@ -37,3 +38,6 @@ protected:
 };
 
 } // namespace PlugGui
+
+// A host window can be reached from its QObject with qobject_cast.
+Q_DECLARE_INTERFACE(PlugGui::Container, "PlugGui.Container")

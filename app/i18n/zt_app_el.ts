@@ -9,6 +9,57 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Menu</source>
+        <translation>Μενού</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Ελαχιστοποίηση</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Ηλεκτρονική βοήθεια</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Συχνές ερωτήσεις προϊόντος</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Επικοινωνία με την εξυπηρέτηση πελατών</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Σχετικά</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Έκδοση: %1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>Η γλώσσα άλλαξε επιτυχώς. Επανεκκινήστε την εφαρμογή.</translation>
+    </message>
+</context>
+<context>
     <name>Workflow</name>
     <message>
         <source>Closing File</source>

@@ -1,0 +1,52 @@
+#include "filenametests.h"
+#include "identity.h"
+#include "imagefilereader.h"
+#include "mainwindow.h"
+#include "restartrequest.h"
+#include "settings.h"
+#include "singleapplication.h"
+#include "staticimageplugins.h"
+#include "translations.h"
+
+#include <QFile>
+#include <QStyleFactory>
+
+namespace {
+
+int run(int argc, char **argv)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZT_APPLICATION_VERSION));
+    SingleApplication app(argc, argv, false, SingleApplication::PerUser, 1000);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    QGuiApplication::setApplicationDisplayName(Identity::applicationProductName());
+    QCoreApplication::setApplicationName(Identity::applicationProductName());
+    installImageReaderAllocationLimit();
+    installTranslations();
+
+    for (int i = 1; i < argc; ++i) {
+        // The platform's own file-name decoding, so that every existing file
+        // can be named, whatever bytes its name holds.
+        const QString argument = QFile::decodeName(argv[i]);
+        if (FileNameTests::isAcceptedCommandLineFile(argument))
+            Settings::instance()->addPendingFile(argument);
+    }
+    QCoreApplication::processEvents();
+
+    auto *window = new MainWindow();
+    const int exitCode = QApplication::exec();
+    Settings::instance()->sync();
+    delete window;
+    Settings::destroyInstance();
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int exitCode = run(argc, argv);
+    // Only now, with the single-instance guard released, may a new process
+    // become the running instance.
+    RestartRequest::startIfRequested();
+    return exitCode;
+}

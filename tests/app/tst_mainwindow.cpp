@@ -1,0 +1,289 @@
+#include "testenvironment.h"
+
+#include "appliancefactory.h"
+#include "desktopactions.h"
+#include "mainwindow.h"
+#include "restartrequest.h"
+#include "settings.h"
+#include "translations.h"
+#include "workflow.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QLayout>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+// Records what would have gone to the browser or started a process.
+class RecordingDesktop : public DesktopActions
+{
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        opened << url;
+        return true;
+    }
+    bool startDetached(const QString &program, const QStringList &) override
+    {
+        started << program;
+        return true;
+    }
+    QList<QUrl> opened;
+    QStringList started;
+};
+
+// Answers the next message box that opens with the given button.
+void answerNextMessageBox(QMessageBox::StandardButton button, QString *text = nullptr)
+{
+    QTimer::singleShot(0, [button, text] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                if (text)
+                    *text = box->text();
+                box->button(button)->click();
+                return;
+            }
+        }
+        answerNextMessageBox(button, text);
+    });
+}
+
+QStringList actionTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void firstStartIsMaximisedOnTwoThirds();
+    void normalGeometryComesBack();
+    void closingMaximisedForgetsGeometry();
+    void titleAndBars();
+    void menuInEnglish();
+    void menuInFrench();
+    void helpPagesOpenInTheBrowser();
+    void languageSwitchRestartsOnlyAtTheEnd();
+
+private:
+    RecordingDesktop m_desktop;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Zenvoro Tarmeno"));
+    DesktopActions::setInstance(&m_desktop);
+    // No update check reaches a real server: the feed is a closed local port.
+    QSettings ini(QCoreApplication::applicationDirPath() + QLatin1String("/Settings.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("checkupdate/url"), QStringLiteral("https://127.0.0.1:9/update/update.json"));
+    ini.sync();
+}
+
+void TestMainWindow::init()
+{
+    m_desktop.opened.clear();
+    m_desktop.started.clear();
+}
+
+void TestMainWindow::cleanup()
+{
+    Settings::instance()->remove(QStringLiteral("Collage/Geometry"));
+    Settings::instance()->setLanguage(0);
+}
+
+void TestMainWindow::firstStartIsMaximisedOnTwoThirds()
+{
+    MainWindow window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.isMaximized());
+    QCOMPARE(window.minimumSize(), QSize(960, 640));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // 1920 x 1040 available: 1280 x 693.
+    QCOMPARE(available.size(), QSize(1920, 1040));
+    QCOMPARE(window.normalGeometry().size(), QSize(1280, 693));
+}
+
+void TestMainWindow::normalGeometryComesBack()
+{
+    QRect placed;
+    {
+        MainWindow window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showNormal();
+        window.setGeometry(100, 120, 1000, 700);
+        QTRY_COMPARE(window.geometry(), QRect(100, 120, 1000, 700));
+        placed = window.geometry();
+    }
+    QVERIFY(Settings::instance()->contains(QStringLiteral("Collage/Geometry")));
+    MainWindow again;
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QVERIFY(!again.isMaximized());
+    QCOMPARE(again.geometry(), placed);
+}
+
+void TestMainWindow::closingMaximisedForgetsGeometry()
+{
+    Settings::instance()->setValue(QStringLiteral("Collage/Geometry"), QByteArray("stale"));
+    {
+        MainWindow window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.isMaximized());
+    }
+    QVERIFY(!Settings::instance()->contains(QStringLiteral("Collage/Geometry")));
+}
+
+void TestMainWindow::titleAndBars()
+{
+    MainWindow window;
+    auto *title = window.findChild<QLabel *>(QStringLiteral("titleLabel"));
+    QCOMPARE(title->text(), QStringLiteral("Zenvoro Tarmeno"));
+    window.setTitle(QStringLiteral("Collage"));
+    QCOMPARE(title->text(), QStringLiteral("Zenvoro Tarmeno - Collage"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Zenvoro Tarmeno"));
+
+    QWidget left, right;
+    right.setProperty("@rightBar", true);
+    window.setTopBarWidgets({&left, &right}, 36);
+    auto *topBar = window.findChild<QWidget *>(QStringLiteral("topBar"));
+    QVERIFY(topBar->isVisible());
+    QCOMPARE(topBar->height(), 36);
+    QCOMPARE(left.parentWidget()->objectName(), QStringLiteral("applianceTopLeftBar"));
+    QCOMPARE(right.parentWidget()->objectName(), QStringLiteral("applianceTopRightBar"));
+    window.setTopBarWidgets({}, 36);
+    QVERIFY(!topBar->isVisible());
+    QVERIFY(!left.isVisible());
+
+    QWidget panel, bottom;
+    window.setRightBarWidgets({&panel});
+    QCOMPARE(panel.width(), 240);
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("applianceRightBar"))->isVisible());
+    window.setRightBarWidgets({});
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("applianceRightBar"))->isVisible());
+    window.setLeftBarWidgets({&panel});
+    QCOMPARE(panel.width(), 240);
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("applianceLeftBar"))->isVisible());
+    window.setBottomBarWidgets({&bottom}, 52);
+    QCOMPARE(window.findChild<QWidget *>(QStringLiteral("bottomBar"))->height(), 52);
+
+    QWidget central;
+    window.addCentralWidget(&central);
+    QCOMPARE(central.parentWidget()->objectName(), QStringLiteral("sceneWidget"));
+    QVERIFY(central.isVisible());
+    window.removeCentralWidget(&central);
+    QVERIFY(!central.isVisible());
+    QCOMPARE(qobject_cast<PlugGui::Container *>(&window), static_cast<PlugGui::Container *>(&window));
+}
+
+void TestMainWindow::menuInEnglish()
+{
+    Settings::instance()->setLanguage(75);
+    installTranslations();
+    MainWindow window;
+    std::unique_ptr<QMenu> menu(window.createMenu());
+    QCOMPARE(menu->title(), QStringLiteral("Help"));
+    QCOMPARE(actionTexts(menu.get()),
+             (QStringList{QStringLiteral("Language"), QStringLiteral("-"), QStringLiteral("Online Help"),
+                          QStringLiteral("Product FAQ"), QStringLiteral("Contact Customer Service"),
+                          QStringLiteral("-"), QStringLiteral("About")}));
+    const QMenu *languages = menu->actions().first()->menu();
+    const QStringList names = actionTexts(languages);
+    QCOMPARE(names.size(), 16);
+    QCOMPARE(names.first(), QStringLiteral("العربية"));
+    QCOMPARE(names.at(4), QStringLiteral("English"));
+    QCOMPARE(names.last(), QStringLiteral("Türkçe"));
+    // The current language is checked.
+    QCOMPARE(languages->actions().at(4)->isChecked(), true);
+    QCOMPARE(languages->actions().at(5)->isChecked(), false);
+}
+
+void TestMainWindow::menuInFrench()
+{
+    Settings::instance()->setLanguage(85);
+    installTranslations();
+    MainWindow window;
+    std::unique_ptr<QMenu> menu(window.createMenu());
+    QCOMPARE(menu->title(), QStringLiteral("Aide"));
+    const QStringList texts = actionTexts(menu.get());
+    QCOMPARE(texts.first(), QStringLiteral("Langue"));
+    QCOMPARE(texts.last(), QStringLiteral("À propos"));
+    QVERIFY(!texts.join(QString()).contains(QLatin1String("IDS_")));
+    // The quit question and Qt's own buttons follow.
+    QCOMPARE(QCoreApplication::translate("Workflow", "Quit"), QStringLiteral("Quitter"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    Settings::instance()->setLanguage(75);
+    installTranslations();
+}
+
+void TestMainWindow::helpPagesOpenInTheBrowser()
+{
+    MainWindow window;
+    std::unique_ptr<QMenu> menu(window.createMenu());
+    const QList<QAction *> actions = menu->actions();
+    actions.at(2)->trigger();
+    actions.at(3)->trigger();
+    actions.at(4)->trigger();
+    QCOMPARE(m_desktop.opened.size(), 3);
+    for (const QUrl &url : std::as_const(m_desktop.opened))
+        QCOMPARE(url.scheme(), QStringLiteral("https"));
+    QCOMPARE(actions.at(2)->shortcut(), QKeySequence(QKeySequence::HelpContents));
+}
+
+void TestMainWindow::languageSwitchRestartsOnlyAtTheEnd()
+{
+    MainWindow window;
+    std::unique_ptr<QMenu> menu(window.createMenu());
+    QMenu *languages = menu->actions().first()->menu();
+
+    // Cancel: the new language is stored, nothing restarts.
+    QString text;
+    answerNextMessageBox(QMessageBox::Cancel, &text);
+    languages->actions().at(6)->trigger(); // Deutsch
+    QCOMPARE(Settings::instance()->language(), 94);
+    QVERIFY(text.contains(QLatin1String("restart")));
+    QVERIFY(!RestartRequest::isRequested());
+
+    // Ok: the windows close, and the new process is started only at the end
+    // of main, after this one has let go of its single-instance guard.
+    answerNextMessageBox(QMessageBox::Ok);
+    languages->actions().at(5)->trigger(); // Français
+    QCOMPARE(Settings::instance()->language(), 85);
+    QVERIFY(RestartRequest::isRequested());
+    QVERIFY(m_desktop.started.isEmpty());
+    RestartRequest::startIfRequested();
+    QCOMPARE(m_desktop.started, QStringList{QCoreApplication::applicationFilePath()});
+}
+
+int main(int argc, char **argv)
+{
+    zt::test::IsolatedEnvironment environment;
+    // A screen of 1920 x 1040 available pixels, like a common desktop.
+    const QString config = QString::fromStdString(environment.root()) + QLatin1String("/screens.json");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens":[{"name":"main","x":0,"y":0,"width":1920,"height":1040,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+    QApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
