@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QStyle>
 
@@ -52,14 +53,20 @@ void BlinkingToolButton::setAttentionOpacity(double opacity)
 
 void BlinkingToolButton::animateTo(const QColor &back, const QColor &text, int msec)
 {
+    // Both colours run in one group, so they advance on the same tick and land
+    // on their end values together; a new fade replaces one still running, so
+    // two fades never pull the colours apart.
+    if (m_fade)
+        m_fade->stop();
+    m_fade = new QParallelAnimationGroup(this);
     const QList<QPair<QByteArray, QColor>> targets{{"backColor", back}, {"textColor", text}};
     for (const auto &[property, colour] : targets) {
-        auto *animation = new QPropertyAnimation(this, property, this);
+        auto *animation = new QPropertyAnimation(this, property, m_fade);
         animation->setEasingCurve(QEasingCurve::Linear);
         animation->setDuration(msec);
         animation->setEndValue(colour);
-        animation->start(QAbstractAnimation::DeleteWhenStopped);
     }
+    m_fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void BlinkingToolButton::drawAttenction()

@@ -3,11 +3,14 @@
 #include <QColor>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QToolButton>
 
 // A tool button that can draw the user's attention: its colours fade to the
 // highlight colours and a small warning icon shows in its corner. A click
 // clears the attention.
+class QParallelAnimationGroup;
+
 class BlinkingToolButton : public QToolButton
 {
     Q_OBJECT
@@ -41,4 +44,5 @@ private:
     QPalette m_buttonPalette;
     QPixmap m_attentionPixmap;
     double m_attentionOpacity = 0.0;
+    QPointer<QParallelAnimationGroup> m_fade;
 };
