@@ -8,10 +8,25 @@
 # registered with zt_resources under ":/<PREFIX>/<name>.png" (PREFIX "data"
 # unless given). Meant to be called from a resources/<topic>/resources.cmake
 # fragment.
+#
+# zt_svg_icon(<output.png> SVG <path.svg> SIZE <n>)
+#
+# Renders a square SVG into an n x n PNG, for files installed beside the
+# application (theme icons) rather than built into it. The caller makes a
+# target that depends on the output.
 
 include_guard(GLOBAL)
 
 find_package(Qt6 REQUIRED COMPONENTS Svg)
+
+# The renderer, built once for every caller.
+function(_zt_svgtopng_tool)
+    if(NOT TARGET zt_svgtopng)
+        add_executable(zt_svgtopng ${PROJECT_SOURCE_DIR}/resources/tools/svgtopng.cpp)
+        target_link_libraries(zt_svgtopng PRIVATE Qt6::Gui Qt6::Svg)
+        zt_target_defaults(zt_svgtopng)
+    endif()
+endfunction()
 
 function(zt_svg_art name)
     cmake_parse_arguments(ARG "" "SCALE;PREFIX" "FILES" ${ARGN})
@@ -22,11 +37,7 @@ function(zt_svg_art name)
         set(ARG_PREFIX data)
     endif()
 
-    if(NOT TARGET zt_svgtopng)
-        add_executable(zt_svgtopng ${PROJECT_SOURCE_DIR}/resources/tools/svgtopng.cpp)
-        target_link_libraries(zt_svgtopng PRIVATE Qt6::Gui Qt6::Svg)
-        zt_target_defaults(zt_svgtopng)
-    endif()
+    _zt_svgtopng_tool()
 
     get_filename_component(topic ${CMAKE_CURRENT_LIST_DIR} NAME)
     set(base ${CMAKE_CURRENT_BINARY_DIR}/art/${topic})
@@ -46,4 +57,21 @@ function(zt_svg_art name)
     endforeach()
 
     qt_add_resources(zt_resources ${name} PREFIX "/" BASE ${base} FILES ${outputs})
+endfunction()
+
+function(zt_svg_icon output)
+    cmake_parse_arguments(ARG "" "SVG;SIZE" "" ${ARGN})
+    if(NOT ARG_SVG OR NOT ARG_SIZE)
+        message(FATAL_ERROR "zt_svg_icon needs SVG and SIZE")
+    endif()
+    _zt_svgtopng_tool()
+    cmake_path(ABSOLUTE_PATH ARG_SVG BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} OUTPUT_VARIABLE svg_abs)
+    get_filename_component(dir ${output} DIRECTORY)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                $<TARGET_FILE:zt_svgtopng> --size ${ARG_SIZE} ${svg_abs} ${output}
+        DEPENDS ${svg_abs} zt_svgtopng
+        COMMENT "Rendering the ${ARG_SIZE} px icon"
+        VERBATIM)
 endfunction()
