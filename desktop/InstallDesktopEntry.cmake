@@ -9,7 +9,9 @@ if(IS_ABSOLUTE "${ZT_BINDIR}")
 else()
     set(program "${CMAKE_INSTALL_PREFIX}/${ZT_BINDIR}/zenvoro-tarmeno")
 endif()
-cmake_path(NORMAL_PATH program)
+# A relative prefix is taken from the working folder, as the installed files
+# are; in an install script that folder is CMAKE_CURRENT_SOURCE_DIR.
+cmake_path(ABSOLUTE_PATH program BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
 if(program MATCHES "[\n\r\t]")
     message(FATAL_ERROR "The desktop entry cannot name a program whose path holds a line break or a tab: ${program}")
 endif()
@@ -31,10 +33,12 @@ else()
     string(REPLACE "%" "%%" exec "${exec}")
 endif()
 
-# One work folder per prefix, so two installs at once never share a file.
+# One work folder per prefix, so two installs at once never share a file; it
+# goes once the entry is installed.
 string(MD5 key "${program}")
 set(ZT_EXEC "${exec}")
-set(entry "${ZT_ENTRY_WORK_DIR}/${key}/${ZT_APP_ID}.desktop")
+set(work "${ZT_ENTRY_WORK_DIR}/${key}")
+set(entry "${work}/${ZT_APP_ID}.desktop")
 configure_file("${ZT_ENTRY_TEMPLATE}" "${entry}" @ONLY)
 if(IS_ABSOLUTE "${ZT_APPLICATIONS_DIR}")
     set(destination "${ZT_APPLICATIONS_DIR}")
@@ -42,3 +46,4 @@ else()
     set(destination "${CMAKE_INSTALL_PREFIX}/${ZT_APPLICATIONS_DIR}")
 endif()
 file(INSTALL DESTINATION "${destination}" TYPE FILE FILES "${entry}")
+file(REMOVE_RECURSE "${work}")

@@ -19,6 +19,10 @@ packages=(
 if [ "$mode" = test ]; then
     # Window-manager tests and screenshots run on a virtual display.
     packages+=(xvfb openbox xdotool openssl)
+    # The installation test checks the desktop entry and MIME package with
+    # the desktop's own tools.
+    packages+=(desktop-file-utils xdg-utils shared-mime-info libxml2-utils
+               libfile-mimeinfo-perl libglib2.0-bin)
 fi
 
 missing=()

@@ -11,7 +11,7 @@
 # Exits 77 (skipped) when a desktop tool is missing.
 set -u
 
-cmake=$1 build=$2 id=$3
+cmake=$1 build=$(cd "$2" && pwd) id=$3
 mime=application/x-zenvoro-collage
 icon_sizes=(16 22 24 32 48 64 128 256)
 
@@ -25,7 +25,8 @@ need xdg-mime xdg-utils
 need mimetype libfile-mimeinfo-perl
 need gio libglib2.0-bin
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "SKIP: missing ${missing[*]}; scripts/setup.sh test installs them"
+    printf -v list '%s, ' "${missing[@]}"
+    echo "SKIP: missing ${list%, }; scripts/setup.sh test installs them"
     exit 77
 fi
 
@@ -118,6 +119,14 @@ percent=$tmp/100%
 install_into "$plain"
 install_into "$quoted" || true
 install_into "$percent" || true
+
+# A relative prefix is taken from the working folder, for the entry too.
+mkdir -p "$tmp/relative"
+if (cd "$tmp/relative" && "$cmake" --install "$build" --prefix local >"$tmp/install.log" 2>&1); then
+    check_key "$tmp/relative/local/share/applications/$id.desktop" Exec "$tmp/relative/local/bin/zenvoro-tarmeno %F"
+else
+    fail "install into a relative prefix failed:"; cat "$tmp/install.log"
+fi
 
 # Started the way a file manager starts the entry, the program gets each file
 # as one argument. A stand-in program records them. (GLib cannot start a
