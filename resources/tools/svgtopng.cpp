@@ -16,8 +16,9 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: svgtopng IN.svg OUT.png SCALE\n"
-                         "       svgtopng --size N IN.svg OUT.png\n");
+    std::fprintf(stderr,
+        "usage: svgtopng IN.svg OUT.png SCALE\n"
+        "       svgtopng --size N IN.svg OUT.png\n");
     return 2;
 }
 
