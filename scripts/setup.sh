@@ -23,6 +23,8 @@ if [ "$mode" = test ]; then
     # the desktop's own tools.
     packages+=(desktop-file-utils xdg-utils shared-mime-info libxml2-utils
                libfile-mimeinfo-perl libglib2.0-bin)
+    # The print tests read the PDF files they write with poppler's tools.
+    packages+=(poppler-utils)
 fi
 
 missing=()

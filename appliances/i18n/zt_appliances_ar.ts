@@ -1,0 +1,82 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG">
+<context>
+    <name>ExactSizeDialog</name>
+    <message>
+        <source>Canvas Size</source>
+        <translation>حجم اللوحة</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>العرض:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>الارتفاع:</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>الطابعة:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;لم يتم العثور على طابعات&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>اتجاه الصفحة:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>عمودي</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>أفقي</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>وضع الألوان:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>تدرج رمادي</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>ألوان</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>ملاءمة للصفحة</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Failed to save file:</source>
+        <translation>تعذّر حفظ الملف:</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>اختر مكان ملف PDF</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,82 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el_GR">
+<context>
+    <name>ExactSizeDialog</name>
+    <message>
+        <source>Canvas Size</source>
+        <translation>Μέγεθος καμβά</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Πλάτος:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Ύψος:</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Εκτυπωτής:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Δεν βρέθηκαν εκτυπωτές&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Προσανατολισμός σελίδας:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Κατακόρυφος</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Οριζόντιος</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Λειτουργία χρώματος:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Κλίμακα του γκρι</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Έγχρωμη</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Προσαρμογή στη σελίδα</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Failed to save file:</source>
+        <translation>Αποτυχία αποθήκευσης αρχείου:</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Επιλέξτε θέση για το PDF</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// A file written under a temporary name beside its target and moved over the
+// target only once it is complete, for writers that open a file by its name
+// themselves (QSaveFile serves those that write through a QIODevice). The
+// target keeps its old contents until commit() succeeds; a PendingFile
+// destroyed without a commit removes its temporary file.
+class PendingFile
+{
+public:
+    // A symbolic link as target is followed: the file it points to is replaced.
+    explicit PendingFile(const QString &target);
+    ~PendingFile();
+    PendingFile(const PendingFile &) = delete;
+    PendingFile &operator=(const PendingFile &) = delete;
+
+    // Creates an empty file under a fresh name in the target's folder, with the
+    // target's permissions when the target exists. False when the folder takes
+    // no new file.
+    bool create();
+    QString temporaryPath() const { return m_temporary; }
+    // Replaces the target with the temporary file in one step.
+    bool commit();
+
+private:
+    QString m_target;
+    QString m_temporary;
+};
