@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QStandardPaths>
+#include <QtMath>
 
 PrintDialog::PrintDialog(const PrintSettings &settings, QWidget *parent)
     : QDialog(parent)
@@ -64,6 +65,12 @@ PrintDialog::~PrintDialog() = default;
 void PrintDialog::setImage(const QImage &image)
 {
     m_image = image;
+    // The image keeps its aspect ratio on the page and is never wider there
+    // than the preview label, so a copy twice the label's width in device
+    // pixels serves every layout and spares scaling the whole picture (a
+    // 24-megapixel canvas) on each change of printer, orientation or fit.
+    const int width = qCeil(2 * m_ui->previewLabel->width() * qApp->devicePixelRatio());
+    m_previewSource = image.width() > width ? image.scaledToWidth(width, Qt::SmoothTransformation) : image;
     updatePreview();
 }
 
@@ -139,7 +146,7 @@ void PrintDialog::updatePreview()
 
     QImage scaled;
     if (!target.isEmpty()) {
-        scaled = m_image.scaled(
+        scaled = m_previewSource.scaled(
             qRound(target.width() * d), qRound(target.height() * d), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (m_ui->grayscale->isChecked())
             scaled = scaled.convertToFormat(QImage::Format_Grayscale8);

@@ -46,6 +46,8 @@ private:
 
     std::unique_ptr<Ui::PrintDialog> m_ui;
     QImage m_image;
+    // The image reduced for the preview.
+    QImage m_previewSource;
     QPrinter m_pdfPrinter { QPrinter::ScreenResolution };
     std::unique_ptr<QPrinter> m_printer;
     PrintSettings m_settings;

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using zt::test::typeFileName;
 using zt::test::whenModalShown;
 
 namespace {
@@ -60,6 +60,14 @@ QImage testImage(const QSize &size)
     QImage image(size, QImage::Format_ARGB32);
     image.fill(ImageColor);
     return image;
+}
+
+PrintSettings pageChoices(bool landscape, bool color)
+{
+    PrintSettings settings;
+    settings.landscape = landscape;
+    settings.color = color;
+    return settings;
 }
 
 template <typename T> T *part(const QWidget &dialog, const char *name)
@@ -150,7 +158,6 @@ private slots:
     void nullImageClosesWithoutOutput();
 
 private:
-    static void typeFileName(QFileDialog *dialog, const QString &path);
     QString folder() const { return m_dir->path(); }
     QString filePath(const QString &name) const { return m_dir->filePath(name); }
     QStringList filesInFolder() const { return QDir(folder()).entryList(QDir::Files | QDir::Hidden); }
@@ -158,13 +165,6 @@ private:
     // A fresh folder per test function.
     std::unique_ptr<QTemporaryDir> m_dir;
 };
-
-void TestPrintDialog::typeFileName(QFileDialog *dialog, const QString &path)
-{
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    QVERIFY(edit);
-    edit->setText(path);
-}
 
 void TestPrintDialog::noPrinters()
 {
@@ -204,10 +204,7 @@ void TestPrintDialog::preview()
     QFETCH(QSize, pageSize);
 
     TestPrinters printers({ QStringLiteral("Office") }, QStringLiteral("Office"), folder());
-    PrintSettings settings;
-    settings.landscape = landscape;
-    settings.color = color;
-    PrintDialog dialog(settings);
+    PrintDialog dialog(pageChoices(landscape, color));
     dialog.setImage(testImage(QSize(1600, 400)));
 
     const QImage page = part<QLabel>(dialog, "previewLabel")->pixmap().toImage();
@@ -356,10 +353,7 @@ void TestPrintDialog::exportPdf()
         older.write("older");
     }
     TestPrinters printers({ QStringLiteral("Office") }, QStringLiteral("Office"), folder());
-    PrintSettings settings;
-    settings.landscape = landscape;
-    settings.color = color;
-    PrintDialog dialog(settings);
+    PrintDialog dialog(pageChoices(landscape, color));
     dialog.setImage(testImage(QSize(400, 300)));
     dialog.show();
 

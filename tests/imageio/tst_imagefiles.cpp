@@ -1,3 +1,4 @@
+#include "modaldialogs.h"
 #include "testmain.h"
 
 #include "imagefiledialogs.h"
@@ -5,10 +6,9 @@
 #include "imagesuffixes.h"
 
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QTimer>
 
-#include <functional>
+using zt::test::typeFileName;
+using zt::test::whenModalShown;
 
 class TestImageFiles : public QObject
 {
@@ -39,41 +39,8 @@ private slots:
     void directoryDialog();
 
 private:
-    // Runs action on the modal file dialog once it is up.
-    static void whenDialogShown(const std::function<void(QFileDialog *)> &action);
-    // What a user types into the name field (selectFile leaves a focused
-    // field alone, so it cannot stand in for typing).
-    static void typeFileName(QFileDialog *dialog, const QString &text);
     QTemporaryDir m_dir;
 };
-
-void TestImageFiles::whenDialogShown(const std::function<void(QFileDialog *)> &action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, action, tries] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog && ++*tries < 500)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (!dialog)
-            return;
-        action(dialog);
-        // A failed check inside the action must not leave the test waiting.
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    timer->start();
-}
-
-void TestImageFiles::typeFileName(QFileDialog *dialog, const QString &text)
-{
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    QVERIFY(edit);
-    edit->setText(text);
-}
 
 void TestImageFiles::matchesFileType_data()
 {
@@ -300,7 +267,7 @@ void TestImageFiles::openDialog()
     QStringList seenFilters;
     QString seenDirectory;
     QFileDialog::FileMode seenMode = QFileDialog::AnyFile;
-    whenDialogShown([&](QFileDialog *dialog) {
+    whenModalShown<QFileDialog>([&](QFileDialog *dialog) {
         seenFilters = dialog->nameFilters();
         seenDirectory = dialog->directory().absolutePath();
         seenMode = dialog->fileMode();
@@ -319,12 +286,12 @@ void TestImageFiles::openDialog()
 
 void TestImageFiles::openDialogCancelled()
 {
-    whenDialogShown([](QFileDialog *dialog) { dialog->reject(); });
+    whenModalShown<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
     QStringList files{"untouched"};
     QCOMPARE(getOpenImageFileNames(nullptr, &files, ImageFileType, m_dir.path(), QFileDialog::ExistingFile), 0);
     QCOMPARE(files, QStringList{"untouched"});
 
-    whenDialogShown([](QFileDialog *dialog) { dialog->reject(); });
+    whenModalShown<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
     QString file = QStringLiteral("untouched");
     QCOMPARE(getSaveImageFileName(nullptr, &file, m_dir.path(), QString()), 0);
     QCOMPARE(file, QStringLiteral("untouched"));
@@ -349,7 +316,7 @@ void TestImageFiles::saveDialogAppendsFilterSuffix()
     QFETCH(QString, expected);
 
     QString startFilter;
-    whenDialogShown([&](QFileDialog *dialog) {
+    whenModalShown<QFileDialog>([&](QFileDialog *dialog) {
         startFilter = dialog->selectedNameFilter();
         dialog->selectNameFilter(filter);
         typeFileName(dialog, typed);
@@ -365,7 +332,7 @@ void TestImageFiles::saveDialogStartsOnGivenFilter()
 {
     QString startFilter;
     QStringList filters;
-    whenDialogShown([&](QFileDialog *dialog) {
+    whenModalShown<QFileDialog>([&](QFileDialog *dialog) {
         startFilter = dialog->selectedNameFilter();
         filters = dialog->nameFilters();
         dialog->reject();
@@ -380,7 +347,7 @@ void TestImageFiles::directoryDialog()
 {
     QDir(m_dir.path()).mkdir("sub");
     QFileDialog::FileMode seenMode = QFileDialog::AnyFile;
-    whenDialogShown([&](QFileDialog *dialog) {
+    whenModalShown<QFileDialog>([&](QFileDialog *dialog) {
         seenMode = dialog->fileMode();
         typeFileName(dialog, QStringLiteral("sub"));
         QMetaObject::invokeMethod(dialog, "accept");

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -35,6 +38,15 @@ template <typename Dialog> QPointer<QTimer> whenModalShown(const std::function<v
     });
     timer->start();
     return timer;
+}
+
+// What a user types into a file dialog's name field (selectFile leaves a
+// focused field alone, so it cannot stand in for typing).
+inline void typeFileName(QFileDialog *dialog, const QString &text)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->setText(text);
 }
 
 } // namespace zt::test
