@@ -269,24 +269,33 @@ void TestPrintDialog::imagePrintRect()
 void TestPrintDialog::rememberedPrinter_data()
 {
     QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("platformDefault");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("still there") << "Office"
+                                 << "Studio"
                                  << "Office";
     QTest::newRow("removed since") << "Basement"
+                                   << "Studio"
                                    << "Studio";
     QTest::newRow("differs in case") << "office"
+                                     << "Studio"
                                      << "Studio";
     QTest::newRow("none yet") << ""
+                              << "Studio"
                               << "Studio";
+    QTest::newRow("no default printer") << "Basement"
+                                        << ""
+                                        << "Office";
 }
 
 void TestPrintDialog::rememberedPrinter()
 {
     QFETCH(QString, remembered);
+    QFETCH(QString, platformDefault);
     QFETCH(QString, expected);
 
-    TestPrinters printers({ QStringLiteral("Office"), QStringLiteral("Studio") }, QStringLiteral("Studio"), folder());
+    TestPrinters printers({ QStringLiteral("Office"), QStringLiteral("Studio") }, platformDefault, folder());
     PrintSettings settings;
     settings.printerName = remembered;
     PrintDialog dialog(settings);
