@@ -1,11 +1,15 @@
 #include "testmain.h"
 
+#include "logicalpixel.h"
+
 #include "blinkingtoolbutton.h"
 #include "qhistogramwidget.h"
 #include "rsdoublevalidator.h"
 #include "rsintvalidator.h"
 
 #include <QToolButton>
+
+using zt::test::logicalPixel;
 
 namespace {
 
@@ -85,15 +89,15 @@ void TestMinorControls::histogramPainting()
     const QColor bar(244, 244, 244);
     const QColor back(10, 20, 30);
     // Bin 0 fills columns 0 and 1 to the top; bin 128 is empty.
-    QCOMPARE(shot.pixelColor(1, 0), bar);
-    QCOMPARE(shot.pixelColor(256, 99), back);
+    QCOMPARE(logicalPixel(shot, 1, 0), bar);
+    QCOMPARE(logicalPixel(shot, 256, 99), back);
     // Bin 255 (the last two columns) rises to 100 - 100 * white.
     const int top = int(100 - white * 100);
-    QCOMPARE(shot.pixelColor(511, top), bar);
-    QCOMPARE(shot.pixelColor(511, top - 1), back);
+    QCOMPARE(logicalPixel(shot, 511, top), bar);
+    QCOMPARE(logicalPixel(shot, 511, top - 1), back);
 
     widget.setImage(QImage());
-    QCOMPARE(widget.grab().toImage().pixelColor(1, 99), back);
+    QCOMPARE(logicalPixel(widget.grab().toImage(), 1, 99), back);
 }
 
 void TestMinorControls::intValidator_data()
