@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "aboutbox.h"
+#include "applicationstylesheet.h"
 #include "clearlayout.h"
 #include "desktopactions.h"
 #include "identity.h"
@@ -13,7 +14,6 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -72,7 +72,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setMinimumSize(960, 640);
     setLayoutDirection(Qt::LeftToRight);
-    loadStyleSheet();
+    ApplicationStyleSheet::apply();
     ui->setupUi(this);
     setTitle(QString());
     setUpTitleStrip();
@@ -100,18 +100,6 @@ MainWindow::~MainWindow()
     settings->sync();
     delete Workflow::instance();
     delete ui;
-}
-
-void MainWindow::loadStyleSheet()
-{
-    QFile file(QStringLiteral(":/qss/psblack.css"));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QString sheet = QString::fromLatin1(file.readAll());
-    // The sheet opens with "QPalette{background:#222222;}": the colour at 20
-    // is the one the palette is built from.
-    qApp->setPalette(QPalette(QColor(sheet.mid(20, 7))));
-    qApp->setStyleSheet(sheet);
 }
 
 void MainWindow::setUpTitleStrip()

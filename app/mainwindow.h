@@ -42,7 +42,6 @@ private slots:
     void updateChangelog(QString url);
 
 private:
-    static void loadStyleSheet();
     void setUpTitleStrip();
     void restoreWindowGeometry();
     void setUpUpdater();
