@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 
 #ifndef ZT_HELP_URL
 #define ZT_HELP_URL "https://www.zenvoro.example/help"
@@ -70,7 +71,7 @@ MainWindow::MainWindow(QWidget *parent)
     : CFramelessWindow(parent)
     , ui(new Ui_MainWindow)
 {
-    setMinimumSize(960, 640);
+    fitMinimumSizeToScreen();
     setLayoutDirection(Qt::LeftToRight);
     ApplicationStyleSheet::apply();
     ui->setupUi(this);
@@ -84,6 +85,9 @@ MainWindow::MainWindow(QWidget *parent)
     ui->applianceRightBar->setFixedWidth(sidePanelWidth);
 
     restoreWindowGeometry();
+    if (QWindow *window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &MainWindow::followScreen);
+    followScreen(screen());
     QCoreApplication::processEvents();
 
     new Workflow(this);
@@ -131,9 +135,44 @@ void MainWindow::setUpTitleStrip()
     connect(ui->menuButton, &QPushButton::clicked, this, [this] {
         QMenu *menu = createMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(ui->menuButton->mapToGlobal(QPoint(0, ui->menuButton->height())));
+        // The menu hangs from the button's lower-left corner, a right-to-left
+        // one from its lower-right corner (popup takes the top-left point).
+        const QPushButton *button = ui->menuButton;
+        QPoint corner(0, button->height());
+        if (menu->isRightToLeft())
+            corner.rx() = button->width() - menu->sizeHint().width();
+        menu->popup(button->mapToGlobal(corner));
     });
     setAttribute(Qt::WA_TranslucentBackground, false);
+}
+
+void MainWindow::fitMinimumSizeToScreen()
+{
+    // 960 x 640, or the screen's available area where that is smaller: a
+    // 1080p screen at 200 % offers 960 x 540 logical pixels less its panels,
+    // and a taller minimum would push the bottom bar off the screen.
+    QSize minimum(960, 640);
+    if (const QScreen *current = screen())
+        minimum = minimum.boundedTo(current->availableGeometry().size());
+    setMinimumSize(minimum);
+}
+
+void MainWindow::followScreen(QScreen *current)
+{
+    disconnect(screenAreaWatch);
+    if (current)
+        screenAreaWatch = connect(current, &QScreen::availableGeometryChanged, this,
+                                  &MainWindow::fitMinimumSizeToScreen);
+    fitMinimumSizeToScreen();
+}
+
+void MainWindow::followInterfaceDirection(QMenu *menu)
+{
+    // The window keeps left to right in every language, but its menus read
+    // in the interface language's direction: an Arabic menu puts its labels
+    // on the right, shortcuts on the left and submenus opening leftwards.
+    // Menus are windows of their own, so they do not inherit it.
+    menu->setLayoutDirection(QGuiApplication::layoutDirection());
 }
 
 void MainWindow::restoreWindowGeometry()
@@ -169,6 +208,7 @@ void MainWindow::updateChangelog(QString url)
 QMenu *MainWindow::createMenu()
 {
     auto *menu = new QMenu(tr("Help"), this);
+    followInterfaceDirection(menu);
     menu->addMenu(createLanguageMenu(menu));
     menu->addSeparator();
 
@@ -205,6 +245,7 @@ QMenu *MainWindow::createLanguageMenu(QWidget *parent)
     const auto current = stored != 0 ? QLocale::Language(stored) : Languages::systemLanguage();
 
     auto *menu = new QMenu(tr("Language"), parent);
+    followInterfaceDirection(menu);
     languageGroup = new QActionGroup(this);
     languageGroup->setExclusive(true);
     for (QLocale::Language language : Languages::supportedLanguages()) {
