@@ -43,6 +43,7 @@ private slots:
     void doubleValidator_data();
     void doubleValidator();
     void blinkingButton();
+    void blinkingButtonTextClearsTheIcon();
 };
 
 void TestMinorControls::histogram_data()
@@ -193,6 +194,35 @@ void TestMinorControls::blinkingButton()
     QCOMPARE(button.attentionOpacity(), 0.0);
     QTRY_COMPARE_WITH_TIMEOUT(button.backColor(), normal, 3000);
     QTRY_COMPARE_WITH_TIMEOUT(button.textColor(), app.color(QPalette::Current, QPalette::ButtonText), 3000);
+}
+
+void TestMinorControls::blinkingButtonTextClearsTheIcon()
+{
+    // The warning icon takes the top-right corner of the width it adds; the
+    // label is centred in the rest, so the two never touch.
+    BlinkingToolButton button;
+    button.setText(QStringLiteral("Update"));
+    button.resize(button.sizeHint());
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    const QImage withText = button.grab().toImage();
+    const QSize size = button.size();
+    button.setText(QString());
+    button.resize(size);
+    const QImage blank = button.grab().toImage();
+    QCOMPARE(blank.size(), withText.size());
+
+    int textRight = -1;
+    for (int x = 0; x < withText.width(); ++x) {
+        for (int y = 0; y < withText.height(); ++y) {
+            if (withText.pixel(x, y) != blank.pixel(x, y))
+                textRight = x;
+        }
+    }
+    QVERIFY(textRight >= 0);
+    const double iconLeft = button.width() - 16;
+    const double gap = iconLeft - (textRight + 1) / withText.devicePixelRatio();
+    QVERIFY2(gap >= 2, qPrintable(QStringLiteral("%1 px between the text and the icon").arg(gap)));
 }
 
 ZT_TEST_MAIN(TestMinorControls)
