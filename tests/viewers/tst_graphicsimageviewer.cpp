@@ -51,6 +51,18 @@ QColor colourAt(const QImage &image, QPoint p)
     return image.pixelColor(p);
 }
 
+// One-pixel columns, alternately black and white.
+QImage stripes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = (x % 2) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    return image;
+}
+
 } // namespace
 
 class TestGraphicsImageViewer : public QObject
@@ -157,15 +169,10 @@ void TestGraphicsImageViewer::picturesShownWithoutCopy_data()
 void TestGraphicsImageViewer::picturesShownWithoutCopy()
 {
     QFETCH(bool, update);
-    // One-pixel columns, alternately black and white: at 100 % each picture
-    // pixel must fall on one device pixel, on every screen.
-    QImage stripes(devicePixels(200), devicePixels(100), QImage::Format_RGB32);
-    for (int y = 0; y < stripes.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(stripes.scanLine(y));
-        for (int x = 0; x < stripes.width(); ++x)
-            row[x] = (x % 2) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-    }
-    const QPixmap caller = QPixmap::fromImage(stripes);
+    // At 100 % each picture pixel must fall on one device pixel, on every
+    // screen.
+    const QImage columns = stripes(devicePixels(200), devicePixels(100));
+    const QPixmap caller = QPixmap::fromImage(columns);
 
     ViewerHost f(QSize(300, 200));
     GraphicsImageViewer *viewer = f.viewer;
@@ -184,8 +191,8 @@ void TestGraphicsImageViewer::picturesShownWithoutCopy()
     const QRect r = viewer->scaledImageRect();
     const double ratio = grab.devicePixelRatio();
     const QPoint topLeft(qRound(r.left() * ratio), qRound(r.top() * ratio));
-    const int y = topLeft.y() + stripes.height() / 2;
-    for (int x = 0; x < stripes.width(); ++x) {
+    const int y = topLeft.y() + columns.height() / 2;
+    for (int x = 0; x < columns.width(); ++x) {
         const QColor expected = (x % 2) ? QColor(Qt::white) : QColor(Qt::black);
         QVERIFY2(grab.pixelColor(topLeft.x() + x, y) == expected, qPrintable(QString("column %1").arg(x)));
     }
@@ -808,17 +815,11 @@ void TestGraphicsImageViewer::smoothDownscaleAveragesFineDetail()
     // One-pixel black and white stripes at 500 / 2400: a smooth picture is an
     // even grey, while sampling a few source pixels per screen pixel (point or
     // bilinear) keeps some stripes and loses others.
-    QImage stripes(2400, 2400, QImage::Format_RGB32);
-    for (int y = 0; y < stripes.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(stripes.scanLine(y));
-        for (int x = 0; x < stripes.width(); ++x)
-            row[x] = (x % 2) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-    }
     ViewerHost f(QSize(500, 500));
     GraphicsImageViewer *viewer = f.viewer;
     if (!smooth)
         viewer->setFilterNearest();
-    viewer->displayImage(std::make_unique<QPixmap>(QPixmap::fromImage(stripes)));
+    viewer->displayImage(std::make_unique<QPixmap>(QPixmap::fromImage(stripes(2400, 2400))));
     QCOMPARE(float(viewer->currentScale()), float(devicePixels(500)) / 2400.0f);
     const auto greyRange = [&f] {
         const QImage shown = f.viewport()->grab().toImage();
