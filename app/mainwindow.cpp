@@ -161,8 +161,8 @@ void MainWindow::followScreen(QScreen *current)
 {
     disconnect(screenAreaWatch);
     if (current)
-        screenAreaWatch = connect(current, &QScreen::availableGeometryChanged, this,
-                                  &MainWindow::fitMinimumSizeToScreen);
+        screenAreaWatch
+            = connect(current, &QScreen::availableGeometryChanged, this, &MainWindow::fitMinimumSizeToScreen);
     fitMinimumSizeToScreen();
 }
 

@@ -204,8 +204,8 @@ void GraphicsImageViewer::placePixmap(std::unique_ptr<QPixmap> pixmap)
     const QTransform base = pixelTransform();
     const QSizeF size = m_pixmap->deviceIndependentSize();
     m_pixmapItem.setTransform(base);
-    m_pixmapItem.setOffset(sceneSize / 2 / base.m11() - size.width() / 2,
-                           sceneSize / 2 / base.m22() - size.height() / 2);
+    m_pixmapItem.setOffset(
+        sceneSize / 2 / base.m11() - size.width() / 2, sceneSize / 2 / base.m22() - size.height() / 2);
     m_pixmapItem.setTransformOriginPoint(m_pixmapItem.boundingRect().center());
 }
 

@@ -114,7 +114,7 @@ void BlinkingToolButton::paintEvent(QPaintEvent *)
     label.rect = rect().adjusted(frame, frame, -frame - qRound(iconWidth), -frame);
     if (option.state & (QStyle::State_Sunken | QStyle::State_On))
         label.rect.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                             style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     painter.drawControl(QStyle::CE_ToolButtonLabel, label);
 
     if (m_attentionOpacity <= 0 || m_attentionPixmap.isNull())

@@ -1,8 +1,8 @@
 #include "richtexteditor.h"
 
 #include <QFontInfo>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
 

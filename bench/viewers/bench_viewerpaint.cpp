@@ -15,8 +15,8 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QPainter>
+#include <QProcess>
 #include <QScrollBar>
 #include <QThread>
 #include <QThreadPool>
@@ -84,7 +84,7 @@ int runScales(const char *program, int frames, const QStringList &scales)
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QString::fromLocal8Bit(program), {QStringLiteral("--child"), QString::number(frames)});
+        child.start(QString::fromLocal8Bit(program), { QStringLiteral("--child"), QString::number(frames) });
         if (!child.waitForFinished(-1) || child.exitCode() != 0)
             return 1;
         std::printf("\n");
@@ -101,7 +101,7 @@ int main(int argc, char **argv)
         for (int i = 2; i < argc; ++i)
             scales << QString::fromLocal8Bit(argv[i]);
         if (scales.isEmpty())
-            scales = {QStringLiteral("1"), QStringLiteral("1.5"), QStringLiteral("2")};
+            scales = { QStringLiteral("1"), QStringLiteral("1.5"), QStringLiteral("2") };
         return runScales(argv[0], frames, scales);
     }
     QApplication app(argc, argv);
@@ -127,8 +127,7 @@ int main(int argc, char **argv)
     const QPaintDevice *target = viewer.viewport()->backingStore()->paintDevice();
     std::printf("scale %.3g: viewport %dx%d logical, painted into %dx%d pixels at ratio %.3g, median of %d frames, "
                 "ms per frame\n",
-                ratio, viewer.width(), viewer.height(), target->width(), target->height(), target->devicePixelRatio(),
-                frames);
+        ratio, viewer.width(), viewer.height(), target->width(), target->height(), target->devicePixelRatio(), frames);
     std::printf("%-7s %-5s %-7s %10s %10s %10s %10s\n", "picture", "zoom", "filter", "shown", "repaint", "pan",
                 "zoom step");
     for (const Size &size : sizes) {

@@ -34,10 +34,10 @@ int main(int argc, char **argv)
 
     MainWindow window;
     window.setTitle(QStringLiteral("Gallery"));
-    window.setTopBarWidgets({placeholder(QStringLiteral("top bar, 36 px"))}, 36);
-    window.setLeftBarWidgets({placeholder(QStringLiteral("left panel, 240 px"))});
-    window.setRightBarWidgets({placeholder(QStringLiteral("right panel, 240 px"))});
+    window.setTopBarWidgets({ placeholder(QStringLiteral("top bar, 36 px")) }, 36);
+    window.setLeftBarWidgets({ placeholder(QStringLiteral("left panel, 240 px")) });
+    window.setRightBarWidgets({ placeholder(QStringLiteral("right panel, 240 px")) });
     window.addCentralWidget(placeholder(QStringLiteral("scene")));
-    window.setBottomBarWidgets({placeholder(QStringLiteral("bottom bar, 52 px"))}, 52);
+    window.setBottomBarWidgets({ placeholder(QStringLiteral("bottom bar, 52 px")) }, 52);
     return QApplication::exec();
 }

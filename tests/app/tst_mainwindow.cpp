@@ -11,12 +11,12 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
-#include <QPushButton>
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
-#include <QIcon>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -125,11 +125,11 @@ void TestMainWindow::firstStartIsMaximisedOnTwoThirds()
     const QSize twoThirds(2 * available.width() / 3, 2 * available.height() / 3);
     QCOMPARE(window.normalGeometry().size(), twoThirds.expandedTo(window.minimumSize()));
     QVERIFY2(available.contains(window.geometry()),
-             qPrintable(QStringLiteral("%1 x %2 on a screen of %3 x %4")
-                            .arg(window.width())
-                            .arg(window.height())
-                            .arg(available.width())
-                            .arg(available.height())));
+        qPrintable(QStringLiteral("%1 x %2 on a screen of %3 x %4")
+                       .arg(window.width())
+                       .arg(window.height())
+                       .arg(available.width())
+                       .arg(available.height())));
 }
 
 void TestMainWindow::normalGeometryComesBack()

@@ -5,8 +5,8 @@
 #include "aboutbox.h"
 #include "applicationstylesheet.h"
 #include "blinkingtoolbutton.h"
-#include "checkboxwordwrap.h"
 #include "ccolorpickeritem.h"
+#include "checkboxwordwrap.h"
 #include "floatingwidgetcontainer.h"
 #include "pixmapbutton.h"
 #include "pixmaptextbutton.h"
@@ -156,8 +156,8 @@ int main(int argc, char **argv)
         toast->StartShowAnimation();
 
         // Edit Text with a text of the default colour and one coloured white.
-        const QStringList texts{QStringLiteral("<p style='font-size:20pt'>Summer <b>2026</b></p>"),
-                                QStringLiteral("<p style='font-size:20pt; color:#ffffff'>Summer <b>2026</b></p>")};
+        const QStringList texts { QStringLiteral("<p style='font-size:20pt'>Summer <b>2026</b></p>"),
+            QStringLiteral("<p style='font-size:20pt; color:#ffffff'>Summer <b>2026</b></p>") };
         for (int i = 0; i < texts.size(); ++i) {
             auto *editor = new RichTextEditorDialog(&window);
             editor->setMinimumSize(600, 300);

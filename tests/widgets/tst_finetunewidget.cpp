@@ -103,17 +103,17 @@ void TestFinetuneWidget::typingReportsEachChange_data()
     QTest::addColumn<QList<int>>("reported");
 
     QTest::newRow("saturation 45") << "saturation" << int(FinetuneWidget::Saturation) << "45" << 0
-                                   << QList<int>{4, 45};
-    QTest::newRow("tint 20") << "tint" << int(FinetuneWidget::Tint) << "20" << 0 << QList<int>{2, 20};
+                                   << QList<int> { 4, 45 };
+    QTest::newRow("tint 20") << "tint" << int(FinetuneWidget::Tint) << "20" << 0 << QList<int> { 2, 20 };
     // The sharpness box takes no sign: "-" changes nothing, then 7.
-    QTest::newRow("sharpness never negative") << "sharpness" << int(FinetuneWidget::Sharpness) << "-7" << 0
-                                              << QList<int>{7};
+    QTest::newRow("sharpness never negative")
+        << "sharpness" << int(FinetuneWidget::Sharpness) << "-7" << 0 << QList<int> { 7 };
     // Enter confirms what typing already reported: nothing more is sent (each
     // report re-renders the picture).
-    QTest::newRow("saturation 45, Enter twice") << "saturation" << int(FinetuneWidget::Saturation) << "45" << 2
-                                                << QList<int>{4, 45};
-    QTest::newRow("Enter on an unchanged value") << "temperature" << int(FinetuneWidget::Temperature) << "" << 1
-                                                 << QList<int>{};
+    QTest::newRow("saturation 45, Enter twice")
+        << "saturation" << int(FinetuneWidget::Saturation) << "45" << 2 << QList<int> { 4, 45 };
+    QTest::newRow("Enter on an unchanged value")
+        << "temperature" << int(FinetuneWidget::Temperature) << "" << 1 << QList<int> {};
 }
 
 void TestFinetuneWidget::typingReportsEachChange()

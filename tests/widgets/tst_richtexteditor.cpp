@@ -10,7 +10,6 @@
 #include "applicationstylesheet.h"
 
 #include <QComboBox>
-#include <cmath>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
@@ -19,6 +18,7 @@
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -253,7 +253,7 @@ void TestRichTextEditor::textReadsOnItsPaper()
     }
     QList<QPair<int, QRgb>> byCount;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        byCount.append({it.value(), it.key()});
+        byCount.append({ it.value(), it.key() });
     std::sort(byCount.begin(), byCount.end(), std::greater<>());
     double best = 0;
     QStringList paper;
@@ -263,8 +263,9 @@ void TestRichTextEditor::textReadsOnItsPaper()
         best = qMax(best, contrast(colour, square));
     }
     QVERIFY2(best >= required,
-             qPrintable(QStringLiteral("%1 on %2: %3:1").arg(colour.name(), paper.join(QLatin1String(" and ")))
-                            .arg(best, 0, 'f', 1)));
+        qPrintable(QStringLiteral("%1 on %2: %3:1")
+                       .arg(colour.name(), paper.join(QLatin1String(" and ")))
+                       .arg(best, 0, 'f', 1)));
 }
 
 void TestRichTextEditor::autoTextFormat()

@@ -65,7 +65,8 @@ void TestStyleSheet::menuDrawsItsOwnRule()
         lineRows += colour == border;
         panelRows += colour == menuBackground;
     }
-    QVERIFY2(lineRows >= 1 && panelRows >= 2, qPrintable(QString("%1 line rows, %2 panel rows").arg(lineRows).arg(panelRows)));
+    QVERIFY2(lineRows >= 1 && panelRows >= 2,
+        qPrintable(QString("%1 line rows, %2 panel rows").arg(lineRows).arg(panelRows)));
 }
 
 void TestStyleSheet::disabledWidgetsKeepTheirLook()
@@ -85,7 +86,7 @@ void TestStyleSheet::sliderFillsFromTheMinimum_data()
     QTest::addColumn<bool>("minimumSideFilled");
     QTest::addColumn<bool>("maximumSideFilled");
     QTest::addColumn<bool>("turnedAfterShow");
-    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    for (const auto direction : { Qt::LeftToRight, Qt::RightToLeft }) {
         const char *name = direction == Qt::LeftToRight ? "left to right" : "right to left";
         QTest::addRow("%s at the minimum", name) << direction << 0 << false << false << false;
         QTest::addRow("%s half way", name) << direction << 50 << true << false << false;
