@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "aboutbox.h"
+#include "applicationstylesheet.h"
 #include "clearlayout.h"
 #include "desktopactions.h"
 #include "identity.h"
@@ -13,13 +14,13 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 
 #ifndef ZT_HELP_URL
 #define ZT_HELP_URL "https://www.zenvoro.example/help"
@@ -70,9 +71,9 @@ MainWindow::MainWindow(QWidget *parent)
     : CFramelessWindow(parent)
     , ui(new Ui_MainWindow)
 {
-    setMinimumSize(960, 640);
+    fitMinimumSizeToScreen();
     setLayoutDirection(Qt::LeftToRight);
-    loadStyleSheet();
+    ApplicationStyleSheet::apply();
     ui->setupUi(this);
     setTitle(QString());
     setUpTitleStrip();
@@ -84,6 +85,9 @@ MainWindow::MainWindow(QWidget *parent)
     ui->applianceRightBar->setFixedWidth(sidePanelWidth);
 
     restoreWindowGeometry();
+    if (QWindow *window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &MainWindow::followScreen);
+    followScreen(screen());
     QCoreApplication::processEvents();
 
     new Workflow(this);
@@ -100,18 +104,6 @@ MainWindow::~MainWindow()
     settings->sync();
     delete Workflow::instance();
     delete ui;
-}
-
-void MainWindow::loadStyleSheet()
-{
-    QFile file(QStringLiteral(":/qss/psblack.css"));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QString sheet = QString::fromLatin1(file.readAll());
-    // The sheet opens with "QPalette{background:#222222;}": the colour at 20
-    // is the one the palette is built from.
-    qApp->setPalette(QPalette(QColor(sheet.mid(20, 7))));
-    qApp->setStyleSheet(sheet);
 }
 
 void MainWindow::setUpTitleStrip()
@@ -143,9 +135,44 @@ void MainWindow::setUpTitleStrip()
     connect(ui->menuButton, &QPushButton::clicked, this, [this] {
         QMenu *menu = createMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(ui->menuButton->mapToGlobal(QPoint(0, ui->menuButton->height())));
+        // The menu hangs from the button's lower-left corner, a right-to-left
+        // one from its lower-right corner (popup takes the top-left point).
+        const QPushButton *button = ui->menuButton;
+        QPoint corner(0, button->height());
+        if (menu->isRightToLeft())
+            corner.rx() = button->width() - menu->sizeHint().width();
+        menu->popup(button->mapToGlobal(corner));
     });
     setAttribute(Qt::WA_TranslucentBackground, false);
+}
+
+void MainWindow::fitMinimumSizeToScreen()
+{
+    // 960 x 640, or the screen's available area where that is smaller: a
+    // 1080p screen at 200 % offers 960 x 540 logical pixels less its panels,
+    // and a taller minimum would push the bottom bar off the screen.
+    QSize minimum(960, 640);
+    if (const QScreen *current = screen())
+        minimum = minimum.boundedTo(current->availableGeometry().size());
+    setMinimumSize(minimum);
+}
+
+void MainWindow::followScreen(QScreen *current)
+{
+    disconnect(screenAreaWatch);
+    if (current)
+        screenAreaWatch
+            = connect(current, &QScreen::availableGeometryChanged, this, &MainWindow::fitMinimumSizeToScreen);
+    fitMinimumSizeToScreen();
+}
+
+void MainWindow::followInterfaceDirection(QMenu *menu)
+{
+    // The window keeps left to right in every language, but its menus read
+    // in the interface language's direction: an Arabic menu puts its labels
+    // on the right, shortcuts on the left and submenus opening leftwards.
+    // Menus are windows of their own, so they do not inherit it.
+    menu->setLayoutDirection(QGuiApplication::layoutDirection());
 }
 
 void MainWindow::restoreWindowGeometry()
@@ -181,6 +208,7 @@ void MainWindow::updateChangelog(QString url)
 QMenu *MainWindow::createMenu()
 {
     auto *menu = new QMenu(tr("Help"), this);
+    followInterfaceDirection(menu);
     menu->addMenu(createLanguageMenu(menu));
     menu->addSeparator();
 
@@ -217,6 +245,7 @@ QMenu *MainWindow::createLanguageMenu(QWidget *parent)
     const auto current = stored != 0 ? QLocale::Language(stored) : Languages::systemLanguage();
 
     auto *menu = new QMenu(tr("Language"), parent);
+    followInterfaceDirection(menu);
     languageGroup = new QActionGroup(this);
     languageGroup->setExclusive(true);
     for (QLocale::Language language : Languages::supportedLanguages()) {

@@ -5,6 +5,7 @@
 
 class QActionGroup;
 class QMenu;
+class QScreen;
 class QSimpleUpdater;
 class Ui_MainWindow;
 
@@ -42,7 +43,9 @@ private slots:
     void updateChangelog(QString url);
 
 private:
-    static void loadStyleSheet();
+    void fitMinimumSizeToScreen();
+    void followScreen(QScreen *current);
+    static void followInterfaceDirection(QMenu *menu);
     void setUpTitleStrip();
     void restoreWindowGeometry();
     void setUpUpdater();
@@ -52,4 +55,5 @@ private:
     Ui_MainWindow *ui;
     QActionGroup *languageGroup = nullptr;
     QSimpleUpdater *updater = nullptr;
+    QMetaObject::Connection screenAreaWatch;
 };

@@ -127,3 +127,28 @@ function(zt_translations target)
         set_tests_properties(i18n_${target} PROPERTIES LABELS i18n TIMEOUT 120)
     endif()
 endfunction()
+
+# zt_add_scaled_runs(<test> SCALES <ratio>...)
+# Runs an existing test again on a 1920 x 1080 screen at each device pixel
+# ratio (a 1080p monitor at 150 %, 200 % ...), as "<test>_scale<ratio>" with
+# the dot written as an underscore. The offscreen platform reads the screen
+# from a small JSON file made here; Qt's own scaling (QT_SCALE_FACTOR) sets
+# the ratio, so windows paint into backing stores of device pixels as on a
+# real screen.
+function(zt_add_scaled_runs name)
+    cmake_parse_arguments(ARG "" "" "SCALES" ${ARGN})
+    get_test_property(${name} TIMEOUT timeout)
+    if(NOT timeout)
+        set(timeout 120)
+    endif()
+    set(screen ${PROJECT_BINARY_DIR}/offscreen-screens/1080p.json)
+    file(CONFIGURE OUTPUT ${screen} CONTENT
+        "{\"screens\": [{\"name\": \"1080p\", \"x\": 0, \"y\": 0, \"width\": 1920, \"height\": 1080, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n")
+    foreach(scale IN LISTS ARG_SCALES)
+        string(REPLACE "." "_" suffix ${scale})
+        add_test(NAME ${name}_scale${suffix} COMMAND ${name})
+        set_tests_properties(${name}_scale${suffix} PROPERTIES
+            TIMEOUT ${timeout}
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen};QT_SCALE_FACTOR=${scale};ZT_TESTDATA_DIR=${ZT_TESTDATA_DIR}")
+    endforeach()
+endfunction()

@@ -16,6 +16,11 @@ packages=(
     libqt6opengl6-dev qt6-svg-dev libgl-dev
     libheif-dev libraw-dev libwebp-dev libssl-dev
 )
+if [ "$mode" = run ]; then
+    # Fonts for the sixteen interface languages: DejaVu draws the Latin,
+    # Greek, Cyrillic and Arabic ones, Noto CJK Chinese and Japanese.
+    packages+=(fonts-dejavu-core fonts-noto-cjk)
+fi
 if [ "$mode" = test ]; then
     # Window-manager tests and screenshots run on a virtual display.
     packages+=(xvfb openbox xdotool openssl)

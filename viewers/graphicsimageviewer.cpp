@@ -172,8 +172,8 @@ void GraphicsImageViewer::updateImage(std::unique_ptr<QPixmap> pixmap)
         return;
     }
     m_pixmap = std::shared_ptr<QPixmap>(pixmap.release());
-    m_pixmap->setDevicePixelRatio(m_devicePixelRatio);
     m_pixmapItem.setPixmap(*m_pixmap);
+    m_pixmapItem.setTransform(pixelTransform());
     m_pixmapItem.update();
 }
 
@@ -192,13 +192,30 @@ void GraphicsImageViewer::replaceImage(std::unique_ptr<QPixmap> pixmap)
 void GraphicsImageViewer::placePixmap(std::unique_ptr<QPixmap> pixmap)
 {
     m_pixmap = std::shared_ptr<QPixmap>(pixmap.release());
-    m_pixmap->setDevicePixelRatio(m_devicePixelRatio);
     m_pixmapItem.setPixmap(*m_pixmap);
     m_pixmapItem.setVisible(true);
-    // The picture's centre on the scene centre, growing about its own centre.
-    m_pixmapItem.setOffset(sceneSize / 2 - m_pixmap->width() / (2 * m_devicePixelRatio),
-                           sceneSize / 2 - m_pixmap->height() / (2 * m_devicePixelRatio));
+    // The item's own coordinates are the pixmap's device-independent pixels;
+    // its base transform k = pixmap ratio / viewer ratio brings one picture
+    // pixel to one device pixel at scale 1. The zoom scales about the centre
+    // c of the item's rectangle and k applies after it, so a point p lands at
+    //     ((p - c) * scale + c) * k.
+    // With c = sceneCentre / k the picture's centre stays on the scene centre
+    // at every scale:  offset = sceneCentre / k - size / 2.
+    const QTransform base = pixelTransform();
+    const QSizeF size = m_pixmap->deviceIndependentSize();
+    m_pixmapItem.setTransform(base);
+    m_pixmapItem.setOffset(
+        sceneSize / 2 / base.m11() - size.width() / 2, sceneSize / 2 / base.m22() - size.height() / 2);
     m_pixmapItem.setTransformOriginPoint(m_pixmapItem.boundingRect().center());
+}
+
+QTransform GraphicsImageViewer::pixelTransform() const
+{
+    // Scaling the item instead of setting the viewer's ratio on the pixmap:
+    // that setter detaches a pixmap shared with the caller, a full copy of the
+    // picture on the GUI thread (a third of a second for 100 megapixels).
+    const double k = m_pixmap ? m_pixmap->devicePixelRatio() / m_devicePixelRatio : 1.0;
+    return QTransform::fromScale(k, k);
 }
 
 void GraphicsImageViewer::showPixmap(std::unique_ptr<QPixmap> pixmap)

@@ -165,6 +165,7 @@ private:
     void showPixmap(std::unique_ptr<QPixmap> pixmap);
     void setFramePixmap(std::unique_ptr<QPixmap> pixmap);
     void placePixmap(std::unique_ptr<QPixmap> pixmap);
+    QTransform pixelTransform() const;
     void fitNewPicture();
     void showCurrentFrame();
     bool handleNativeGesture(QNativeGestureEvent *event);

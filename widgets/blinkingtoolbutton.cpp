@@ -5,6 +5,8 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 BlinkingToolButton::BlinkingToolButton(QWidget *parent)
     : QToolButton(parent)
@@ -92,13 +94,32 @@ QSize BlinkingToolButton::sizeHint() const
     return hint;
 }
 
-void BlinkingToolButton::paintEvent(QPaintEvent *event)
+void BlinkingToolButton::paintEvent(QPaintEvent *)
 {
-    QToolButton::paintEvent(event);
+    // The size hint adds a column as wide as the icon on the right. The panel
+    // spans the whole button; the label is centred in the part left of that
+    // column, as in a plain tool button, so the icon never touches the text.
+    const qreal iconWidth = m_attentionPixmap.isNull() ? 0 : m_attentionPixmap.deviceIndependentSize().width();
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+
+    QStyleOptionToolButton panel = option;
+    panel.text.clear();
+    panel.icon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ToolButton, panel);
+
+    QStyleOptionToolButton label = option;
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    label.rect = rect().adjusted(frame, frame, -frame - qRound(iconWidth), -frame);
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        label.rect.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    painter.drawControl(QStyle::CE_ToolButtonLabel, label);
+
     if (m_attentionOpacity <= 0 || m_attentionPixmap.isNull())
         return;
-    QPainter painter(this);
     if (m_attentionOpacity < 1)
         painter.setOpacity(m_attentionOpacity);
-    painter.drawPixmap(QPointF(width() - m_attentionPixmap.deviceIndependentSize().width(), 0), m_attentionPixmap);
+    painter.drawPixmap(QPointF(width() - iconWidth, 0), m_attentionPixmap);
 }

@@ -95,7 +95,14 @@ void FinetuneWidget::setupConnections()
         Row &row = m_rows[t];
         row.spinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
         connect(row.spinBox, &QSpinBox::valueChanged, this, [this, type](int v) {
-            m_rows[type].slider->setValue(v, true);
+            // The slider always shows the last value reported. Enter in a box
+            // with keyboard tracking re-sends the value typing already
+            // reported; each report re-renders the picture, so only a change
+            // goes out.
+            QContinuesSlider *slider = m_rows[type].slider;
+            if (v == slider->value())
+                return;
+            slider->setValue(v, true);
             emit valueChanged(type, v);
         });
         connect(row.slider, &QAbstractSlider::valueChanged, this, [this, type](int v) {

@@ -1,14 +1,50 @@
 #include "richtexteditor.h"
 
 #include <QFontInfo>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
+
+namespace {
+
+// The paper behind the text: light squares, as a canvas text is mostly seen
+// on a light picture, so black text reads at full contrast; every other
+// square mid-grey, so a white text stays visible.
+constexpr int paperSquare = 8;
+const QColor paperLight(0xf4, 0xf4, 0xf4);
+const QColor paperGrey(0xa0, 0xa0, 0xa0);
+
+QBrush paperBrush()
+{
+    QPixmap tile(2 * paperSquare, 2 * paperSquare);
+    tile.fill(paperLight);
+    QPainter painter(&tile);
+    painter.fillRect(paperSquare, 0, paperSquare, paperSquare, paperGrey);
+    painter.fillRect(0, paperSquare, paperSquare, paperSquare, paperGrey);
+    return QBrush(tile);
+}
+
+} // namespace
 
 RichTextEditor::RichTextEditor(QWidget *parent)
     : QTextEdit(parent)
 {
     connect(this, SIGNAL(currentCharFormatChanged(QTextCharFormat)), this, SIGNAL(stateChanged()));
     connect(this, SIGNAL(cursorPositionChanged()), this, SIGNAL(stateChanged()));
+    // Text without a colour of its own, and the caret, are black on the
+    // paper, whatever colour the surrounding dark look gives text.
+    setStyleSheet(QStringLiteral("QTextEdit{color:#000000;}"));
+}
+
+void RichTextEditor::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(viewport());
+        static const QBrush paper = paperBrush();
+        painter.fillRect(event->rect(), paper);
+    }
+    QTextEdit::paintEvent(event);
 }
 
 template<typename Change>

@@ -3,7 +3,9 @@
 #include <QTextEdit>
 
 // A text editor whose formatting slots always act on the whole text: a canvas
-// text item is styled as one block, not character by character.
+// text item is styled as one block, not character by character. The text is
+// shown on a light paper, as it will be seen on the canvas, whatever the
+// look of the dialog around it.
 class RichTextEditor : public QTextEdit
 {
     Q_OBJECT
@@ -26,6 +28,9 @@ public slots:
     void setFontUnderline(bool b);
     void setFontPointSize(double size);
     void setText(QString text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Selects everything, applies `change`, then drops the selection with

@@ -1,23 +1,29 @@
-// Paint time per frame of GraphicsImageViewer in a 1920 x 1080 viewport, for
-// a 24- and a 100-megapixel picture at fit and at 1:1: full repaints, pan
+// Paint time per frame of GraphicsImageViewer on a 1080p screen at 100 %,
+// 150 % and 200 % (a viewport of 1920 x 1080 device pixels at every scale),
+// for a 24- and a 100-megapixel picture at fit and at 1:1: full repaints, pan
 // steps and zoom steps, with smooth and with fast sampling ("shown": from
 // displayImage to the first frame on screen); the background work behind the
 // smooth frames; and, for comparison, drawing the whole pixmap smoothly.
 //
-//   bench_viewerpaint [frames]      (runs on the offscreen platform)
+//   bench_viewerpaint [frames [scale ...]]     (default scales 1 1.5 2)
+//
+// Each scale runs in a child process of its own on the offscreen platform.
 
 #include "graphicsimageviewer.h"
 #include "viewerpixmapitem.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QProcess>
 #include <QScrollBar>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -66,15 +72,45 @@ double timeFrames(int frames, const std::function<void(int)> &frame)
 
 } // namespace
 
+// Runs this program once per scale. Qt's own scaling (QT_SCALE_FACTOR) gives
+// the offscreen window a backing store of device pixels, as a real screen at
+// that ratio does.
+int runScales(const char *program, int frames, const QStringList &scales)
+{
+    for (const QString &scale : scales) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QString::fromLocal8Bit(program), { QStringLiteral("--child"), QString::number(frames) });
+        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+            return 1;
+        std::printf("\n");
+    }
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc < 2 || std::strcmp(argv[1], "--child") != 0) {
+        QCoreApplication app(argc, argv);
+        const int frames = argc > 1 ? qMax(5, atoi(argv[1])) : 40;
+        QStringList scales;
+        for (int i = 2; i < argc; ++i)
+            scales << QString::fromLocal8Bit(argv[i]);
+        if (scales.isEmpty())
+            scales = { QStringLiteral("1"), QStringLiteral("1.5"), QStringLiteral("2") };
+        return runScales(argv[0], frames, scales);
+    }
     QApplication app(argc, argv);
-    const int frames = argc > 1 ? qMax(5, atoi(argv[1])) : 40;
+    const int frames = argc > 2 ? qMax(5, atoi(argv[2])) : 40;
 
     GraphicsImageViewer viewer;
-    viewer.resize(1920, 1080);
+    // 1920 x 1080 device pixels whatever the scale.
+    const double ratio = viewer.devicePixelRatioF();
+    viewer.resize(qRound(1920 / ratio), qRound(1080 / ratio));
     viewer.show();
     QCoreApplication::processEvents();
     QWidget *viewport = viewer.viewport();
@@ -88,7 +124,10 @@ int main(int argc, char **argv)
     };
     const Size sizes[] = {{"24 MP", 6000, 4000}, {"100 MP", 12240, 8160}};
 
-    std::printf("viewport 1920x1080, median of %d frames, ms per frame\n", frames);
+    const QPaintDevice *target = viewer.viewport()->backingStore()->paintDevice();
+    std::printf("scale %.3g: viewport %dx%d logical, painted into %dx%d pixels at ratio %.3g, median of %d frames, "
+                "ms per frame\n",
+        ratio, viewer.width(), viewer.height(), target->width(), target->height(), target->devicePixelRatio(), frames);
     std::printf("%-7s %-5s %-7s %10s %10s %10s %10s\n", "picture", "zoom", "filter", "shown", "repaint", "pan",
                 "zoom step");
     for (const Size &size : sizes) {

@@ -11,11 +11,12 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
-#include <QPushButton>
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -79,6 +80,8 @@ private slots:
     void titleAndBars();
     void menuInEnglish();
     void menuInFrench();
+    void menusFollowTheInterfaceDirection();
+    void menuIconSitsOnWholePixels();
     void helpPagesOpenInTheBrowser();
     void languageSwitchRestartsOnlyAtTheEnd();
 
@@ -113,11 +116,20 @@ void TestMainWindow::firstStartIsMaximisedOnTwoThirds()
     MainWindow window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.isMaximized());
-    QCOMPARE(window.minimumSize(), QSize(960, 640));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    // 1920 x 1040 available: 1280 x 693.
-    QCOMPARE(available.size(), QSize(1920, 1040));
-    QCOMPARE(window.normalGeometry().size(), QSize(1280, 693));
+    // 960 x 640 at least, unless the screen is smaller: a maximised window
+    // keeps its bottom bar on the screen.
+    QCOMPARE(window.minimumSize(), QSize(960, 640).boundedTo(available.size()));
+    // 1920 x 1040 available: 1280 x 693 (at 200 %, 960 x 520: two thirds
+    // would be under the minimum, which holds).
+    const QSize twoThirds(2 * available.width() / 3, 2 * available.height() / 3);
+    QCOMPARE(window.normalGeometry().size(), twoThirds.expandedTo(window.minimumSize()));
+    QVERIFY2(available.contains(window.geometry()),
+        qPrintable(QStringLiteral("%1 x %2 on a screen of %3 x %4")
+                       .arg(window.width())
+                       .arg(window.height())
+                       .arg(available.width())
+                       .arg(available.height())));
 }
 
 void TestMainWindow::normalGeometryComesBack()
@@ -229,6 +241,44 @@ void TestMainWindow::menuInFrench()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
     Settings::instance()->setLanguage(75);
     installTranslations();
+}
+
+void TestMainWindow::menusFollowTheInterfaceDirection()
+{
+    // Arabic: Qt's own catalogue turns the interface right to left.
+    Settings::instance()->setLanguage(int(QLocale::Arabic));
+    installTranslations();
+    QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    {
+        MainWindow window;
+        QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
+        std::unique_ptr<QMenu> menu(window.createMenu());
+        QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(menu->actions().first()->menu()->layoutDirection(), Qt::RightToLeft);
+    }
+    Settings::instance()->setLanguage(75);
+    installTranslations();
+    QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    MainWindow window;
+    std::unique_ptr<QMenu> menu(window.createMenu());
+    QCOMPARE(menu->layoutDirection(), Qt::LeftToRight);
+}
+
+void TestMainWindow::menuIconSitsOnWholePixels()
+{
+    // At 16 x 16 on a plain screen each bar is one whole row: no row of the
+    // icon's middle column is half covered.
+    MainWindow window;
+    const QIcon icon = window.findChild<QPushButton *>(QStringLiteral("menuButton"))->icon();
+    const QImage image = icon.pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(16, 16));
+    int bars = 0;
+    for (int y = 0; y < 16; ++y) {
+        const int alpha = qAlpha(image.pixel(8, y));
+        QVERIFY2(alpha < 16 || alpha > 239, qPrintable(QStringLiteral("row %1 alpha %2").arg(y).arg(alpha)));
+        bars += alpha > 239;
+    }
+    QCOMPARE(bars, 3);
 }
 
 void TestMainWindow::helpPagesOpenInTheBrowser()

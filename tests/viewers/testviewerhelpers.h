@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QGuiApplication>
 #include <QList>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -88,9 +90,25 @@ protected:
     }
 };
 
+// Picture pixels per logical pixel of the screen the tests run on (the
+// scaled runs in CMakeLists.txt use 1.5 and 2).
+inline double screenRatio()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+// n logical pixels in picture pixels.
+inline int devicePixels(int n)
+{
+    return qRound(n * screenRatio());
+}
+
+// A solid picture that covers width x height logical pixels at 100 %, so the
+// scales a test expects are the same at every device pixel ratio.
 inline std::unique_ptr<QPixmap> solidPixmap(int width, int height, const QColor &colour = QColor(120, 160, 200))
 {
-    auto pixmap = std::make_unique<QPixmap>(width, height);
+    auto pixmap = std::make_unique<QPixmap>(devicePixels(width), devicePixels(height));
     pixmap->fill(colour);
     return pixmap;
 }

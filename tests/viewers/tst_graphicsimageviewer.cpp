@@ -9,7 +9,9 @@
 #include <QPointingDevice>
 #include <QScrollBar>
 
+using zt::test::devicePixels;
 using zt::test::RecordingHost;
+using zt::test::screenRatio;
 using zt::test::sendMouse;
 using zt::test::sendWheel;
 using zt::test::solidPixmap;
@@ -49,6 +51,18 @@ QColor colourAt(const QImage &image, QPoint p)
     return image.pixelColor(p);
 }
 
+// One-pixel columns, alternately black and white.
+QImage stripes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = (x % 2) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    return image;
+}
+
 } // namespace
 
 class TestGraphicsImageViewer : public QObject
@@ -58,6 +72,8 @@ class TestGraphicsImageViewer : public QObject
 private slots:
     void emptyViewer();
     void nullPicturesAreRefused();
+    void picturesShownWithoutCopy_data();
+    void picturesShownWithoutCopy();
     void fitAndZoom_data();
     void fitAndZoom();
     void fitWidthStartsAtTheTop();
@@ -134,13 +150,52 @@ void TestGraphicsImageViewer::nullPicturesAreRefused()
     viewer->updateImage(std::make_unique<QPixmap>());
     viewer->replaceImage(nullptr);
     viewer->updateImage(nullptr);
-    QCOMPARE(viewer->sourceSize(), QSize(300, 200));
+    QCOMPARE(viewer->sourceSize(), QSize(devicePixels(300), devicePixels(200)));
 
     viewer->displayImage(std::make_unique<QPixmap>());
     QVERIFY(!viewer->hasImage());
     viewer->displayImage(solidPixmap(300, 200));
     viewer->displayImage(nullptr);
     QVERIFY(!viewer->hasImage());
+}
+
+void TestGraphicsImageViewer::picturesShownWithoutCopy_data()
+{
+    QTest::addColumn<bool>("update");
+    QTest::newRow("displayImage") << false;
+    QTest::newRow("updateImage") << true;
+}
+
+void TestGraphicsImageViewer::picturesShownWithoutCopy()
+{
+    QFETCH(bool, update);
+    // At 100 % each picture pixel must fall on one device pixel, on every
+    // screen.
+    const QImage columns = stripes(devicePixels(200), devicePixels(100));
+    const QPixmap caller = QPixmap::fromImage(columns);
+
+    ViewerHost f(QSize(300, 200));
+    GraphicsImageViewer *viewer = f.viewer;
+    if (update)
+        viewer->displayImage(solidPixmap(200, 100));
+    auto shown = std::make_unique<QPixmap>(caller);
+    update ? viewer->updateImage(std::move(shown)) : viewer->displayImage(std::move(shown));
+    viewer->setFitOriginal();
+
+    // The caller's pixmap is shared, not copied (a copy of a 24-megapixel
+    // picture takes a third of a second on the GUI thread).
+    QCOMPARE(viewer->pixmap().cacheKey(), caller.cacheKey());
+    QCOMPARE(viewer->scaledSize(), QSize(200, 100));
+
+    const QImage grab = f.viewport()->grab().toImage();
+    const QRect r = viewer->scaledImageRect();
+    const double ratio = grab.devicePixelRatio();
+    const QPoint topLeft(qRound(r.left() * ratio), qRound(r.top() * ratio));
+    const int y = topLeft.y() + columns.height() / 2;
+    for (int x = 0; x < columns.width(); ++x) {
+        const QColor expected = (x % 2) ? QColor(Qt::white) : QColor(Qt::black);
+        QVERIFY2(grab.pixelColor(topLeft.x() + x, y) == expected, qPrintable(QString("column %1").arg(x)));
+    }
 }
 
 void TestGraphicsImageViewer::fitAndZoom_data()
@@ -267,7 +322,7 @@ void TestGraphicsImageViewer::scalingRequests()
     viewer->displayImage(solidPixmap(1000, 800));
     // Fit scale min(0.5, 0.625): drawn at 500 x 400 device pixels.
     QVERIFY(spy.count() >= 1);
-    QCOMPARE(spy.last().at(0).toSize(), QSize(500, 400));
+    QCOMPARE(spy.last().at(0).toSize(), QSize(devicePixels(500), devicePixels(400)));
     QCOMPARE(spy.last().at(1).value<ScalingFilter>(), FilterBilinear);
 
     spy.clear();
@@ -437,11 +492,12 @@ void TestGraphicsImageViewer::dragZoomThreshold()
     sendMouse(vp, QEvent::MouseMove, QPoint(250, 246), Qt::NoButton, Qt::RightButton);
     QCOMPARE(viewer->currentScale(), 0.5); // 4 px: within the threshold
     sendMouse(vp, QEvent::MouseMove, QPoint(250, 245), Qt::NoButton, Qt::RightButton);
-    // Moving up 5 px from the press: x (1 + 5 x 0.003).
-    QVERIFY(qFuzzyCompare(float(viewer->currentScale()), float(0.5 * 1.015)));
+    // Moving up 5 px from the press: x (1 + ratio x 5 x 0.003).
+    const double ratio = screenRatio();
+    QVERIFY(qFuzzyCompare(float(viewer->currentScale()), float(0.5 * (1 + ratio * 0.015))));
     const double scale = viewer->currentScale();
     sendMouse(vp, QEvent::MouseMove, QPoint(250, 235), Qt::NoButton, Qt::RightButton);
-    QVERIFY(qFuzzyCompare(float(viewer->currentScale()), float(scale * 1.03)));
+    QVERIFY(qFuzzyCompare(float(viewer->currentScale()), float(scale * (1 + ratio * 0.03))));
     QCOMPARE(viewer->fitMode(), FitFree);
     sendMouse(vp, QEvent::MouseButtonRelease, QPoint(250, 235), Qt::RightButton, Qt::NoButton);
     QCOMPARE(f.host.releases, 0); // the release ending a drag zoom is consumed
@@ -759,18 +815,12 @@ void TestGraphicsImageViewer::smoothDownscaleAveragesFineDetail()
     // One-pixel black and white stripes at 500 / 2400: a smooth picture is an
     // even grey, while sampling a few source pixels per screen pixel (point or
     // bilinear) keeps some stripes and loses others.
-    QImage stripes(2400, 2400, QImage::Format_RGB32);
-    for (int y = 0; y < stripes.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(stripes.scanLine(y));
-        for (int x = 0; x < stripes.width(); ++x)
-            row[x] = (x % 2) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-    }
     ViewerHost f(QSize(500, 500));
     GraphicsImageViewer *viewer = f.viewer;
     if (!smooth)
         viewer->setFilterNearest();
-    viewer->displayImage(std::make_unique<QPixmap>(QPixmap::fromImage(stripes)));
-    QCOMPARE(float(viewer->currentScale()), 500.0f / 2400.0f);
+    viewer->displayImage(std::make_unique<QPixmap>(QPixmap::fromImage(stripes(2400, 2400))));
+    QCOMPARE(float(viewer->currentScale()), float(devicePixels(500)) / 2400.0f);
     const auto greyRange = [&f] {
         const QImage shown = f.viewport()->grab().toImage();
         int darkest = 255;

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+using zt::test::devicePixels;
 using zt::test::RecordingHost;
 using zt::test::sendMouse;
 using zt::test::sendWheel;
@@ -101,11 +102,11 @@ void TestImageViewerWidgets::singleDisplayAndIdleTimer()
     QVERIFY(!widget->cursorTimerActive());
     QVERIFY(!widget->hasImage());
 
-    QImage picture(1200, 800, QImage::Format_RGB32);
+    QImage picture(devicePixels(1200), devicePixels(800), QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     QVERIFY(widget->displayImage(picture));
     QVERIFY(widget->cursorTimerActive());
-    QCOMPARE(widget->sourceSize(), QSize(1200, 800));
+    QCOMPARE(widget->sourceSize(), picture.size());
     QCOMPARE(widget->currentScale(), 0.5);
     QCOMPARE(widget->image().pixelColor(0, 0), QColor(Qt::darkGreen));
 }
@@ -338,7 +339,7 @@ void TestImageViewerWidgets::comparisonLeavesDifferentSizesApart()
     QVERIFY(widget->synchronized());
     widget->setLeftImage(solidPixmap(800, 600), false);
     QVERIFY(!widget->synchronized());
-    QCOMPARE(widget->leftViewer()->sourceSize(), QSize(800, 600));
+    QCOMPARE(widget->leftViewer()->sourceSize(), QSize(devicePixels(800), devicePixels(600)));
     // The swapped-in picture of another size is placed, not left off-centre.
     const QRect r = widget->leftViewer()->scaledImageRect();
     const QSize pane = widget->leftViewer()->viewport()->size();
@@ -347,7 +348,7 @@ void TestImageViewerWidgets::comparisonLeavesDifferentSizesApart()
 
     QVERIFY(!widget->displayImages(nullptr, solidPixmap(10, 10)));
     QVERIFY(!widget->displayImages(&left, nullptr));
-    QCOMPARE(widget->rightViewer()->sourceSize(), QSize(640, 480));
+    QCOMPARE(widget->rightViewer()->sourceSize(), QSize(devicePixels(640), devicePixels(480)));
 }
 
 void TestImageViewerWidgets::comparisonStepAppliedOnce_data()
@@ -404,7 +405,7 @@ void TestImageViewerWidgets::comparisonMirrorKeepsOwnSignals()
     // The mirrored pane still tells its own listeners, and the owner hears
     // of the change once.
     QVERIFY(!leftRequests.isEmpty());
-    QCOMPARE(leftRequests.last().at(0).toSize(), QSize(2000, 2000));
+    QCOMPARE(leftRequests.last().at(0).toSize(), QSize(devicePixels(2000), devicePixels(2000)));
     QCOMPARE(leftScale.count(), 1);
     QCOMPARE(widgetScale.count(), 1);
 

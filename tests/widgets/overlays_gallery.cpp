@@ -1,11 +1,12 @@
-// A gallery of the overlays, buttons and dialogs of the widget kit on the dark
-// panel background, for looking at them under a virtual display. Built on
-// demand (target overlays_gallery), never shipped.
+// A gallery of the overlays, buttons and dialogs of the widget kit under the
+// application's style sheet, for looking at them under a virtual display.
+// Never shipped.
 
 #include "aboutbox.h"
+#include "applicationstylesheet.h"
 #include "blinkingtoolbutton.h"
-#include "checkboxwordwrap.h"
 #include "ccolorpickeritem.h"
+#include "checkboxwordwrap.h"
 #include "floatingwidgetcontainer.h"
 #include "pixmapbutton.h"
 #include "pixmaptextbutton.h"
@@ -27,15 +28,6 @@
 #include <QTimer>
 
 namespace {
-
-// The rules of the application style sheet these widgets rely on.
-const char *styleSheet = R"(
-QWidget#gallery { background-color: #222222; }
-QWidget#panel QLabel { color: #DCDCDC; }
-ZoomIndicatorOverlay { background-color: rgba(25,25,25,128); border: 1px solid rgba(191,191,191,255);
-                       border-radius: 3px; min-width: 80px; }
-ZoomIndicatorOverlay QLabel { color: rgba(191,191,191,255); background: transparent; border: none; }
-)";
 
 QWidget *formatButtons()
 {
@@ -73,7 +65,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setStyle(QStringLiteral("fusion"));
-    app.setStyleSheet(QString::fromLatin1(styleSheet));
+    ApplicationStyleSheet::apply();
 
     QWidget window;
     window.setObjectName(QStringLiteral("gallery"));
@@ -163,17 +155,22 @@ int main(int argc, char **argv)
         toast->setPositionRatio(0.5, 0.85);
         toast->StartShowAnimation();
 
-        auto *editor = new RichTextEditorDialog(&window);
-        editor->setMinimumSize(600, 300);
-        editor->setMaximumSize(600, 300);
-        editor->setText(QStringLiteral("<p>Summer <b>2026</b></p>"));
-        editor->adjustSize();
-        editor->move(window.geometry().right() - 600, window.geometry().bottom() + 40);
-        editor->show();
+        // Edit Text with a text of the default colour and one coloured white.
+        const QStringList texts { QStringLiteral("<p style='font-size:20pt'>Summer <b>2026</b></p>"),
+            QStringLiteral("<p style='font-size:20pt; color:#ffffff'>Summer <b>2026</b></p>") };
+        for (int i = 0; i < texts.size(); ++i) {
+            auto *editor = new RichTextEditorDialog(&window);
+            editor->setMinimumSize(600, 300);
+            editor->setMaximumSize(600, 300);
+            editor->setText(texts.at(i));
+            editor->adjustSize();
+            editor->move(window.geometry().right() - 600 + i * 640, window.geometry().bottom() + 40);
+            editor->show();
+        }
 
         auto *waiting = new QWaitingDialog(&window);
         waiting->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-        waiting->move(window.geometry().center() + QPoint(-52, 200));
+        waiting->move(window.geometry().right() + 40, window.geometry().top());
         waiting->show();
 
         const QPoint anchor = window.mapToGlobal(QPoint(400, window.height() - 20));

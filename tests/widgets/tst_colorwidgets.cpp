@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "logicalpixel.h"
+
 #include "clickablelabel.h"
 #include "qcolorselectorbutton.h"
 #include "qcolorsquare.h"
@@ -334,7 +336,7 @@ void TestColorWidgets::gradientSliderHandleAndColours()
     // Painting fixes a vertical strip to 24 px; the maximum sits at the top.
     auto handleAtTop = [&slider] {
         const QImage image = slider.grab().toImage();
-        return image.pixelColor(12, 5) == QColor(Qt::white);
+        return zt::test::logicalPixel(image, 12, 5) == QColor(Qt::white);
     };
     slider.setValue(99);
     QVERIFY(handleAtTop());

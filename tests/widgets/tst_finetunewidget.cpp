@@ -99,13 +99,21 @@ void TestFinetuneWidget::typingReportsEachChange_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("enters");
     QTest::addColumn<QList<int>>("reported");
 
-    QTest::newRow("saturation 45") << "saturation" << int(FinetuneWidget::Saturation) << "45" << QList<int>{4, 45};
-    QTest::newRow("tint 20") << "tint" << int(FinetuneWidget::Tint) << "20" << QList<int>{2, 20};
+    QTest::newRow("saturation 45") << "saturation" << int(FinetuneWidget::Saturation) << "45" << 0
+                                   << QList<int> { 4, 45 };
+    QTest::newRow("tint 20") << "tint" << int(FinetuneWidget::Tint) << "20" << 0 << QList<int> { 2, 20 };
     // The sharpness box takes no sign: "-" changes nothing, then 7.
-    QTest::newRow("sharpness never negative") << "sharpness" << int(FinetuneWidget::Sharpness) << "-7"
-                                              << QList<int>{7};
+    QTest::newRow("sharpness never negative")
+        << "sharpness" << int(FinetuneWidget::Sharpness) << "-7" << 0 << QList<int> { 7 };
+    // Enter confirms what typing already reported: nothing more is sent (each
+    // report re-renders the picture).
+    QTest::newRow("saturation 45, Enter twice")
+        << "saturation" << int(FinetuneWidget::Saturation) << "45" << 2 << QList<int> { 4, 45 };
+    QTest::newRow("Enter on an unchanged value")
+        << "temperature" << int(FinetuneWidget::Temperature) << "" << 1 << QList<int> {};
 }
 
 void TestFinetuneWidget::typingReportsEachChange()
@@ -113,6 +121,7 @@ void TestFinetuneWidget::typingReportsEachChange()
     QFETCH(QString, name);
     QFETCH(int, type);
     QFETCH(QString, keys);
+    QFETCH(int, enters);
     QFETCH(QList<int>, reported);
 
     FinetuneWidget panel;
@@ -124,6 +133,8 @@ void TestFinetuneWidget::typingReportsEachChange()
 
     r.spinBox->selectAll();
     QTest::keyClicks(r.spinBox, keys);
+    for (int i = 0; i < enters; ++i)
+        QTest::keyClick(r.spinBox, Qt::Key_Return);
 
     const QList<Emission> got = emissions(spy);
     QCOMPARE(got.size(), reported.size());
@@ -131,7 +142,9 @@ void TestFinetuneWidget::typingReportsEachChange()
         QCOMPARE(int(got[i].type), type);
         QCOMPARE(got[i].value, reported[i]);
     }
-    QCOMPARE(r.slider->value(), reported.last());
+    QCOMPARE(r.slider->value(), r.spinBox->value());
+    if (!reported.isEmpty())
+        QCOMPARE(r.slider->value(), reported.last());
     QCOMPARE(sliderSpy.count(), 0);
 }
 

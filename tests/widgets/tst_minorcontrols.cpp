@@ -1,11 +1,15 @@
 #include "testmain.h"
 
+#include "logicalpixel.h"
+
 #include "blinkingtoolbutton.h"
 #include "qhistogramwidget.h"
 #include "rsdoublevalidator.h"
 #include "rsintvalidator.h"
 
 #include <QToolButton>
+
+using zt::test::logicalPixel;
 
 namespace {
 
@@ -39,6 +43,7 @@ private slots:
     void doubleValidator_data();
     void doubleValidator();
     void blinkingButton();
+    void blinkingButtonTextClearsTheIcon();
 };
 
 void TestMinorControls::histogram_data()
@@ -85,15 +90,15 @@ void TestMinorControls::histogramPainting()
     const QColor bar(244, 244, 244);
     const QColor back(10, 20, 30);
     // Bin 0 fills columns 0 and 1 to the top; bin 128 is empty.
-    QCOMPARE(shot.pixelColor(1, 0), bar);
-    QCOMPARE(shot.pixelColor(256, 99), back);
+    QCOMPARE(logicalPixel(shot, 1, 0), bar);
+    QCOMPARE(logicalPixel(shot, 256, 99), back);
     // Bin 255 (the last two columns) rises to 100 - 100 * white.
     const int top = int(100 - white * 100);
-    QCOMPARE(shot.pixelColor(511, top), bar);
-    QCOMPARE(shot.pixelColor(511, top - 1), back);
+    QCOMPARE(logicalPixel(shot, 511, top), bar);
+    QCOMPARE(logicalPixel(shot, 511, top - 1), back);
 
     widget.setImage(QImage());
-    QCOMPARE(widget.grab().toImage().pixelColor(1, 99), back);
+    QCOMPARE(logicalPixel(widget.grab().toImage(), 1, 99), back);
 }
 
 void TestMinorControls::intValidator_data()
@@ -189,6 +194,35 @@ void TestMinorControls::blinkingButton()
     QCOMPARE(button.attentionOpacity(), 0.0);
     QTRY_COMPARE_WITH_TIMEOUT(button.backColor(), normal, 3000);
     QTRY_COMPARE_WITH_TIMEOUT(button.textColor(), app.color(QPalette::Current, QPalette::ButtonText), 3000);
+}
+
+void TestMinorControls::blinkingButtonTextClearsTheIcon()
+{
+    // The warning icon takes the top-right corner of the width it adds; the
+    // label is centred in the rest, so the two never touch.
+    BlinkingToolButton button;
+    button.setText(QStringLiteral("Update"));
+    button.resize(button.sizeHint());
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    const QImage withText = button.grab().toImage();
+    const QSize size = button.size();
+    button.setText(QString());
+    button.resize(size);
+    const QImage blank = button.grab().toImage();
+    QCOMPARE(blank.size(), withText.size());
+
+    int textRight = -1;
+    for (int x = 0; x < withText.width(); ++x) {
+        for (int y = 0; y < withText.height(); ++y) {
+            if (withText.pixel(x, y) != blank.pixel(x, y))
+                textRight = x;
+        }
+    }
+    QVERIFY(textRight >= 0);
+    const double iconLeft = button.width() - 16;
+    const double gap = iconLeft - (textRight + 1) / withText.devicePixelRatio();
+    QVERIFY2(gap >= 2, qPrintable(QStringLiteral("%1 px between the text and the icon").arg(gap)));
 }
 
 ZT_TEST_MAIN(TestMinorControls)

@@ -7,6 +7,8 @@
 #include "richtexteditor.h"
 #include "richtexteditordialog.h"
 
+#include "applicationstylesheet.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
@@ -16,6 +18,7 @@
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -35,6 +38,18 @@ bool everyCharacter(const QTextDocument *document, Check check)
         }
     }
     return seen > 0;
+}
+
+// WCAG contrast ratio of two opaque colours.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 PixmapButton *formatButton(RichTextEditorDialog &dialog, const QString &toolTip)
@@ -70,6 +85,8 @@ private slots:
     void controlsFollowCursorWithoutApplying();
     void setTextColours_data();
     void setTextColours();
+    void textReadsOnItsPaper_data();
+    void textReadsOnItsPaper();
     void autoTextFormat();
     void okAndCancel_data();
     void okAndCancel();
@@ -199,6 +216,56 @@ void TestRichTextEditor::setTextColours()
                            [&](const QTextCharFormat &f) { return f.foreground().color() == colour; }));
     QVERIFY(!dialog.textChanged());
     QVERIFY(!dialog.editor()->textCursor().hasSelection());
+}
+
+void TestRichTextEditor::textReadsOnItsPaper_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<double>("required");
+    // A text without colours is shown black: at full contrast on its paper.
+    QTest::newRow("default text") << "Summer" << QColor(Qt::black) << 15.0;
+    // A white text stays visible where the paper is grey.
+    QTest::newRow("white text") << "<p style='color:#ffffff'>Summer</p>" << QColor(Qt::white) << 2.5;
+}
+
+void TestRichTextEditor::textReadsOnItsPaper()
+{
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    QFETCH(double, required);
+
+    // Under the application's dark look, which the dialog keeps.
+    QVERIFY(ApplicationStyleSheet::apply());
+    RichTextEditorDialog dialog;
+    dialog.setText(text);
+    dialog.resize(600, 300);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage shot = dialog.editor()->viewport()->grab().toImage();
+    qApp->setStyleSheet(QString());
+
+    // The paper: the colours most of the text area shows.
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y)];
+    }
+    QList<QPair<int, QRgb>> byCount;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byCount.append({ it.value(), it.key() });
+    std::sort(byCount.begin(), byCount.end(), std::greater<>());
+    double best = 0;
+    QStringList paper;
+    for (qsizetype i = 0; i < qMin<qsizetype>(2, byCount.size()); ++i) {
+        const QColor square = QColor::fromRgb(byCount.at(i).second);
+        paper << square.name();
+        best = qMax(best, contrast(colour, square));
+    }
+    QVERIFY2(best >= required,
+        qPrintable(QStringLiteral("%1 on %2: %3:1")
+                       .arg(colour.name(), paper.join(QLatin1String(" and ")))
+                       .arg(best, 0, 'f', 1)));
 }
 
 void TestRichTextEditor::autoTextFormat()

@@ -1,4 +1,7 @@
-// Shows the side-panel controls on the dark panel background, to look at them.
+// Shows the side-panel controls under the application's style sheet, to look
+// at them. Arguments: "popup" opens the colour popup too, "rtl" lays the
+// panels out right to left.
+#include "applicationstylesheet.h"
 #include "colorborderwidget.h"
 #include "finetunewidget.h"
 #include "panewidget.h"
@@ -38,12 +41,10 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setStyle(QStyleFactory::create(QStringLiteral("fusion")));
-    // The colours of the application's dark panels.
-    app.setStyleSheet(QStringLiteral(
-        "QWidget { background: #222222; color: #DCDCDC; }"
-        "QSpinBox { background: #444444; }"
-        "QCheckBox::indicator { background: #444444; border: 1px solid #242424; }"
-        "QCheckBox::indicator:checked { background: #00BB9E; }"));
+    ApplicationStyleSheet::apply();
+    const QStringList arguments = app.arguments();
+    if (arguments.contains(QStringLiteral("rtl")))
+        app.setLayoutDirection(Qt::RightToLeft);
 
     QWidget window;
     auto *row = new QHBoxLayout(&window);
@@ -83,10 +84,10 @@ int main(int argc, char **argv)
     window.resize(900, 640);
     window.show();
 
-    // With an argument the popup opens too, at a fixed place, to look at it.
+    // On request the popup opens too, at a fixed place, to look at it.
     auto *popup = new QPopupColorWidget(&window);
     popup->setColor(QColor(90, 200, 120));
-    if (argc > 1)
+    if (arguments.contains(QStringLiteral("popup")))
         QTimer::singleShot(300, popup, [popup] { popup->showAt(QPoint(700, 380)); });
     return app.exec();
 }
