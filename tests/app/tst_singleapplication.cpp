@@ -350,6 +350,18 @@ private:
     QByteArray m_output;
 };
 
+// Starts the program once more with the same identity: it must hand over to
+// primary, which hears of it, and leave with code 0.
+bool startHandsOver(Instance &primary, const QString &tag, const QString &program = helperPath(),
+    const std::function<void(QProcess &)> &setup = {})
+{
+    const int before = primary.count("started");
+    Instance second(tag, {}, program, setup);
+    return second.process().waitForFinished(5000) && second.process().exitStatus() == QProcess::NormalExit
+        && second.process().exitCode() == 0
+        && QTest::qWaitFor([&] { return primary.count("started") == before + 1; }, 5000);
+}
+
 } // namespace
 
 class TestSingleApplication : public QObject
@@ -435,11 +447,7 @@ void TestSingleApplication::killedPrimaryIsReplaced()
     // The block still claims the dead primary and its socket file remains.
     Instance next(m_tag);
     QTRY_VERIFY_WITH_TIMEOUT(next.isPrimary(), 5000);
-
-    Instance third(m_tag);
-    QVERIFY(third.process().waitForFinished(5000));
-    QCOMPARE(third.process().exitCode(), 0);
-    QTRY_COMPARE(next.count("started"), 1);
+    QVERIFY(startHandsOver(next, m_tag));
 }
 
 void TestSingleApplication::normalExitLetsNextStartBePrimary()
@@ -669,10 +677,7 @@ void TestSingleApplication::anotherAccountCannotHoldTheNames()
 
     Instance primary(m_tag);
     QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), 5000);
-    Instance second(m_tag);
-    QVERIFY(second.process().waitForFinished(5000));
-    QCOMPARE(second.process().exitCode(), 0);
-    QTRY_COMPARE(primary.count("started"), 1);
+    QVERIFY(startHandsOver(primary, m_tag));
     QCOMPARE(holder.count("connection"), 0);
 }
 
@@ -688,10 +693,7 @@ void TestSingleApplication::runtimeFolderTakenByAnotherAccount()
 
     Instance primary(m_tag, {}, user.helper(), user.runAs(false));
     QTRY_VERIFY2_WITH_TIMEOUT(primary.isPrimary(), primary.process().readAllStandardError().constData(), 5000);
-    Instance second(m_tag, {}, user.helper(), user.runAs(false));
-    QVERIFY(second.process().waitForFinished(5000));
-    QCOMPARE(second.process().exitCode(), 0);
-    QTRY_COMPARE(primary.count("started"), 1);
+    QVERIFY(startHandsOver(primary, m_tag, user.helper(), user.runAs(false)));
 
     // The guard moved to a private folder in the account's cache.
     const QString folder = user.home() + QLatin1String("/.cache/SingleApplication-") + QSysInfo::machineHostName();
