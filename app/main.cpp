@@ -24,8 +24,10 @@ int run(int argc, char **argv)
     installTranslations();
 
     for (int i = 1; i < argc; ++i) {
-        // The platform's own file-name decoding, so that every existing file
-        // can be named, whatever bytes its name holds.
+        // Arguments are decoded as UTF-8, the platform's file-name encoding.
+        // Qt 6 has no lossless form for a name that is not valid UTF-8: its
+        // bad bytes become U+FFFD, so it names no existing file (unless one
+        // is really called that) and is skipped like any unusable argument.
         const QString argument = QFile::decodeName(argv[i]);
         if (FileNameTests::isAcceptedCommandLineFile(argument))
             Settings::instance()->addPendingFile(argument);

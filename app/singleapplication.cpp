@@ -1,9 +1,9 @@
 #include "singleapplication.h"
 
+#include "privatesharedmemory.h"
 #include "singleapplicationprivate.h"
 
 #include <QElapsedTimer>
-#include <QSharedMemory>
 
 #include <cstdlib>
 
@@ -25,8 +25,11 @@ SingleApplication::SingleApplication(
     // Processes started together spread out before they race for the block.
     SingleApplicationPrivate::sleepRandomly();
 
-    d->m_memory = new QSharedMemory(d->m_blockName);
-    if (d->m_memory->create(sizeof(InstanceBlock), QSharedMemory::ReadWrite)) {
+    // In a folder only this user can enter, so no other account can take the
+    // block's name first or stand in for the primary.
+    d->m_folder = SingleApplicationPrivate::privateFolder();
+    d->m_memory = new PrivateSharedMemory(d->blockPath());
+    if (d->m_memory->create(sizeof(InstanceBlock))) {
         if (!d->m_memory->lock()) {
             qCritical("SingleApplication: Unable to lock memory block after create.");
             abortSafely();
@@ -36,7 +39,7 @@ SingleApplication::SingleApplication(
         qCritical("SingleApplication: Unable to create block.");
         abortSafely();
     } else {
-        if (!d->m_memory->attach(QSharedMemory::ReadWrite)) {
+        if (!d->m_memory->attach(sizeof(InstanceBlock))) {
             qCritical("SingleApplication: Unable to attach to shared memory block.");
             abortSafely();
         }

@@ -1,14 +1,18 @@
 #include "singleapplicationprivate.h"
 
+#include "privatesharedmemory.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRandomGenerator>
-#include <QSharedMemory>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -18,6 +22,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <vector>
@@ -88,6 +93,40 @@ void SingleApplicationPrivate::sleepRandomly()
     QThread::msleep(8 + QRandomGenerator::global()->bounded(10));
 }
 
+QString SingleApplicationPrivate::privateFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (isPrivateFolder(runtime))
+        return runtime;
+
+    // Without a runtime folder of its own (the shared temporary folder's
+    // stand-in may have been taken by another account), a folder in the
+    // user's cache, one per machine in case the home folder is shared.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache))
+        return {};
+    const QString folder = cache + QLatin1String("/SingleApplication-") + QSysInfo::machineHostName();
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), 0700);
+    struct stat info
+    {
+    };
+    if (::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid())
+        ::chmod(path.constData(), 0700);
+    return isPrivateFolder(folder) ? folder : QString();
+}
+
+bool SingleApplicationPrivate::isPrivateFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    struct stat info
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
 void SingleApplicationPrivate::addUserData(const QString &data)
 {
     m_userData.append(data);
@@ -109,6 +148,16 @@ void SingleApplicationPrivate::computeBlockName()
     if (m_options & SingleApplication::PerUser)
         hash.addData(userName().toUtf8());
     m_blockName = QString::fromLatin1(hash.result().toBase64().replace('/', '_'));
+}
+
+QString SingleApplicationPrivate::blockPath() const
+{
+    return m_folder.isEmpty() ? QString() : m_folder + QLatin1Char('/') + m_blockName + QLatin1String(".block");
+}
+
+QString SingleApplicationPrivate::socketPath() const
+{
+    return m_folder.isEmpty() ? QString() : m_folder + QLatin1Char('/') + m_blockName;
 }
 
 InstanceBlock *SingleApplicationPrivate::block() const
@@ -141,12 +190,13 @@ void SingleApplicationPrivate::startAsPrimary()
     b->checksum = blockChecksum();
     m_instanceNumber = 0;
 
-    // A server left behind by an instance that crashed is removed first.
-    QLocalServer::removeServer(m_blockName);
+    // A server left behind by an instance that crashed is removed first, as is
+    // anything else that took the socket's name.
+    QLocalServer::removeServer(socketPath());
     m_server = new QLocalServer();
     m_server->setSocketOptions(
         (m_options & SingleApplication::PerUser) ? QLocalServer::UserAccessOption : QLocalServer::WorldAccessOption);
-    m_server->listen(m_blockName);
+    m_server->listen(socketPath());
     connect(m_server, &QLocalServer::newConnection, this, &SingleApplicationPrivate::slotConnectionEstablished);
 }
 
@@ -190,11 +240,16 @@ bool SingleApplicationPrivate::connectToPrimaryInstance(int timeout, ConnectionK
     for (;;) {
         sleepRandomly();
         if (m_socket->state() != QLocalSocket::ConnectingState)
-            m_socket->connectToServer(m_blockName, QIODevice::ReadWrite);
+            m_socket->connectToServer(socketPath(), QIODevice::ReadWrite);
         if (m_socket->state() == QLocalSocket::ConnectingState)
             m_socket->waitForConnected(timeLeft(timeout, timer));
-        if (m_socket->state() == QLocalSocket::ConnectedState)
-            break;
+        if (m_socket->state() == QLocalSocket::ConnectedState) {
+            // A server of another account is no primary of this user's: as
+            // good as none.
+            if (peerIsCurrentUser(m_socket))
+                break;
+            m_socket->abort();
+        }
         if (timer.elapsed() >= timeout)
             return false;
     }
@@ -378,10 +433,10 @@ void SingleApplicationPrivate::dropConnection(QLocalSocket *socket)
     socket->deleteLater();
 }
 
-bool SingleApplicationPrivate::peerIsCurrentUser(QLocalSocket *socket) const
+bool SingleApplicationPrivate::peerIsCurrentUser(QLocalSocket *socket)
 {
-    // The socket's permissions already keep other users out; the kernel's
-    // word on who connected settles it.
+    // Permissions already keep other users out; the kernel's word on who is
+    // at the other end settles it.
     ucred credentials {};
     socklen_t length = sizeof credentials;
     if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)

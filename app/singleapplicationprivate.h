@@ -9,9 +9,9 @@
 
 #include <cstddef>
 
+class PrivateSharedMemory;
 class QLocalServer;
 class QLocalSocket;
-class QSharedMemory;
 
 // The shared block every instance of one identity sees, in native byte order.
 struct InstanceBlock
@@ -63,9 +63,17 @@ public:
 
     static QString userName();
     static void sleepRandomly();
+    // The folder the block and the socket live in, which only this user can
+    // enter; empty when there is none.
+    static QString privateFolder();
+    static bool isPrivateFolder(const QString &path);
 
     void addUserData(const QString &data);
     void computeBlockName();
+    // The block's file and the server's socket in the private folder, both
+    // named by the block name; empty without a private folder.
+    QString blockPath() const;
+    QString socketPath() const;
     InstanceBlock *block() const;
     quint16 blockChecksum() const;
     void resetBlock();
@@ -83,11 +91,12 @@ public:
     void writeAck(QLocalSocket *socket);
 
     SingleApplication *m_owner;
-    QSharedMemory *m_memory = nullptr;
+    PrivateSharedMemory *m_memory = nullptr;
     QLocalSocket *m_socket = nullptr;
     QLocalServer *m_server = nullptr;
     quint32 m_instanceNumber = 0;
     QString m_blockName;
+    QString m_folder;
     int m_options = 0;
     QMap<QLocalSocket *, ClientConnection> m_connections;
     QStringList m_userData;
@@ -100,5 +109,5 @@ public slots:
 private:
     void processFrames(QLocalSocket *socket);
     void dropConnection(QLocalSocket *socket);
-    bool peerIsCurrentUser(QLocalSocket *socket) const;
+    static bool peerIsCurrentUser(QLocalSocket *socket);
 };

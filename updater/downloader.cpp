@@ -2,6 +2,7 @@
 #include "ui_downloader.h"
 
 #include "installersignature.h"
+#include "replysizelimit.h"
 #include "updaterhost.h"
 
 #include <QDateTime>
@@ -28,6 +29,15 @@ constexpr int maximumRedirects = 5;
 constexpr qint64 maximumSignatureSize = 64 * 1024;
 // File names longer than this are cut; most file systems allow 255 bytes.
 constexpr int maximumFileNameLength = 200;
+
+// Where the detached signature of an installer is: its address as it is sent,
+// with ".sig" appended byte for byte. Built from the encoded form so escapes
+// such as "%2F" stay escapes and a query stays part of the address; the
+// fragment never reaches the server and is left out.
+QUrl signatureUrl(const QUrl &installerUrl)
+{
+    return QUrl::fromEncoded(installerUrl.toEncoded(QUrl::RemoveFragment) + signatureSuffix, QUrl::StrictMode);
+}
 
 } // namespace
 
@@ -246,15 +256,10 @@ void Downloader::finished()
 void Downloader::fetchSignature()
 {
     clearUp();
-    QUrl signatureUrl = m_downloadUrl;
-    signatureUrl.setPath(m_downloadUrl.path() + QLatin1String(signatureSuffix));
     m_fetchingSignature = true;
-    m_reply = get(signatureUrl);
+    m_reply = get(signatureUrl(m_downloadUrl));
+    ReplySizeLimit::apply(m_reply, maximumSignatureSize);
     connect(m_reply, &QNetworkReply::finished, this, &Downloader::finished);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-        if (received > maximumSignatureSize && m_reply)
-            m_reply->abort();
-    });
 }
 
 void Downloader::signatureFinished()

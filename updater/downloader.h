@@ -14,8 +14,8 @@ class Downloader;
 
 // The window that fetches an installer into the "updates" folder of the
 // download directory, shows its progress and, once the file is complete and
-// its detached signature (the same address with ".sig" appended to its path)
-// checks out, offers to start it. Only https addresses are fetched; redirects
+// its detached signature (the same address with ".sig" appended) checks out,
+// offers to start it. Only https addresses are fetched; redirects
 // are followed by the network layer and never lead from https to http.
 class Downloader : public QWidget
 {

@@ -1,6 +1,7 @@
 #include "updater.h"
 
 #include "downloader.h"
+#include "replysizelimit.h"
 #include "updaterhost.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,9 @@ namespace {
 
 // Redirects are followed by the network layer, never from https to http.
 constexpr int maximumRedirects = 5;
+// A real feed is a few kilobytes; the check runs at every start, so anything
+// far larger is refused as it arrives rather than held in memory.
+constexpr qint64 maximumFeedSize = 1024 * 1024;
 
 int versionPart(const QString &part)
 {
@@ -93,7 +97,7 @@ void Updater::checkForUpdates()
     request.setMaximumRedirectsAllowed(maximumRedirects);
     if (!m_userAgentString.isEmpty())
         request.setRawHeader("User-Agent", m_userAgentString.toUtf8());
-    m_manager->get(request);
+    ReplySizeLimit::apply(m_manager->get(request), maximumFeedSize);
 }
 
 void Updater::onReply(QNetworkReply *reply)
@@ -104,25 +108,26 @@ void Updater::onReply(QNetworkReply *reply)
         finishCheck(false);
         return;
     }
-    const QByteArray body = reply->readAll();
     if (m_useCustomAppcast) {
-        emit appcastDownloaded(m_url, body);
+        emit appcastDownloaded(m_url, reply->readAll());
         emit checkingFinished(m_url);
         return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    if (document.isNull()) {
+    // The body and its document are gone before any announcement box opens.
+    if (!readFeed(reply->readAll())) {
         qCInfo(lcUpdater) << "the update feed is not JSON";
         finishCheck(false);
         return;
     }
-    readFeed(body);
     finishCheck(isNewerVersion(m_latestVersion, m_moduleVersion));
 }
 
-void Updater::readFeed(const QByteArray &body)
+bool Updater::readFeed(const QByteArray &body)
 {
-    const QJsonArray entries = QJsonDocument::fromJson(body).object().value(m_platformKey).toArray();
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (document.isNull())
+        return false;
+    const QJsonArray entries = document.object().value(m_platformKey).toArray();
     for (const QJsonValue &value : entries) {
         const QJsonObject entry = value.toObject();
         const QJsonValue channel = entry.value(QLatin1String("channel"));
@@ -138,6 +143,7 @@ void Updater::readFeed(const QByteArray &body)
             m_mandatoryUpdate = mandatory.toBool();
         break;
     }
+    return true;
 }
 
 void Updater::finishCheck(bool available)

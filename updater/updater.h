@@ -66,7 +66,8 @@ private slots:
     void setUpdateAvailable(bool available);
 
 private:
-    void readFeed(const QByteArray &body);
+    // Takes the first entry for this module and channel; false when body is not JSON.
+    bool readFeed(const QByteArray &body);
     void finishCheck(bool available);
     void acceptUpdate();
 

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 class TestIdentity : public QObject
 {
     Q_OBJECT
@@ -18,6 +21,7 @@ private slots:
     void unsupportedLanguageFallsBackToEnglish();
     void commandLineFiles_data();
     void commandLineFiles();
+    void commandLineNameNotInUtf8();
     void recentCollageUrls();
     void nameFilter();
 
@@ -111,6 +115,17 @@ void TestIdentity::commandLineFiles()
     // Relative to the current folder, as a command line gives them.
     QVERIFY(QDir::setCurrent(m_dir.path()));
     QCOMPARE(FileNameTests::isAcceptedCommandLineFile(name), accepted);
+}
+
+void TestIdentity::commandLineNameNotInUtf8()
+{
+    // A photo whose name holds a byte that is not UTF-8, given as start-up
+    // decodes its arguments: the name cannot be carried, so it is not taken.
+    const QByteArray name = QFile::encodeName(m_dir.path()) + "/photo\xff.jpg";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    QVERIFY(!FileNameTests::isAcceptedCommandLineFile(QFile::decodeName(name)));
 }
 
 void TestIdentity::recentCollageUrls()

@@ -5,12 +5,20 @@
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
-#include <QSharedMemory>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QUuid>
 
+#include <cerrno>
+#include <functional>
+#include <grp.h>
 #include <memory>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/ipc.h>
+#include <sys/msg.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +59,220 @@ struct Block
     quint16 checksum;
 };
 
+// The block's bytes with a valid checksum, or a damaged one.
+QByteArray blockBytes(bool primaryRunning, qint64 pid, const QByteArray &user, bool damaged = false)
+{
+    QByteArray bytes(152, '\0');
+    auto *block = reinterpret_cast<Block *>(bytes.data());
+    block->primaryRunning = primaryRunning;
+    block->primaryPid = pid;
+    qstrncpy(block->primaryUser, user.constData(), sizeof block->primaryUser);
+    block->checksum = qChecksum(QByteArrayView(bytes).first(144)) ^ (damaged ? 0x5a5a : 0);
+    return bytes;
+}
+
+// Where the helpers keep the block and the socket: the runtime folder they
+// inherit from this process.
+QString runtimeFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+QString blockFile(const QString &folder, const QString &name)
+{
+    return folder + QLatin1Char('/') + name + QLatin1String(".block");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A local account made for one test and removed again with everything it left,
+// also when the test fails: its System V objects, its files in /tmp (its home
+// folder among them), the account and its group. Processes started as it must
+// have ended before (declare their Instances after the account). Accounts of
+// earlier runs whose test process died are removed first.
+class ThrowawayAccount
+{
+public:
+    ThrowawayAccount()
+    {
+        if (::geteuid() != 0) {
+            m_unavailable = QStringLiteral("making an account needs the superuser");
+            return;
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("useradd")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("userdel")).isEmpty()) {
+            m_unavailable = QStringLiteral("making an account needs useradd and userdel");
+            return;
+        }
+        removeStaleAccounts();
+        m_name = QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(QCoreApplication::applicationPid());
+        m_home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1String("/zt-account-XXXXXX"));
+        QString error;
+        if (!m_home->isValid()
+            || !run(QStringLiteral("useradd"),
+                { QStringLiteral("--no-create-home"), QStringLiteral("--home-dir"), m_home->path(),
+                    QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"), m_name },
+                &error)) {
+            m_unavailable = QStringLiteral("useradd failed: ") + error;
+            return;
+        }
+        m_created = true;
+        const passwd *entry = ::getpwnam(m_name.toLocal8Bit().constData());
+        if (!entry) {
+            m_unavailable = QStringLiteral("the new account cannot be found");
+            return;
+        }
+        m_uid = entry->pw_uid;
+        m_gid = entry->pw_gid;
+        const QString runtime = m_home->filePath(QStringLiteral("runtime"));
+        const QString program = m_home->filePath(QStringLiteral("singleapphelper"));
+        if (!QDir().mkpath(runtime) || !QFile::copy(helperPath(), program) || !own(m_home->path(), 0700)
+            || !own(runtime, 0700) || !own(program, 0755))
+            m_unavailable = QStringLiteral("the account's home cannot be prepared");
+    }
+
+    ~ThrowawayAccount()
+    {
+        if (!m_created)
+            return;
+        removeLeftovers(m_uid, m_name);
+        QString error;
+        if (!run(QStringLiteral("userdel"), { m_name }, &error))
+            qWarning("userdel %s failed: %s", qPrintable(m_name), qPrintable(error));
+    }
+
+    ThrowawayAccount(const ThrowawayAccount &) = delete;
+    ThrowawayAccount &operator=(const ThrowawayAccount &) = delete;
+
+    // Empty when the account is ready, else why a test cannot have one.
+    QString unavailable() const { return m_unavailable; }
+    QString name() const { return m_name; }
+    uid_t uid() const { return m_uid; }
+    QString home() const { return m_home->path(); }
+    // The account's own copy of the helper program.
+    QString helper() const { return m_home->filePath(QStringLiteral("singleapphelper")); }
+
+    // Makes a process run as the account with a plain environment of its own:
+    // its home and, unless withRuntimeFolder is false, its runtime folder.
+    std::function<void(QProcess &)> runAs(bool withRuntimeFolder = true) const
+    {
+        return [this, withRuntimeFolder](QProcess &process) {
+            QProcessEnvironment environment;
+            environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+            environment.insert(QStringLiteral("HOME"), home());
+            environment.insert(QStringLiteral("USER"), m_name);
+            environment.insert(QStringLiteral("LOGNAME"), m_name);
+            environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            if (withRuntimeFolder)
+                environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->filePath(QStringLiteral("runtime")));
+            process.setProcessEnvironment(environment);
+            process.setWorkingDirectory(home());
+            const uid_t uid = m_uid;
+            const gid_t gid = m_gid;
+            process.setChildProcessModifier([uid, gid] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                    ::_exit(127);
+            });
+        };
+    }
+
+private:
+    static constexpr const char *prefix = "ztsi";
+
+    static bool run(const QString &program, const QStringList &arguments, QString *error)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0) {
+            *error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+            return false;
+        }
+        return true;
+    }
+
+    bool own(const QString &path, mode_t mode) const
+    {
+        const QByteArray encoded = QFile::encodeName(path);
+        return ::chown(encoded.constData(), m_uid, m_gid) == 0 && ::chmod(encoded.constData(), mode) == 0;
+    }
+
+    // The System V objects and the files in /tmp an account has made, and
+    // the runtime folder a test made in its name there.
+    static void removeLeftovers(uid_t uid, const QString &name)
+    {
+        const auto removeIpc = [uid](const char *table, const std::function<void(int)> &remove) {
+            QFile file(QString::fromLatin1(table));
+            if (!file.open(QIODevice::ReadOnly))
+                return;
+            const QList<QByteArray> rows = file.readAll().split('\n');
+            const QList<QByteArray> header = rows.value(0).simplified().split(' ');
+            const qsizetype uidColumn = header.indexOf("uid");
+            const qsizetype cuidColumn = header.indexOf("cuid");
+            for (const QByteArray &row : rows.mid(1)) {
+                const QList<QByteArray> fields = row.simplified().split(' ');
+                if (fields.size() <= std::max(uidColumn, cuidColumn))
+                    continue;
+                if (fields.at(uidColumn).toUInt() == uid || fields.at(cuidColumn).toUInt() == uid)
+                    remove(fields.at(1).toInt());
+            }
+        };
+        removeIpc("/proc/sysvipc/shm", [](int id) { ::shmctl(id, IPC_RMID, nullptr); });
+        removeIpc("/proc/sysvipc/sem", [](int id) { ::semctl(id, 0, IPC_RMID); });
+        removeIpc("/proc/sysvipc/msg", [](int id) { ::msgctl(id, IPC_RMID, nullptr); });
+
+        const QDir temporary(QStringLiteral("/tmp"));
+        const QStringList entries
+            = temporary.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString &entry : entries) {
+            const QString path = temporary.filePath(entry);
+            struct stat info
+            {
+            };
+            if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+                continue;
+            if (info.st_uid != uid && entry != QLatin1String("runtime-") + name)
+                continue;
+            if (S_ISDIR(info.st_mode))
+                QDir(path).removeRecursively();
+            else
+                QFile::remove(path);
+        }
+    }
+
+    // Accounts left by a run that was killed before it could remove them.
+    static void removeStaleAccounts()
+    {
+        QList<QPair<QString, uid_t>> stale;
+        ::setpwent();
+        while (const passwd *entry = ::getpwent()) {
+            const QString name = QString::fromLocal8Bit(entry->pw_name);
+            bool isNumber = false;
+            const qint64 pid = name.mid(int(qstrlen(prefix))).toLongLong(&isNumber);
+            if (name.startsWith(QLatin1String(prefix)) && isNumber && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+                stale.append({ name, entry->pw_uid });
+        }
+        ::endpwent();
+        for (const auto &[name, uid] : stale) {
+            removeLeftovers(uid, name);
+            QString error;
+            run(QStringLiteral("userdel"), { name }, &error);
+        }
+    }
+
+    QString m_unavailable;
+    QString m_name;
+    uid_t m_uid = 0;
+    gid_t m_gid = 0;
+    std::unique_ptr<QTemporaryDir> m_home;
+    bool m_created = false;
+};
+
 QByteArray frameHeader(qint64 length)
 {
     QByteArray header;
@@ -76,10 +298,13 @@ QByteArray introduction(const QByteArray &name, qint8 kind, qint32 instance, int
 class Instance
 {
 public:
-    explicit Instance(const QString &tag, const QStringList &extra = {}, const QString &program = helperPath())
+    explicit Instance(const QString &tag, const QStringList &extra = {}, const QString &program = helperPath(),
+        const std::function<void(QProcess &)> &setup = {})
     {
         m_process.setProgram(program);
         m_process.setArguments(QStringList { tag } + extra);
+        if (setup)
+            setup(m_process);
         m_process.start();
     }
 
@@ -125,6 +350,18 @@ private:
     QByteArray m_output;
 };
 
+// Starts the program once more with the same identity: it must hand over to
+// primary, which hears of it, and leave with code 0.
+bool startHandsOver(Instance &primary, const QString &tag, const QString &program = helperPath(),
+    const std::function<void(QProcess &)> &setup = {})
+{
+    const int before = primary.count("started");
+    Instance second(tag, {}, program, setup);
+    return second.process().waitForFinished(5000) && second.process().exitStatus() == QProcess::NormalExit
+        && second.process().exitCode() == 0
+        && QTest::qWaitFor([&] { return primary.count("started") == before + 1; }, 5000);
+}
+
 } // namespace
 
 class TestSingleApplication : public QObject
@@ -143,6 +380,11 @@ private slots:
     void malformedClientsAreDropped_data();
     void malformedClientsAreDropped();
     void serverIsForItsUserOnly();
+    void serverOfAnotherAccountIsNoPrimary();
+    void anotherAccountCannotHoldTheNames();
+    void runtimeFolderTakenByAnotherAccount();
+    void blockPathTaken_data();
+    void blockPathTaken();
     void secondaryInstanceMessages();
     void damagedBlockIsResetAfterFiveSeconds();
 
@@ -163,20 +405,18 @@ void TestSingleApplication::sharedBlockRecordsPrimary()
 
     const QString name = blockName(helperPath(), m_tag, loginName(::geteuid()));
     QCOMPARE(name.size(), 44);
-    QSharedMemory memory(name);
-    QVERIFY2(memory.attach(QSharedMemory::ReadOnly), qPrintable(memory.errorString()));
-    QVERIFY(memory.size() >= 152);
-    QVERIFY(memory.lock());
+    QFile file(blockFile(runtimeFolder(), name));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.size(), 152);
     Block block;
-    std::memcpy(&block, memory.constData(), sizeof block);
-    const quint16 expected = qChecksum(QByteArrayView(static_cast<const char *>(memory.constData()), 144));
-    memory.unlock();
+    std::memcpy(&block, bytes.constData(), sizeof block);
 
     QVERIFY(block.primaryRunning);
     QCOMPARE(block.secondaryCount, 0u);
     QCOMPARE(block.primaryPid, primary.process().processId());
     QCOMPARE(QString::fromUtf8(block.primaryUser), loginName(::geteuid()));
-    QCOMPARE(block.checksum, expected);
+    QCOMPARE(block.checksum, qChecksum(QByteArrayView(bytes).first(144)));
 }
 
 void TestSingleApplication::secondStartHandsOver()
@@ -207,11 +447,7 @@ void TestSingleApplication::killedPrimaryIsReplaced()
     // The block still claims the dead primary and its socket file remains.
     Instance next(m_tag);
     QTRY_VERIFY_WITH_TIMEOUT(next.isPrimary(), 5000);
-
-    Instance third(m_tag);
-    QVERIFY(third.process().waitForFinished(5000));
-    QCOMPARE(third.process().exitCode(), 0);
-    QTRY_COMPARE(next.count("started"), 1);
+    QVERIFY(startHandsOver(next, m_tag));
 }
 
 void TestSingleApplication::normalExitLetsNextStartBePrimary()
@@ -270,7 +506,7 @@ void TestSingleApplication::wireFormat()
 
     const QString name = blockName(helperPath(), m_tag, loginName(::geteuid()));
     QLocalSocket socket;
-    socket.connectToServer(name);
+    socket.connectToServer(runtimeFolder() + QLatin1Char('/') + name);
     QVERIFY2(socket.waitForConnected(3000), qPrintable(socket.errorString()));
 
     const QByteArray intro = introduction(name.toLatin1(), 1, 0);
@@ -320,7 +556,7 @@ void TestSingleApplication::malformedClientsAreDropped()
     const QString name = blockName(helperPath(), m_tag, loginName(::geteuid()));
 
     QLocalSocket socket;
-    socket.connectToServer(name);
+    socket.connectToServer(runtimeFolder() + QLatin1Char('/') + name);
     QVERIFY2(socket.waitForConnected(3000), qPrintable(socket.errorString()));
     const auto sendFrame = [&socket](const QByteArray &bytes) {
         socket.write(bytes);
@@ -370,8 +606,8 @@ void TestSingleApplication::serverIsForItsUserOnly()
     QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), 5000);
     const QString name = blockName(helperPath(), m_tag, loginName(::geteuid()));
 
-    // The socket file lets no other user in.
-    const QByteArray path = QFile::encodeName(QDir::temp().filePath(name));
+    // The socket lies in the user's own runtime folder and lets no one else in.
+    const QByteArray path = QFile::encodeName(runtimeFolder() + QLatin1Char('/') + name);
     struct stat info
     {
     };
@@ -380,44 +616,138 @@ void TestSingleApplication::serverIsForItsUserOnly()
     QCOMPARE(info.st_uid, ::geteuid());
     QCOMPARE(info.st_mode & 077, mode_t(0));
 
-    // The superuser passes file permissions; the primary of another user must
-    // still turn it away.
-    const QString runAs = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    const passwd *nobody = ::getpwnam("nobody");
-    if (::geteuid() != 0 || runAs.isEmpty() || !nobody)
-        QSKIP("Connecting across users needs the superuser, setpriv and a user 'nobody'");
-    QTemporaryDir home;
-    QVERIFY(::chown(QFile::encodeName(home.path()).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
-    QProcess other;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    environment.insert(QStringLiteral("USER"), QStringLiteral("nobody"));
-    other.setProcessEnvironment(environment);
-    other.start(runAs,
-        { QStringLiteral("--reuid=%1").arg(nobody->pw_uid), QStringLiteral("--regid=%1").arg(nobody->pw_gid),
-            QStringLiteral("--clear-groups"), helperPath(), m_tag });
-    const auto cleanup = qScopeGuard([&other] {
-        other.write("quit\n");
-        if (!other.waitForFinished(3000))
-            other.kill();
-        other.waitForFinished(3000);
-    });
-    QByteArray otherOutput;
-    QTRY_VERIFY2_WITH_TIMEOUT((otherOutput += other.readAllStandardOutput()).startsWith("primary"),
-        other.readAllStandardError().constData(), 5000);
+    // The superuser passes file permissions; the primary of another account
+    // must still turn it away.
+    ThrowawayAccount other;
+    if (!other.unavailable().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("Connecting across accounts: ") + other.unavailable()));
+    Instance otherPrimary(m_tag, {}, other.helper(), other.runAs());
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        otherPrimary.isPrimary(), otherPrimary.process().readAllStandardError().constData(), 5000);
 
     QLocalSocket socket;
-    const QString otherName = blockName(helperPath(), m_tag, QString::fromLocal8Bit(nobody->pw_name));
-    socket.connectToServer(otherName);
+    const QString otherName = blockName(other.helper(), m_tag, other.name());
+    socket.connectToServer(other.home() + QLatin1String("/runtime/") + otherName);
     QVERIFY2(socket.waitForConnected(3000), qPrintable(socket.errorString()));
     socket.write(frameHeader(55) + introduction(otherName.toLatin1(), 1, 0));
     socket.flush();
     QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
     QCOMPARE(socket.readAll(), QByteArray());
     QTest::qWait(100);
-    otherOutput += other.readAllStandardOutput();
-    QVERIFY2(!otherOutput.contains("started"), otherOutput.constData());
+    QCOMPARE(otherPrimary.count("started"), 0);
+}
+
+void TestSingleApplication::serverOfAnotherAccountIsNoPrimary()
+{
+    ThrowawayAccount other;
+    if (!other.unavailable().isEmpty())
+        QSKIP(qPrintable(other.unavailable()));
+    Instance server(QStringLiteral("--hold"), { m_tag }, other.helper(), other.runAs());
+    QTRY_VERIFY_WITH_TIMEOUT(server.lines().value(0).startsWith("holding "), 5000);
+    const QString serverSocket = QString::fromUtf8(server.lines().value(0).mid(8));
+
+    // The block names a running primary, and a link in place of its socket
+    // leads to the other account's server.
+    const QString name = blockName(helperPath(), m_tag, loginName(::geteuid()));
+    QVERIFY(writeFile(blockFile(runtimeFolder(), name), blockBytes(true, server.process().processId(), "root")));
+    const QString socketPath = runtimeFolder() + QLatin1Char('/') + name;
+    QVERIFY(QFile::link(serverSocket, socketPath));
+    const auto removeLink = qScopeGuard([&socketPath] { QFile::remove(socketPath); });
+
+    // Reaching it is as good as reaching nothing: the start waits for its
+    // time-out and leaves, and tells that server nothing.
+    Instance newcomer(m_tag);
+    QVERIFY(newcomer.process().waitForFinished(5000));
+    QCOMPARE(newcomer.process().exitCode(), 0);
+    QTRY_VERIFY(server.count("connection") > 0);
+    QCOMPARE(server.count("received"), 0);
+}
+
+void TestSingleApplication::anotherAccountCannotHoldTheNames()
+{
+    ThrowawayAccount other;
+    if (!other.unavailable().isEmpty())
+        QSKIP(qPrintable(other.unavailable()));
+    // The other account takes the block's and the socket's names wherever
+    // every account may create them, marked as a running primary.
+    const QString name = blockName(helperPath(), m_tag, loginName(::geteuid()));
+    Instance holder(QStringLiteral("--hold"), { name }, other.helper(), other.runAs());
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        holder.lines().value(0).startsWith("holding "), holder.process().readAllStandardError().constData(), 5000);
+
+    Instance primary(m_tag);
+    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), 5000);
+    QVERIFY(startHandsOver(primary, m_tag));
+    QCOMPARE(holder.count("connection"), 0);
+}
+
+void TestSingleApplication::runtimeFolderTakenByAnotherAccount()
+{
+    ThrowawayAccount user;
+    if (!user.unavailable().isEmpty())
+        QSKIP(qPrintable(user.unavailable()));
+    // Without a runtime folder of its own the account's stand-in in /tmp is
+    // used, and another account (here the superuser) has made it first.
+    const QString taken = QStringLiteral("/tmp/runtime-") + user.name();
+    QVERIFY(QDir().mkpath(taken));
+
+    Instance primary(m_tag, {}, user.helper(), user.runAs(false));
+    QTRY_VERIFY2_WITH_TIMEOUT(primary.isPrimary(), primary.process().readAllStandardError().constData(), 5000);
+    QVERIFY(startHandsOver(primary, m_tag, user.helper(), user.runAs(false)));
+
+    // The guard moved to a private folder in the account's cache.
+    const QString folder = user.home() + QLatin1String("/.cache/SingleApplication-") + QSysInfo::machineHostName();
+    struct stat info
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
+    QCOMPARE(info.st_uid, user.uid());
+    QCOMPARE(info.st_mode & 077, mode_t(0));
+    QVERIFY(QFile::exists(blockFile(folder, blockName(user.helper(), m_tag, user.name()))));
+    QVERIFY(QDir(taken).isEmpty());
+}
+
+void TestSingleApplication::blockPathTaken_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::newRow("link to a file of the user") << true;
+    QTest::newRow("file of another account") << false;
+}
+
+void TestSingleApplication::blockPathTaken()
+{
+    QFETCH(bool, link);
+    const QString name = blockName(helperPath(), m_tag, loginName(::geteuid()));
+    const QString path = blockFile(runtimeFolder(), name);
+    // What lies there claims a running primary: this very process.
+    const QByteArray claim = blockBytes(true, QCoreApplication::applicationPid(), "root");
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("notes.txt"));
+    if (link) {
+        QVERIFY(writeFile(target, claim));
+        QVERIFY(QFile::link(target, path));
+    } else {
+        if (::geteuid() != 0)
+            QSKIP("Giving a file to another account needs the superuser");
+        QVERIFY(writeFile(path, claim));
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    }
+
+    // Not the user's block, so as good as none: the start becomes primary in
+    // a block of its own and leaves the file it found alone.
+    Instance primary(m_tag);
+    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), 5000);
+    struct stat info
+    {
+    };
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+    QVERIFY(S_ISREG(info.st_mode));
+    QCOMPARE(info.st_uid, ::geteuid());
+    if (link) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), claim);
+    }
 }
 
 void TestSingleApplication::secondaryInstanceMessages()
@@ -442,14 +772,8 @@ void TestSingleApplication::secondaryInstanceMessages()
 void TestSingleApplication::damagedBlockIsResetAfterFiveSeconds()
 {
     const QString name = blockName(helperPath(), m_tag, loginName(::geteuid()));
-    QSharedMemory memory(name);
-    QVERIFY2(memory.create(152), qPrintable(memory.errorString()));
-    QVERIFY(memory.lock());
-    auto *block = static_cast<Block *>(memory.data());
-    block->primaryRunning = true;
-    block->primaryPid = QCoreApplication::applicationPid();
-    block->checksum = qChecksum(QByteArrayView(static_cast<const char *>(memory.constData()), 144)) ^ 0x5a5a;
-    memory.unlock();
+    QVERIFY(writeFile(
+        blockFile(runtimeFolder(), name), blockBytes(true, QCoreApplication::applicationPid(), "root", true)));
 
     QElapsedTimer timer;
     timer.start();

@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QSslSocket>
 
+#include <memory>
+
 bool TestHttpsServer::start(const QSslCertificate &certificate, const QSslKey &key)
 {
     m_certificate = certificate;
@@ -79,10 +81,40 @@ void TestHttpsServer::answer(QSslSocket *socket, const QByteArray &head)
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
     for (const auto &header : response.headers)
         out += header.first + ": " + header.second + "\r\n";
-    if (response.sendLength)
-        out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    if (response.sendLength) {
+        const qint64 length
+            = response.body.size() + response.filler.size() * response.fillerRepeats + response.tail.size();
+        out += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    }
     out += "Connection: close\r\n\r\n";
     out += response.body;
     socket->write(out);
+    if (response.fillerRepeats > 0) {
+        streamFiller(socket, response);
+        return;
+    }
+    socket->write(response.tail);
     socket->disconnectFromHost();
+}
+
+void TestHttpsServer::streamFiller(QSslSocket *socket, const Response &response)
+{
+    // Only a little is queued at a time, so the server holds next to nothing
+    // of the body itself, however large it is.
+    constexpr qint64 queued = 256 * 1024;
+    auto left = std::make_shared<qint64>(response.fillerRepeats);
+    const auto refill = [socket, response, left] {
+        while (*left > 0 && socket->state() == QAbstractSocket::ConnectedState
+            && socket->bytesToWrite() + socket->encryptedBytesToWrite() < queued) {
+            socket->write(response.filler);
+            --*left;
+        }
+        if (*left == 0) {
+            *left = -1;
+            socket->write(response.tail);
+            socket->disconnectFromHost();
+        }
+    };
+    connect(socket, &QSslSocket::encryptedBytesWritten, socket, refill);
+    refill();
 }

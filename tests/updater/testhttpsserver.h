@@ -20,6 +20,11 @@ public:
     {
         int status = 200;
         QByteArray body;
+        // A body far larger than a test wants to hold: after body, filler is
+        // sent fillerRepeats times, then tail, each part as the client takes it.
+        QByteArray filler;
+        qint64 fillerRepeats = 0;
+        QByteArray tail;
         QList<QPair<QByteArray, QByteArray>> headers;
         // Without a length the body runs until the connection closes, so the
         // client cannot know the total size.
@@ -30,6 +35,7 @@ public:
 
     struct Request
     {
+        // The request target as sent: the path with its query.
         QString path;
         QByteArray userAgent;
     };
@@ -53,6 +59,7 @@ protected:
 
 private:
     void answer(class QSslSocket *socket, const QByteArray &head);
+    void streamFiller(QSslSocket *socket, const Response &response);
 
     QSslCertificate m_certificate;
     QSslKey m_key;

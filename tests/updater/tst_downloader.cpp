@@ -30,6 +30,8 @@ private slots:
     void windowForm();
     void download_data();
     void download();
+    void signatureAddress_data();
+    void signatureAddress();
     void feedNamesStayInTheUpdatesFolder_data();
     void feedNamesStayInTheUpdatesFolder();
     void declinedInstall_data();
@@ -103,6 +105,9 @@ void TestDownloader::initTestCase()
     server.setRoute("/downgrade/Setup.bin", status(302, server.plainUrl("/plain/Setup.bin").toLatin1()));
     server.setRoute("/downgrade/Setup.bin.sig", serve(signature));
     server.setRoute("/broken/Setup.bin", status(500));
+    // The network layer sends "%2e%2e" as a ".." segment and folds it away.
+    server.setRoute("/Setup.bin?build=7&token=a%2Fb", serve(payload));
+    server.setRoute("/Setup.bin?build=7&token=a%2Fb.sig", serve(signature));
     TestHttpsServer::Response hang;
     hang.hang = true;
     server.setRoute("/hang/Setup.bin", hang);
@@ -285,6 +290,35 @@ void TestDownloader::download()
         QVERIFY(!downloader->isVisible());
     }
     QVERIFY(!server.wasRequested("/plain/Setup.bin"));
+}
+
+void TestDownloader::signatureAddress_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("sent");
+
+    QTest::newRow("escaped slash, dot segments and a query")
+        << server.url("/odd%2Fdir/%2e%2e/Setup.bin?build=7&token=a%2Fb") << "/Setup.bin?build=7&token=a%2Fb";
+    QTest::newRow("fragment") << server.url("/files/Setup.bin#latest") << "/files/Setup.bin";
+}
+
+void TestDownloader::signatureAddress()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, sent);
+
+    TestDesktop desktop;
+    desktop.answers = { QMessageBox::Ok };
+    const qsizetype requestsBefore = server.requests().size();
+    QMetaObject::invokeMethod(downloader.get(), "startDownload", Q_ARG(QUrl, QUrl(url)));
+    QTRY_VERIFY_WITH_TIMEOUT(!desktop.boxes.isEmpty(), 20000);
+
+    // The signature comes from the installer's address as sent, ".sig" appended.
+    QStringList paths;
+    for (const TestHttpsServer::Request &request : server.requests().mid(requestsBefore))
+        paths.append(request.path);
+    QCOMPARE(paths, QStringList({ sent, sent + ".sig" }));
+    QCOMPARE(desktop.launched, QStringList { updatesPath(QStringLiteral("Setup.bin")) });
 }
 
 void TestDownloader::feedNamesStayInTheUpdatesFolder_data()

@@ -22,6 +22,8 @@ private slots:
     void feedEntries();
     void failedChecksShowNothing_data();
     void failedChecksShowNothing();
+    void feedSizeIsBounded_data();
+    void feedSizeIsBounded();
     void announcementTextsAreEscaped();
     void acceptingAnUpdate_data();
     void acceptingAnUpdate();
@@ -59,6 +61,44 @@ TestHttpsServer::Response ok(const QByteArray &body)
     response.body = body;
     response.headers = {{"Content-Type", "application/json"}};
     return response;
+}
+
+// A feed of exactly size bytes announcing version 2.0, padded in its changelog.
+const QByteArray paddedFeedHead = "{\"linux\": [{\"module-name\": \"Zenvoro Tarmeno\", \"channel\": 1, "
+                                  "\"latest-version\": \"2.0\", \"changelog\": \"";
+const QByteArray paddedFeedTail = "\"}]}";
+
+TestHttpsServer::Response paddedFeed(qint64 size, bool sendLength)
+{
+    constexpr qint64 unit = 64 * 1024;
+    const qint64 padding = size - paddedFeedHead.size() - paddedFeedTail.size();
+    TestHttpsServer::Response response = ok(paddedFeedHead + QByteArray(padding % unit, 'x'));
+    response.filler = QByteArray(unit, 'x');
+    response.fillerRepeats = padding / unit;
+    response.tail = paddedFeedTail;
+    response.sendLength = sendLength;
+    return response;
+}
+
+// The process's peak resident memory in kB (VmHWM), since it was last reset.
+qint64 peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Lowers the peak to the present use, so that what comes next is measured on
+// its own; false where the kernel does not offer it.
+bool resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 TestHttpsServer::Response redirectTo(const QString &target)
@@ -250,6 +290,53 @@ void TestUpdater::failedChecksShowNothing()
     QVERIFY(!facade->updateAvailable(url));
     QVERIFY(desktop.boxes.isEmpty());
     QVERIFY(!server.wasRequested(feedPath));
+}
+
+void TestUpdater::feedSizeIsBounded_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("sendLength");
+    QTest::addColumn<bool>("announced");
+
+    constexpr qint64 mebibyte = 1024 * 1024;
+    QTest::newRow("10 KB feed") << qint64(10 * 1024) << true << true;
+    QTest::newRow("1 MiB feed") << mebibyte << true << true;
+    QTest::newRow("1 MiB feed, length not announced") << mebibyte << false << true;
+    QTest::newRow("one byte over 1 MiB") << mebibyte + 1 << true << false;
+    QTest::newRow("one byte over 1 MiB, length not announced") << mebibyte + 1 << false << false;
+    QTest::newRow("50 MB feed") << qint64(50'000'000) << true << false;
+    QTest::newRow("50 MB feed, length not announced") << qint64(50'000'000) << false << false;
+}
+
+void TestUpdater::feedSizeIsBounded()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, sendLength);
+    QFETCH(bool, announced);
+
+    TestDesktop desktop; // declines the announcement
+    const QString path = freshPath();
+    server.setRoute(path, paddedFeed(size, sendLength));
+    const QString url = server.url(path);
+    QSimpleUpdater *facade = QSimpleUpdater::instance();
+    facade->setModuleName(url, moduleName);
+    facade->setModuleChannel(url, 1);
+
+    if (!resetPeakResident())
+        qWarning("the peak memory cannot be reset here; measuring against the peak so far");
+    const qint64 peakBefore = peakResidentKb();
+    QVERIFY(peakBefore > 0);
+    QVERIFY(check(url));
+    const qint64 growth = peakResidentKb() - peakBefore;
+
+    QCOMPARE(facade->updateAvailable(url), announced);
+    QCOMPARE(desktop.boxes.size(), announced ? 1 : 0);
+    if (announced) {
+        QCOMPARE(
+            desktop.boxes.at(0).text, QStringLiteral("<h3>Version 2.0 of Zenvoro Tarmeno has been released!</h3>"));
+        QCOMPARE(facade->changelog(url).size(), size - paddedFeedHead.size() - paddedFeedTail.size());
+    }
+    QVERIFY2(growth < 20 * 1024, qPrintable(QStringLiteral("the check's peak memory grew by %1 kB").arg(growth)));
 }
 
 void TestUpdater::announcementTextsAreEscaped()
