@@ -163,6 +163,8 @@ protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
 
 private:
+    friend class ContentProperties;
+
     StandardFrame *standardFrame() const;
     void updateShadow();
     void applyTransform();

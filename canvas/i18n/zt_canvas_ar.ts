@@ -19,5 +19,83 @@
  - اضغط مع الاستمرار على ALT للتدوير فقط
  - انقر نقرًا مزدوجًا لاستعادة التدوير.</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>الطبقة</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>الشكل</translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation>الترتيب</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>إلى الأمام</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>رفع</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>خفض</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>إلى الخلف</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>المنظور</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>العتامة</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>لون الظل</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>اختر لون الظل</translation>
+    </message>
+    <message>
+        <source>Shadow Radius</source>
+        <translation>نصف قطر الظل</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>اختر لون الظل</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>العتامة</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>الهامش</translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation>بلا شكل</translation>
+    </message>
 </context>
 </TS>

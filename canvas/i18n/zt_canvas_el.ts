@@ -19,5 +19,83 @@
  - Κρατήστε πατημένο το ALT μόνο για περιστροφή
  - Διπλό κλικ για επαναφορά της περιστροφής.</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Στρώση</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Σχήμα</translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation>Στοίβα</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Ένα επίπεδο πάνω</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Ένα επίπεδο κάτω</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Στο παρασκήνιο</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Προοπτική</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Αδιαφάνεια</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Χρώμα σκιάς</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Επιλογή χρώματος σκιάς</translation>
+    </message>
+    <message>
+        <source>Shadow Radius</source>
+        <translation>Ακτίνα σκιάς</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>Χρώμα</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Επιλογή χρώματος σκιάς</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Αδιαφάνεια</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Περιθώριο</translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation>Χωρίς σχήμα</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,83 @@
  - Tieni premuto ALT per ruotare soltanto
  - Fai doppio clic per ripristinare la rotazione.</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>In primo piano</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Porta avanti</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Porta indietro</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>In secondo piano</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Prospettiva</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Colore dell'ombra</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Scegli il colore dell'ombra</translation>
+    </message>
+    <message>
+        <source>Shadow Radius</source>
+        <translation>Raggio dell'ombra</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Scegli il colore dell'ombra</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Margine</translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation>Nessuna forma</translation>
+    </message>
 </context>
 </TS>

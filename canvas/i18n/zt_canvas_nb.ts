@@ -19,5 +19,83 @@
  - Hold nede ALT for bare å rotere
  - Dobbeltklikk for å tilbakestille rotasjonen.</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Lag</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation>Stabel</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Fremst</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Flytt fram</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Flytt bak</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Bakerst</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Perspektiv</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Tilbakestill</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Dekkevne</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Skyggefarge</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Velg skyggefarge</translation>
+    </message>
+    <message>
+        <source>Shadow Radius</source>
+        <translation>Skyggeradius</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>Farge</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Velg skyggefarge</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Dekkevne</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Marg</translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation>Ingen form</translation>
+    </message>
 </context>
 </TS>

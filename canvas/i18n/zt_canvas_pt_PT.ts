@@ -19,5 +19,83 @@
  - Mantenha ALT premido para apenas rodar
  - Faça duplo clique para repor a rotação.</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Camada</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation>Ordem</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Para a frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Recuar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Para trás</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Perspetiva</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidade</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Cor da sombra</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Selecionar a cor da sombra</translation>
+    </message>
+    <message>
+        <source>Shadow Radius</source>
+        <translation>Raio da sombra</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Selecionar a cor da sombra</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidade</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Margem</translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation>Sem forma</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,83 @@
  - Håll ned ALT för att bara rotera
  - Dubbelklicka för att återställa rotationen.</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation>Ordning</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Längst fram</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Flytta fram</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Flytta bakåt</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Längst bak</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Perspektiv</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacitet</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Skuggfärg</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Välj skuggfärg</translation>
+    </message>
+    <message>
+        <source>Shadow Radius</source>
+        <translation>Skuggradie</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Välj skuggfärg</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacitet</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Marginal</translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation>Ingen form</translation>
+    </message>
 </context>
 </TS>

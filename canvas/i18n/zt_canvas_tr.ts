@@ -19,5 +19,83 @@
  - Yalnızca döndürmek için ALT tuşunu basılı tutun
  - Döndürmeyi geri almak için çift tıklayın.</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Katman</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Şekil</translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation>Sıra</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>En öne</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Öne getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Geriye gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>En arkaya</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Perspektif</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opaklık</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Gölge rengi</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Gölge rengini seçin</translation>
+    </message>
+    <message>
+        <source>Shadow Radius</source>
+        <translation>Gölge yarıçapı</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Gölge rengini seçin</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opaklık</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Kenar boşluğu</translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation>Şekil yok</translation>
+    </message>
 </context>
 </TS>

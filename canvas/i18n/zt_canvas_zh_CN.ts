@@ -19,5 +19,83 @@
  - 按住 ALT 仅旋转
  - 双击恢复旋转。</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形状</translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation>叠放</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>置于顶层</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>上移一层</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>下移一层</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>置于底层</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>透视</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>阴影颜色</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>选择阴影颜色</translation>
+    </message>
+    <message>
+        <source>Shadow Radius</source>
+        <translation>阴影半径</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>选择阴影颜色</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>边距</translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation>无形状</translation>
+    </message>
 </context>
 </TS>
