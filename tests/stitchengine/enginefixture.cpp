@@ -1,0 +1,129 @@
+#include "enginefixture.h"
+
+#include "image.h"
+
+#include <cstdlib>
+#include <cstring>
+
+EngineFixture *EngineFixture::s_current = nullptr;
+
+QByteArray makePhotoDib(int width, int height)
+{
+    const int stride = int(CImage::StrideFor(width, 24));
+    QByteArray block(int(sizeof(BITMAPINFOHEADER)) + stride * height, '\0');
+    BITMAPINFOHEADER header {};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biSizeImage = std::uint32_t(stride * height);
+    std::memcpy(block.data(), &header, sizeof header);
+    auto *rows = reinterpret_cast<std::uint8_t *>(block.data()) + sizeof header;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                rows[y * stride + 3 * x + c] = photoValue(x, y, c);
+    return block;
+}
+
+EngineFixture::EngineFixture()
+{
+    s_current = this;
+    PanoInstallCallbacks(table());
+}
+
+EngineFixture::~EngineFixture()
+{
+    for (auto it = m_decoded.cbegin(); it != m_decoded.cend(); ++it)
+        std::free(it.key());
+    for (auto it = m_allocated.cbegin(); it != m_allocated.cend(); ++it)
+        std::free(it.key());
+    PanoInstallCallbacks(PanoCallbacks {});
+    s_current = nullptr;
+}
+
+PanoCallbacks EngineFixture::table() const
+{
+    return PanoCallbacks { const_cast<EngineFixture *>(this), progress, decode, releaseSource, nullptr, alloc,
+        PanoDefaultLock, PanoDefaultUnlock, free };
+}
+
+void EngineFixture::addPhoto(const QString &path, int width, int height)
+{
+    m_photos.insert(path, makePhotoDib(width, height));
+}
+
+void EngineFixture::addRawDib(const QString &path, const QByteArray &block)
+{
+    m_photos.insert(path, block);
+}
+
+void EngineFixture::notePeak()
+{
+    peakLive = std::max(peakLive, allocatedLive + decodedLive);
+}
+
+void EngineFixture::progress(unsigned percent, bool *cancel, void *user)
+{
+    auto *self = static_cast<EngineFixture *>(user);
+    self->reports.append(percent);
+    if (self->m_cancelPercent >= 0 && percent == unsigned(self->m_cancelPercent)) {
+        self->m_cancelPercent = -1;
+        *cancel = true;
+    }
+}
+
+int EngineFixture::decode(const QString *path, PanoDibHandle *out, void *user)
+{
+    auto *self = static_cast<EngineFixture *>(user);
+    ++self->decodeCalls;
+    if (self->m_decodeFailures.contains(*path))
+        return self->m_decodeFailures.value(*path);
+    const auto found = self->m_photos.constFind(*path);
+    if (found == self->m_photos.cend())
+        return -3;
+    void *block = std::malloc(std::size_t(found->size()));
+    std::memcpy(block, found->constData(), std::size_t(found->size()));
+    self->m_decoded.insert(block, found->size());
+    self->decodedLive += found->size();
+    self->notePeak();
+    *out = block;
+    return 0;
+}
+
+void EngineFixture::releaseSource(PanoDibHandle *slot, void *user)
+{
+    auto *self = static_cast<EngineFixture *>(user);
+    ++self->releaseCalls;
+    const auto found = self->m_decoded.find(*slot);
+    if (found == self->m_decoded.end())
+        qFatal("releaseSource of a handle that decode did not hand out");
+    self->decodedLive -= found.value();
+    self->m_decoded.erase(found);
+    std::free(*slot);
+    *slot = nullptr;
+}
+
+PanoDibHandle EngineFixture::alloc(std::uint32_t size)
+{
+    EngineFixture *self = s_current;
+    ++self->allocCalls;
+    void *block = std::malloc(size);
+    self->m_allocated.insert(block, size);
+    self->allocatedLive += size;
+    self->notePeak();
+    return block;
+}
+
+void EngineFixture::free(PanoDibHandle dib)
+{
+    EngineFixture *self = s_current;
+    ++self->freeCalls;
+    const auto found = self->m_allocated.find(dib);
+    if (found == self->m_allocated.end())
+        qFatal("free of a handle that alloc did not hand out");
+    self->allocatedLive -= found.value();
+    self->m_allocated.erase(found);
+    std::free(dib);
+}

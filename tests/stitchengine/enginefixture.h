@@ -1,0 +1,74 @@
+#pragma once
+
+#include "panocallbacks.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+// The channel value of pixel (x, y) of the synthetic photos, c = 0 blue,
+// 1 green, 2 red (stored rows).
+inline std::uint8_t photoValue(int x, int y, int c)
+{
+    return std::uint8_t((x * 7 + y * 13 + c * 50) & 0xff);
+}
+
+// Installs recording callbacks for one test and counts what the engine does
+// through them: blocks allocated and freed (with the bytes held at once),
+// photos decoded and released, progress reports. Photos are served from
+// synthetic pictures or raw blocks registered by path. The destructor puts the
+// default memory slots back.
+class EngineFixture
+{
+public:
+    EngineFixture();
+    ~EngineFixture();
+    EngineFixture(const EngineFixture &) = delete;
+    EngineFixture &operator=(const EngineFixture &) = delete;
+
+    // A 24-bit bottom-up DIB of photoValue pixels.
+    void addPhoto(const QString &path, int width, int height);
+    // Delivered as a copy in a block of exactly block.size() bytes.
+    void addRawDib(const QString &path, const QByteArray &block);
+    // The code decode answers for path instead of a picture.
+    void failDecode(const QString &path, int code) { m_decodeFailures.insert(path, code); }
+
+    // Sets the cancel flag at the first report of percent.
+    void cancelAt(unsigned percent) { m_cancelPercent = int(percent); }
+
+    PanoCallbacks table() const;
+
+    int allocCalls = 0;
+    int freeCalls = 0;
+    int decodeCalls = 0;
+    int releaseCalls = 0;
+    std::int64_t allocatedLive = 0; // bytes of alloc blocks still held
+    std::int64_t decodedLive = 0; // bytes of decoded photos still held
+    std::int64_t peakLive = 0; // most bytes of both kinds held at once
+    QList<unsigned> reports;
+
+    bool holdsDecoded(PanoDibHandle handle) const { return m_decoded.contains(handle); }
+    int liveAllocations() const { return int(m_allocated.size()); }
+
+private:
+    static void progress(unsigned percent, bool *cancel, void *user);
+    static int decode(const QString *path, PanoDibHandle *out, void *user);
+    static void releaseSource(PanoDibHandle *slot, void *user);
+    static PanoDibHandle alloc(std::uint32_t size);
+    static void free(PanoDibHandle dib);
+    void notePeak();
+
+    static EngineFixture *s_current;
+    QHash<QString, QByteArray> m_photos;
+    QHash<QString, int> m_decodeFailures;
+    QHash<PanoDibHandle, std::int64_t> m_allocated;
+    QHash<PanoDibHandle, std::int64_t> m_decoded;
+    int m_cancelPercent = -1;
+};
+
+// A packed 24-bit DIB of width x height photoValue pixels (header and rows).
+QByteArray makePhotoDib(int width, int height);
