@@ -35,8 +35,9 @@ int PanoCacheStore::NewIndex()
             ++counter;
             return n;
         }
-        if (errno != EEXIST) {
-            qCWarning(lcStitchEngine, "cannot create work file %s: %s", path.constData(), std::strerror(errno));
+        const int error = errno;
+        if (error != EEXIST) {
+            qCWarning(lcStitchEngine, "cannot create work file %s: %s", path.constData(), std::strerror(error));
             return -1;
         }
         ++counter;
@@ -85,7 +86,7 @@ bool PanoCacheStore::SaveDiffMap(int n, const std::uint16_t *values, int width, 
         return false;
     const std::int32_t head[2] = { width, height };
     const bool written = std::fwrite(head, sizeof head, 1, file.get()) == 1
-        && std::fwrite(values, sizeof(std::uint16_t), count, file.get()) == count;
+        && (count == 0 || std::fwrite(values, sizeof(std::uint16_t), count, file.get()) == count);
     return PanoCloseFile(file) && written;
 }
 
@@ -106,7 +107,7 @@ bool PanoCacheStore::LoadDiffMap(int n, std::vector<std::uint16_t> &values, int 
     if (left < 0 || count * std::int64_t(sizeof(std::uint16_t)) > left)
         return false;
     values.resize(std::size_t(count));
-    if (std::fread(values.data(), sizeof(std::uint16_t), values.size(), file.get()) != values.size()) {
+    if (count > 0 && std::fread(values.data(), sizeof(std::uint16_t), values.size(), file.get()) != values.size()) {
         values.clear();
         return false;
     }

@@ -78,6 +78,7 @@ int EngineFixture::decode(const QString *path, PanoDibHandle *out, void *user)
 {
     auto *self = static_cast<EngineFixture *>(user);
     ++self->decodeCalls;
+    self->decodedPaths.append(*path);
     if (self->m_decodeFailures.contains(*path))
         return self->m_decodeFailures.value(*path);
     const auto found = self->m_photos.constFind(*path);

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,7 @@ public:
     std::int64_t decodedLive = 0; // bytes of decoded photos still held
     std::int64_t peakLive = 0; // most bytes of both kinds held at once
     QList<unsigned> reports;
+    QStringList decodedPaths; // every path decode was asked for, in order
 
     bool holdsDecoded(PanoDibHandle handle) const { return m_decoded.contains(handle); }
     int liveAllocations() const { return int(m_allocated.size()); }
