@@ -6,6 +6,8 @@
 
 bool LUDecompose(float *a, int *p, float *scale, int n)
 {
+    if (n < 1)
+        return false;
     // Implicit scaling: each row's pivot candidate is weighed against the
     // row's largest entry, so rows of very different magnitude compete fairly.
     for (int i = 0; i < n; ++i) {

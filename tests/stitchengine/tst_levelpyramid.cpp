@@ -109,17 +109,17 @@ void TestLevelPyramid::halving()
     half.Unlock();
     QCOMPARE(fixture.reports, (QList<unsigned> { 10, 10, 30 }));
 
-    // Rounding per channel: (1 + 1 + 1 + 2 + 2) >> 2 = 1, (2 + 2 + 2 + 1 + 2) >> 2 = 2,
+    // Rounding per channel: (1 + 2 + 3 + 4 + 2) >> 2 = 3, (2 + 2 + 2 + 1 + 2) >> 2 = 2,
     // (0 + 0 + 0 + 3 + 2) >> 2 = 1.
     CImage tiny(2, 2, 24), out;
     QCOMPARE(tiny.Lock(), 0);
-    const std::uint8_t rows[2][6] = { { 1, 2, 0, 1, 2, 0 }, { 1, 2, 0, 2, 1, 3 } };
+    const std::uint8_t rows[2][6] = { { 1, 2, 0, 2, 2, 0 }, { 3, 2, 0, 4, 1, 3 } };
     std::memcpy(tiny.Row(0), rows[0], 6);
     std::memcpy(tiny.Row(1), rows[1], 6);
     tiny.Unlock();
     QCOMPARE(PanoHalveImage(tiny, out, 0, 100), 0);
     QCOMPARE(out.Lock(), 0);
-    QCOMPARE((QList<int> { out.Row(0)[0], out.Row(0)[1], out.Row(0)[2] }), (QList<int> { 1, 2, 1 }));
+    QCOMPARE((QList<int> { out.Row(0)[0], out.Row(0)[1], out.Row(0)[2] }), (QList<int> { 3, 2, 1 }));
     out.Unlock();
 
     CImage grey(4, 4, 8);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -87,8 +88,10 @@ void TestWorkFiles::newIndexFailsAtOnce()
     QVERIFY(touch(plain));
     PanoCacheStore store;
     store.folder = plain;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot create work file .*: Not a directory"));
     QCOMPARE(store.NewIndex(), -1);
     store.folder = m_dir->filePath(QStringLiteral("missing"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot create work file .*: No such file"));
     QCOMPARE(store.NewIndex(), -1);
     store.folder.clear(); // never "/Panorama0"
     QCOMPARE(store.NewIndex(), -1);
@@ -224,10 +227,12 @@ void TestWorkFiles::unwritableCacheLocation()
     QVERIFY(touch(blocker));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(blocker));
     PanoEngine engine;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot make the work folder"));
     const bool made = engine.MakeWorkFolder();
     qputenv("XDG_CACHE_HOME", saved);
     QVERIFY(!made);
     QVERIFY(engine.workFolder.startsWith(blocker)); // the path it tried
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot create work file"));
     QCOMPARE(engine.cache.NewIndex(), -1);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/Panorama")));
 }
