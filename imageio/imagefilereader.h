@@ -1,15 +1,11 @@
 #pragma once
 
+#include "regularfile.h"
+
 #include <QImage>
+#include <QImageReader>
 #include <QSize>
 #include <QString>
-
-class QIODevice;
-
-// How every picture of the application is read: Qt detects the format from the
-// file, an orientation stored in the file (EXIF) is applied, and a JPEG whose
-// data stops before its end marker counts as unreadable rather than coming
-// back half grey.
 
 // The largest image, in megabytes of decoded pixels, that any reader of the
 // process will allocate: large enough for any real photo or stitched panorama,
@@ -20,15 +16,41 @@ inline constexpr int ImageReaderAllocationLimitMB = 2048;
 // runs (readers on worker threads must not race on the setting).
 void installImageReaderAllocationLimit();
 
-// The whole image, upright; null when the file is missing, unreadable, of an
-// unknown format, truncated or beyond the allocation limit.
+// How every picture file of the application is read:
+// - only a regular file is opened, so a FIFO, socket or device named like a
+//   photo fails at once instead of blocking the reading thread;
+// - Qt detects the format from the file, except that a file named like a
+//   camera RAW is decoded by the RAW decoder or not at all (a damaged camera
+//   file must not come back as the small preview a TIFF reader finds in it);
+// - an orientation stored in the file (EXIF) is applied;
+// - a JPEG whose scan data was cut off counts as unreadable rather than
+//   coming back half grey.
+class ImageFileReader
+{
+public:
+    explicit ImageFileReader(const QString &path);
+    ImageFileReader(const ImageFileReader &) = delete;
+    ImageFileReader &operator=(const ImageFileReader &) = delete;
+
+    // The reader, for questions before the read (size, orientation) and
+    // options such as the scaled size. Without a device when the file could
+    // not be opened.
+    QImageReader &reader() { return m_reader; }
+
+    // The picture, upright; null when the file is missing, not a regular
+    // file, unreadable, of an unknown format, cut short or beyond the
+    // allocation limit.
+    QImage read();
+
+private:
+    RegularFile m_file; // outlives the reader, which reads from it
+    QImageReader m_reader;
+};
+
+// The whole image of the file at path, as ImageFileReader reads it.
 QImage readImageFile(const QString &path);
 
 // The image decoded to fit inside box keeping its aspect ratio (decoders that
 // can, such as JPEG's, decode at the reduced size), upright; null on failure.
 // A file whose size cannot be told in advance is read at exactly box.
 QImage readImageThumbnail(const QString &path, const QSize &box);
-
-// Whether a JPEG stream on device reaches its end-of-image marker after the
-// first scan. Streams that are not JPEG, or not files, answer true.
-bool jpegIsComplete(QIODevice *device);

@@ -72,6 +72,49 @@ heif_error heifWriteCallback(heif_context *, const void *data, size_t size, void
     return { heif_error_Ok, heif_suberror_Unspecified, "ok" };
 }
 
+// Whether a thumbnail shows the whole image the same way up: its shape (both
+// sizes are as displayed, after libheif's turns and mirrors) matches the
+// image's within 2 %, or within the pixel its rounding may cost.
+bool sameShape(const QSize &thumbnail, const QSize &image)
+{
+    if (thumbnail.isEmpty() || image.isEmpty())
+        return false;
+    // |tw / th - iw / ih| relative to iw / ih, kept in integers.
+    const qint64 difference
+        = qAbs(qint64(thumbnail.width()) * image.height() - qint64(thumbnail.height()) * image.width());
+    return difference * 50 <= qint64(thumbnail.height()) * image.width() || difference <= image.width();
+}
+
+// The smallest thumbnail of the image that covers the requested size and
+// shows the same picture; null when there is none.
+HandlePtr coveringThumbnail(heif_image_handle *image, const QSize &request)
+{
+    const int count = heif_image_handle_get_number_of_thumbnails(image);
+    if (count <= 0)
+        return {};
+    std::vector<heif_item_id> ids(static_cast<size_t>(count), 0);
+    const int listed = heif_image_handle_get_list_of_thumbnail_IDs(image, ids.data(), count);
+    const QSize imageSize(heif_image_handle_get_width(image), heif_image_handle_get_height(image));
+
+    HandlePtr best;
+    QSize bestSize;
+    for (int i = 0; i < listed; ++i) {
+        heif_image_handle *rawThumbnail = nullptr;
+        if (heif_image_handle_get_thumbnail(image, ids[static_cast<size_t>(i)], &rawThumbnail).code != heif_error_Ok)
+            continue;
+        HandlePtr thumbnail(rawThumbnail);
+        const QSize size(heif_image_handle_get_width(thumbnail.get()), heif_image_handle_get_height(thumbnail.get()));
+        const bool covers = size.width() >= request.width() && size.height() >= request.height();
+        if (!covers || !sameShape(size, imageSize))
+            continue;
+        if (!best || qint64(size.width()) * size.height() < qint64(bestSize.width()) * bestSize.height()) {
+            best = std::move(thumbnail);
+            bestSize = size;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 QHeifHandler::QHeifHandler() = default;
@@ -178,7 +221,7 @@ bool QHeifHandler::read(QImage *image)
     }
 
     heif_image_handle *rawHandle = nullptr;
-    heif_error error = heif_context_get_image_handle(
+    const heif_error error = heif_context_get_image_handle(
         readState->context.get(), readState->topLevelIds[static_cast<size_t>(readState->currentIndex)], &rawHandle);
     HandlePtr handle(rawHandle);
     if (error.code != heif_error_Ok || !handle) {
@@ -186,8 +229,27 @@ bool QHeifHandler::read(QImage *image)
         return false;
     }
 
+    const bool scaled = scaledSize.width() > 0 && scaledSize.height() > 0;
+    QImage picture;
+    // A thumbnail that fails to decode still leaves the image itself.
+    if (scaled) {
+        if (HandlePtr thumbnail = coveringThumbnail(handle.get(), scaledSize))
+            decode(thumbnail.get(), &picture);
+    }
+    if (picture.isNull() && !decode(handle.get(), &picture))
+        return false;
+    // Qt leaves the scaling to a handler that supports the scaled size.
+    if (scaled && picture.size() != scaledSize)
+        picture = picture.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    *image = picture;
+    return !image->isNull();
+}
+
+bool QHeifHandler::decode(heif_image_handle *handle, QImage *image) const
+{
     heif_image *rawImage = nullptr;
-    error = heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr);
+    const heif_error error
+        = heif_decode_image(handle, &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr);
     ImagePtr decoded(rawImage);
     if (error.code != heif_error_Ok || !decoded) {
         qCDebug(lcHeif, "QHeifHandler::read() failed to decode image: %s", errorText(error));
@@ -327,11 +389,15 @@ bool QHeifHandler::supportsOption(ImageOption option) const
         return true;
     if (!device() || device()->isSequential())
         return false;
-    return option == Size || option == Quality;
+    return option == Size || option == Quality || option == ScaledSize;
 }
 
 void QHeifHandler::setOption(ImageOption option, const QVariant &value)
 {
+    if (option == ScaledSize) {
+        scaledSize = value.toSize();
+        return;
+    }
     if (option != Quality)
         return;
     bool ok = false;
@@ -344,6 +410,8 @@ QVariant QHeifHandler::option(ImageOption option) const
 {
     if (!supportsOption(option))
         return {};
+    if (option == ScaledSize)
+        return scaledSize;
     loadContext();
     if (!readState) {
         qCDebug(lcHeif, "QHeifHandler::option() failed to create context");

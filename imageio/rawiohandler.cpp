@@ -1,7 +1,8 @@
 #include "rawiohandler.h"
 
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QSize>
 #include <QTransform>
@@ -72,6 +73,19 @@ public:
     bool previewComesTurned() const { return thumb_load_raw != nullptr; }
 };
 
+// The size a decoded (and turned) preview is delivered at for a request. The
+// request was worked out from the developed image's size, whose shape the
+// preview need not share (Fuji's rotated sensors report a nearly square size
+// for a 4:3 preview), so the preview is fitted into the request keeping its
+// own shape; a difference of a pixel from rounding still gives the request.
+QSize previewSize(const QSize &preview, const QSize &target)
+{
+    const QSize fitted = preview.scaled(target, Qt::KeepAspectRatio);
+    if (qAbs(fitted.width() - target.width()) <= 1 && qAbs(fitted.height() - target.height()) <= 1)
+        return target;
+    return fitted.expandedTo(QSize(1, 1));
+}
+
 struct ProcessedImageFree
 {
     void operator()(libraw_processed_image_t *image) const { LibRaw::dcraw_clear_mem(image); }
@@ -130,6 +144,54 @@ QImage bitmapToImage(const libraw_processed_image_t &bitmap)
     return picture;
 }
 
+// Whether the first bytes are the header of a camera format the plugin is named
+// for. LibRaw needs the whole file in memory to try one, so anything else is
+// refused from these bytes alone. The headers:
+// - TIFF containers (DNG, NEF, NRW, CR2, ARW, SR2, SRF, PEF and others) in
+//   either byte order, with the makers' own magic numbers in place of 42:
+//   Olympus "RO" and "RS" (ORF), Panasonic 0x55 (RW2, RAW);
+// - Canon CRW: a little-endian heap whose type is "HEAPCCDR";
+// - Canon CR3: an ISO media file of brand "crx ";
+// - Fuji RAF "FUJIFILM", Minolta MRW "\0MRM", Sigma X3F "FOVb".
+bool hasCameraHeader(const QByteArray &head)
+{
+    if (head.size() < 16)
+        return false;
+    if (head.startsWith("II")) {
+        const QByteArray magic = head.mid(2, 2);
+        if (magic == QByteArray("*\0", 2) || magic == "RO" || magic == "RS" || magic == QByteArray("U\0", 2))
+            return true;
+        return head.mid(6, 8) == "HEAPCCDR";
+    }
+    if (head.startsWith("MM"))
+        return head.mid(2, 2) == QByteArray("\0*", 2) || head.mid(2, 2) == "OR";
+    return head.mid(4, 8) == "ftypcrx " || head.startsWith("FUJIFILM") || head.startsWith(QByteArray("\0MRM", 4))
+        || head.startsWith("FOVb");
+}
+
+// Whether the device, read from its start, holds a camera file, peeking at the
+// header only; the device's position is left as it was.
+bool deviceHasCameraHeader(QIODevice *device)
+{
+    if (!device || device->isSequential() || !device->isReadable())
+        return false;
+    const qint64 position = device->pos();
+    if (position != 0 && !device->seek(0))
+        return false;
+    const bool camera = hasCameraHeader(device->peek(16));
+    if (position != 0)
+        device->seek(position);
+    return camera;
+}
+
+// A file larger than every picture a reader of the process may allocate is
+// refused before its bytes are read (0 means no bound).
+bool exceedsAllocationLimit(const QIODevice *device)
+{
+    const qint64 limitMb = QImageReader::allocationLimit();
+    return limitMb > 0 && device->size() > limitMb * 1024 * 1024;
+}
+
 } // namespace
 
 class RawIOHandlerPrivate
@@ -159,6 +221,8 @@ public:
     int dataErrors = 0;
     // LibRaw unpacks once per open; a further read reopens the kept buffer.
     bool decodedOnce = false;
+    // The device whose content LibRaw could not open; compared, never used.
+    const QIODevice *refusedDevice = nullptr;
 };
 
 bool RawIOHandlerPrivate::open()
@@ -194,6 +258,12 @@ bool RawIOHandlerPrivate::load(QIODevice *device)
         return false;
     if (raw)
         return true;
+    // A size question and the read each load; a file that failed once is not
+    // read again.
+    if (device == refusedDevice || exceedsAllocationLimit(device) || !hasCameraHeader(device->peek(16))) {
+        device->seek(position);
+        return false;
+    }
 
     buffer = device->readAll();
     buffer.detach();
@@ -202,6 +272,7 @@ bool RawIOHandlerPrivate::load(QIODevice *device)
         raw.reset();
         stream.reset();
         buffer.clear();
+        refusedDevice = device;
         return false;
     }
 
@@ -262,8 +333,8 @@ bool RawIOHandlerPrivate::decode(const QSize &target, QImage *image)
     if (usePreview && !raw->previewComesTurned())
         picture = turnedByFlip(picture, raw->imgdata.sizes.flip);
 
-    // The request's aspect ratio is imposed: callers ask for exact cells.
-    *image = picture.size() == target ? picture : picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize size = usePreview ? previewSize(picture.size(), target) : target;
+    *image = picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return !image->isNull();
 }
 
@@ -276,18 +347,12 @@ RawIOHandler::~RawIOHandler() = default;
 
 bool RawIOHandler::probe(QIODevice *device)
 {
-    if (!device)
-        return false;
-    RawIOHandler trial;
-    return trial.d->load(device);
+    return deviceHasCameraHeader(device);
 }
 
 bool RawIOHandler::canRead() const
 {
-    if (!device())
-        return false;
-    RawIOHandler trial;
-    if (!trial.d->load(device()))
+    if (!probe(device()))
         return false;
     setFormat("raw");
     return true;

@@ -6,9 +6,10 @@
 
 class RawIOHandlerPrivate;
 
-// Reads camera RAW files through LibRaw from memory. A requested size that the
-// embedded preview can fill decodes only the preview; anything larger develops
-// the sensor data. The result always has exactly the requested size.
+// Reads camera RAW files through LibRaw from memory, reading the device once.
+// A requested size that the embedded preview can fill decodes only the
+// preview, scaled into the request with the preview's own shape; anything
+// larger develops the sensor data, at exactly the requested size.
 class RawIOHandler : public QImageIOHandler
 {
 public:
@@ -22,8 +23,9 @@ public:
     void setOption(ImageOption option, const QVariant &value) override;
     bool supportsOption(ImageOption option) const override;
 
-    // True when LibRaw can open the device's content; the handler used for the
-    // trial is thrown away with everything it loaded.
+    // True when the device starts with the header of a camera format. Only the
+    // header is looked at and the device does not move; a sequential device
+    // is never a camera file here.
     static bool probe(QIODevice *device);
 
 private:

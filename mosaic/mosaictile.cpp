@@ -1,6 +1,6 @@
 #include "mosaictile.h"
 
-#include <QImageReader>
+#include "imagefilereader.h"
 
 QSize coverSize(int w, int h, int tw, int th)
 {
@@ -12,8 +12,10 @@ QSize coverSize(int w, int h, int tw, int th)
 
 void MosaicTile::load(int tw, int th)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
+    // Read the application's way: a special file fails at once instead of
+    // blocking the loading thread, a cut JPEG counts as unreadable.
+    ImageFileReader file(path);
+    QImageReader &reader = file.reader();
 
     // The header gives the stored size; a reader rotates after the scaled
     // decode, so the cover size is worked out on the upright size and the
@@ -25,14 +27,14 @@ void MosaicTile::load(int tw, int th)
     if (stored.width() > 0 && stored.height() > 0) {
         upright = transposed ? stored.transposed() : stored;
     } else {
-        image = reader.read();
+        image = file.read();
         upright = image.size();
     }
 
     QSize cover = coverSize(upright.width(), upright.height(), tw, th);
     if (image.isNull() && cover.width() > 0 && cover.height() > 0) {
         reader.setScaledSize(transposed ? cover.transposed() : cover);
-        image = reader.read();
+        image = file.read();
     }
     if (image.isNull()) {
         if (cover.width() <= 0 || cover.height() <= 0)

@@ -14,7 +14,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-5compat-dev qt6-image-formats-plugins
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libqt6opengl6-dev qt6-svg-dev libgl-dev
-    libheif-dev libraw-dev libwebp-dev libssl-dev
+    libheif-dev libraw-dev libwebp-dev libjpeg-dev libssl-dev
 )
 if [ "$mode" = run ]; then
     # Fonts for the sixteen interface languages: DejaVu draws the Latin,

@@ -233,7 +233,28 @@ QImage splitPicture(int width, int height)
     return picture;
 }
 
-QByteArray makeHeif(const QList<QImage> &images, int primary, heif_orientation orientation)
+namespace {
+
+using HeifImagePtr = std::unique_ptr<heif_image, void (*)(const heif_image *)>;
+
+HeifImagePtr toHeifImage(const QImage &picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    heif_image *rawImage = nullptr;
+    heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &rawImage);
+    HeifImagePtr image(rawImage, heif_image_release);
+    heif_image_add_plane(image.get(), heif_channel_interleaved, rgb.width(), rgb.height(), 24);
+    int stride = 0;
+    uint8_t *plane = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(plane + y * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
+    return image;
+}
+
+} // namespace
+
+QByteArray makeHeif(
+    const QList<QImage> &images, int primary, heif_orientation orientation, const QImage &thumbnail, int thumbnailBox)
 {
     std::unique_ptr<heif_context, void (*)(heif_context *)> context(heif_context_alloc(), heif_context_free);
     heif_encoder *rawEncoder = nullptr;
@@ -247,23 +268,28 @@ QByteArray makeHeif(const QList<QImage> &images, int primary, heif_orientation o
     options->image_orientation = orientation;
 
     for (int i = 0; i < images.size(); ++i) {
-        const QImage rgb = images[i].convertToFormat(QImage::Format_RGB888);
-        heif_image *rawImage = nullptr;
-        heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &rawImage);
-        std::unique_ptr<heif_image, void (*)(const heif_image *)> image(rawImage, heif_image_release);
-        heif_image_add_plane(image.get(), heif_channel_interleaved, rgb.width(), rgb.height(), 24);
-        int stride = 0;
-        uint8_t *plane = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
-        for (int y = 0; y < rgb.height(); ++y)
-            std::memcpy(plane + y * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
-
+        const HeifImagePtr image = toHeifImage(images[i]);
         heif_image_handle *handle = nullptr;
         if (heif_context_encode_image(context.get(), image.get(), encoder.get(), options.get(), &handle).code
             != heif_error_Ok)
             return {};
-        if (i == primary)
-            heif_context_set_primary_image(context.get(), handle);
-        heif_image_handle_release(handle);
+        std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle *)> owned(
+            handle, heif_image_handle_release);
+        if (i != primary)
+            continue;
+        heif_context_set_primary_image(context.get(), handle);
+        if (thumbnail.isNull())
+            continue;
+        // libheif shrinks the picture into the box, and stores nothing for a
+        // picture that already fits.
+        const HeifImagePtr small = toHeifImage(thumbnail);
+        heif_image_handle *thumbnailHandle = nullptr;
+        if (heif_context_encode_thumbnail(
+                context.get(), small.get(), handle, encoder.get(), options.get(), thumbnailBox, &thumbnailHandle)
+                .code
+            != heif_error_Ok)
+            return {};
+        heif_image_handle_release(thumbnailHandle);
     }
 
     QByteArray out;

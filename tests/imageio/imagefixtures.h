@@ -26,8 +26,11 @@ QImage splitPicture(int width, int height);
 
 // HEVC-coded HEIF holding the given images as top-level images, with the image
 // at index primary marked primary and every image stored with the orientation.
+// A thumbnail picture, when given, is shrunk to fit thumbnailBox (its longer
+// side) and stored, with the same orientation, as the primary image's thumbnail;
+// it need not show the same picture, so tests can tell which one was decoded.
 QByteArray makeHeif(const QList<QImage> &images, int primary = 0,
-                    heif_orientation orientation = heif_orientation_normal);
+    heif_orientation orientation = heif_orientation_normal, const QImage &thumbnail = QImage(), int thumbnailBox = 0);
 
 // Mean of one colour channel (0 red, 1 green, 2 blue) over a rectangle.
 double channelMean(const QImage &image, const QRect &area, int channel);

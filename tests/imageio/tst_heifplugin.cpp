@@ -83,6 +83,8 @@ private slots:
     void readsWhateverTheName();
     void readsExampleAtItsSize();
     void portraitComesUpright();
+    void embeddedThumbnail_data();
+    void embeddedThumbnail();
     void multiImageNavigation();
     void corruptFilesFailCleanly_data();
     void corruptFilesFailCleanly();
@@ -210,6 +212,64 @@ void TestHeifPlugin::portraitComesUpright()
     QVERIFY(fixtures::channelMean(image, QRect(0, 36, 32, 24), 0) < 60);
 }
 
+void TestHeifPlugin::embeddedThumbnail_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("thumbnailPicture"); // shrunk to fit 64 x 64
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<bool>("fromThumbnail");
+
+    // The image is 256 x 192, red on the left; its thumbnail green on the left.
+    // Stored turned right, both show their left half on top.
+    const int normal = heif_orientation_normal;
+    const int turned = heif_orientation_rotate_90_cw;
+    const QSize sameShape(256, 192);
+    QTest::newRow("small request") << normal << sameShape << QSize(48, 36) << true;
+    QTest::newRow("request the thumbnail's size") << normal << sameShape << QSize(64, 48) << true;
+    QTest::newRow("small request, turned") << turned << sameShape << QSize(36, 48) << true;
+    QTest::newRow("large request") << normal << sameShape << QSize(128, 96) << false;
+    QTest::newRow("large request, turned") << turned << sameShape << QSize(96, 128) << false;
+    QTest::newRow("one side beyond the thumbnail") << normal << sameShape << QSize(80, 40) << false;
+    QTest::newRow("thumbnail of another shape") << normal << QSize(256, 256) << QSize(48, 36) << false;
+}
+
+void TestHeifPlugin::embeddedThumbnail()
+{
+    QFETCH(int, orientation);
+    QFETCH(QSize, thumbnailPicture);
+    QFETCH(QSize, requested);
+    QFETCH(bool, fromThumbnail);
+
+    QImage thumbnail = fixtures::splitPicture(thumbnailPicture.width(), thumbnailPicture.height());
+    for (int y = 0; y < thumbnail.height(); ++y)
+        for (int x = 0; x < thumbnail.width() / 2; ++x)
+            thumbnail.setPixel(x, y, qRgb(0, 255, 0));
+    const QByteArray heic
+        = fixtures::makeHeif({ fixtures::splitPicture(256, 192) }, 0, heif_orientation(orientation), thumbnail, 64);
+    QVERIFY(!heic.isEmpty());
+
+    QBuffer buffer;
+    buffer.setData(heic);
+    QImageReader reader(&buffer, "heic");
+    reader.setAutoTransform(true);
+    const bool turnedRight = orientation == heif_orientation_rotate_90_cw;
+    QCOMPARE(reader.size(), turnedRight ? QSize(192, 256) : QSize(256, 192));
+    reader.setScaledSize(requested);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.size(), requested);
+
+    // The left half of the stored picture, away from the seam.
+    const int w = image.width();
+    const int h = image.height();
+    const QRect first = turnedRight ? QRect(0, 2, w, h / 2 - 4) : QRect(2, 0, w / 2 - 4, h);
+    const QRect second = turnedRight ? QRect(0, h / 2 + 2, w, h / 2 - 4) : QRect(w / 2 + 2, 0, w / 2 - 4, h);
+    const int shown = fromThumbnail ? 1 : 0; // green or red
+    QVERIFY(fixtures::channelMean(image, first, shown) > 180);
+    QVERIFY(fixtures::channelMean(image, first, 1 - shown) < 80);
+    QVERIFY(fixtures::channelMean(image, second, 2) > 180);
+}
+
 void TestHeifPlugin::multiImageNavigation()
 {
     QImage wide(64, 32, QImage::Format_RGB32);
@@ -318,7 +378,9 @@ void TestHeifPlugin::options()
     handler.setDevice(&file);
     QVERIFY(handler.supportsOption(QImageIOHandler::Size));
     QVERIFY(handler.supportsOption(QImageIOHandler::Quality));
-    QVERIFY(!handler.supportsOption(QImageIOHandler::ScaledSize));
+    QVERIFY(handler.supportsOption(QImageIOHandler::ScaledSize));
+    handler.setOption(QImageIOHandler::ScaledSize, QSize(120, 80));
+    QCOMPARE(handler.option(QImageIOHandler::ScaledSize).toSize(), QSize(120, 80));
     QCOMPARE(handler.option(QImageIOHandler::Size).toSize(), QSize(1280, 854));
     QTest::ignoreMessage(QtDebugMsg, "QHeifHandler::loadContext() fcontext already loaded");
     QVERIFY(!handler.option(QImageIOHandler::Animation).isValid());

@@ -189,10 +189,11 @@ void TestImagePlugins::mangledInput()
         return;
     }
     QVERIFY(!image.isNull());
-    // The RAW handler always delivers the size it promised; a HEIF file's
-    // declared size is only metadata, which a flipped bit may contradict.
+    // The RAW handler delivers the size it promised (a preview fitted into the
+    // requested cell with its own shape); a HEIF file's declared size is only
+    // metadata, which a flipped bit may contradict.
     if (decoder == Decoder::RawPreview)
-        QCOMPARE(image.size(), cell);
+        QCOMPARE(image.size(), image.size().scaled(cell, Qt::KeepAspectRatio));
     else if (decoder == Decoder::RawDevelop)
         QCOMPARE(image.size(), size);
 }

@@ -5,13 +5,22 @@
 #include "saveimagethread.h"
 #include "staticimageplugins.h"
 
+#include "imagefixtures.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QEventLoop>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPointer>
+#include <QRandomGenerator>
 
 #include <functional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,7 +68,93 @@ QByteArray jpegClaimingSize(const QSize &claimed)
     return data;
 }
 
+enum class Special { Fifo, Directory, Socket, Empty, Noise, Oversized };
+
+// Bytes this process has read through read() calls so far, from the kernel's
+// own count; -1 where the system does not keep one.
+qint64 bytesReadByProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    // A file of the proc file system reports no size: read it whole.
+    const QList<QByteArray> lines = io.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+bool makeSpecialFile(Special kind, const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    switch (kind) {
+    case Special::Fifo:
+        return ::mkfifo(native.constData(), 0600) == 0;
+    case Special::Directory:
+        return QDir().mkdir(path);
+    case Special::Socket: {
+        // A listening Unix socket; the descriptor stays open until the process ends.
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        if (size_t(native.size()) >= sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        return fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+            && ::listen(fd, 1) == 0;
+    }
+    case Special::Empty: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly);
+    }
+    case Special::Noise: {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        // 50 MiB in blocks of 1 MiB.
+        std::vector<quint32> block(256 * 1024);
+        const qint64 blockBytes = qint64(block.size() * sizeof(quint32));
+        for (int i = 0; i < 50; ++i) {
+            QRandomGenerator::global()->fillRange(block.data(), qsizetype(block.size()));
+            if (file.write(reinterpret_cast<const char *>(block.data()), blockBytes) != blockBytes)
+                return false;
+        }
+        return true;
+    }
+    case Special::Oversized: {
+        // A camera file's header in a file one byte beyond the allocation
+        // limit; the rest is a hole the file system does not store.
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(fixtures::makeDng({})) > 0
+            && file.resize(qint64(ImageReaderAllocationLimitMB) * 1024 * 1024 + 1);
+    }
+    }
+    return false;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray jpegBytes(const QImage &picture, bool progressive)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.setQuality(90);
+    if (!writer.write(picture))
+        qFatal("cannot encode a JPEG: %s", qPrintable(writer.errorString()));
+    return buffer.data();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Special)
 
 class TestImageThreads : public QObject
 {
@@ -73,6 +168,12 @@ private slots:
     void orientationsArriveUpright();
     void badFilesGiveNullImages_data();
     void badFilesGiveNullImages();
+    void nonPictureFilesFailAtOnce_data();
+    void nonPictureFilesFailAtOnce();
+    void jpegWithoutEndMarker_data();
+    void jpegWithoutEndMarker();
+    void rawSuffixOnlyForTheRawDecoder_data();
+    void rawSuffixOnlyForTheRawDecoder();
     void largeImageWithinLimitLoads();
     void pluginFormats_data();
     void pluginFormats();
@@ -207,7 +308,6 @@ void TestImageThreads::badFilesGiveNullImages_data()
     QVERIFY(truncated.open(QIODevice::ReadOnly));
     QTest::newRow("truncated JPEG") << "truncated.jpg" << truncated.readAll() << true;
     QTest::newRow("beyond the allocation limit") << "huge.jpg" << jpegClaimingSize(QSize(30000, 20000)) << false;
-    QTest::newRow("empty file") << "empty.jpg" << QByteArray() << true;
     QTest::newRow("text named jpg") << "text.jpg" << QByteArray("not a picture at all\n") << true;
     QTest::newRow("JPEG cut inside its headers") << "headers.jpg" << jpegClaimingSize(QSize(64, 48)).left(120) << true;
 }
@@ -226,6 +326,131 @@ void TestImageThreads::badFilesGiveNullImages()
     QCOMPARE(readImageThumbnail(bad, QSize(120, 120)).isNull(), thumbnailFails);
 }
 
+void TestImageThreads::nonPictureFilesFailAtOnce_data()
+{
+    QTest::addColumn<Special>("kind");
+    QTest::addColumn<QString>("name");
+
+    // Opening a pipe waits for a writer that never comes; a socket cannot be
+    // opened; a directory has no picture. Each must fail at once, like an
+    // unreadable file. 50 MiB of noise is refused from its first bytes,
+    // whether its name claims a camera RAW or a format Qt probes for; a camera
+    // file larger than any picture the process may allocate from its size.
+    QTest::newRow("named pipe") << Special::Fifo << "pipe.jpg";
+    QTest::newRow("directory") << Special::Directory << "folder.png";
+    QTest::newRow("socket") << Special::Socket << "x.heic";
+    QTest::newRow("empty file") << Special::Empty << "empty.jpg";
+    QTest::newRow("noise named nef") << Special::Noise << "noise.nef";
+    QTest::newRow("noise named png") << Special::Noise << "noise.png";
+    QTest::newRow("camera file beyond the limit") << Special::Oversized << "huge.dng";
+}
+
+void TestImageThreads::nonPictureFilesFailAtOnce()
+{
+    QFETCH(Special, kind);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QVERIFY(makeSpecialFile(kind, path));
+
+    const qint64 before = bytesReadByProcess();
+    QVERIFY(readImageFile(path).isNull());
+    QVERIFY(readImageThumbnail(path, QSize(120, 120)).isNull());
+    const QList<Loaded> results = runLoad({ path });
+    QCOMPARE(results.size(), 1);
+    QVERIFY(results[0].image.isNull());
+    const qint64 after = bytesReadByProcess();
+
+    if (kind != Special::Noise && kind != Special::Oversized)
+        return;
+    if (before < 0)
+        QSKIP("the system keeps no count of the bytes read");
+    // Three reads, each seeing no more than the headers the decoders peek at
+    // (Qt reads ahead in blocks of 16 KiB).
+    const qint64 read = after - before;
+    QVERIFY2(read < 1024 * 1024, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
+}
+
+void TestImageThreads::jpegWithoutEndMarker_data()
+{
+    QTest::addColumn<QByteArray>("whole");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("readable"); // and then identical to the whole file
+
+    // Some writers leave out the two-byte end marker; the picture is all
+    // there. Scan data cut off is another matter: a decoder fills it with grey.
+    const QByteArray baseline = readFile(zt::test::testDataPath("jpeg/sample.jpg"));
+    QVERIFY(baseline.endsWith("\xFF\xD9"));
+    const QByteArray progressive = jpegBytes(QImage::fromData(baseline), true);
+    QVERIFY(progressive.endsWith("\xFF\xD9"));
+    const qsizetype lastScan = progressive.lastIndexOf("\xFF\xDA");
+    const qsizetype firstScan = progressive.indexOf("\xFF\xDA");
+    const qsizetype secondScan = progressive.indexOf("\xFF\xDA", firstScan + 2);
+    QVERIFY(firstScan > 0 && secondScan > firstScan && lastScan > secondScan);
+
+    QTest::newRow("baseline, whole") << baseline << baseline << true;
+    QTest::newRow("baseline, no end marker") << baseline << baseline.chopped(2) << true;
+    QTest::newRow("baseline, cut in its scan") << baseline << baseline.left(baseline.size() * 3 / 4) << false;
+    QTest::newRow("progressive, no end marker") << progressive << progressive.chopped(2) << true;
+    QTest::newRow("progressive, last scan missing") << progressive << progressive.left(lastScan) << false;
+    QTest::newRow("progressive, cut in its first scan")
+        << progressive << progressive.left((firstScan + secondScan) / 2) << false;
+}
+
+void TestImageThreads::jpegWithoutEndMarker()
+{
+    QFETCH(QByteArray, whole);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, readable);
+
+    const QString path = write(QStringLiteral("%1.jpg").arg(QTest::currentDataTag()), bytes);
+    const QImage image = readImageFile(path);
+    QCOMPARE(!image.isNull(), readable);
+    if (readable)
+        QCOMPARE(image, readImageFile(write(QStringLiteral("whole.jpg"), whole)));
+    QCOMPARE(readImageThumbnail(path, QSize(120, 120)).isNull(), !readable);
+}
+
+void TestImageThreads::rawSuffixOnlyForTheRawDecoder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("otherFormat"); // a reader that would find a picture in it
+
+    // A camera file is a TIFF container: its first directory holds a small
+    // preview, a sub-directory the sensor data. With the pointer to that
+    // sub-directory damaged LibRaw refuses the file, while a TIFF reader still
+    // finds the preview.
+    fixtures::DngSpec spec;
+    spec.preview = fixtures::splitPicture(160, 120);
+    QByteArray damaged = fixtures::makeDng(spec);
+    const QByteArray subDirectories("\x4A\x01\x04\x00", 4); // tag 330, type LONG
+    const qsizetype entry = damaged.indexOf(subDirectories);
+    QVERIFY(entry > 0);
+    damaged[entry + 2] = char(damaged[entry + 2] ^ 1);
+
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QVERIFY(fixtures::splitPicture(40, 30).save(&png, "PNG"));
+
+    QTest::newRow("damaged camera file") << "damaged.dng" << damaged << QByteArray("tiff");
+    QTest::newRow("picture of another format") << "renamed.nef" << png.data() << QByteArray("png");
+}
+
+void TestImageThreads::rawSuffixOnlyForTheRawDecoder()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, otherFormat);
+
+    const QString path = write(name, bytes);
+    QImageReader other(path, otherFormat);
+    QVERIFY2(!other.read().isNull(), qPrintable(other.errorString()));
+
+    QVERIFY(readImageFile(path).isNull());
+    QVERIFY(readImageThumbnail(path, QSize(120, 120)).isNull());
+}
+
 void TestImageThreads::largeImageWithinLimitLoads()
 {
     // 6000 x 6000 x 4 bytes exceeds Qt's default reader limit, not ours.
@@ -239,23 +464,26 @@ void TestImageThreads::pluginFormats_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");      // of the whole image; empty when it cannot be read
-    QTest::addColumn<bool>("thumbnail"); // whether a thumbnail can be made
+    QTest::addColumn<QSize>("thumbnail"); // in a 120 x 120 box; empty when none can be made
 
-    QTest::newRow("HEIC") << "heif/example.heic" << QSize(1280, 854) << true;
-    QTest::newRow("corrupt HEIC, undersized segment") << "heif/corrupt/j2k-siz-segment-undersized.heic" << QSize() << false;
-    QTest::newRow("corrupt HEIC, missing references") << "heif/corrupt/region-mask-missing-refs.heic" << QSize() << false;
+    QTest::newRow("HEIC") << "heif/example.heic" << QSize(1280, 854) << QSize(120, 80);
+    QTest::newRow("corrupt HEIC, undersized segment")
+        << "heif/corrupt/j2k-siz-segment-undersized.heic" << QSize() << QSize();
+    QTest::newRow("corrupt HEIC, missing references")
+        << "heif/corrupt/region-mask-missing-refs.heic" << QSize() << QSize();
     // The RAW samples lost their sensor data: the whole image fails cleanly,
     // while the RAF still has the embedded preview a thumbnail is made from.
-    QTest::newRow("RAF") << "raw/FujiFilm.raf" << QSize() << true;
-    QTest::newRow("NEF") << "raw/Nikon.nef" << QSize() << false;
-    QTest::newRow("CR3") << "raw/CanonRaw.cr3" << QSize() << false;
+    // LibRaw reports its size as nearly square; the 4:3 preview keeps its shape.
+    QTest::newRow("RAF") << "raw/FujiFilm.raf" << QSize() << QSize(120, 90);
+    QTest::newRow("NEF") << "raw/Nikon.nef" << QSize() << QSize();
+    QTest::newRow("CR3") << "raw/CanonRaw.cr3" << QSize() << QSize();
 }
 
 void TestImageThreads::pluginFormats()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    QFETCH(bool, thumbnail);
+    QFETCH(QSize, thumbnail);
     const QString path = zt::test::testDataPath(name);
     const QList<Loaded> results = runLoad({path, path});
     QCOMPARE(results.size(), 2);
@@ -265,7 +493,7 @@ void TestImageThreads::pluginFormats()
         else
             QCOMPARE(result.image.size(), size);
     }
-    QCOMPARE(!readImageThumbnail(path, QSize(120, 120)).isNull(), thumbnail);
+    QCOMPARE(readImageThumbnail(path, QSize(120, 120)).size(), thumbnail.isEmpty() ? QSize(0, 0) : thumbnail);
 }
 
 void TestImageThreads::save_data()

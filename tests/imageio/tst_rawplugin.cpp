@@ -26,6 +26,23 @@ public:
     bool isSequential() const override { return true; }
 };
 
+// A file that counts the bytes taken from it, below Qt's read-ahead buffer.
+class CountingFile : public QFile
+{
+public:
+    using QFile::QFile;
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 read = QFile::readData(data, maxSize);
+        if (read > 0)
+            bytesRead += read;
+        return read;
+    }
+};
+
 struct Decoded
 {
     bool ok = false;
@@ -67,6 +84,8 @@ private slots:
     void previewTurnedBeforeScaling();
     void oversizedSixteenBitPreviewIsRefused();
     void secondReadOnOneHandler();
+    void readsTheFileOnce_data();
+    void readsTheFileOnce();
     void sequentialDeviceIsNeverRead();
     void unreadableContent();
 };
@@ -108,32 +127,36 @@ void TestRawPlugin::capabilities()
 void TestRawPlugin::identifiesCameraFiles_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("identified");
-    QTest::newRow("cr3") << "CanonRaw.cr3" << true;
-    QTest::newRow("crw") << "CanonRaw.crw" << true;
-    QTest::newRow("dng") << "DNG.dng" << true;
-    QTest::newRow("raf") << "FujiFilm.raf" << true;
-    QTest::newRow("mrw") << "Minolta.mrw" << true;
-    QTest::newRow("nef") << "Nikon.nef" << true;
-    QTest::newRow("rw2") << "Panasonic.rw2" << true;
+    QTest::addColumn<bool>("cameraHeader"); // what canRead tells from the first bytes
+    QTest::addColumn<bool>("opens"); // whether LibRaw opens the whole file
+    QTest::newRow("cr3") << "CanonRaw.cr3" << true << true;
+    QTest::newRow("crw") << "CanonRaw.crw" << true << true;
+    QTest::newRow("dng") << "DNG.dng" << true << true;
+    QTest::newRow("raf") << "FujiFilm.raf" << true << true;
+    QTest::newRow("mrw") << "Minolta.mrw" << true << true;
+    QTest::newRow("nef") << "Nikon.nef" << true << true;
+    QTest::newRow("rw2") << "Panasonic.rw2" << true << true;
     // The cut-down CR2 lost what this LibRaw needs to recognise it.
-    QTest::newRow("cr2") << "CanonRaw.cr2" << false;
-    QTest::newRow("not a camera file") << "../jpeg/sample.jpg" << false;
+    QTest::newRow("cr2") << "CanonRaw.cr2" << true << false;
+    QTest::newRow("not a camera file") << "../jpeg/sample.jpg" << false << false;
 }
 
 void TestRawPlugin::identifiesCameraFiles()
 {
     QFETCH(QString, name);
-    QFETCH(bool, identified);
+    QFETCH(bool, cameraHeader);
+    QFETCH(bool, opens);
 
     QFile file(zt::test::testDataPath(QStringLiteral("raw/") + name));
     QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.seek(5));
     RawIOHandler handler;
     handler.setDevice(&file);
-    QCOMPARE(handler.canRead(), identified);
-    QCOMPARE(handler.format(), identified ? QByteArray("raw") : QByteArray());
+    QCOMPARE(handler.canRead(), cameraHeader);
+    QCOMPARE(file.pos(), 5);
+    QCOMPARE(handler.format(), cameraHeader ? QByteArray("raw") : QByteArray());
     const QSize size = handler.option(QImageIOHandler::Size).toSize();
-    if (identified)
+    if (opens)
         QVERIFY2(size.width() > 1000 && size.height() > 1000, qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
     else
         QCOMPARE(size, QSize(-1, -1));
@@ -142,23 +165,27 @@ void TestRawPlugin::identifiesCameraFiles()
 void TestRawPlugin::previewAtRequestedSize_data()
 {
     QTest::addColumn<QSize>("requested");
-    QTest::newRow("square cell") << QSize(120, 120);
-    QTest::newRow("smaller than the preview") << QSize(40, 30);
-    QTest::newRow("one side larger") << QSize(159, 400);
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("square cell keeps the preview's shape") << QSize(120, 120) << QSize(120, 90);
+    QTest::newRow("smaller than the preview") << QSize(40, 30) << QSize(40, 30);
+    QTest::newRow("a pixel off the preview's shape") << QSize(63, 47) << QSize(63, 47);
+    QTest::newRow("one side larger") << QSize(159, 400) << QSize(159, 119);
 }
 
 void TestRawPlugin::previewAtRequestedSize()
 {
     QFETCH(QSize, requested);
+    QFETCH(QSize, expected);
 
-    // The RAF carries a 160x120 JPEG preview; any request smaller in one
-    // direction is served from it at exactly the requested size.
+    // The RAF carries a 160x120 JPEG preview, while LibRaw reports its
+    // developed size as nearly square. Any request smaller in one direction is
+    // served from the preview, fitted into the request with the preview's 4:3.
     QImageReader reader(zt::test::testDataPath(QStringLiteral("raw/FujiFilm.raf")));
     reader.setScaledSize(requested);
     QTest::ignoreMessage(QtDebugMsg, "Using thumbnail");
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(image.size(), requested);
+    QCOMPARE(image.size(), expected);
 }
 
 void TestRawPlugin::headerOnlyFilesFailToDevelop_data()
@@ -351,6 +378,46 @@ void TestRawPlugin::secondReadOnOneHandler()
     QImage third;
     QVERIFY(handler.read(&third));
     QCOMPARE(third, first);
+}
+
+void TestRawPlugin::readsTheFileOnce_data()
+{
+    QTest::addColumn<QSize>("requested");
+    QTest::newRow("preview") << QSize(160, 120);
+    QTest::newRow("developed") << QSize();
+}
+
+void TestRawPlugin::readsTheFileOnce()
+{
+    QFETCH(QSize, requested);
+
+    fixtures::DngSpec spec;
+    spec.width = 800;
+    spec.height = 600;
+    spec.preview = fixtures::splitPicture(320, 240);
+    const QByteArray dng = fixtures::makeDng(spec);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("camera.dng"));
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(dng) == dng.size());
+    }
+
+    // As the application reads a photo: Qt picks and confirms the decoder by
+    // the suffix, the size is asked, then the picture is read.
+    CountingFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QImageReader reader(&file);
+    QCOMPARE(reader.format(), QByteArray("raw"));
+    QCOMPARE(reader.size(), QSize(800, 600));
+    if (requested.isValid())
+        reader.setScaledSize(requested);
+    QTest::ignoreMessage(QtDebugMsg, requested.isValid() ? "Using thumbnail" : "Decoding raw data");
+    const QImage image = reader.read();
+    QCOMPARE(image.size(), requested.isValid() ? requested : QSize(800, 600));
+    // The whole file once, plus the first block again for the header checks.
+    QVERIFY2(file.bytesRead <= dng.size() + 16 * 1024,
+        qPrintable(QStringLiteral("%1 of %2 bytes read").arg(file.bytesRead).arg(dng.size())));
 }
 
 void TestRawPlugin::sequentialDeviceIsNeverRead()

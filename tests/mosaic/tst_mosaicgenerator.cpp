@@ -8,6 +8,8 @@
 
 #include <set>
 
+#include <sys/stat.h>
+
 namespace {
 
 QImage solid(int w, int h, QColor colour, QImage::Format format = QImage::Format_RGB32)
@@ -250,24 +252,32 @@ void TestMosaicGenerator::colourMatching()
 
 void TestMosaicGenerator::unreadablePhotoIsRed_data()
 {
+    QTest::addColumn<bool>("fifo"); // a named pipe instead of a broken file
     QTest::addColumn<bool>("matchColor");
     QTest::addColumn<QColor>("expected");
-    QTest::newRow("plain") << false << QColor(255, 0, 0);
+    QTest::newRow("plain") << false << false << QColor(255, 0, 0);
     // The red channel follows the master's red through the fixed-point gain
     // (255 x (90 x 1024 / 255)) >> 10; green and blue stay 0.
-    QTest::newRow("matched") << true << QColor((255 * (90 * 1024 / 255)) >> 10, 0, 0);
+    QTest::newRow("matched") << false << true << QColor((255 * (90 * 1024 / 255)) >> 10, 0, 0);
+    // Opening a pipe would wait for a writer forever.
+    QTest::newRow("named pipe") << true << false << QColor(255, 0, 0);
 }
 
 void TestMosaicGenerator::unreadablePhotoIsRed()
 {
+    QFETCH(bool, fifo);
     QFETCH(bool, matchColor);
     QFETCH(QColor, expected);
     m_gen->setMaster(solid(120, 60, QColor(90, 150, 200)));
-    QFile broken(m_dir.filePath(QStringLiteral("broken.jpg")));
-    QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("\xff\xd8\xff\xe0 not really a picture");
-    broken.close();
-    m_gen->tileFiles = {broken.fileName()};
+    const QString path = m_dir.filePath(fifo ? QStringLiteral("pipe.jpg") : QStringLiteral("broken.jpg"));
+    if (fifo) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else {
+        QFile broken(path);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("\xff\xd8\xff\xe0 not really a picture");
+    }
+    m_gen->tileFiles = { path };
     MosaicParameters params;
     params.matchColor = matchColor;
     QPixmap pixmap;
