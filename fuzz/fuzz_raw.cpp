@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QSize cell(64, 48);
     handler.setOption(QImageIOHandler::ScaledSize, cell);
     QImage image;
-    if (handler.read(&image) && image.size() != cell)
+    // A preview is fitted into the cell with its own shape.
+    if (handler.read(&image) && image.size() != image.size().scaled(cell, Qt::KeepAspectRatio))
         __builtin_trap();
     if (qint64(full.width()) * full.height() <= 4'000'000) {
         handler.setOption(QImageIOHandler::ScaledSize, QSize());
