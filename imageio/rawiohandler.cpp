@@ -1,5 +1,7 @@
 #include "rawiohandler.h"
 
+#include "rawdevicestream.h"
+
 #include <QIODevice>
 #include <QImage>
 #include <QImageReader>
@@ -15,39 +17,6 @@
 Q_LOGGING_CATEGORY(lcRaw, "zt.imageio.raw")
 
 namespace {
-
-// The buffer stream, counting the bytes LibRaw takes from it. Some loaders stop
-// at the first unreadable tile of a cut file and still report success with a
-// sensor buffer that was never written; the count shows that nothing was read.
-class CountingStream : public LibRaw_buffer_datastream
-{
-public:
-    using LibRaw_buffer_datastream::LibRaw_buffer_datastream;
-
-    int read(void *ptr, size_t size, size_t count) override
-    {
-        const int items = LibRaw_buffer_datastream::read(ptr, size, count);
-        if (items > 0)
-            delivered += qint64(items) * qint64(size);
-        return items;
-    }
-    int get_char() override
-    {
-        const int c = LibRaw_buffer_datastream::get_char();
-        if (c >= 0)
-            ++delivered;
-        return c;
-    }
-    // Lossy previews and sensor data are handed to the JPEG decoder as the rest
-    // of the buffer in one go.
-    int jpeg_src(void *jpegData) override
-    {
-        delivered += std::max<qint64>(0, size() - tell());
-        return LibRaw_buffer_datastream::jpeg_src(jpegData);
-    }
-
-    qint64 delivered = 0;
-};
 
 // LibRaw with a look at the internals that decide how a preview is unpacked.
 class GuardedLibRaw : public LibRaw
@@ -208,10 +177,9 @@ public:
     bool sensorDataMissing() const;
     static void noteDataError(void *data, const char *file, int offset);
 
-    // Declared so that teardown runs raw, then stream, then buffer: LibRaw reads
-    // the stream, which reads the buffer without a copy.
-    QByteArray buffer;
-    std::unique_ptr<CountingStream> stream;
+    // Declared so that teardown runs raw, then stream: LibRaw reads the
+    // stream, which holds the file's bytes.
+    std::unique_ptr<RawDeviceStream> stream;
     std::unique_ptr<GuardedLibRaw> raw;
     QSize defaultSize { -1, -1 };
     QSize scaledSize { -1, -1 };
@@ -219,7 +187,7 @@ public:
     // LibRaw counts damaged or missing sensor data through this hook instead of
     // failing; a picture decoded from such data is garbage.
     int dataErrors = 0;
-    // LibRaw unpacks once per open; a further read reopens the kept buffer.
+    // LibRaw unpacks once per open; a further read reopens the kept stream.
     bool decodedOnce = false;
     // The device whose content LibRaw could not open; compared, never used.
     const QIODevice *refusedDevice = nullptr;
@@ -227,7 +195,7 @@ public:
 
 bool RawIOHandlerPrivate::open()
 {
-    stream = std::make_unique<CountingStream>(buffer.data(), size_t(buffer.size()));
+    stream->seek(0, SEEK_SET);
     if (!raw) {
         raw = std::make_unique<GuardedLibRaw>();
         libraw_output_params_t &params = raw->imgdata.params;
@@ -265,13 +233,13 @@ bool RawIOHandlerPrivate::load(QIODevice *device)
         return false;
     }
 
-    buffer = device->readAll();
-    buffer.detach();
-    if (buffer.isEmpty() || !open()) {
+    const qint64 size = device->size();
+    if (size > 0)
+        stream = std::make_unique<RawDeviceStream>(device, size);
+    if (!stream || !open()) {
         device->seek(position);
         raw.reset();
         stream.reset();
-        buffer.clear();
         refusedDevice = device;
         return false;
     }

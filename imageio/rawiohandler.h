@@ -6,7 +6,8 @@
 
 class RawIOHandlerPrivate;
 
-// Reads camera RAW files through LibRaw from memory, reading the device once.
+// Reads camera RAW files through LibRaw from memory, reading each part of the
+// device at most once and only the parts LibRaw needs.
 // A requested size that the embedded preview can fill decodes only the
 // preview, scaled into the request with the preview's own shape; anything
 // larger develops the sensor data, at exactly the requested size.

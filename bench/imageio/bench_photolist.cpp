@@ -1,16 +1,19 @@
 // How fast the photo list shows a large folder of camera-sized photos.
 //
-//   bench_photolist [photos=2000] [runs=3]
+//   bench_photolist [photos=2000] [runs=3] [heic-every=0]
 //
-// Makes the photos (4000 x 3000 JPEGs) in a temporary folder, then per run
+// Makes the photos (4000 x 3000 JPEGs; with heic-every = n, every n-th one a
+// HEIC with the 320-pixel thumbnail phones store) in a temporary folder, then per run
 // lists them in a fresh, shown photo list and reports, as medians over the
 // runs: the time until the list has all rows (its count signal), until every
 // tile on the first screen has its thumbnail, until the look-ahead rows are
 // done too, and for one page of scrolling down.
 
 #include "imagefilereader.h"
+#include "imagefixtures.h"
 #include "iqimagefileitem.h"
 #include "iqthumbsviewer.h"
+#include "staticimageplugins.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,6 +34,7 @@ namespace {
 
 constexpr QSize PhotoSize(4000, 3000);
 constexpr int DistinctPhotos = 8;
+constexpr int DistinctHeics = 2; // HEVC encoding takes seconds per photo
 
 // Photo-like content: smooth gradients, a pattern and sensor-like noise, so
 // the decoder has realistic work (a flat image decodes unrealistically fast).
@@ -54,20 +58,35 @@ QImage makePhoto(int seed)
 
 // The photo files: a few distinct encodes, each linked under many names (hard
 // links where the file system allows, copies elsewhere), so 2,000 files take
-// neither minutes to encode nor gigabytes of disk.
-QStringList makePhotoFiles(const QString &folder, int count)
+// neither minutes to encode nor gigabytes of disk. With heicEvery = n, every
+// n-th file is a HEIC.
+QStringList makePhotoFiles(const QString &folder, int count, int heicEvery)
 {
-    QStringList sources;
+    QStringList jpegs;
     for (int i = 0; i < DistinctPhotos; ++i) {
         const QString path = QStringLiteral("%1/source_%2.jpg").arg(folder).arg(i);
         if (!makePhoto(i).save(path, "JPEG", 90))
             qFatal("cannot write %s", qPrintable(path));
-        sources << path;
+        jpegs << path;
+    }
+    QStringList heics;
+    for (int i = 0; heicEvery > 0 && i < DistinctHeics; ++i) {
+        const QString path = QStringLiteral("%1/source_%2.heic").arg(folder).arg(i);
+        const QImage photo = makePhoto(DistinctPhotos + i);
+        const QByteArray bytes = fixtures::makeHeif({ photo }, 0, heif_orientation_normal, photo, 320);
+        QFile file(path);
+        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        heics << path;
     }
     QStringList files;
     for (int i = 0; i < count; ++i) {
-        const QString path = QStringLiteral("%1/IMG_%2.jpg").arg(folder).arg(i, 5, 10, QLatin1Char('0'));
-        const QString &source = sources.at(i % DistinctPhotos);
+        const bool heic = heicEvery > 0 && i % heicEvery == heicEvery - 1;
+        const QString &source = heic ? heics.at((i / heicEvery) % DistinctHeics) : jpegs.at(i % DistinctPhotos);
+        const QString path = QStringLiteral("%1/IMG_%2.%3")
+                                 .arg(folder)
+                                 .arg(i, 5, 10, QLatin1Char('0'))
+                                 .arg(heic ? QStringLiteral("heic") : QStringLiteral("jpg"));
         std::error_code error;
         std::filesystem::create_hard_link(source.toStdString(), path.toStdString(), error);
         if (error && !QFile::copy(source, path))
@@ -162,23 +181,25 @@ int main(int argc, char **argv)
     installImageReaderAllocationLimit();
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    const int heicEvery = argc > 3 ? std::max(0, atoi(argv[3])) : 0;
 
     QTemporaryDir folder;
     if (!folder.isValid())
         qFatal("no temporary folder");
     QElapsedTimer making;
     making.start();
-    const QStringList files = makePhotoFiles(folder.path(), count);
-    std::printf("made %d photos of %dx%d in %.1f s\n", count, PhotoSize.width(), PhotoSize.height(),
-                making.elapsed() / 1000.0);
+    const QStringList files = makePhotoFiles(folder.path(), count, heicEvery);
+    std::printf("made %d photos of %dx%d (%s) in %.1f s\n", count, PhotoSize.width(), PhotoSize.height(),
+        heicEvery > 0 ? qPrintable(QStringLiteral("every %1th a HEIC").arg(heicEvery)) : "all JPEG",
+        making.elapsed() / 1000.0);
 
-    // The decoder alone, for comparison: one thumbnail of each distinct photo.
-    std::vector<double> decode;
-    for (int i = 0; i < std::min<int>(count, 4 * DistinctPhotos); ++i) {
+    // The decoder alone, for comparison: thumbnails of the first photos, by kind.
+    std::vector<double> decodeJpeg, decodeHeic;
+    for (int i = 0; i < std::min<int>(count, 4 * DistinctPhotos * std::max(1, heicEvery)); ++i) {
         QElapsedTimer one;
         one.start();
         const QImage thumbnail = readImageThumbnail(files.at(i), QSize(120, 120));
-        decode.push_back(one.nsecsElapsed() / 1e6);
+        (files.at(i).endsWith(QLatin1String(".heic")) ? decodeHeic : decodeJpeg).push_back(one.nsecsElapsed() / 1e6);
         if (thumbnail.isNull())
             qFatal("cannot read %s", qPrintable(files.at(i)));
     }
@@ -200,6 +221,8 @@ int main(int argc, char **argv)
     std::printf("  first screen of thumbnails   %8.1f ms\n", median(firstScreen));
     std::printf("  look-ahead rows done         %8.1f ms\n", median(lookAhead));
     std::printf("  one page scrolled and filled %8.1f ms\n", median(scrollPage));
-    std::printf("  one thumbnail decoded alone  %8.1f ms\n", median(decode));
+    std::printf("  one JPEG thumbnail alone     %8.1f ms\n", median(decodeJpeg));
+    if (!decodeHeic.empty())
+        std::printf("  one HEIC thumbnail alone     %8.1f ms\n", median(decodeHeic));
     return 0;
 }

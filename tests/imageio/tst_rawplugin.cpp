@@ -2,12 +2,14 @@
 
 #include "imagefixtures.h"
 #include "qrawplugin.h"
+#include "rawdevicestream.h"
 #include "rawiohandler.h"
 #include "staticimageplugins.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -24,6 +26,23 @@ class SequentialBuffer : public QBuffer
 public:
     using QBuffer::QBuffer;
     bool isSequential() const override { return true; }
+};
+
+// A buffer that counts the bytes taken from it.
+class CountingBuffer : public QBuffer
+{
+public:
+    using QBuffer::QBuffer;
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 read = QBuffer::readData(data, maxSize);
+        if (read > 0)
+            bytesRead += read;
+        return read;
+    }
 };
 
 // A file that counts the bytes taken from it, below Qt's read-ahead buffer.
@@ -49,7 +68,7 @@ struct Decoded
     QImage image;
 };
 
-Decoded decode(const QByteArray &bytes, const QSize &scaledSize = QSize())
+Decoded decodeDng(const QByteArray &bytes, const QSize &scaledSize = QSize())
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -86,6 +105,7 @@ private slots:
     void secondReadOnOneHandler();
     void readsTheFileOnce_data();
     void readsTheFileOnce();
+    void deviceStreamReadsOnDemand();
     void sequentialDeviceIsNeverRead();
     void unreadableContent();
 };
@@ -320,7 +340,7 @@ void TestRawPlugin::previewTurnedBeforeScaling()
     spec.previewBits = previewBits;
 
     QTest::ignoreMessage(QtDebugMsg, "Using thumbnail");
-    const Decoded result = decode(fixtures::makeDng(spec), requested);
+    const Decoded result = decodeDng(fixtures::makeDng(spec), requested);
     QVERIFY(result.ok);
     const QImage &image = result.image;
     QCOMPARE(image.size(), requested);
@@ -347,7 +367,7 @@ void TestRawPlugin::oversizedSixteenBitPreviewIsRefused()
     spec.preview = fixtures::splitPicture(160, 120);
     spec.previewBits = 16;
     QTest::ignoreMessage(QtDebugMsg, "Using thumbnail");
-    const Decoded result = decode(fixtures::makeDng(spec), QSize(64, 48));
+    const Decoded result = decodeDng(fixtures::makeDng(spec), QSize(64, 48));
     QVERIFY(!result.ok);
     QVERIFY(result.image.isNull());
 }
@@ -383,13 +403,16 @@ void TestRawPlugin::secondReadOnOneHandler()
 void TestRawPlugin::readsTheFileOnce_data()
 {
     QTest::addColumn<QSize>("requested");
-    QTest::newRow("preview") << QSize(160, 120);
-    QTest::newRow("developed") << QSize();
+    QTest::addColumn<double>("share"); // of the file, at most
+    // The preview is found and read without the sensor data after it.
+    QTest::newRow("preview") << QSize(160, 120) << 0.5;
+    QTest::newRow("developed") << QSize() << 1.0;
 }
 
 void TestRawPlugin::readsTheFileOnce()
 {
     QFETCH(QSize, requested);
+    QFETCH(double, share);
 
     fixtures::DngSpec spec;
     spec.width = 800;
@@ -415,9 +438,47 @@ void TestRawPlugin::readsTheFileOnce()
     QTest::ignoreMessage(QtDebugMsg, requested.isValid() ? "Using thumbnail" : "Decoding raw data");
     const QImage image = reader.read();
     QCOMPARE(image.size(), requested.isValid() ? requested : QSize(800, 600));
-    // The whole file once, plus the first block again for the header checks.
-    QVERIFY2(file.bytesRead <= dng.size() + 16 * 1024,
+    // Each part of the file once, plus Qt's first block again for the header checks.
+    QVERIFY2(file.bytesRead <= dng.size() * share + 16 * 1024,
         qPrintable(QStringLiteral("%1 of %2 bytes read").arg(file.bytesRead).arg(dng.size())));
+}
+
+void TestRawPlugin::deviceStreamReadsOnDemand()
+{
+    // Four and a half blocks of 256 KiB.
+    QByteArray content(4 * 262144 + 131072, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / 4);
+    CountingBuffer device;
+    device.setData(content);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    RawDeviceStream stream(&device, content.size());
+    QCOMPARE(stream.size(), content.size());
+    QCOMPARE(device.bytesRead, 0);
+
+    // A read across the first block boundary loads the first two blocks.
+    QByteArray part(100, Qt::Uninitialized);
+    stream.seek(262144 - 50, SEEK_SET);
+    QCOMPARE(stream.read(part.data(), 1, 100), 100);
+    QCOMPARE(part, content.mid(262144 - 50, 100));
+    QCOMPARE(device.bytesRead, 2 * 262144);
+
+    // Single bytes from the short last block, then again from a loaded one.
+    stream.seek(content.size() - 2, SEEK_SET);
+    QCOMPARE(stream.get_char(), int(uchar(content.at(content.size() - 2))));
+    QCOMPARE(stream.get_char(), int(uchar(content.at(content.size() - 1))));
+    QCOMPARE(stream.get_char(), -1);
+    QCOMPARE(device.bytesRead, 2 * 262144 + 131072);
+    stream.seek(10, SEEK_SET);
+    QCOMPARE(stream.get_char(), int(uchar(content.at(10))));
+    QCOMPARE(device.bytesRead, 2 * 262144 + 131072);
+
+    // The rest in one read; every byte came from the device once.
+    QByteArray whole(content.size(), Qt::Uninitialized);
+    stream.seek(0, SEEK_SET);
+    QCOMPARE(stream.read(whole.data(), 1, size_t(whole.size())), int(whole.size()));
+    QCOMPARE(whole, content);
+    QCOMPARE(device.bytesRead, content.size());
+    QCOMPARE(stream.delivered, 100 + 2 + 1 + content.size());
 }
 
 void TestRawPlugin::sequentialDeviceIsNeverRead()
