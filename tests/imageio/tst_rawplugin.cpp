@@ -28,39 +28,25 @@ public:
     bool isSequential() const override { return true; }
 };
 
-// A buffer that counts the bytes taken from it.
-class CountingBuffer : public QBuffer
+// A device that counts the bytes taken from it, below Qt's read-ahead buffer.
+template<typename Device>
+class Counting : public Device
 {
 public:
-    using QBuffer::QBuffer;
+    using Device::Device;
     qint64 bytesRead = 0;
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
-        const qint64 read = QBuffer::readData(data, maxSize);
+        const qint64 read = Device::readData(data, maxSize);
         if (read > 0)
             bytesRead += read;
         return read;
     }
 };
-
-// A file that counts the bytes taken from it, below Qt's read-ahead buffer.
-class CountingFile : public QFile
-{
-public:
-    using QFile::QFile;
-    qint64 bytesRead = 0;
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 read = QFile::readData(data, maxSize);
-        if (read > 0)
-            bytesRead += read;
-        return read;
-    }
-};
+using CountingBuffer = Counting<QBuffer>;
+using CountingFile = Counting<QFile>;
 
 struct Decoded
 {
