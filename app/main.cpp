@@ -1,3 +1,4 @@
+#include "applicationappliancefactory.h"
 #include "filenametests.h"
 #include "identity.h"
 #include "imagefilereader.h"
@@ -34,10 +35,15 @@ int run(int argc, char **argv)
     }
     QCoreApplication::processEvents();
 
+    // The workflow made by the window starts on the home screen; the factory
+    // outlives the window and so the workflow.
+    ApplicationApplianceFactory factory;
+    ApplianceFactory::setInstance(&factory);
     auto *window = new MainWindow();
     const int exitCode = QApplication::exec();
     Settings::instance()->sync();
     delete window;
+    ApplianceFactory::setInstance(nullptr);
     Settings::destroyInstance();
     return exitCode;
 }

@@ -9,4 +9,5 @@ enum CanvasItemType : int {
     CornerItemType = QGraphicsItem::UserType + 1,
     ButtonItemType,
     ContentItemType,
+    HomeLabelType,
 };

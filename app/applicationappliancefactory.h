@@ -1,0 +1,12 @@
+#pragma once
+
+#include "appliancefactory.h"
+
+// The modes this application is built with. main() installs it before the
+// main window makes the workflow; the modes add their makers here.
+class ApplicationApplianceFactory : public ApplianceFactory
+{
+public:
+    PlugGui::AbstractAppliance *createHome() override;
+    bool isHome(const PlugGui::AbstractAppliance *appliance) const override;
+};
