@@ -5,12 +5,7 @@
 # Needs: xvfb, openbox, xdotool.
 set -euo pipefail
 app=$(realpath "$1"); runs=${2:-7}
-n=$((200 + RANDOM % 300)); while [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
-Xvfb :$n -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
-export DISPLAY=:$n
-openbox >/dev/null 2>&1 & wm=$!
-sleep 0.5
+. "$(dirname "$(realpath "$0")")/virtual-display.sh"
 home=$(mktemp -d)
 trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$home"' EXIT
 times=()
