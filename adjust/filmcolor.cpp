@@ -1,56 +1,75 @@
 #include "filmcolor.h"
 
 #include "filmlut.h"
-#include "filmparallel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace {
 
-inline uchar clampByte(std::int64_t v)
+template<typename T>
+inline uchar clampByte(T v)
 {
     return uchar(v < 0 ? 0 : (v > 255 ? 255 : v));
 }
 
-// Maps all three channels of every pixel through one 256-entry table.
-void mapChannels(uchar *bgr, int width, int height, int stride, const uchar *table)
+// Runs the steps `add` puts into a chain over a buffer in place and returns
+// what `add` returned.
+template<typename Add>
+int runSteps(uchar *bgr, int width, int height, int stride, Add add)
 {
-    filmForRowBands(height, width, [=](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            uchar *p = bgr + std::ptrdiff_t(y) * stride;
-            for (int i = 0, n = width * 3; i < n; ++i)
-                p[i] = table[p[i]];
+    FilmRowOps ops;
+    const int status = add(ops);
+    if (filmBgrUsable(bgr, width, height, stride))
+        ops.run(bgr, bgr, width, height, stride);
+    return status;
+}
+
+// Toning in integers of type T: 32 bits hold every intermediate while the
+// blend weight stays within +-2^16 (strengths up to 6400); beyond that the
+// 64-bit form keeps absurd strengths from overflowing.
+template<typename T>
+struct Toning
+{
+    T w, toneY, toneCb, toneCr;
+    bool preserveLuminance;
+
+    void operator()(uchar *p, int width, int) const
+    {
+        for (int x = 0; x < width; ++x, p += 3) {
+            const T r = p[2], g = p[1], b = p[0];
+            const T y = (306 * r + 601 * g + 117 * b) >> 10;
+            const T cbIn = (513 * b - 340 * g - 173 * r) >> 10;
+            const T crIn = (512 * r - 429 * g - 83 * b) >> 10;
+            const T cbTarget = (toneCb * y + toneY * cbIn) >> 8;
+            const T crTarget = (toneCr * y + toneY * crIn) >> 8;
+            T cb = (cbIn * (1024 - w) + cbTarget * w) >> 10;
+            T cr = (crIn * (1024 - w) + crTarget * w) >> 10;
+            T luma = y;
+            if (preserveLuminance) {
+                // Highlights fade back to their own colour, so white stays white.
+                const T h = std::max<T>(0, ((3 * y) >> 1) - 128);
+                cb = (cb * (256 - h) + cbIn * h) >> 8;
+                cr = (cr * (256 - h) + crIn * h) >> 8;
+            } else {
+                luma = (y * (1024 - w) + ((toneY * y) >> 8) * w) >> 10;
+            }
+            p[0] = clampByte((1024 * luma + 2164 * cb) >> 10);
+            p[1] = clampByte((1024 * luma - 352 * cb - 731 * cr) >> 10);
+            p[2] = clampByte((1024 * luma + 1437 * cr) >> 10);
         }
-    });
-}
-
-struct YCbCr
-{
-    std::int64_t y, cb, cr;
+    }
 };
-
-inline YCbCr toYCbCr(std::int64_t r, std::int64_t g, std::int64_t b)
-{
-    return {(306 * r + 601 * g + 117 * b) >> 10, (513 * b - 340 * g - 173 * r) >> 10,
-            (512 * r - 429 * g - 83 * b) >> 10};
-}
-
-inline void fromYCbCr(std::int64_t y, std::int64_t cb, std::int64_t cr, uchar *pixel)
-{
-    pixel[0] = clampByte((1024 * y + 2164 * cb) >> 10);
-    pixel[1] = clampByte((1024 * y - 352 * cb - 731 * cr) >> 10);
-    pixel[2] = clampByte((1024 * y + 1437 * cr) >> 10);
-}
 
 } // namespace
 
-int FilmContrastSaturation(uchar *bgr, int width, int height, int stride, int contrast, int saturation)
+int filmAddContrastSaturation(FilmRowOps &ops, int contrast, int saturation)
 {
-    const bool usable = filmBgrUsable(bgr, width, height, stride);
-    if (contrast != 0 && usable) {
+    if (contrast != 0) {
         // Single precision throughout, so k is a multiple of 2^-23 and
         // contrast 100 gives exactly 0.5.
         const float k = (float(contrast) / 200.0f + 1.0f) - 1.0f;
@@ -63,100 +82,100 @@ int FilmContrastSaturation(uchar *bgr, int width, int height, int stride, int co
                 v = i + int(std::trunc(float(64 - std::abs(i - 192)) * k));
             table[i] = clampByte(v);
         }
-        mapChannels(bgr, width, height, stride, table);
+        ops.addTable(table);
     }
     if (saturation == 0)
         return FilmPixelOk;
     if (saturation < -100 || saturation > 100)
         return FilmBadArgument;
-    if (!usable)
-        return FilmPixelOk;
 
     // Each channel moves away from the largest one by saturation % of their
     // difference: (128 c - off[c] + off[hi]) / 128 with off ~ -1.28 c x saturation.
-    int off[256];
-    int base[256];
+    // A grey pixel gives (128 c - off[c] + off[c]) / 128 = c, so it needs no
+    // test of its own.
+    auto tables = std::make_shared<std::array<int, 512>>();
+    int *off = tables->data(), *base = off + 256;
     for (int i = 0; i < 256; ++i) {
         const int d = 50 - 128 * i * saturation;
         off[i] = d / 100; // C++ division truncates toward zero
         base[i] = 128 * i - off[i];
     }
-    filmForRowBands(height, width, [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            uchar *p = bgr + std::ptrdiff_t(y) * stride;
-            for (int x = 0; x < width; ++x, p += 3) {
-                const int hi = std::max({p[0], p[1], p[2]});
-                const int lo = std::min({p[0], p[1], p[2]});
-                if (lo == hi)
-                    continue;
-                const int shift = off[hi];
-                for (int c = 0; c < 3; ++c)
-                    p[c] = clampByte((base[p[c]] + shift) >> 7);
-            }
+    ops.add([tables](uchar *p, int width, int) {
+        const int *off = tables->data(), *base = off + 256;
+        for (int x = 0; x < width; ++x, p += 3) {
+            const int shift = off[std::max({p[0], p[1], p[2]})];
+            const int b = (base[p[0]] + shift) >> 7, g = (base[p[1]] + shift) >> 7, r = (base[p[2]] + shift) >> 7;
+            p[0] = clampByte(b);
+            p[1] = clampByte(g);
+            p[2] = clampByte(r);
         }
     });
+    return FilmPixelOk;
+}
+
+int FilmContrastSaturation(uchar *bgr, int width, int height, int stride, int contrast, int saturation)
+{
+    return runSteps(bgr, width, height, stride,
+                    [&](FilmRowOps &ops) { return filmAddContrastSaturation(ops, contrast, saturation); });
+}
+
+int filmAddColorTone(FilmRowOps &ops, uchar red, uchar green, uchar blue, int strength, bool preserveLuminance)
+{
+    if (strength == 0)
+        return FilmPixelOk;
+    const std::int64_t w = std::int64_t(std::trunc(double(strength) * 10.24 + 0.5));
+    const int toneY = (306 * red + 601 * green + 117 * blue) >> 10;
+    const int toneCb = (513 * blue - 340 * green - 173 * red) >> 10;
+    const int toneCr = (512 * red - 429 * green - 83 * blue) >> 10;
+    if (w >= -(1 << 16) && w <= (1 << 16))
+        ops.add(Toning<std::int32_t>{std::int32_t(w), toneY, toneCb, toneCr, preserveLuminance});
+    else
+        ops.add(Toning<std::int64_t>{w, toneY, toneCb, toneCr, preserveLuminance});
     return FilmPixelOk;
 }
 
 int FilmColorTone(uchar *bgr, int width, int height, int stride, uchar red, uchar green, uchar blue,
                   int strength, bool preserveLuminance)
 {
-    if (strength == 0 || !filmBgrUsable(bgr, width, height, stride))
-        return FilmPixelOk;
-    // Strengths beyond 100 extrapolate; 64-bit arithmetic keeps even absurd
-    // ones from overflowing.
-    const std::int64_t w = std::int64_t(std::trunc(double(strength) * 10.24 + 0.5));
-    const YCbCr tone = toYCbCr(red, green, blue);
+    return runSteps(bgr, width, height, stride, [&](FilmRowOps &ops) {
+        return filmAddColorTone(ops, red, green, blue, strength, preserveLuminance);
+    });
+}
 
-    filmForRowBands(height, width, [=](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            uchar *p = bgr + std::ptrdiff_t(y) * stride;
-            for (int x = 0; x < width; ++x, p += 3) {
-                const YCbCr c = toYCbCr(p[2], p[1], p[0]);
-                const std::int64_t cbTarget = (tone.cb * c.y + tone.y * c.cb) >> 8;
-                const std::int64_t crTarget = (tone.cr * c.y + tone.y * c.cr) >> 8;
-                const std::int64_t cb = (c.cb * (1024 - w) + cbTarget * w) >> 10;
-                const std::int64_t cr = (c.cr * (1024 - w) + crTarget * w) >> 10;
-                if (preserveLuminance) {
-                    // Highlights fade back to their own colour, so white stays white.
-                    const std::int64_t h = std::max<std::int64_t>(0, ((3 * c.y) >> 1) - 128);
-                    fromYCbCr(c.y, (cb * (256 - h) + c.cb * h) >> 8, (cr * (256 - h) + c.cr * h) >> 8, p);
-                } else {
-                    const std::int64_t luma = (c.y * (1024 - w) + ((tone.y * c.y) >> 8) * w) >> 10;
-                    fromYCbCr(luma, cb, cr, p);
-                }
-            }
-        }
+int filmAddGrayscale(FilmRowOps &ops)
+{
+    ops.add([](uchar *p, int width, int) {
+        for (int x = 0; x < width; ++x, p += 3)
+            p[0] = p[1] = p[2] = uchar(filmLuma(p[2], p[1], p[0]));
     });
     return FilmPixelOk;
 }
 
 int FilmGrayscale(uchar *bgr, int width, int height, int stride)
 {
-    if (!filmBgrUsable(bgr, width, height, stride))
+    return runSteps(bgr, width, height, stride, filmAddGrayscale);
+}
+
+int filmAddLut(FilmRowOps &ops, const FilmLut3d *lut)
+{
+    if (!lut)
         return FilmPixelOk;
-    filmForRowBands(height, width, [=](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            uchar *p = bgr + std::ptrdiff_t(y) * stride;
+    std::shared_ptr<const FilmPackedLut> packed(new (std::nothrow) FilmPackedLut(*lut));
+    if (!packed) {
+        // No memory for the packed nodes: the plain lookup needs none.
+        ops.add([lut](uchar *p, int width, int) {
             for (int x = 0; x < width; ++x, p += 3)
-                p[0] = p[1] = p[2] = uchar(filmLuma(p[2], p[1], p[0]));
-        }
-    });
+                filmLutSample(*lut, p[0], p[1], p[2], p);
+        });
+        return FilmPixelOk;
+    }
+    ops.add([packed](uchar *p, int width, int) { packed->sampleRow(p, width); });
     return FilmPixelOk;
 }
 
 int FilmApplyLut(const FilmLut3d *lut, uchar *bgr, int width, int height, int stride)
 {
-    if (!lut || !filmBgrUsable(bgr, width, height, stride))
-        return FilmPixelOk;
-    filmForRowBands(height, width, [=](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            uchar *p = bgr + std::ptrdiff_t(y) * stride;
-            for (int x = 0; x < width; ++x, p += 3)
-                filmLutSample(*lut, p[0], p[1], p[2], p);
-        }
-    });
-    return FilmPixelOk;
+    return runSteps(bgr, width, height, stride, [&](FilmRowOps &ops) { return filmAddLut(ops, lut); });
 }
 
 int FilmApplyBuiltinLut(uchar *bgr, int width, int height, int stride)
@@ -164,9 +183,9 @@ int FilmApplyBuiltinLut(uchar *bgr, int width, int height, int stride)
     return FilmApplyLut(&filmBuiltinLut(), bgr, width, height, stride);
 }
 
-int FilmVignette(uchar *bgr, int width, int height, int stride, int amount)
+int filmAddVignette(FilmRowOps &ops, int width, int height, int amount)
 {
-    if (amount == 0 || !filmBgrUsable(bgr, width, height, stride))
+    if (amount == 0 || width <= 0 || height <= 0)
         return FilmPixelOk;
     const std::int64_t cx = (std::int64_t(width) + 1) >> 1;
     const std::int64_t cy = (std::int64_t(height) + 1) >> 1;
@@ -180,23 +199,28 @@ int FilmVignette(uchar *bgr, int width, int height, int stride, int amount)
     // weight(d^2) = 4^(-amount / 50 x d^2 / R2) in 1/1024, one entry per
     // 2^shift of squared distance. Negative amounts brighten; their weights
     // are held to the 16-bit range and the products to 0..255.
-    std::vector<std::uint16_t> weight(std::size_t(n + 1));
+    auto weight = std::make_shared<std::vector<std::uint16_t>>(std::size_t(n + 1));
     for (std::int64_t i = 0; i <= n; ++i) {
         const double v = std::pow(4.0, -0.02 * amount * double(i << shift) / double(r2)) * 1024.0 + 0.5;
-        weight[std::size_t(i)] = std::uint16_t(std::min(v, 65535.0));
+        (*weight)[std::size_t(i)] = std::uint16_t(std::min(v, 65535.0));
     }
-    filmForRowBands(height, width, [&, cx, cy, shift](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            uchar *p = bgr + std::ptrdiff_t(y) * stride;
-            const std::int64_t dy = y - cy;
-            for (int x = 0; x < width; ++x, p += 3) {
-                const std::int64_t dx = x - cx;
-                const std::int64_t w = weight[std::size_t((dx * dx + dy * dy) >> shift)];
-                p[0] = clampByte((p[0] * w) >> 10);
-                p[1] = clampByte((p[1] * w) >> 10);
-                p[2] = clampByte((p[2] * w) >> 10);
-            }
+    ops.add([weight, cx, cy, shift](uchar *p, int width, int y) {
+        const std::uint16_t *w = weight->data();
+        const std::int64_t dy = y - cy, dy2 = dy * dy;
+        for (int x = 0; x < width; ++x, p += 3) {
+            const std::int64_t dx = x - cx;
+            // Weights below 2^16 times bytes: the products fit 32 bits.
+            const std::uint32_t f = w[std::size_t((dx * dx + dy2) >> shift)];
+            p[0] = uchar(std::min<std::uint32_t>((p[0] * f) >> 10, 255));
+            p[1] = uchar(std::min<std::uint32_t>((p[1] * f) >> 10, 255));
+            p[2] = uchar(std::min<std::uint32_t>((p[2] * f) >> 10, 255));
         }
     });
     return FilmPixelOk;
+}
+
+int FilmVignette(uchar *bgr, int width, int height, int stride, int amount)
+{
+    return runSteps(bgr, width, height, stride,
+                    [&](FilmRowOps &ops) { return filmAddVignette(ops, width, height, amount); });
 }

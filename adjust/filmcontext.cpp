@@ -324,6 +324,15 @@ double gammaExponent(int amount)
     return amount >= 0 ? 1.0 + 0.014 * amount : 1.0 / (1.0 - 0.014 * amount);
 }
 
+// Rebuilds the context's 12-bit brightness table for the amount and folds
+// the three lookups of an 8-bit value into one table: same bytes, one read.
+void gammaByteTable(FilmContext *context, int amount, uchar table[256])
+{
+    buildMirroredPower(context->gammaTable, 4095, gammaExponent(amount));
+    for (int v = 0; v < 256; ++v)
+        table[v] = context->encode8[context->gammaTable[context->linear8[v]]];
+}
+
 } // namespace
 
 void FilmGammaTable(std::uint16_t table[4096], int amount)
@@ -343,11 +352,8 @@ int FilmApplyGamma(FilmContext *context, int amount, const FilmImage *image)
     if (amount == 0 || !filmImageUsable(image))
         return FilmOk;
     if (formatIs8Bit(image->format)) {
-        FilmGammaTable(context->gammaTable, amount);
-        // Fold the three lookups into one 256-entry table: same bytes, one read.
         uchar table[256];
-        for (int v = 0; v < 256; ++v)
-            table[v] = context->encode8[context->gammaTable[context->linear8[v]]];
+        gammaByteTable(context, amount, table);
         mapValues<uchar>(image, [&](uchar v) { return table[v]; });
     } else {
         FilmGammaTable16(context->gammaTable16, amount);
@@ -355,6 +361,18 @@ int FilmApplyGamma(FilmContext *context, int amount, const FilmImage *image)
                             *encode = context->encode16;
         mapValues<std::uint16_t>(image, [=](std::uint16_t v) { return encode[gamma[linear[v]]]; });
     }
+    return FilmOk;
+}
+
+int filmAddGamma(FilmRowOps &ops, FilmContext *context, int amount)
+{
+    if (!context)
+        return FilmBadContext;
+    if (amount == 0)
+        return FilmOk;
+    uchar table[256];
+    gammaByteTable(context, amount, table);
+    ops.addTable(table);
     return FilmOk;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filmrowops.h"
 #include "filmtypes.h"
 
 #include <cstdint>
@@ -38,6 +39,10 @@ int FilmApplyLevels(FilmContext *context, const FilmImage *image);
 void FilmGammaTable(std::uint16_t table[4096], int amount);
 void FilmGammaTable16(std::uint16_t table[65536], int amount);
 int FilmApplyGamma(FilmContext *context, int amount, const FilmImage *image);
+// The 8-bit brightness as a row step, for running it with others in one
+// pass; rebuilds the context's table like FilmApplyGamma and returns what it
+// returns for an 8-bit picture.
+int filmAddGamma(FilmRowOps &ops, FilmContext *context, int amount);
 
 void FilmContrastTable(uchar table[256], int amount);
 void FilmContrastTable16(std::uint16_t table[65536], int amount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filmrowops.h"
 #include "filmtypes.h"
 
 #include <cstdint>
@@ -62,6 +63,13 @@ public:
         out[2] = uchar((v >> (2 * Lane)) >> 12);
     }
 
+    // Maps a row of width BGR pixels in place.
+    void sampleRow(uchar *p, int width) const
+    {
+        for (int x = 0; x < width; ++x, p += 3)
+            sample(p[0], p[1], p[2], p);
+    }
+
 private:
     static constexpr int Lane = 21;
     std::uint64_t m_nodes[FilmLut3d::PlaneSize];
@@ -69,6 +77,8 @@ private:
 
 // Maps every pixel of a BGR buffer through a table in place; 1.
 int FilmApplyLut(const FilmLut3d *lut, uchar *bgr, int width, int height, int stride);
+// The same as a row step; the table must outlive the chain. 1.
+int filmAddLut(FilmRowOps &ops, const FilmLut3d *lut);
 
 // The built-in film look, written by the film-data generator at build time;
 // the same values fill presets 27 and 28 of the film data.

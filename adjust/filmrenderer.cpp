@@ -433,11 +433,8 @@ int FilmProcess(FilmHandle *handle)
                 std::memcpy(row, source + std::size_t(y) * std::size_t(stride), std::size_t(stride));
                 if (cursor)
                     filmAddGrainRow(row, cursor->row(y), width, *grainTable);
-                if (lut) {
-                    uchar *px = row;
-                    for (int x = 0; x < width; ++x, px += 3)
-                        lut->sample(px[0], px[1], px[2], px);
-                }
+                if (lut)
+                    lut->sampleRow(row, width);
             }
         } catch (const std::bad_alloc &) {
             outOfMemory = true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -517,7 +518,8 @@ int FilmSelectWhiteBalance(int mode, int temperature, int tint, const uchar *bgr
     return FilmOk;
 }
 
-int FilmApplyWhiteBalance(ColorContext *context, const WhiteBalanceRequest *request, const FilmImage *image)
+int filmAddWhiteBalance(FilmRowOps &ops, ColorContext *context, const WhiteBalanceRequest *request,
+                        const FilmImage *image)
 {
     // An unknown mode would index past the preset table: refuse it.
     if (!context || !context->linearTable || !context->encodeTable || !request || request->mode < 0
@@ -531,28 +533,47 @@ int FilmApplyWhiteBalance(ColorContext *context, const WhiteBalanceRequest *requ
     int m[9];
     for (int k = 0; k < 9; ++k)
         m[k] = int(1024.0 * whiteBalanceMatrix.m[k] + 0.5);
-    const int capBlue = whiteBalanceCaps[0] < 0 ? 0 : int(whiteBalanceCaps[0] * 4095.0 + 0.5);
-    const int capGreen = int(whiteBalanceCaps[1] * 4095.0 + 0.5);
-    const int capRed = whiteBalanceCaps[2] < 0 ? 0 : int(whiteBalanceCaps[2] * 4095.0 + 0.5);
+    const int caps[3] = {whiteBalanceCaps[0] < 0 ? 0 : int(whiteBalanceCaps[0] * 4095.0 + 0.5),
+                         int(whiteBalanceCaps[1] * 4095.0 + 0.5),
+                         whiteBalanceCaps[2] < 0 ? 0 : int(whiteBalanceCaps[2] * 4095.0 + 0.5)};
 
-    const std::uint16_t *linear = context->linearTable;
-    const uchar *encode = context->encodeTable;
-    uchar *data = image->data;
-    const int width = image->width, stride = image->stride;
-    filmForRowBands(image->height, width, [=, &m](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            uchar *p = data + std::ptrdiff_t(y) * stride;
-            for (int x = 0; x < width; ++x, p += 3) {
-                const int b = std::min<int>(linear[p[0]], capBlue);
-                const int g = std::min<int>(linear[p[1]], capGreen);
-                const int r = std::min<int>(linear[p[2]], capRed);
-                p[0] = encode[std::clamp((m[0] * b + m[1] * g + m[2] * r) >> 10, 0, 4095)];
-                p[1] = encode[std::clamp((m[3] * b + m[4] * g + m[5] * r) >> 10, 0, 4095)];
-                p[2] = encode[std::clamp((m[6] * b + m[7] * g + m[8] * r) >> 10, 0, 4095)];
-            }
+    // Per input channel and code, its capped linear value times the matrix
+    // column, the three outputs side by side: a pixel costs nine table reads
+    // and six additions instead of three reads, three caps and nine
+    // multiplications, for the same sums.
+    struct Tables
+    {
+        std::int32_t terms[3][256][4];
+        uchar encode[4096];
+    };
+    auto tables = std::make_shared<Tables>();
+    for (int in = 0; in < 3; ++in)
+        for (int v = 0; v < 256; ++v) {
+            const int linear = std::min<int>(context->linearTable[v], caps[in]);
+            for (int out = 0; out < 3; ++out)
+                tables->terms[in][v][out] = m[3 * out + in] * linear;
+            tables->terms[in][v][3] = 0;
+        }
+    std::copy(context->encodeTable, context->encodeTable + 4096, tables->encode);
+    ops.add([tables](uchar *p, int width, int) {
+        const uchar *encode = tables->encode;
+        for (int x = 0; x < width; ++x, p += 3) {
+            const std::int32_t *b = tables->terms[0][p[0]], *g = tables->terms[1][p[1]], *r = tables->terms[2][p[2]];
+            p[0] = encode[std::clamp((b[0] + g[0] + r[0]) >> 10, 0, 4095)];
+            p[1] = encode[std::clamp((b[1] + g[1] + r[1]) >> 10, 0, 4095)];
+            p[2] = encode[std::clamp((b[2] + g[2] + r[2]) >> 10, 0, 4095)];
         }
     });
     return FilmOk;
+}
+
+int FilmApplyWhiteBalance(ColorContext *context, const WhiteBalanceRequest *request, const FilmImage *image)
+{
+    FilmRowOps ops;
+    const int status = filmAddWhiteBalance(ops, context, request, image);
+    if (!ops.empty())
+        ops.run(image->data, image->data, image->width, image->height, image->stride);
+    return status;
 }
 
 // ---- whole-picture transfer -----------------------------------------------

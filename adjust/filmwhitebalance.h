@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filmrowops.h"
 #include "filmtypes.h"
 
 #include <cstdint>
@@ -47,6 +48,11 @@ void FilmBuildLinearTable(std::uint16_t table[256]);
 void FilmBuildSrgbTable(uchar table[4096]);
 
 int FilmApplyWhiteBalance(ColorContext *context, const WhiteBalanceRequest *request, const FilmImage *image);
+// The same as a row step: selects the white for the request now (measuring
+// the image in grey-world mode) and adds its correction to `ops`; returns
+// what FilmApplyWhiteBalance returns.
+int filmAddWhiteBalance(FilmRowOps &ops, ColorContext *context, const WhiteBalanceRequest *request,
+                        const FilmImage *image);
 int FilmSelectWhiteBalance(int mode, int temperature, int tint, const uchar *bgr, int width, int height,
                            int stride, const std::uint16_t *linearTable);
 int FilmSetWhiteBalance(int temperature, int tint);

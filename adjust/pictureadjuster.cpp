@@ -2,6 +2,7 @@
 
 #include "filmcolor.h"
 #include "filmcontext.h"
+#include "filmlut.h"
 #include "filmparallel.h"
 #include "filmpyramid.h"
 #include "filmwhitebalance.h"
@@ -61,56 +62,48 @@ double mixValues(double t, double a, double b)
     return t * a + (1.0 - t) * b;
 }
 
-void applyVibrance(PictureAdjuster *, const uchar *src, uchar *dst, int width, int height, int stride, int amount)
+namespace {
+
+bool vibranceApplies(int width, int stride)
 {
     // Pictures whose rows are padded beyond three bytes a pixel by more than
     // a pixel (up to 3 wide with 4-byte rows) are left alone.
-    if (!src || !dst || width <= 0 || height <= 0 || stride / width != 3)
-        return;
+    return width > 0 && stride / width == 3;
+}
+
+void addVibrance(FilmRowOps &ops, int amount)
+{
     amount = std::clamp(amount, -100, 100);
     const int k = int(-amount * 1.28);
-    filmForRowBands(height, width, [=](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            const uchar *s = src + std::ptrdiff_t(y) * stride;
-            uchar *d = dst + std::ptrdiff_t(y) * stride;
-            for (int x = 0; x < width; ++x, s += 3, d += 3) {
-                const int b = s[0], g = s[1], r = s[2];
-                const int m = std::max({b, g, r});
-                const int l = (b + 2 * g + r) >> 2;
-                const int delta = (m - l) * k;
-                const int in[3] = {b, g, r};
-                for (int c = 0; c < 3; ++c) {
-                    const int v = in[c];
-                    d[c] = uchar(v < m ? std::clamp(v + (((m - v) * delta) >> 14), 0, 255) : v);
-                }
-            }
+    ops.add([k](uchar *p, int width, int) {
+        for (int x = 0; x < width; ++x, p += 3) {
+            const int b = p[0], g = p[1], r = p[2];
+            const int m = std::max({b, g, r});
+            const int delta = (m - ((b + 2 * g + r) >> 2)) * k;
+            // The largest channel moves by (0 x delta) >> 14 = 0, so it needs
+            // no test of its own.
+            p[0] = uchar(std::clamp(b + (((m - b) * delta) >> 14), 0, 255));
+            p[1] = uchar(std::clamp(g + (((m - g) * delta) >> 14), 0, 255));
+            p[2] = uchar(std::clamp(r + (((m - r) * delta) >> 14), 0, 255));
         }
     });
 }
 
-void applySepia(PictureAdjuster *, uchar *bgr, int width, int height, int stride)
+void addSepia(FilmRowOps &ops)
 {
-    if (!filmBgrUsable(bgr, width, height, stride))
-        return;
-    auto channel = [](double value) { return uchar(std::clamp(float(value), 0.0f, 255.0f)); };
-    filmForRowBands(height, width, [=](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            uchar *p = bgr + std::ptrdiff_t(y) * stride;
-            for (int x = 0; x < width; ++x, p += 3) {
-                const double b = p[0], g = p[1], r = p[2];
-                p[0] = channel(0.272 * r + 0.534 * g + 0.131 * b);
-                p[1] = channel(0.349 * r + 0.686 * g + 0.168 * b);
-                p[2] = channel(0.393 * r + 0.769 * g + 0.189 * b);
-            }
+    ops.add([](uchar *p, int width, int) {
+        auto channel = [](double value) { return uchar(std::clamp(float(value), 0.0f, 255.0f)); };
+        for (int x = 0; x < width; ++x, p += 3) {
+            const double b = p[0], g = p[1], r = p[2];
+            p[0] = channel(0.272 * r + 0.534 * g + 0.131 * b);
+            p[1] = channel(0.349 * r + 0.686 * g + 0.168 * b);
+            p[2] = channel(0.393 * r + 0.769 * g + 0.189 * b);
         }
     });
 }
 
-void applyPowerCurve(PictureAdjuster *, const uchar *src, uchar *dst, int width, int height, int stride,
-                     float exponent)
+void addPowerCurve(FilmRowOps &ops, float exponent)
 {
-    if (!src || !dst || !filmBgrUsable(dst, width, height, stride))
-        return;
     uchar table[256];
     for (int i = 0; i < 256; ++i) {
         const float power = float(std::pow((i + 0.5) / 256.0, double(exponent)));
@@ -118,14 +111,54 @@ void applyPowerCurve(PictureAdjuster *, const uchar *src, uchar *dst, int width,
         const double value = std::clamp(double(power) * 256.0 - 0.5, 0.0, 255.0);
         table[i] = uchar(value);
     }
-    filmForRowBands(height, width, [=, &table](int first, int end) {
+    ops.addTable(table);
+}
+
+// Runs steps from src into dst, rows `stride` apart in both; only the pixels
+// of dst are written.
+void runSteps(const uchar *src, uchar *dst, int width, int height, int stride, const FilmRowOps &ops)
+{
+    if (src == dst) {
+        ops.run(dst, dst, width, height, stride);
+        return;
+    }
+    filmForRowBands(height, width, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
-            const uchar *s = src + std::ptrdiff_t(y) * stride;
-            uchar *d = dst + std::ptrdiff_t(y) * stride;
-            for (int i = 0; i < width * 3; ++i)
-                d[i] = table[s[i]];
+            uchar *row = dst + std::ptrdiff_t(y) * stride;
+            std::memcpy(row, src + std::ptrdiff_t(y) * stride, std::size_t(width) * 3);
+            ops.apply(row, width, y);
         }
     });
+}
+
+} // namespace
+
+void applyVibrance(PictureAdjuster *, const uchar *src, uchar *dst, int width, int height, int stride, int amount)
+{
+    if (!src || !dst || height <= 0 || !vibranceApplies(width, stride))
+        return;
+    FilmRowOps ops;
+    addVibrance(ops, amount);
+    runSteps(src, dst, width, height, stride, ops);
+}
+
+void applySepia(PictureAdjuster *, uchar *bgr, int width, int height, int stride)
+{
+    if (!filmBgrUsable(bgr, width, height, stride))
+        return;
+    FilmRowOps ops;
+    addSepia(ops);
+    ops.run(bgr, bgr, width, height, stride);
+}
+
+void applyPowerCurve(PictureAdjuster *, const uchar *src, uchar *dst, int width, int height, int stride,
+                     float exponent)
+{
+    if (!src || !dst || !filmBgrUsable(dst, width, height, stride))
+        return;
+    FilmRowOps ops;
+    addPowerCurve(ops, exponent);
+    runSteps(src, dst, width, height, stride, ops);
 }
 
 PictureAdjuster::PictureAdjuster(int width, int height)
@@ -196,33 +229,46 @@ int PictureAdjuster::applyAdjustments(uchar *bgr, int w, int h, int stride)
     if (!filmBgrUsable(bgr, w, h, stride))
         return 1;
     const PictureAdjustments &a = adjustments;
-    FilmImage image = bgrImage(bgr, w, h, stride);
+    const FilmImage image = bgrImage(bgr, w, h, stride);
 
-    if (a.vibrance != 0)
-        applyVibrance(this, bgr, bgr, w, h, stride, a.vibrance);
+    // The steps run in a fixed order. The pointwise ones collect in `ops` and
+    // run together row by row, in as few passes over the picture as the
+    // steps that read neighbouring rows (sharpening, detail) allow.
+    FilmRowOps ops;
+    if (a.vibrance != 0 && vibranceApplies(w, stride))
+        addVibrance(ops, a.vibrance);
 
     if (a.contrast != 0 || a.saturation != 0)
-        FilmContrastSaturation(bgr, w, h, stride, a.contrast, a.saturation);
+        filmAddContrastSaturation(ops, a.contrast, a.saturation);
 
+    FilmRowOps beforeSharpening;
+    const bool sharpen = a.sharpness != 0;
     if (a.brightness != 0 || a.sharpness != 0) {
+        if (!filmContext) {
+            // The one measurement sees the picture as the steps so far left it.
+            ops.run(bgr, bgr, w, h, stride);
+            ops.clear();
+            ensureFilmContext(bgr, w, h, stride);
+        }
         // Without a context brightness cannot run; sharpening does not need one.
-        ensureFilmContext(bgr, w, h, stride);
         if (a.brightness != 0)
-            FilmApplyGamma(filmContext, a.brightness, &image);
-        if (a.sharpness != 0)
-            FilmSharpenImage(filmContext, a.sharpness, &image);
+            filmAddGamma(ops, filmContext, a.brightness);
+        if (sharpen)
+            std::swap(beforeSharpening, ops);
     }
 
     if (a.curve != 0) {
         const float exponent = curveExponent(a.curve);
         if (exponent != 0.0f)
-            applyPowerCurve(this, bgr, bgr, w, h, stride, exponent);
+            addPowerCurve(ops, exponent);
     }
 
     if (a.temperature != 5000 || a.tint != 10) {
+        // A given white needs no look at the pixels, so it can be chosen
+        // before the steps ahead of it have run.
         if (colorContext || FilmCreateColorContext(&colorContext) == FilmOk) {
             const WhiteBalanceRequest request{WhiteBalanceGiven, a.temperature, a.tint};
-            FilmApplyWhiteBalance(colorContext, &request, &image);
+            filmAddWhiteBalance(ops, colorContext, &request, &image);
         } else {
             colorContext = nullptr;
         }
@@ -230,35 +276,45 @@ int PictureAdjuster::applyAdjustments(uchar *bgr, int w, int h, int stride)
 
     switch (a.effect) {
     case PictureEffectGrayscale:
-        FilmGrayscale(bgr, w, h, stride);
+        filmAddGrayscale(ops);
         break;
     case PictureEffectSepia:
-        applySepia(this, bgr, w, h, stride);
+        addSepia(ops);
         break;
     case PictureEffectFilm:
-        FilmApplyBuiltinLut(bgr, w, h, stride);
+        filmAddLut(ops, &filmBuiltinLut());
         break;
     default:
         break;
     }
 
     if (a.toneRed != 255 || a.toneBlue != 255 || a.toneGreen != 255)
-        FilmColorTone(bgr, w, h, stride, uchar(a.toneRed), uchar(a.toneGreen), uchar(a.toneBlue), a.toneStrength,
-                      a.tonePreserveLuminance);
+        filmAddColorTone(ops, uchar(a.toneRed), uchar(a.toneGreen), uchar(a.toneBlue), a.toneStrength,
+                         a.tonePreserveLuminance);
 
-    if (a.detailLevel > 0) {
-        // The scratch image is sized for the constructed picture; a larger
-        // buffer grows it rather than being copied past its end.
-        const std::size_t bytes = std::size_t(h) * std::size_t(stride);
-        uchar *copy = scratchFor(std::max(bytes, scratchBytes(width, height)));
-        if (copy) {
-            std::memcpy(copy, bgr, bytes);
-            FilmMultiScaleDetail(copy, w, h, stride, bgr, detailLevelFor(a.detailLevel), 50);
-        }
+    // Detail reads a copy of the picture and writes the picture, so the pass
+    // before it writes that copy (the scratch image) instead of the picture.
+    // The scratch image is sized for the constructed picture; a larger buffer
+    // grows it rather than being copied past its end.
+    const std::size_t bytes = std::size_t(h) * std::size_t(stride);
+    uchar *copy = a.detailLevel > 0 ? scratchFor(std::max(bytes, scratchBytes(width, height))) : nullptr;
+    FilmRowOps afterDetail;
+    if (a.vignette != 0)
+        filmAddVignette(copy ? afterDetail : ops, w, h, a.vignette);
+
+    uchar *target = copy ? copy : bgr;
+    if (sharpen) {
+        beforeSharpening.run(bgr, target, w, h, stride);
+        FilmSharpen(target, w, h, stride, a.sharpness);
+        ops.run(target, target, w, h, stride);
+    } else if (!ops.empty() || copy) {
+        ops.run(bgr, target, w, h, stride);
     }
 
-    if (a.vignette != 0)
-        FilmVignette(bgr, w, h, stride, a.vignette);
-
+    if (copy) {
+        if (!FilmMultiScaleDetail(copy, w, h, stride, bgr, detailLevelFor(a.detailLevel), 50))
+            std::memcpy(bgr, copy, bytes); // no detail: the picture as the steps before left it
+        afterDetail.run(bgr, bgr, w, h, stride);
+    }
     return 1;
 }
