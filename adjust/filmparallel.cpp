@@ -64,21 +64,26 @@ int filmBandCount(int rows, std::int64_t pixelsPerRow)
     return std::max(1, std::min(usableThreads(), rows));
 }
 
-void filmRunBands(int rows, int bands, const std::function<void(int, int)> &work)
+void filmRunIndexedBands(int rows, int bands, const std::function<void(int, int, int)> &work)
 {
     if (rows <= 0)
         return;
     bands = std::clamp(bands, 1, rows);
     if (bands == 1) {
-        work(0, rows);
+        work(0, 0, rows);
         return;
     }
     runJobs(bands, [&](int band) {
         const int first = filmBandFirstRow(rows, bands, band);
         const int end = filmBandFirstRow(rows, bands, band + 1);
         if (first < end)
-            work(first, end);
+            work(band, first, end);
     });
+}
+
+void filmRunBands(int rows, int bands, const std::function<void(int, int)> &work)
+{
+    filmRunIndexedBands(rows, bands, [&](int, int first, int end) { work(first, end); });
 }
 
 void filmForRowBands(int rows, std::int64_t pixelsPerRow, const std::function<void(int, int)> &work)

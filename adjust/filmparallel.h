@@ -26,3 +26,6 @@ inline int filmBandFirstRow(int rows, int bands, int band)
     return int(std::int64_t(rows) * band / bands);
 }
 void filmRunBands(int rows, int bands, const std::function<void(int, int)> &work);
+// The same, telling work(band, firstRow, endRow) which band it runs, so that
+// per-band scratch made beforehand can be found.
+void filmRunIndexedBands(int rows, int bands, const std::function<void(int, int, int)> &work);

@@ -3,29 +3,119 @@
 #include "filmparallel.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
 
-// Horizontal taps around centre column c: (c - 1, c, c + 1) with weights
-// 1-2-1 inside, 1-1 where one neighbour is missing, the centre alone in a
-// one-pixel-wide plane. Returns the sum and adds log2 of the weight to shift.
-inline int tapSum(const uchar *row, int c, int width, int &shift)
+// ---- Row kernels, shared by the pyramid helpers and the detail filter ----
+
+// One output row of a halving. Output x is centred on column 2x; column(i)
+// gives the vertical 1-2-1 (or border) sum of the sample i columns from the
+// row start, columns being Step samples apart (3 for one channel of a BGR
+// row). Horizontally the taps are 1-2-1 inside and the columns that exist at
+// the borders; `shift` is log2 of the vertical weight. By distributivity the
+// two 1-D sums give the 3 x 3 sum exactly.
+template<int Step, typename Column>
+void halveRow(Column column, int width, int shift, uchar *out)
 {
-    const bool left = c > 0, right = c + 1 < width;
-    if (left && right) {
-        shift += 2;
-        return row[c - 1] + 2 * row[c] + row[c + 1];
+    const int outWidth = (width + 1) >> 1;
+    out[0] = width > 1 ? uchar((column(0) + column(Step)) >> (shift + 1)) : uchar(column(0) >> shift);
+    int x = 1;
+    for (; 2 * x + 1 < width; ++x) {
+        const std::ptrdiff_t c = std::ptrdiff_t(2 * x) * Step;
+        out[x] = uchar((column(c - Step) + 2 * column(c) + column(c + Step)) >> (shift + 2));
     }
-    if (right) {
-        shift += 1;
-        return row[c] + row[c + 1];
+    if (x < outWidth) { // odd width: the last centre has no right neighbour
+        const std::ptrdiff_t c = std::ptrdiff_t(2 * x) * Step;
+        out[x] = uchar((column(c - Step) + column(c)) >> (shift + 1));
     }
-    if (left) {
-        shift += 1;
-        return row[c - 1] + row[c];
+}
+
+// Output row y of the halving of a plane of width x height whose rows are
+// `pitch` apart: source rows 2y - 1, 2y and 2y + 1 weighted 1-2-1, the two
+// that exist 1-1 at the top and bottom, the centre alone in a one-row plane.
+template<int Step>
+void halveRowAt(const uchar *src, std::ptrdiff_t pitch, int width, int height, int y, uchar *out)
+{
+    const int c = 2 * y;
+    const uchar *mid = src + c * pitch;
+    const uchar *top = c > 0 ? mid - pitch : nullptr;
+    const uchar *bottom = c + 1 < height ? mid + pitch : nullptr;
+    if (top && bottom)
+        halveRow<Step>([=](std::ptrdiff_t i) { return top[i] + 2 * mid[i] + bottom[i]; }, width, 2, out);
+    else if (top || bottom) {
+        const uchar *other = top ? top : bottom;
+        halveRow<Step>([=](std::ptrdiff_t i) { return mid[i] + other[i]; }, width, 1, out);
+    } else {
+        halveRow<Step>([=](std::ptrdiff_t i) { return int(mid[i]); }, width, 0, out);
     }
-    return row[c];
+}
+
+// One output row of the doubling to `width` columns: row 2sy from source row
+// `row` alone, row 2sy + 1 (`odd`) from `row` and `below`. Beyond the last
+// source column and row (below null) the missing neighbour is the pixel
+// itself: s10 = s00 past the last column, s01 = s00 past the last row, and
+// s11 = s00 whenever either is missing.
+void expandRow(const uchar *row, const uchar *below, bool odd, int width, uchar *out)
+{
+    const int last = ((width + 1) >> 1) - 1;
+    const bool lastPair = 2 * last + 1 < width;
+    if (!odd) {
+        for (int sx = 0; sx < last; ++sx) {
+            out[2 * sx] = row[sx];
+            out[2 * sx + 1] = uchar((row[sx] + row[sx + 1]) >> 1);
+        }
+        out[2 * last] = row[last];
+        if (lastPair)
+            out[2 * last + 1] = row[last];
+    } else if (below) {
+        for (int sx = 0; sx < last; ++sx) {
+            const int left = row[sx] + below[sx], right = row[sx + 1] + below[sx + 1];
+            out[2 * sx] = uchar(left >> 1);
+            out[2 * sx + 1] = uchar((left + right) >> 2);
+        }
+        out[2 * last] = uchar((row[last] + below[last]) >> 1);
+        if (lastPair)
+            out[2 * last + 1] = uchar((3 * row[last] + below[last]) >> 2);
+    } else {
+        for (int sx = 0; sx < last; ++sx) {
+            out[2 * sx] = row[sx];
+            out[2 * sx + 1] = uchar((3 * row[sx] + row[sx + 1]) >> 2);
+        }
+        out[2 * last] = row[last];
+        if (lastPair)
+            out[2 * last + 1] = row[last];
+    }
+}
+
+// Output row y of the doubling of a plane (rows `pitch` apart) back to a
+// plane of width x height.
+void expandRowAt(const uchar *src, std::ptrdiff_t pitch, int width, int height, int y, uchar *out)
+{
+    const int srcHeight = (height + 1) >> 1;
+    const int sy = y >> 1;
+    const uchar *row = src + sy * pitch;
+    expandRow(row, sy + 1 < srcHeight ? row + pitch : nullptr, y & 1, width, out);
+}
+
+// Horizontal 1-2-1 of columns 1 .. width - 2, >> 2. For 8-bit and 16-bit
+// input the result fits 16 bits.
+template<typename T>
+void smoothAcross(const T *in, int width, std::int16_t *out)
+{
+    for (int x = 1; x < width - 1; ++x)
+        out[x] = std::int16_t((in[x - 1] + 2 * in[x] + in[x + 1]) >> 2);
+}
+
+inline int smoothDown(const std::int16_t *prev, const std::int16_t *cur, const std::int16_t *next, int x)
+{
+    return (prev[x] + 2 * cur[x] + next[x]) >> 2;
+}
+
+inline uchar clampByte(int v)
+{
+    return uchar(std::clamp(v, 0, 255));
 }
 
 // The in-place 3 x 3 smoothing, in row bands. A band reads the original of
@@ -38,9 +128,12 @@ void smoothPlane(T *plane, int pitch, int width, int height)
         return;
     const int rows = height - 2; // the interior rows 1 .. height - 2
     const int bands = filmBandCount(rows, width);
+    // Per band: the two saved rows and three rows smoothed across.
     std::vector<T> saved;
+    std::vector<std::int16_t> across;
     try {
         saved.resize(std::size_t(bands) * 2 * width);
+        across.resize(std::size_t(bands) * 3 * width);
     } catch (const std::bad_alloc &) {
         return;
     }
@@ -52,10 +145,7 @@ void smoothPlane(T *plane, int pitch, int width, int height)
         std::memcpy(&saved[std::size_t(2 * band + 1) * width], plane + std::ptrdiff_t(end) * pitch,
                     sizeof(T) * width);
     }
-    filmRunBands(rows, bands, [&](int bandFirst, int bandEnd) {
-        int band = 0;
-        while (filmBandFirstRow(rows, bands, band) != bandFirst)
-            ++band;
+    filmRunIndexedBands(rows, bands, [&](int band, int bandFirst, int bandEnd) {
         const int first = bandFirst + 1, end = bandEnd + 1;
         const T *above = &saved[std::size_t(2 * band) * width];
         const T *below = &saved[std::size_t(2 * band + 1) * width];
@@ -66,21 +156,254 @@ void smoothPlane(T *plane, int pitch, int width, int height)
                 return below;
             return plane + std::ptrdiff_t(y) * pitch;
         };
-        std::vector<int> buffer(std::size_t(width) * 3);
-        int *prev = buffer.data(), *cur = prev + width, *next = cur + width;
-        auto horizontal = [&](const T *row, int *out) {
-            for (int x = 1; x < width - 1; ++x)
-                out[x] = (row[x - 1] + 2 * row[x] + row[x + 1]) >> 2;
-        };
-        horizontal(original(first - 1), prev);
-        horizontal(original(first), cur);
+        std::int16_t *prev = &across[std::size_t(3 * band) * width], *cur = prev + width, *next = cur + width;
+        smoothAcross(original(first - 1), width, prev);
+        smoothAcross(original(first), width, cur);
         for (int y = first; y < end; ++y) {
-            horizontal(original(y + 1), next);
+            smoothAcross(original(y + 1), width, next);
             T *out = plane + std::ptrdiff_t(y) * pitch;
             for (int x = 1; x < width - 1; ++x)
-                out[x] = T((prev[x] + 2 * cur[x] + next[x]) >> 2);
+                out[x] = T(smoothDown(prev, cur, next, x));
             std::swap(prev, cur);
             std::swap(cur, next);
+        }
+    });
+}
+
+// ---- The multi-scale detail filter ----
+
+// One channel plane of a pyramid level: rows `pitch` bytes apart, samples
+// Step bytes apart (3 for a channel of the BGR picture itself).
+struct PlaneRef
+{
+    const uchar *data;
+    std::ptrdiff_t pitch;
+    int step;
+
+    const uchar *row(int y) const { return data + y * pitch; }
+};
+
+// The rebuilt rows of one channel at one level, in order:
+//   rebuilt = clamp(expand(rebuilt next level) + smooth(plane - expand(next level)), 0, 255).
+// The detail (plane - expanded next level) is never stored as a plane: its
+// rows are computed from the two original levels when the 3 x 3 smoothing
+// reaches them, three at a time in a ring, so every level is one pass over
+// the levels it reads. Rows must be asked for in increasing order.
+class DetailRows
+{
+public:
+    static constexpr std::size_t BytesPerColumn = 6 * sizeof(std::int16_t) + 1;
+
+    // `next` is the original plane one level up; `buffer` holds
+    // BytesPerColumn x width bytes.
+    DetailRows(PlaneRef plane, int width, int height, const uchar *next, int nextPitch, uchar *buffer)
+        : m_plane(plane)
+        , m_width(width)
+        , m_height(height)
+        , m_next(next)
+        , m_nextPitch(nextPitch)
+        , m_smooth(width >= 3 && height >= 3)
+        , m_raw(reinterpret_cast<std::int16_t *>(buffer))
+        , m_across(m_raw + 3 * std::size_t(width))
+        , m_expanded(buffer + 6 * sizeof(std::int16_t) * std::size_t(width))
+    {
+    }
+
+    // Row y of the rebuilt plane from row y of the expanded rebuilt level above.
+    void rebuild(int y, const uchar *expandedRebuilt, uchar *out)
+    {
+        if (m_computed < y - 2)
+            m_computed = y - 2; // a band starts here: its first rows are computed below
+        while (m_computed < std::min(y + 1, m_height - 1))
+            compute(++m_computed);
+        const std::int16_t *raw = slot(m_raw, y);
+        if (!m_smooth || y == 0 || y == m_height - 1) {
+            for (int x = 0; x < m_width; ++x)
+                out[x] = clampByte(expandedRebuilt[x] + raw[x]);
+            return;
+        }
+        // Border columns keep their raw detail; inside, the vertical 1-2-1.
+        const std::int16_t *prev = slot(m_across, y - 1), *cur = slot(m_across, y), *next = slot(m_across, y + 1);
+        out[0] = clampByte(expandedRebuilt[0] + raw[0]);
+        for (int x = 1; x < m_width - 1; ++x)
+            out[x] = clampByte(expandedRebuilt[x] + smoothDown(prev, cur, next, x));
+        out[m_width - 1] = clampByte(expandedRebuilt[m_width - 1] + raw[m_width - 1]);
+    }
+
+private:
+    std::int16_t *slot(std::int16_t *ring, int y) const { return ring + std::size_t(y % 3) * m_width; }
+
+    void compute(int y)
+    {
+        if (y < 0)
+            return;
+        expandRowAt(m_next, m_nextPitch, m_width, m_height, y, m_expanded);
+        std::int16_t *raw = slot(m_raw, y);
+        const uchar *p = m_plane.row(y);
+        if (m_plane.step == 3) {
+            for (int x = 0; x < m_width; ++x)
+                raw[x] = std::int16_t(p[3 * x] - m_expanded[x]);
+        } else {
+            for (int x = 0; x < m_width; ++x)
+                raw[x] = std::int16_t(p[x] - m_expanded[x]);
+        }
+        if (m_smooth)
+            smoothAcross(raw, m_width, slot(m_across, y));
+    }
+
+    PlaneRef m_plane;
+    int m_width, m_height;
+    const uchar *m_next;
+    int m_nextPitch;
+    bool m_smooth;
+    int m_computed = -3;
+    std::int16_t *m_raw;    // three rows of raw detail
+    std::int16_t *m_across; // the same three rows smoothed across
+    uchar *m_expanded;      // one row of the expanded next level
+};
+
+// The planes of one pyramid, three channels a level.
+struct Pyramid
+{
+    int depth = 0;
+    std::vector<int> widths, heights;
+    // original[i][c] and rebuilt[i][c] for levels 1 .. depth (rebuilt[depth]
+    // is the original top level and is not stored).
+    std::vector<std::array<std::vector<uchar>, 3>> original, rebuilt;
+
+    const uchar *rebuiltPlane(int level, int channel) const
+    {
+        return level == depth ? original[level][channel].data() : rebuilt[level][channel].data();
+    }
+};
+
+// Depth: levels - 1, at most 7, and no deeper than one halving past the
+// first level narrower or lower than 4 pixels.
+bool allocatePyramid(Pyramid &pyramid, int width, int height, int levels)
+{
+    int depth = levels <= 8 ? levels - 1 : 7;
+    pyramid.widths = {width};
+    pyramid.heights = {height};
+    for (int i = 0; i < depth; ++i) {
+        if (pyramid.widths[i] < 4 || pyramid.heights[i] < 4)
+            depth = i + 1;
+        pyramid.widths.push_back((pyramid.widths[i] + 1) >> 1);
+        pyramid.heights.push_back((pyramid.heights[i] + 1) >> 1);
+    }
+    pyramid.depth = depth;
+    try {
+        pyramid.original.resize(std::size_t(depth) + 1);
+        pyramid.rebuilt.resize(std::size_t(depth) + 1);
+        for (int i = 1; i <= depth; ++i)
+            for (int c = 0; c < 3; ++c) {
+                const std::size_t size = std::size_t(pyramid.widths[i]) * std::size_t(pyramid.heights[i]);
+                pyramid.original[i][c].resize(size);
+                if (i < depth)
+                    pyramid.rebuilt[i][c].resize(size);
+            }
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    return true;
+}
+
+// The originals of levels 1 .. depth: the picture's channels halved, then
+// each level halved again.
+void buildPyramid(Pyramid &p, const uchar *src, int stride)
+{
+    filmForRowBands(p.heights[1], std::int64_t(p.widths[1]) * 12, [&](int first, int end) {
+        for (int y = first; y < end; ++y)
+            for (int c = 0; c < 3; ++c)
+                halveRowAt<3>(src + c, stride, p.widths[0], p.heights[0], y,
+                              p.original[1][c].data() + std::size_t(y) * p.widths[1]);
+    });
+    for (int i = 1; i < p.depth; ++i) {
+        const int w = p.widths[i], h = p.heights[i];
+        filmForRowBands(p.heights[i + 1], std::int64_t(p.widths[i + 1]) * 12, [&](int first, int end) {
+            for (int y = first; y < end; ++y)
+                for (int c = 0; c < 3; ++c)
+                    halveRowAt<1>(p.original[i][c].data(), w, w, h, y,
+                                  p.original[i + 1][c].data() + std::size_t(y) * p.widths[i + 1]);
+        });
+    }
+}
+
+// Per-band scratch of the rebuilding passes, for the three channels: their
+// detail rows, one expanded row and three rebuilt rows.
+struct BandScratch
+{
+    int bands = 0;
+    std::size_t columns = 0;
+    std::vector<uchar> bytes;
+
+    bool allocate(int count, int width)
+    {
+        bands = count;
+        columns = std::size_t(width);
+        try {
+            bytes.resize(std::size_t(bands) * perBand());
+        } catch (const std::bad_alloc &) {
+            return false;
+        }
+        return true;
+    }
+    std::size_t perBand() const { return columns * (3 * DetailRows::BytesPerColumn + 4); }
+    uchar *detail(int band, int channel) { return band0(band) + channel * DetailRows::BytesPerColumn * columns; }
+    uchar *expanded(int band) { return band0(band) + 3 * DetailRows::BytesPerColumn * columns; }
+    uchar *rebuilt(int band, int channel) { return expanded(band) + (1 + channel) * columns; }
+
+private:
+    uchar *band0(int band) { return bytes.data() + std::size_t(band) * perBand(); }
+};
+
+// Rebuilds level j (1 .. depth - 1) of every channel from the level above.
+void rebuildLevel(Pyramid &p, int j, BandScratch &scratch)
+{
+    const int w = p.widths[j], h = p.heights[j];
+    const int bands = std::min(filmBandCount(h, std::int64_t(w) * 3), scratch.bands);
+    filmRunIndexedBands(h, bands, [&](int band, int first, int end) {
+        for (int c = 0; c < 3; ++c) {
+            const PlaneRef plane{p.original[j][c].data(), w, 1};
+            DetailRows rows(plane, w, h, p.original[j + 1][c].data(), p.widths[j + 1], scratch.detail(band, c));
+            uchar *expanded = scratch.expanded(band);
+            for (int y = first; y < end; ++y) {
+                expandRowAt(p.rebuiltPlane(j + 1, c), p.widths[j + 1], w, h, y, expanded);
+                rows.rebuild(y, expanded, p.rebuilt[j][c].data() + std::size_t(y) * w);
+            }
+        }
+    });
+}
+
+// Level 0: the rebuilt channels blended over the picture by the radial
+// weights, straight into dst, then the row steps that follow.
+void rebuildPicture(const Pyramid &p, const uchar *src, int stride, uchar *dst, const FilmRadialMap &map,
+                    BandScratch &scratch, const FilmRowOps &after)
+{
+    const int w = p.widths[0], h = p.heights[0];
+    const int bands = std::min(filmBandCount(h, w), scratch.bands);
+    filmRunIndexedBands(h, bands, [&](int band, int first, int end) {
+        DetailRows rows[3] = {
+            {PlaneRef{src, stride, 3}, w, h, p.original[1][0].data(), p.widths[1], scratch.detail(band, 0)},
+            {PlaneRef{src + 1, stride, 3}, w, h, p.original[1][1].data(), p.widths[1], scratch.detail(band, 1)},
+            {PlaneRef{src + 2, stride, 3}, w, h, p.original[1][2].data(), p.widths[1], scratch.detail(band, 2)},
+        };
+        uchar *expanded = scratch.expanded(band);
+        const uchar *rebuilt[3] = {scratch.rebuilt(band, 0), scratch.rebuilt(band, 1), scratch.rebuilt(band, 2)};
+        for (int y = first; y < end; ++y) {
+            for (int c = 0; c < 3; ++c) {
+                expandRowAt(p.rebuiltPlane(1, c), p.widths[1], w, h, y, expanded);
+                rows[c].rebuild(y, expanded, scratch.rebuilt(band, c));
+            }
+            // The smoothed picture shows more towards the edges.
+            const uchar *s = src + std::ptrdiff_t(y) * stride;
+            uchar *d = dst + std::ptrdiff_t(y) * stride;
+            const int *weights = &map.weights[std::size_t(y >> 4) * map.across];
+            for (int x = 0; x < w; ++x) {
+                const int weight = weights[x >> 4];
+                for (int c = 0; c < 3; ++c)
+                    d[3 * x + c] = uchar((weight * rebuilt[c][x] + (256 - weight) * s[3 * x + c]) >> 8);
+            }
+            after.apply(d, w, y);
         }
     });
 }
@@ -93,47 +416,8 @@ void FilmHalveImage(const uchar *src, int srcPitch, int width, int height, uchar
         return;
     const int outWidth = (width + 1) >> 1, outHeight = (height + 1) >> 1;
     filmForRowBands(outHeight, std::int64_t(outWidth) * 4, [=](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            const int c = 2 * y;
-            const bool up = c > 0, down = c + 1 < height;
-            const uchar *mid = src + std::ptrdiff_t(c) * srcPitch;
-            const uchar *top = up ? mid - srcPitch : nullptr;
-            const uchar *bottom = down ? mid + srcPitch : nullptr;
-            uchar *out = dst + std::ptrdiff_t(y) * dstPitch;
-            // Inside (both neighbours in both directions) the full kernel
-            // without the border tests; the border pixels go the general way.
-            int x = 0;
-            if (up && down) {
-                for (x = 1; 2 * x + 1 < width; ++x) {
-                    const int c = 2 * x;
-                    const int sum = top[c - 1] + 2 * top[c] + top[c + 1]
-                        + 2 * (mid[c - 1] + 2 * mid[c] + mid[c + 1]) + bottom[c - 1] + 2 * bottom[c] + bottom[c + 1];
-                    out[x] = uchar(sum >> 4);
-                }
-                for (int edge : {0, x}) {
-                    if (edge >= outWidth)
-                        continue;
-                    int shift = 2, ignored = 0;
-                    const int sum = tapSum(top, 2 * edge, width, ignored) + 2 * tapSum(mid, 2 * edge, width, shift)
-                        + tapSum(bottom, 2 * edge, width, ignored);
-                    out[edge] = uchar(sum >> shift);
-                }
-                continue;
-            }
-            for (x = 0; x < outWidth; ++x) {
-                int shift = 0, ignored = 0;
-                const int middle = tapSum(mid, 2 * x, width, shift);
-                int sum = middle;
-                if (up && down) {
-                    sum = tapSum(top, 2 * x, width, ignored) + 2 * middle + tapSum(bottom, 2 * x, width, ignored);
-                    shift += 2;
-                } else if (up || down) {
-                    sum = middle + tapSum(up ? top : bottom, 2 * x, width, ignored);
-                    shift += 1;
-                }
-                out[x] = uchar(sum >> shift);
-            }
-        }
+        for (int y = first; y < end; ++y)
+            halveRowAt<1>(src, srcPitch, width, height, y, dst + std::ptrdiff_t(y) * dstPitch);
     });
 }
 
@@ -141,32 +425,9 @@ void FilmExpandImage(uchar *dst, int dstPitch, int width, int height, const ucha
 {
     if (!src || !dst || width <= 0 || height <= 0)
         return;
-    const int srcWidth = (width + 1) >> 1, srcHeight = (height + 1) >> 1;
-    filmForRowBands(srcHeight, std::int64_t(srcWidth) * 4, [=](int first, int end) {
-        for (int sy = first; sy < end; ++sy) {
-            const uchar *row = src + std::ptrdiff_t(sy) * srcPitch;
-            const uchar *nextRow = sy + 1 < srcHeight ? row + srcPitch : row;
-            const bool belowExists = sy + 1 < srcHeight;
-            uchar *even = dst + std::ptrdiff_t(2 * sy) * dstPitch;
-            uchar *odd = 2 * sy + 1 < height ? even + dstPitch : nullptr;
-            for (int sx = 0; sx < srcWidth; ++sx) {
-                // A neighbour beyond the last column or row is the pixel itself.
-                const int s00 = row[sx];
-                const bool rightExists = sx + 1 < srcWidth;
-                const int s10 = rightExists ? row[sx + 1] : s00;
-                const int s01 = belowExists ? nextRow[sx] : s00;
-                const int s11 = rightExists && belowExists ? nextRow[sx + 1] : s00;
-                const int x = 2 * sx;
-                even[x] = uchar(s00);
-                if (x + 1 < width)
-                    even[x + 1] = uchar((s00 + s10) >> 1);
-                if (odd) {
-                    odd[x] = uchar((s00 + s01) >> 1);
-                    if (x + 1 < width)
-                        odd[x + 1] = uchar((s00 + s10 + s01 + s11) >> 2);
-                }
-            }
-        }
+    filmForRowBands(height, width, [=](int first, int end) {
+        for (int y = first; y < end; ++y)
+            expandRowAt(src, srcPitch, width, height, y, dst + std::ptrdiff_t(y) * dstPitch);
     });
 }
 
@@ -186,7 +447,7 @@ void FilmAddDetail(uchar *plane, const uchar *expanded, const std::int16_t *deta
         return;
     filmForRowBands(height, width, [=](int first, int end) {
         for (std::size_t i = std::size_t(first) * width, n = std::size_t(end) * width; i < n; ++i)
-            plane[i] = uchar(std::clamp(expanded[i] + detail[i], 0, 255));
+            plane[i] = clampByte(expanded[i] + detail[i]);
     });
 }
 
@@ -212,22 +473,34 @@ int FilmLevelCount(int size, int minimum)
 int FilmMultiScaleDetail(const uchar *src, int width, int height, int stride, uchar *dst, int levels,
                          int radiusPercent)
 {
+    return filmMultiScaleDetail(src, width, height, stride, dst, levels, radiusPercent, FilmRowOps());
+}
+
+int filmMultiScaleDetail(const uchar *src, int width, int height, int stride, uchar *dst, int levels,
+                         int radiusPercent, const FilmRowOps &after)
+{
     if (!filmBgrUsable(src, width, height, stride) || !dst)
         return 0;
     if (levels <= 0) {
         std::memcpy(dst, src, std::size_t(height) * std::size_t(stride));
+        after.run(dst, dst, width, height, stride);
         return 1;
     }
 
-    // Depth: levels - 1, at most 7, and no deeper than one halving past the
-    // first level narrower or lower than 4 pixels.
-    int depth = levels <= 8 ? levels - 1 : 7;
-    std::vector<int> widths{width}, heights{height};
-    for (int i = 0; i < depth; ++i) {
-        if (widths[i] < 4 || heights[i] < 4)
-            depth = i + 1;
-        widths.push_back((widths[i] + 1) >> 1);
-        heights.push_back((heights[i] + 1) >> 1);
+    Pyramid pyramid;
+    if (!allocatePyramid(pyramid, width, height, levels))
+        return 0;
+    if (pyramid.depth == 0) {
+        // Plane 0 passes through unchanged, and blending a picture with
+        // itself gives it back: the pixels are copied.
+        filmForRowBands(height, width, [&](int first, int end) {
+            for (int y = first; y < end; ++y) {
+                uchar *row = dst + std::ptrdiff_t(y) * stride;
+                std::memcpy(row, src + std::ptrdiff_t(y) * stride, std::size_t(width) * 3);
+                after.apply(row, width, y);
+            }
+        });
+        return 1;
     }
 
     const double p = radiusPercent;
@@ -236,70 +509,15 @@ int FilmMultiScaleDetail(const uchar *src, int width, int height, int stride, uc
         const double w = std::trunc(256.0 * ((1.0 - r) * (p * 0.2 + (100.0 - p) * 0.9) * 0.01 + r * 0.9) + 0.5);
         return int(std::clamp(w, 0.0, 256.0)); // a blend outside 0..1 would wrap bytes
     });
-    if (!mapped)
+    // The widest pass (level 0) splits into the most bands; the others use
+    // the first of them.
+    BandScratch scratch;
+    if (!mapped || !scratch.allocate(filmBandCount(height, width), width))
         return 0;
 
-    // One set of level buffers serves the three channels in turn.
-    std::vector<std::vector<uchar>> planes(std::size_t(depth) + 1);
-    std::vector<std::vector<uchar>> expanded(static_cast<std::size_t>(depth));
-    std::vector<std::vector<std::int16_t>> details(static_cast<std::size_t>(depth));
-    try {
-        for (int i = 0; i <= depth; ++i) {
-            const std::size_t size = std::size_t(widths[i]) * std::size_t(heights[i]);
-            planes[i].resize(size);
-            if (i < depth) {
-                expanded[i].resize(size);
-                details[i].resize(size);
-            }
-        }
-    } catch (const std::bad_alloc &) {
-        return 0;
-    }
-
-    for (int channel = 0; channel < 3; ++channel) {
-        uchar *level0 = planes[0].data();
-        filmForRowBands(height, width, [=](int first, int end) {
-            for (int y = first; y < end; ++y) {
-                const uchar *p = src + std::ptrdiff_t(y) * stride + channel;
-                uchar *out = level0 + std::size_t(y) * width;
-                for (int x = 0; x < width; ++x)
-                    out[x] = p[3 * x];
-            }
-        });
-        for (int i = 0; i < depth; ++i) {
-            const int w = widths[i], h = heights[i];
-            FilmHalveImage(planes[i].data(), w, w, h, planes[i + 1].data(), widths[i + 1]);
-            FilmExpandImage(expanded[i].data(), w, w, h, planes[i + 1].data(), widths[i + 1]);
-            FilmDifference(details[i].data(), planes[i].data(), expanded[i].data(), w, h);
-            FilmSmooth16(details[i].data(), w, w, h);
-        }
-        for (int j = depth - 1; j >= 0; --j) {
-            FilmAddDetail(planes[j].data(), expanded[j].data(), details[j].data(), widths[j], heights[j]);
-            if (j > 0)
-                FilmExpandImage(expanded[j - 1].data(), widths[j - 1], widths[j - 1], heights[j - 1],
-                                planes[j].data(), widths[j]);
-        }
-        filmForRowBands(height, width, [=](int first, int end) {
-            for (int y = first; y < end; ++y) {
-                uchar *p = dst + std::ptrdiff_t(y) * stride + channel;
-                const uchar *in = level0 + std::size_t(y) * width;
-                for (int x = 0; x < width; ++x)
-                    p[3 * x] = in[x];
-            }
-        });
-    }
-
-    // The smoothed picture shows more towards the edges.
-    filmForRowBands(height, width, [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            const uchar *s = src + std::ptrdiff_t(y) * stride;
-            uchar *d = dst + std::ptrdiff_t(y) * stride;
-            for (int x = 0; x < width; ++x) {
-                const int w = map.at(x, y);
-                for (int c = 0; c < 3; ++c)
-                    d[3 * x + c] = uchar((w * d[3 * x + c] + (256 - w) * s[3 * x + c]) >> 8);
-            }
-        }
-    });
+    buildPyramid(pyramid, src, stride);
+    for (int j = pyramid.depth - 1; j >= 1; --j)
+        rebuildLevel(pyramid, j, scratch);
+    rebuildPicture(pyramid, src, stride, dst, map, scratch, after);
     return 1;
 }

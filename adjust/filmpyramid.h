@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filmrowops.h"
 #include "filmtypes.h"
 
 #include <cstdint>
@@ -44,10 +45,15 @@ template<typename Weight>
 bool filmBuildRadialMap(FilmRadialMap &map, int width, int height, Weight weight);
 
 // Multi-scale detail: smooths the detail of every pyramid level and blends the
-// result over the source, more towards the edges. Writes dst (same layout as
-// src); 1, or 0 when memory runs out (dst untouched).
+// result over the source, more towards the edges. Writes the pixels of dst
+// (same layout as src, not overlapping it); 1, or 0 when memory runs out (dst
+// untouched).
 int FilmMultiScaleDetail(const uchar *src, int width, int height, int stride, uchar *dst, int levels,
                          int radiusPercent);
+// The same, running the row steps `after` on each row of dst as soon as it is
+// written: one pass instead of two when pointwise steps follow.
+int filmMultiScaleDetail(const uchar *src, int width, int height, int stride, uchar *dst, int levels,
+                         int radiusPercent, const FilmRowOps &after);
 
 #include <cmath>
 #include <new>

@@ -49,7 +49,7 @@ void FilmRowOps::apply(uchar *row, int width, int y) const
 
 void FilmRowOps::run(const uchar *src, uchar *dst, int width, int height, int stride) const
 {
-    if (!src || !filmBgrUsable(dst, width, height, stride))
+    if (!src || !filmBgrUsable(dst, width, height, stride) || (src == dst && empty()))
         return;
     filmForRowBands(height, width, [&](int first, int end) {
         for (int y = first; y < end; ++y) {

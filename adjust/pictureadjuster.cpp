@@ -312,9 +312,11 @@ int PictureAdjuster::applyAdjustments(uchar *bgr, int w, int h, int stride)
     }
 
     if (copy) {
-        if (!FilmMultiScaleDetail(copy, w, h, stride, bgr, detailLevelFor(a.detailLevel), 50))
-            std::memcpy(bgr, copy, bytes); // no detail: the picture as the steps before left it
-        afterDetail.run(bgr, bgr, w, h, stride);
+        if (!filmMultiScaleDetail(copy, w, h, stride, bgr, detailLevelFor(a.detailLevel), 50, afterDetail)) {
+            // No memory for the detail: the picture as the steps before it left it.
+            std::memcpy(bgr, copy, bytes);
+            afterDetail.run(bgr, bgr, w, h, stride);
+        }
     }
     return 1;
 }
