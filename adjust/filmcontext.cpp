@@ -1,6 +1,7 @@
 #include "filmcontext.h"
 
 #include "filmparallel.h"
+#include "filmsharpen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -432,67 +433,7 @@ int FilmApplyContrastRegion(FilmContext *context, int amount, const FilmImageReg
 
 int FilmSharpen(uchar *bgr, int width, int height, int stride, int amount)
 {
-    if (amount == 0 || !filmBgrUsable(bgr, width, height, stride) || width <= 4 || height <= 4)
-        return FilmOk;
-    const int threshold = 4 - amount / 25;
-    const std::int64_t gain = std::int64_t(10) * amount;
-
-    // The luma of the untouched picture: every band reads it, none writes it,
-    // so the bands agree with a single pass byte for byte.
-    std::vector<uchar> luma;
-    try {
-        luma.resize(std::size_t(width) * std::size_t(height));
-    } catch (const std::bad_alloc &) {
-        return FilmOutOfMemory;
-    }
-    filmForRowBands(height, width, [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            const uchar *p = bgr + std::ptrdiff_t(y) * stride;
-            uchar *l = luma.data() + std::size_t(y) * width;
-            for (int x = 0; x < width; ++x, p += 3)
-                l[x] = uchar((117 * p[0] + 601 * p[1] + 306 * p[2]) >> 10);
-        }
-    });
-
-    filmForRowBands(height - 4, width, [&](int first, int end) {
-        // Five horizontally blurred rows, rotating: row y lives in slot y % 5.
-        std::vector<int> rows;
-        try {
-            rows.resize(std::size_t(width) * 5);
-        } catch (const std::bad_alloc &) {
-            return; // five rows of a picture whose luma plane fitted: practically unreachable
-        }
-        auto blurRow = [&](int y) {
-            const uchar *l = luma.data() + std::size_t(y) * width;
-            int *out = rows.data() + std::size_t(y % 5) * width;
-            for (int x = 2; x < width - 2; ++x)
-                out[x] = (l[x - 2] + 4 * l[x - 1] + 6 * l[x] + 4 * l[x + 1] + l[x + 2]) >> 4;
-        };
-        const int firstRow = first + 2, endRow = end + 2;
-        for (int y = firstRow - 2; y < firstRow + 2; ++y)
-            blurRow(y);
-        for (int y = firstRow; y < endRow; ++y) {
-            blurRow(y + 2);
-            const int *r0 = rows.data() + std::size_t((y - 2) % 5) * width;
-            const int *r1 = rows.data() + std::size_t((y - 1) % 5) * width;
-            const int *r2 = rows.data() + std::size_t(y % 5) * width;
-            const int *r3 = rows.data() + std::size_t((y + 1) % 5) * width;
-            const int *r4 = rows.data() + std::size_t((y + 2) % 5) * width;
-            const uchar *l = luma.data() + std::size_t(y) * width;
-            uchar *p = bgr + std::ptrdiff_t(y) * stride;
-            for (int x = 2; x < width - 2; ++x) {
-                const int blurred = (r0[x] + 4 * r1[x] + 6 * r2[x] + 4 * r3[x] + r4[x]) >> 4;
-                const int diff = l[x] - blurred;
-                if (std::abs(diff) <= threshold)
-                    continue;
-                const std::int64_t m = (diff * gain) >> 8;
-                uchar *q = p + 3 * x;
-                for (int c = 0; c < 3; ++c)
-                    q[c] = uchar(std::clamp<std::int64_t>(q[c] + m, 0, 255));
-            }
-        }
-    });
-    return FilmOk;
+    return filmSharpenRows(bgr, bgr, width, height, stride, amount, FilmRowOps(), FilmRowOps());
 }
 
 int FilmSharpenImage(FilmContext *, int amount, const FilmImage *image)

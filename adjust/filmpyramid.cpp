@@ -216,18 +216,20 @@ public:
             m_computed = y - 2; // a band starts here: its first rows are computed below
         while (m_computed < std::min(y + 1, m_height - 1))
             compute(++m_computed);
+        // Locals: the byte stores below could otherwise alias the members.
+        const int width = m_width;
         const std::int16_t *raw = slot(m_raw, y);
         if (!m_smooth || y == 0 || y == m_height - 1) {
-            for (int x = 0; x < m_width; ++x)
+            for (int x = 0; x < width; ++x)
                 out[x] = clampByte(expandedRebuilt[x] + raw[x]);
             return;
         }
         // Border columns keep their raw detail; inside, the vertical 1-2-1.
         const std::int16_t *prev = slot(m_across, y - 1), *cur = slot(m_across, y), *next = slot(m_across, y + 1);
         out[0] = clampByte(expandedRebuilt[0] + raw[0]);
-        for (int x = 1; x < m_width - 1; ++x)
+        for (int x = 1; x < width - 1; ++x)
             out[x] = clampByte(expandedRebuilt[x] + smoothDown(prev, cur, next, x));
-        out[m_width - 1] = clampByte(expandedRebuilt[m_width - 1] + raw[m_width - 1]);
+        out[width - 1] = clampByte(expandedRebuilt[width - 1] + raw[width - 1]);
     }
 
 private:
@@ -237,18 +239,20 @@ private:
     {
         if (y < 0)
             return;
-        expandRowAt(m_next, m_nextPitch, m_width, m_height, y, m_expanded);
+        const int width = m_width;
+        const uchar *expanded = m_expanded;
+        expandRowAt(m_next, m_nextPitch, width, m_height, y, m_expanded);
         std::int16_t *raw = slot(m_raw, y);
         const uchar *p = m_plane.row(y);
         if (m_plane.step == 3) {
-            for (int x = 0; x < m_width; ++x)
-                raw[x] = std::int16_t(p[3 * x] - m_expanded[x]);
+            for (int x = 0; x < width; ++x)
+                raw[x] = std::int16_t(p[3 * x] - expanded[x]);
         } else {
-            for (int x = 0; x < m_width; ++x)
-                raw[x] = std::int16_t(p[x] - m_expanded[x]);
+            for (int x = 0; x < width; ++x)
+                raw[x] = std::int16_t(p[x] - expanded[x]);
         }
         if (m_smooth)
-            smoothAcross(raw, m_width, slot(m_across, y));
+            smoothAcross(raw, width, slot(m_across, y));
     }
 
     PlaneRef m_plane;

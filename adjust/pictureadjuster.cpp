@@ -5,6 +5,7 @@
 #include "filmlut.h"
 #include "filmparallel.h"
 #include "filmpyramid.h"
+#include "filmsharpen.h"
 #include "filmwhitebalance.h"
 #include "rand15.h"
 
@@ -304,9 +305,7 @@ int PictureAdjuster::applyAdjustments(uchar *bgr, int w, int h, int stride)
 
     uchar *target = copy ? copy : bgr;
     if (sharpen) {
-        beforeSharpening.run(bgr, target, w, h, stride);
-        FilmSharpen(target, w, h, stride, a.sharpness);
-        ops.run(target, target, w, h, stride);
+        filmSharpenRows(bgr, target, w, h, stride, a.sharpness, beforeSharpening, ops);
     } else if (!ops.empty() || copy) {
         ops.run(bgr, target, w, h, stride);
     }
