@@ -1,6 +1,7 @@
 #include "filmpyramid.h"
 
 #include "filmparallel.h"
+#include "filmvector.h"
 
 #include <algorithm>
 #include <array>
@@ -11,44 +12,77 @@ namespace {
 // ---- Row kernels, shared by the pyramid helpers and the detail filter ----
 
 // One output row of a halving. Output x is centred on column 2x; column(i)
-// gives the vertical 1-2-1 (or border) sum of the sample i columns from the
-// row start, columns being Step samples apart (3 for one channel of a BGR
-// row). Horizontally the taps are 1-2-1 inside and the columns that exist at
-// the borders; `shift` is log2 of the vertical weight. By distributivity the
-// two 1-D sums give the 3 x 3 sum exactly.
-template<int Step, typename Column>
-void halveRow(Column column, int width, int shift, uchar *out)
+// gives the vertical 1-2-1 (or border) sum of column i. Across, the taps are
+// 1-2-1 inside and the columns that exist at the borders; `shift` is log2 of
+// the vertical weight. By distributivity the two 1-D sums give the 3 x 3 sum
+// exactly.
+template<typename Column>
+FILM_VECTOR_CLONES void halveRow(Column column, int width, int shift, uchar *out)
 {
     const int outWidth = (width + 1) >> 1;
-    out[0] = width > 1 ? uchar((column(0) + column(Step)) >> (shift + 1)) : uchar(column(0) >> shift);
+    out[0] = width > 1 ? uchar((column(0) + column(1)) >> (shift + 1)) : uchar(column(0) >> shift);
     int x = 1;
-    for (; 2 * x + 1 < width; ++x) {
-        const std::ptrdiff_t c = std::ptrdiff_t(2 * x) * Step;
-        out[x] = uchar((column(c - Step) + 2 * column(c) + column(c + Step)) >> (shift + 2));
-    }
-    if (x < outWidth) { // odd width: the last centre has no right neighbour
-        const std::ptrdiff_t c = std::ptrdiff_t(2 * x) * Step;
-        out[x] = uchar((column(c - Step) + column(c)) >> (shift + 1));
-    }
+    for (; 2 * x + 1 < width; ++x)
+        out[x] = uchar((column(2 * x - 1) + 2 * column(2 * x) + column(2 * x + 1)) >> (shift + 2));
+    if (x < outWidth) // odd width: the last centre has no right neighbour
+        out[x] = uchar((column(2 * x - 1) + column(2 * x)) >> (shift + 1));
 }
 
-// Output row y of the halving of a plane of width x height whose rows are
-// `pitch` apart: source rows 2y - 1, 2y and 2y + 1 weighted 1-2-1, the two
-// that exist 1-1 at the top and bottom, the centre alone in a one-row plane.
-template<int Step>
-void halveRowAt(const uchar *src, std::ptrdiff_t pitch, int width, int height, int y, uchar *out)
+// Calls taps(column, shift) with the vertical taps of output row y of the
+// halving of a picture `height` rows high whose rows are `pitch` apart:
+// source rows 2y - 1, 2y and 2y + 1 weighted 1-2-1, the two that exist 1-1 at
+// the top and bottom, the centre alone in a one-row picture. column(i) sums
+// byte i of the rows.
+template<typename Taps>
+void verticalTaps(const uchar *src, std::ptrdiff_t pitch, int height, int y, Taps taps)
 {
     const int c = 2 * y;
     const uchar *mid = src + c * pitch;
     const uchar *top = c > 0 ? mid - pitch : nullptr;
     const uchar *bottom = c + 1 < height ? mid + pitch : nullptr;
-    if (top && bottom)
-        halveRow<Step>([=](std::ptrdiff_t i) { return top[i] + 2 * mid[i] + bottom[i]; }, width, 2, out);
-    else if (top || bottom) {
+    if (top && bottom) {
+        taps([=](std::ptrdiff_t i) { return top[i] + 2 * mid[i] + bottom[i]; }, 2);
+    } else if (top || bottom) {
         const uchar *other = top ? top : bottom;
-        halveRow<Step>([=](std::ptrdiff_t i) { return mid[i] + other[i]; }, width, 1, out);
+        taps([=](std::ptrdiff_t i) { return mid[i] + other[i]; }, 1);
     } else {
-        halveRow<Step>([=](std::ptrdiff_t i) { return int(mid[i]); }, width, 0, out);
+        taps([=](std::ptrdiff_t i) { return int(mid[i]); }, 0);
+    }
+}
+
+// Output row y of the halving of a plane of width x height.
+void halvePlaneRow(const uchar *src, std::ptrdiff_t pitch, int width, int height, int y, uchar *out)
+{
+    verticalTaps(src, pitch, height, y, [&](auto column, int shift) { halveRow(column, width, shift, out); });
+}
+
+// The vertical sums of the pixels of a BGR row, split into channels.
+template<typename Column>
+FILM_VECTOR_CLONES void splitColumns(Column column, int width, std::uint16_t *__restrict blue,
+                                     std::uint16_t *__restrict green, std::uint16_t *__restrict red)
+{
+    for (int x = 0; x < width; ++x) {
+        blue[x] = std::uint16_t(column(3 * x));
+        green[x] = std::uint16_t(column(3 * x + 1));
+        red[x] = std::uint16_t(column(3 * x + 2));
+    }
+}
+
+// Output row y of the halving of the three channels of a BGR picture:
+// summed down in contiguous loads and split into channels in one go, then
+// each channel halved across like a plane. `sums` holds 3 x width values.
+void halveChannelsRow(const uchar *src, std::ptrdiff_t stride, int width, int height, int y, uchar *const out[3],
+                      std::uint16_t *sums)
+{
+    std::uint16_t *channel[3] = {sums, sums + width, sums + 2 * std::size_t(width)};
+    int shift = 0;
+    verticalTaps(src, stride, height, y, [&](auto column, int s) {
+        splitColumns(column, width, channel[0], channel[1], channel[2]);
+        shift = s;
+    });
+    for (int c = 0; c < 3; ++c) {
+        const std::uint16_t *sum = channel[c];
+        halveRow([=](std::ptrdiff_t i) { return int(sum[i]); }, width, shift, out[c]);
     }
 }
 
@@ -57,6 +91,7 @@ void halveRowAt(const uchar *src, std::ptrdiff_t pitch, int width, int height, i
 // source column and row (below null) the missing neighbour is the pixel
 // itself: s10 = s00 past the last column, s01 = s00 past the last row, and
 // s11 = s00 whenever either is missing.
+FILM_VECTOR_CLONES
 void expandRow(const uchar *row, const uchar *below, bool odd, int width, uchar *out)
 {
     const int last = ((width + 1) >> 1) - 1;
@@ -102,7 +137,7 @@ void expandRowAt(const uchar *src, std::ptrdiff_t pitch, int width, int height, 
 // Horizontal 1-2-1 of columns 1 .. width - 2, >> 2. For 8-bit and 16-bit
 // input the result fits 16 bits.
 template<typename T>
-void smoothAcross(const T *in, int width, std::int16_t *out)
+FILM_VECTOR_CLONES void smoothAcross(const T *in, int width, std::int16_t *out)
 {
     for (int x = 1; x < width - 1; ++x)
         out[x] = std::int16_t((in[x - 1] + 2 * in[x] + in[x + 1]) >> 2);
@@ -172,6 +207,53 @@ void smoothPlane(T *plane, int pitch, int width, int height)
 
 // ---- The multi-scale detail filter ----
 
+// A row of detail: a plane's row (samples Step bytes apart) minus the
+// expanded row of the level above.
+template<int Step>
+FILM_VECTOR_CLONES void differenceRow(const uchar *plane, const uchar *expanded, int width, std::int16_t *detail)
+{
+    for (int x = 0; x < width; ++x)
+        detail[x] = std::int16_t(plane[Step * x] - expanded[x]);
+}
+
+// A rebuilt row: clamp(expanded + smoothed detail). `prev`, `cur` and `next`
+// are the detail rows around it smoothed across; null for a row the smoothing
+// leaves alone, which takes its raw detail. Border columns keep their raw
+// detail too.
+FILM_VECTOR_CLONES
+void rebuildRow(const uchar *expanded, const std::int16_t *raw, const std::int16_t *prev, const std::int16_t *cur,
+                const std::int16_t *next, int width, uchar *out)
+{
+    if (!cur) {
+        for (int x = 0; x < width; ++x)
+            out[x] = clampByte(expanded[x] + raw[x]);
+        return;
+    }
+    out[0] = clampByte(expanded[0] + raw[0]);
+    for (int x = 1; x < width - 1; ++x)
+        out[x] = clampByte(expanded[x] + smoothDown(prev, cur, next, x));
+    out[width - 1] = clampByte(expanded[width - 1] + raw[width - 1]);
+}
+
+// A row of the picture: the three rebuilt channels blended over its pixels,
+// weight / 256 of the rebuilt value, the weight set per 16-pixel block.
+FILM_VECTOR_CLONES
+void blendRow(const uchar *__restrict blue, const uchar *__restrict green, const uchar *__restrict red,
+              const uchar *__restrict src, const int *blockWeights, int width, uchar *__restrict dst)
+{
+    for (int block = 0; 16 * block < width; ++block) {
+        const int weight = blockWeights[block], rest = 256 - weight;
+        const int x0 = 16 * block, count = std::min(16, width - x0);
+        const uchar *b = blue + x0, *g = green + x0, *r = red + x0, *s = src + 3 * x0;
+        uchar *d = dst + 3 * x0;
+        for (int x = 0; x < count; ++x) {
+            d[3 * x] = uchar((weight * b[x] + rest * s[3 * x]) >> 8);
+            d[3 * x + 1] = uchar((weight * g[x] + rest * s[3 * x + 1]) >> 8);
+            d[3 * x + 2] = uchar((weight * r[x] + rest * s[3 * x + 2]) >> 8);
+        }
+    }
+}
+
 // One channel plane of a pyramid level: rows `pitch` bytes apart, samples
 // Step bytes apart (3 for a channel of the BGR picture itself).
 struct PlaneRef
@@ -216,20 +298,11 @@ public:
             m_computed = y - 2; // a band starts here: its first rows are computed below
         while (m_computed < std::min(y + 1, m_height - 1))
             compute(++m_computed);
-        // Locals: the byte stores below could otherwise alias the members.
-        const int width = m_width;
-        const std::int16_t *raw = slot(m_raw, y);
-        if (!m_smooth || y == 0 || y == m_height - 1) {
-            for (int x = 0; x < width; ++x)
-                out[x] = clampByte(expandedRebuilt[x] + raw[x]);
-            return;
-        }
-        // Border columns keep their raw detail; inside, the vertical 1-2-1.
-        const std::int16_t *prev = slot(m_across, y - 1), *cur = slot(m_across, y), *next = slot(m_across, y + 1);
-        out[0] = clampByte(expandedRebuilt[0] + raw[0]);
-        for (int x = 1; x < width - 1; ++x)
-            out[x] = clampByte(expandedRebuilt[x] + smoothDown(prev, cur, next, x));
-        out[width - 1] = clampByte(expandedRebuilt[width - 1] + raw[width - 1]);
+        if (!m_smooth || y == 0 || y == m_height - 1)
+            rebuildRow(expandedRebuilt, slot(m_raw, y), nullptr, nullptr, nullptr, m_width, out);
+        else
+            rebuildRow(expandedRebuilt, slot(m_raw, y), slot(m_across, y - 1), slot(m_across, y),
+                       slot(m_across, y + 1), m_width, out);
     }
 
 private:
@@ -239,20 +312,14 @@ private:
     {
         if (y < 0)
             return;
-        const int width = m_width;
-        const uchar *expanded = m_expanded;
-        expandRowAt(m_next, m_nextPitch, width, m_height, y, m_expanded);
+        expandRowAt(m_next, m_nextPitch, m_width, m_height, y, m_expanded);
         std::int16_t *raw = slot(m_raw, y);
-        const uchar *p = m_plane.row(y);
-        if (m_plane.step == 3) {
-            for (int x = 0; x < width; ++x)
-                raw[x] = std::int16_t(p[3 * x] - expanded[x]);
-        } else {
-            for (int x = 0; x < width; ++x)
-                raw[x] = std::int16_t(p[x] - expanded[x]);
-        }
+        if (m_plane.step == 3)
+            differenceRow<3>(m_plane.row(y), m_expanded, m_width, raw);
+        else
+            differenceRow<1>(m_plane.row(y), m_expanded, m_width, raw);
         if (m_smooth)
-            smoothAcross(raw, width, slot(m_across, y));
+            smoothAcross(raw, m_width, slot(m_across, y));
     }
 
     PlaneRef m_plane;
@@ -311,27 +378,6 @@ bool allocatePyramid(Pyramid &pyramid, int width, int height, int levels)
     return true;
 }
 
-// The originals of levels 1 .. depth: the picture's channels halved, then
-// each level halved again.
-void buildPyramid(Pyramid &p, const uchar *src, int stride)
-{
-    filmForRowBands(p.heights[1], std::int64_t(p.widths[1]) * 12, [&](int first, int end) {
-        for (int y = first; y < end; ++y)
-            for (int c = 0; c < 3; ++c)
-                halveRowAt<3>(src + c, stride, p.widths[0], p.heights[0], y,
-                              p.original[1][c].data() + std::size_t(y) * p.widths[1]);
-    });
-    for (int i = 1; i < p.depth; ++i) {
-        const int w = p.widths[i], h = p.heights[i];
-        filmForRowBands(p.heights[i + 1], std::int64_t(p.widths[i + 1]) * 12, [&](int first, int end) {
-            for (int y = first; y < end; ++y)
-                for (int c = 0; c < 3; ++c)
-                    halveRowAt<1>(p.original[i][c].data(), w, w, h, y,
-                                  p.original[i + 1][c].data() + std::size_t(y) * p.widths[i + 1]);
-        });
-    }
-}
-
 // Per-band scratch of the rebuilding passes, for the three channels: their
 // detail rows, one expanded row and three rebuilt rows.
 struct BandScratch
@@ -359,6 +405,32 @@ struct BandScratch
 private:
     uchar *band0(int band) { return bytes.data() + std::size_t(band) * perBand(); }
 };
+
+// The originals of levels 1 .. depth: the picture's channels halved, then
+// each level halved again.
+void buildPyramid(Pyramid &p, const uchar *src, int stride, BandScratch &scratch)
+{
+    const int bands = std::min(filmBandCount(p.heights[1], std::int64_t(p.widths[1]) * 12), scratch.bands);
+    filmRunIndexedBands(p.heights[1], bands, [&](int band, int first, int end) {
+        // The band's detail rows are not in use yet: they hold the sums.
+        std::uint16_t *sums = reinterpret_cast<std::uint16_t *>(scratch.detail(band, 0));
+        for (int y = first; y < end; ++y) {
+            uchar *const out[3] = {p.original[1][0].data() + std::size_t(y) * p.widths[1],
+                                   p.original[1][1].data() + std::size_t(y) * p.widths[1],
+                                   p.original[1][2].data() + std::size_t(y) * p.widths[1]};
+            halveChannelsRow(src, stride, p.widths[0], p.heights[0], y, out, sums);
+        }
+    });
+    for (int i = 1; i < p.depth; ++i) {
+        const int w = p.widths[i], h = p.heights[i];
+        filmForRowBands(p.heights[i + 1], std::int64_t(p.widths[i + 1]) * 12, [&](int first, int end) {
+            for (int y = first; y < end; ++y)
+                for (int c = 0; c < 3; ++c)
+                    halvePlaneRow(p.original[i][c].data(), w, w, h, y,
+                                  p.original[i + 1][c].data() + std::size_t(y) * p.widths[i + 1]);
+        });
+    }
+}
 
 // Rebuilds level j (1 .. depth - 1) of every channel from the level above.
 void rebuildLevel(Pyramid &p, int j, BandScratch &scratch)
@@ -399,14 +471,9 @@ void rebuildPicture(const Pyramid &p, const uchar *src, int stride, uchar *dst, 
                 rows[c].rebuild(y, expanded, scratch.rebuilt(band, c));
             }
             // The smoothed picture shows more towards the edges.
-            const uchar *s = src + std::ptrdiff_t(y) * stride;
             uchar *d = dst + std::ptrdiff_t(y) * stride;
-            const int *weights = &map.weights[std::size_t(y >> 4) * map.across];
-            for (int x = 0; x < w; ++x) {
-                const int weight = weights[x >> 4];
-                for (int c = 0; c < 3; ++c)
-                    d[3 * x + c] = uchar((weight * rebuilt[c][x] + (256 - weight) * s[3 * x + c]) >> 8);
-            }
+            blendRow(rebuilt[0], rebuilt[1], rebuilt[2], src + std::ptrdiff_t(y) * stride,
+                     &map.weights[std::size_t(y >> 4) * map.across], w, d);
             after.apply(d, w, y);
         }
     });
@@ -421,7 +488,7 @@ void FilmHalveImage(const uchar *src, int srcPitch, int width, int height, uchar
     const int outWidth = (width + 1) >> 1, outHeight = (height + 1) >> 1;
     filmForRowBands(outHeight, std::int64_t(outWidth) * 4, [=](int first, int end) {
         for (int y = first; y < end; ++y)
-            halveRowAt<1>(src, srcPitch, width, height, y, dst + std::ptrdiff_t(y) * dstPitch);
+            halvePlaneRow(src, srcPitch, width, height, y, dst + std::ptrdiff_t(y) * dstPitch);
     });
 }
 
@@ -519,7 +586,7 @@ int filmMultiScaleDetail(const uchar *src, int width, int height, int stride, uc
     if (!mapped || !scratch.allocate(filmBandCount(height, width), width))
         return 0;
 
-    buildPyramid(pyramid, src, stride);
+    buildPyramid(pyramid, src, stride, scratch);
     for (int j = pyramid.depth - 1; j >= 1; --j)
         rebuildLevel(pyramid, j, scratch);
     rebuildPicture(pyramid, src, stride, dst, map, scratch, after);
