@@ -1,6 +1,7 @@
 #include "filmcolor.h"
 
 #include "filmlut.h"
+#include "filmvector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,37 +34,82 @@ int runSteps(uchar *bgr, int width, int height, int stride, Add add)
 // blend weight stays within +-2^16 (strengths up to 6400); beyond that the
 // 64-bit form keeps absurd strengths from overflowing.
 template<typename T>
-struct Toning
+struct Tone
 {
-    T w, toneY, toneCb, toneCr;
-    bool preserveLuminance;
-
-    void operator()(uchar *p, int width, int) const
-    {
-        for (int x = 0; x < width; ++x, p += 3) {
-            const T r = p[2], g = p[1], b = p[0];
-            const T y = (306 * r + 601 * g + 117 * b) >> 10;
-            const T cbIn = (513 * b - 340 * g - 173 * r) >> 10;
-            const T crIn = (512 * r - 429 * g - 83 * b) >> 10;
-            const T cbTarget = (toneCb * y + toneY * cbIn) >> 8;
-            const T crTarget = (toneCr * y + toneY * crIn) >> 8;
-            T cb = (cbIn * (1024 - w) + cbTarget * w) >> 10;
-            T cr = (crIn * (1024 - w) + crTarget * w) >> 10;
-            T luma = y;
-            if (preserveLuminance) {
-                // Highlights fade back to their own colour, so white stays white.
-                const T h = std::max<T>(0, ((3 * y) >> 1) - 128);
-                cb = (cb * (256 - h) + cbIn * h) >> 8;
-                cr = (cr * (256 - h) + crIn * h) >> 8;
-            } else {
-                luma = (y * (1024 - w) + ((toneY * y) >> 8) * w) >> 10;
-            }
-            p[0] = clampByte((1024 * luma + 2164 * cb) >> 10);
-            p[1] = clampByte((1024 * luma - 352 * cb - 731 * cr) >> 10);
-            p[2] = clampByte((1024 * luma + 1437 * cr) >> 10);
-        }
-    }
+    T w, y, cb, cr;
 };
+
+template<typename T, bool PreserveLuminance>
+FILM_VECTOR_CLONES void toneRow(uchar *p, int width, Tone<T> tone)
+{
+    for (int x = 0; x < width; ++x, p += 3) {
+        const T r = p[2], g = p[1], b = p[0];
+        const T y = (306 * r + 601 * g + 117 * b) >> 10;
+        const T cbIn = (513 * b - 340 * g - 173 * r) >> 10;
+        const T crIn = (512 * r - 429 * g - 83 * b) >> 10;
+        const T cbTarget = (tone.cb * y + tone.y * cbIn) >> 8;
+        const T crTarget = (tone.cr * y + tone.y * crIn) >> 8;
+        T cb = (cbIn * (1024 - tone.w) + cbTarget * tone.w) >> 10;
+        T cr = (crIn * (1024 - tone.w) + crTarget * tone.w) >> 10;
+        T luma = y;
+        if (PreserveLuminance) {
+            // Highlights fade back to their own colour, so white stays white.
+            const T h = std::max<T>(0, ((3 * y) >> 1) - 128);
+            cb = (cb * (256 - h) + cbIn * h) >> 8;
+            cr = (cr * (256 - h) + crIn * h) >> 8;
+        } else {
+            luma = (y * (1024 - tone.w) + ((tone.y * y) >> 8) * tone.w) >> 10;
+        }
+        p[0] = clampByte((1024 * luma + 2164 * cb) >> 10);
+        p[1] = clampByte((1024 * luma - 352 * cb - 731 * cr) >> 10);
+        p[2] = clampByte((1024 * luma + 1437 * cr) >> 10);
+    }
+}
+
+template<typename T>
+void addToneRow(FilmRowOps &ops, Tone<T> tone, bool preserveLuminance)
+{
+    if (preserveLuminance)
+        ops.add([tone](uchar *p, int width, int) { toneRow<T, true>(p, width, tone); });
+    else
+        ops.add([tone](uchar *p, int width, int) { toneRow<T, false>(p, width, tone); });
+}
+
+// Saturation per pixel, with off and base of 256 entries each.
+FILM_VECTOR_CLONES
+void saturationRow(uchar *p, int width, const int *off, const int *base)
+{
+    for (int x = 0; x < width; ++x, p += 3) {
+        const int shift = off[std::max(std::max(p[0], p[1]), p[2])];
+        const int b = (base[p[0]] + shift) >> 7, g = (base[p[1]] + shift) >> 7, r = (base[p[2]] + shift) >> 7;
+        p[0] = clampByte(b);
+        p[1] = clampByte(g);
+        p[2] = clampByte(r);
+    }
+}
+
+FILM_VECTOR_CLONES
+void grayscaleRow(uchar *p, int width)
+{
+    for (int x = 0; x < width; ++x, p += 3)
+        p[0] = p[1] = p[2] = uchar(filmLuma(p[2], p[1], p[0]));
+}
+
+// The vignette of row y (offsets dx0 + x and dy from the centre): weights
+// below 2^16 times bytes, so the products fit 32 bits. Squared distances are
+// taken in T, 32 bits unless the picture's half diagonal is beyond 2^15.
+template<typename T>
+FILM_VECTOR_CLONES void vignetteRow(uchar *p, int width, T dx0, T dy, int shift, const std::uint16_t *weight)
+{
+    const T dy2 = dy * dy;
+    for (int x = 0; x < width; ++x, p += 3) {
+        const T dx = x + dx0;
+        const std::uint32_t f = weight[std::size_t((dx * dx + dy2) >> shift)];
+        p[0] = uchar(std::min<std::uint32_t>((p[0] * f) >> 10, 255));
+        p[1] = uchar(std::min<std::uint32_t>((p[1] * f) >> 10, 255));
+        p[2] = uchar(std::min<std::uint32_t>((p[2] * f) >> 10, 255));
+    }
+}
 
 } // namespace
 
@@ -100,16 +146,7 @@ int filmAddContrastSaturation(FilmRowOps &ops, int contrast, int saturation)
         off[i] = d / 100; // C++ division truncates toward zero
         base[i] = 128 * i - off[i];
     }
-    ops.add([tables](uchar *p, int width, int) {
-        const int *off = tables->data(), *base = off + 256;
-        for (int x = 0; x < width; ++x, p += 3) {
-            const int shift = off[std::max({p[0], p[1], p[2]})];
-            const int b = (base[p[0]] + shift) >> 7, g = (base[p[1]] + shift) >> 7, r = (base[p[2]] + shift) >> 7;
-            p[0] = clampByte(b);
-            p[1] = clampByte(g);
-            p[2] = clampByte(r);
-        }
-    });
+    ops.add([tables](uchar *p, int width, int) { saturationRow(p, width, tables->data(), tables->data() + 256); });
     return FilmPixelOk;
 }
 
@@ -128,9 +165,9 @@ int filmAddColorTone(FilmRowOps &ops, uchar red, uchar green, uchar blue, int st
     const int toneCb = (513 * blue - 340 * green - 173 * red) >> 10;
     const int toneCr = (512 * red - 429 * green - 83 * blue) >> 10;
     if (w >= -(1 << 16) && w <= (1 << 16))
-        ops.add(Toning<std::int32_t>{std::int32_t(w), toneY, toneCb, toneCr, preserveLuminance});
+        addToneRow(ops, Tone<std::int32_t>{std::int32_t(w), toneY, toneCb, toneCr}, preserveLuminance);
     else
-        ops.add(Toning<std::int64_t>{w, toneY, toneCb, toneCr, preserveLuminance});
+        addToneRow(ops, Tone<std::int64_t>{w, toneY, toneCb, toneCr}, preserveLuminance);
     return FilmPixelOk;
 }
 
@@ -144,10 +181,7 @@ int FilmColorTone(uchar *bgr, int width, int height, int stride, uchar red, ucha
 
 int filmAddGrayscale(FilmRowOps &ops)
 {
-    ops.add([](uchar *p, int width, int) {
-        for (int x = 0; x < width; ++x, p += 3)
-            p[0] = p[1] = p[2] = uchar(filmLuma(p[2], p[1], p[0]));
-    });
+    ops.add([](uchar *p, int width, int) { grayscaleRow(p, width); });
     return FilmPixelOk;
 }
 
@@ -204,18 +238,15 @@ int filmAddVignette(FilmRowOps &ops, int width, int height, int amount)
         const double v = std::pow(4.0, -0.02 * amount * double(i << shift) / double(r2)) * 1024.0 + 0.5;
         (*weight)[std::size_t(i)] = std::uint16_t(std::min(v, 65535.0));
     }
-    ops.add([weight, cx, cy, shift](uchar *p, int width, int y) {
-        const std::uint16_t *w = weight->data();
-        const std::int64_t dy = y - cy, dy2 = dy * dy;
-        for (int x = 0; x < width; ++x, p += 3) {
-            const std::int64_t dx = x - cx;
-            // Weights below 2^16 times bytes: the products fit 32 bits.
-            const std::uint32_t f = w[std::size_t((dx * dx + dy2) >> shift)];
-            p[0] = uchar(std::min<std::uint32_t>((p[0] * f) >> 10, 255));
-            p[1] = uchar(std::min<std::uint32_t>((p[1] * f) >> 10, 255));
-            p[2] = uchar(std::min<std::uint32_t>((p[2] * f) >> 10, 255));
-        }
-    });
+    if (r2 < (std::int64_t(1) << 31)) {
+        ops.add([weight, cx = std::int32_t(cx), cy = std::int32_t(cy), shift](uchar *p, int width, int y) {
+            vignetteRow<std::int32_t>(p, width, -cx, y - cy, shift, weight->data());
+        });
+    } else {
+        ops.add([weight, cx, cy, shift](uchar *p, int width, int y) {
+            vignetteRow<std::int64_t>(p, width, -cx, y - cy, shift, weight->data());
+        });
+    }
     return FilmPixelOk;
 }
 

@@ -36,6 +36,12 @@ inline void filmLutSample(const FilmLut3d &lut, int b, int g, int r, uchar out[3
 // once as nested interpolations along blue, green and red: by distributivity
 // they equal the sum of the eight weighted corners exactly, and no lane can
 // overflow (255 x 4096 < 2^21).
+//
+// Each interpolation is written a (16 - f) + b f = 16 a + (b - a) f, one
+// product instead of two. A lane of b - a may be negative and borrow from the
+// lane above, but the words only ever go through additions, subtractions and
+// products with small integers, which wrap consistently modulo 2^64: the final
+// word is still the exact sum of its lanes, each in 0 .. 2^21 - 1.
 class FilmPackedLut
 {
 public:
@@ -51,12 +57,12 @@ public:
         constexpr int dg = FilmLut3d::Nodes, dr = FilmLut3d::Nodes * FilmLut3d::Nodes;
         const std::uint64_t *n = m_nodes + FilmLut3d::index(b >> 4, g >> 4, r >> 4);
         const std::uint64_t fb = std::uint64_t(b & 15), fg = std::uint64_t(g & 15), fr = std::uint64_t(r & 15);
-        const std::uint64_t cb = 16 - fb, cg = 16 - fg, cr = 16 - fr;
-        const std::uint64_t v00 = n[0] * cb + n[1] * fb;
-        const std::uint64_t v10 = n[dg] * cb + n[dg + 1] * fb;
-        const std::uint64_t v01 = n[dr] * cb + n[dr + 1] * fb;
-        const std::uint64_t v11 = n[dr + dg] * cb + n[dr + dg + 1] * fb;
-        const std::uint64_t v = (v00 * cg + v10 * fg) * cr + (v01 * cg + v11 * fg) * fr;
+        auto mix = [](std::uint64_t a, std::uint64_t b, std::uint64_t f) { return (a << 4) + (b - a) * f; };
+        const std::uint64_t v00 = mix(n[0], n[1], fb);
+        const std::uint64_t v10 = mix(n[dg], n[dg + 1], fb);
+        const std::uint64_t v01 = mix(n[dr], n[dr + 1], fb);
+        const std::uint64_t v11 = mix(n[dr + dg], n[dr + dg + 1], fb);
+        const std::uint64_t v = mix(mix(v00, v10, fg), mix(v01, v11, fg), fr);
         constexpr std::uint64_t mask = (std::uint64_t(1) << Lane) - 1;
         out[0] = uchar((v & mask) >> 12);
         out[1] = uchar(((v >> Lane) & mask) >> 12);

@@ -6,6 +6,7 @@
 #include "filmparallel.h"
 #include "filmpyramid.h"
 #include "filmsharpen.h"
+#include "filmvector.h"
 #include "filmwhitebalance.h"
 #include "rand15.h"
 
@@ -72,35 +73,45 @@ bool vibranceApplies(int width, int stride)
     return width > 0 && stride / width == 3;
 }
 
+FILM_VECTOR_CLONES
+void vibranceRow(uchar *p, int width, int k)
+{
+    for (int x = 0; x < width; ++x, p += 3) {
+        const int b = p[0], g = p[1], r = p[2];
+        const int m = std::max(std::max(b, g), r);
+        const int delta = (m - ((b + 2 * g + r) >> 2)) * k;
+        // The largest channel moves by (0 x delta) >> 14 = 0, so it needs
+        // no test of its own.
+        p[0] = uchar(std::clamp(b + (((m - b) * delta) >> 14), 0, 255));
+        p[1] = uchar(std::clamp(g + (((m - g) * delta) >> 14), 0, 255));
+        p[2] = uchar(std::clamp(r + (((m - r) * delta) >> 14), 0, 255));
+    }
+}
+
 void addVibrance(FilmRowOps &ops, int amount)
 {
     amount = std::clamp(amount, -100, 100);
     const int k = int(-amount * 1.28);
-    ops.add([k](uchar *p, int width, int) {
-        for (int x = 0; x < width; ++x, p += 3) {
-            const int b = p[0], g = p[1], r = p[2];
-            const int m = std::max({b, g, r});
-            const int delta = (m - ((b + 2 * g + r) >> 2)) * k;
-            // The largest channel moves by (0 x delta) >> 14 = 0, so it needs
-            // no test of its own.
-            p[0] = uchar(std::clamp(b + (((m - b) * delta) >> 14), 0, 255));
-            p[1] = uchar(std::clamp(g + (((m - g) * delta) >> 14), 0, 255));
-            p[2] = uchar(std::clamp(r + (((m - r) * delta) >> 14), 0, 255));
-        }
-    });
+    ops.add([k](uchar *p, int width, int) { vibranceRow(p, width, k); });
+}
+
+// Double products summed in a fixed order, then single precision: the same
+// operations in every build, so vectorised clones give the same bytes.
+FILM_VECTOR_CLONES
+void sepiaRow(uchar *p, int width)
+{
+    auto channel = [](double value) { return uchar(std::clamp(float(value), 0.0f, 255.0f)); };
+    for (int x = 0; x < width; ++x, p += 3) {
+        const double b = p[0], g = p[1], r = p[2];
+        p[0] = channel(0.272 * r + 0.534 * g + 0.131 * b);
+        p[1] = channel(0.349 * r + 0.686 * g + 0.168 * b);
+        p[2] = channel(0.393 * r + 0.769 * g + 0.189 * b);
+    }
 }
 
 void addSepia(FilmRowOps &ops)
 {
-    ops.add([](uchar *p, int width, int) {
-        auto channel = [](double value) { return uchar(std::clamp(float(value), 0.0f, 255.0f)); };
-        for (int x = 0; x < width; ++x, p += 3) {
-            const double b = p[0], g = p[1], r = p[2];
-            p[0] = channel(0.272 * r + 0.534 * g + 0.131 * b);
-            p[1] = channel(0.349 * r + 0.686 * g + 0.168 * b);
-            p[2] = channel(0.393 * r + 0.769 * g + 0.189 * b);
-        }
-    });
+    ops.add([](uchar *p, int width, int) { sepiaRow(p, width); });
 }
 
 void addPowerCurve(FilmRowOps &ops, float exponent)
