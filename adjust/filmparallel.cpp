@@ -12,6 +12,7 @@ std::atomic<int> threadLimit{0};
 
 // Below this many pixels starting threads costs more than it saves.
 constexpr std::int64_t MinParallelPixels = 1 << 17;
+std::atomic<std::int64_t> parallelThreshold{MinParallelPixels};
 
 int usableThreads()
 {
@@ -57,9 +58,14 @@ int filmThreadLimit()
     return threadLimit.load(std::memory_order_relaxed);
 }
 
+void filmSetParallelThreshold(std::int64_t pixels)
+{
+    parallelThreshold.store(pixels > 0 ? pixels : MinParallelPixels, std::memory_order_relaxed);
+}
+
 int filmBandCount(int rows, std::int64_t pixelsPerRow)
 {
-    if (rows <= 0 || std::int64_t(rows) * pixelsPerRow < MinParallelPixels)
+    if (rows <= 0 || std::int64_t(rows) * pixelsPerRow < parallelThreshold.load(std::memory_order_relaxed))
         return 1;
     return std::max(1, std::min(usableThreads(), rows));
 }

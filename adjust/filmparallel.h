@@ -12,6 +12,11 @@
 void filmSetThreadLimit(int threads);
 int filmThreadLimit();
 
+// The fewest pixels a picture needs to be split into bands; 0 restores the
+// default (a few hundred thousand). Tests set 1 so that even a picture of a
+// few pixels is split, one row a band if need be.
+void filmSetParallelThreshold(std::int64_t pixels);
+
 // Calls work(firstRow, endRow) over [0, rows) in contiguous bands, on several
 // threads when the picture is large enough for that to pay (pixelsPerRow x
 // rows above a few hundred thousand), else once on the calling thread.

@@ -1,8 +1,10 @@
 #include "testmain.h"
 
 #include "filmcolor.h"
+#include "filmcontext.h"
 #include "filmparallel.h"
 #include "filmpyramid.h"
+#include "filmwhitebalance.h"
 #include "pictureadjuster.h"
 #include "testpicture.h"
 
@@ -30,6 +32,7 @@ private slots:
     void everyStepStaysInside_data();
     void everyStepStaysInside();
     void largerBufferThanConstructed();
+    void bandsAreBitIdentical_data();
     void bandsAreBitIdentical();
 };
 
@@ -69,6 +72,7 @@ static TestPicture adjusted(const TestPicture &source, const PictureAdjustments 
 void TestPictureAdjuster::cleanup()
 {
     filmSetThreadLimit(0);
+    filmSetParallelThreshold(0);
 }
 
 void TestPictureAdjuster::defaultRecordChangesNothing()
@@ -209,6 +213,7 @@ void TestPictureAdjuster::stepsMatchTheLibrary_data()
     a.vibrance = 100;
     a.contrast = 40;
     QTest::newRow("vibrance before contrast") << a << 3;
+    QTest::newRow("every step, one after another") << everyStep() << 4;
 }
 
 void TestPictureAdjuster::stepsMatchTheLibrary()
@@ -232,6 +237,32 @@ void TestPictureAdjuster::stepsMatchTheLibrary()
         applyVibrance(nullptr, data, data, 23, 9, expected.stride, 100);
         FilmContrastSaturation(data, 23, 9, expected.stride, 40, 0);
         break;
+    case 4: {
+        // The processor runs its steps row by row in a few passes; the
+        // library functions, each over the whole picture, must agree.
+        const int stride = expected.stride;
+        applyVibrance(nullptr, data, data, 23, 9, stride, record.vibrance);
+        FilmContrastSaturation(data, 23, 9, stride, record.contrast, record.saturation);
+        FilmContext *context = nullptr;
+        QCOMPARE(FilmCreateContext(&context), 0);
+        const FilmImage image{23, 9, FilmFormatBgr8, stride, data};
+        FilmApplyGamma(context, record.brightness, &image);
+        FilmDestroyContext(context);
+        FilmSharpen(data, 23, 9, stride, record.sharpness);
+        applyPowerCurve(nullptr, data, data, 23, 9, stride, curveExponent(record.curve));
+        ColorContext *color = nullptr;
+        QCOMPARE(FilmCreateColorContext(&color), 0);
+        const WhiteBalanceRequest request{WhiteBalanceGiven, record.temperature, record.tint};
+        FilmApplyWhiteBalance(color, &request, &image);
+        FilmDestroyColorContext(color);
+        FilmApplyBuiltinLut(data, 23, 9, stride);
+        FilmColorTone(data, 23, 9, stride, uchar(record.toneRed), uchar(record.toneGreen), uchar(record.toneBlue),
+                      record.toneStrength, record.tonePreserveLuminance);
+        const TestPicture copy = expected;
+        FilmMultiScaleDetail(copy.data(), 23, 9, stride, data, detailLevelFor(record.detailLevel), 50);
+        FilmVignette(data, 23, 9, stride, record.vignette);
+        break;
+    }
     }
     QVERIFY(!(expected == source));
     QCOMPARE(adjusted(source, record), expected);
@@ -329,17 +360,73 @@ void TestPictureAdjuster::largerBufferThanConstructed()
     QVERIFY(picture.untouchedOutside());
 }
 
+void TestPictureAdjuster::bandsAreBitIdentical_data()
+{
+    QTest::addColumn<PictureAdjustments>("record");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QList<QPair<QString, PictureAdjustments>> records;
+    auto add = [&](const char *name, auto set) {
+        PictureAdjustments a;
+        set(a);
+        records.append({name, a});
+    };
+    add("vibrance", [](PictureAdjustments &a) { a.vibrance = 40; });
+    add("contrast and saturation", [](PictureAdjustments &a) {
+        a.contrast = 25;
+        a.saturation = -30;
+    });
+    add("brightness", [](PictureAdjustments &a) { a.brightness = 20; });
+    add("sharpness", [](PictureAdjustments &a) { a.sharpness = 60; });
+    add("curve", [](PictureAdjustments &a) { a.curve = 10; });
+    add("white balance", [](PictureAdjustments &a) {
+        a.temperature = 6200;
+        a.tint = 25;
+    });
+    add("film look", [](PictureAdjustments &a) { a.effect = PictureEffectFilm; });
+    add("greyscale", [](PictureAdjustments &a) { a.effect = PictureEffectGrayscale; });
+    add("sepia", [](PictureAdjustments &a) { a.effect = PictureEffectSepia; });
+    add("toning", [](PictureAdjustments &a) {
+        a.toneRed = 240;
+        a.toneGreen = 200;
+        a.toneBlue = 150;
+        a.toneStrength = 40;
+        a.tonePreserveLuminance = false;
+    });
+    add("detail", [](PictureAdjustments &a) { a.detailLevel = 100; });
+    add("vignette", [](PictureAdjustments &a) { a.vignette = 50; });
+    add("every step", [](PictureAdjustments &a) { a = everyStep(); });
+    add("every step, sharpening without detail", [](PictureAdjustments &a) {
+        a = everyStep();
+        a.detailLevel = 0;
+        a.vignette = -60;
+        a.effect = PictureEffectSepia;
+    });
+    const QList<QSize> sizes{{1, 1}, {3, 7}, {509, 37}, {701, 389}};
+    for (const auto &[name, record] : records)
+        for (const QSize &size : sizes)
+            QTest::addRow("%s, %d x %d", qPrintable(name), size.width(), size.height())
+                << record << size.width() << size.height();
+    // A camera photo: the sizes the bands are made for.
+    QTest::newRow("every step, 6000 x 4000") << everyStep() << 6000 << 4000;
+}
+
 void TestPictureAdjuster::bandsAreBitIdentical()
 {
-    // Large enough to be split into bands, with a height that does not
-    // divide evenly among them.
-    const TestPicture source = TestPicture::pattern(701, 389, 5);
-    const PictureAdjustments a = everyStep();
+    QFETCH(PictureAdjustments, record);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const TestPicture source = TestPicture::pattern(width, height, 5);
     filmSetThreadLimit(1);
-    const TestPicture single = adjusted(source, a);
+    const TestPicture single = adjusted(source, record);
+    if (width * height > 1000)
+        QVERIFY2(!(single == source), "the record changes the picture");
+    // Even a picture of a few pixels is split, down to one row a band, and
+    // the split does not divide the rows evenly.
+    filmSetParallelThreshold(1);
     for (int threads : {3, 7}) {
         filmSetThreadLimit(threads);
-        QVERIFY2(adjusted(source, a) == single, qPrintable(QString("%1 threads").arg(threads)));
+        QVERIFY2(adjusted(source, record) == single, qPrintable(QString("%1 threads").arg(threads)));
     }
 }
 
