@@ -77,7 +77,7 @@ void addToneRow(FilmRowOps &ops, Tone<T> tone, bool preserveLuminance)
 
 // Saturation per pixel, with off and base of 256 entries each.
 FILM_VECTOR_CLONES
-void saturationRow(uchar *p, int width, const int *off, const int *base)
+void saturationRow(uchar *__restrict p, int width, const int *__restrict off, const int *__restrict base)
 {
     for (int x = 0; x < width; ++x, p += 3) {
         const int shift = off[std::max(std::max(p[0], p[1]), p[2])];
@@ -99,7 +99,8 @@ void grayscaleRow(uchar *p, int width)
 // below 2^16 times bytes, so the products fit 32 bits. Squared distances are
 // taken in T, 32 bits unless the picture's half diagonal is beyond 2^15.
 template<typename T>
-FILM_VECTOR_CLONES void vignetteRow(uchar *p, int width, T dx0, T dy, int shift, const std::uint16_t *weight)
+FILM_VECTOR_CLONES void vignetteRow(uchar *__restrict p, int width, T dx0, T dy, int shift,
+                                    const std::uint32_t *__restrict weight)
 {
     const T dy2 = dy * dy;
     for (int x = 0; x < width; ++x, p += 3) {
@@ -233,10 +234,11 @@ int filmAddVignette(FilmRowOps &ops, int width, int height, int amount)
     // weight(d^2) = 4^(-amount / 50 x d^2 / R2) in 1/1024, one entry per
     // 2^shift of squared distance. Negative amounts brighten; their weights
     // are held to the 16-bit range and the products to 0..255.
-    auto weight = std::make_shared<std::vector<std::uint16_t>>(std::size_t(n + 1));
+    // 32-bit entries, which vector code can gather.
+    auto weight = std::make_shared<std::vector<std::uint32_t>>(std::size_t(n + 1));
     for (std::int64_t i = 0; i <= n; ++i) {
         const double v = std::pow(4.0, -0.02 * amount * double(i << shift) / double(r2)) * 1024.0 + 0.5;
-        (*weight)[std::size_t(i)] = std::uint16_t(std::min(v, 65535.0));
+        (*weight)[std::size_t(i)] = std::uint32_t(std::min(v, 65535.0));
     }
     if (r2 < (std::int64_t(1) << 31)) {
         ops.add([weight, cx = std::int32_t(cx), cy = std::int32_t(cy), shift](uchar *p, int width, int y) {

@@ -61,6 +61,28 @@ T *allocateArray(std::size_t count)
     return new (std::nothrow) T[count];
 }
 
+// Per input channel and code, its capped linear value times the matrix
+// column, the three outputs side by side: a pixel costs nine table reads and
+// six additions instead of three reads, three caps and nine multiplications,
+// for the same sums. (Vector gathers of these reads measured slower than the
+// plain loop, so it is not cloned per instruction set.)
+struct WhiteBalanceTables
+{
+    std::int32_t terms[3][256][4];
+    uchar encode[4096];
+};
+
+void whiteBalanceRow(uchar *p, int width, const WhiteBalanceTables &tables)
+{
+    const uchar *encode = tables.encode;
+    for (int x = 0; x < width; ++x, p += 3) {
+        const std::int32_t *b = tables.terms[0][p[0]], *g = tables.terms[1][p[1]], *r = tables.terms[2][p[2]];
+        p[0] = encode[std::clamp((b[0] + g[0] + r[0]) >> 10, 0, 4095)];
+        p[1] = encode[std::clamp((b[1] + g[1] + r[1]) >> 10, 0, 4095)];
+        p[2] = encode[std::clamp((b[2] + g[2] + r[2]) >> 10, 0, 4095)];
+    }
+}
+
 } // namespace
 
 void FilmBuildLinearTable(std::uint16_t table[256])
@@ -537,16 +559,7 @@ int filmAddWhiteBalance(FilmRowOps &ops, ColorContext *context, const WhiteBalan
                          int(whiteBalanceCaps[1] * 4095.0 + 0.5),
                          whiteBalanceCaps[2] < 0 ? 0 : int(whiteBalanceCaps[2] * 4095.0 + 0.5)};
 
-    // Per input channel and code, its capped linear value times the matrix
-    // column, the three outputs side by side: a pixel costs nine table reads
-    // and six additions instead of three reads, three caps and nine
-    // multiplications, for the same sums.
-    struct Tables
-    {
-        std::int32_t terms[3][256][4];
-        uchar encode[4096];
-    };
-    auto tables = std::make_shared<Tables>();
+    auto tables = std::make_shared<WhiteBalanceTables>();
     for (int in = 0; in < 3; ++in)
         for (int v = 0; v < 256; ++v) {
             const int linear = std::min<int>(context->linearTable[v], caps[in]);
@@ -555,15 +568,7 @@ int filmAddWhiteBalance(FilmRowOps &ops, ColorContext *context, const WhiteBalan
             tables->terms[in][v][3] = 0;
         }
     std::copy(context->encodeTable, context->encodeTable + 4096, tables->encode);
-    ops.add([tables](uchar *p, int width, int) {
-        const uchar *encode = tables->encode;
-        for (int x = 0; x < width; ++x, p += 3) {
-            const std::int32_t *b = tables->terms[0][p[0]], *g = tables->terms[1][p[1]], *r = tables->terms[2][p[2]];
-            p[0] = encode[std::clamp((b[0] + g[0] + r[0]) >> 10, 0, 4095)];
-            p[1] = encode[std::clamp((b[1] + g[1] + r[1]) >> 10, 0, 4095)];
-            p[2] = encode[std::clamp((b[2] + g[2] + r[2]) >> 10, 0, 4095)];
-        }
-    });
+    ops.add([tables](uchar *p, int width, int) { whiteBalanceRow(p, width, *tables); });
     return FilmOk;
 }
 
