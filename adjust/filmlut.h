@@ -37,32 +37,36 @@ inline void filmLutSample(const FilmLut3d &lut, int b, int g, int r, uchar out[3
 // they equal the sum of the eight weighted corners exactly, and no lane can
 // overflow (255 x 4096 < 2^21).
 //
-// Each interpolation is written a (16 - f) + b f = 16 a + (b - a) f, one
-// product instead of two. A lane of b - a may be negative and borrow from the
-// lane above, but the words only ever go through additions, subtractions and
-// products with small integers, which wrap consistently modulo 2^64: the final
-// word is still the exact sum of its lanes, each in 0 .. 2^21 - 1.
+// The interpolation along blue is done ahead for every blue byte between
+// every pair of neighbouring nodes (17 x 17 x 256 words), so a pixel reads
+// four words and interpolates along green and red only. Each of those steps
+// is written a (16 - f) + b f = 16 a + (b - a) f, one product instead of two.
+// A lane of b - a may be negative and borrow from the lane above, but the
+// words only ever go through additions, subtractions and products with small
+// integers, which wrap consistently modulo 2^64: the final word is still the
+// exact sum of its lanes, each in 0 .. 2^21 - 1.
 class FilmPackedLut
 {
 public:
     explicit FilmPackedLut(const FilmLut3d &lut)
     {
-        for (int i = 0; i < FilmLut3d::PlaneSize; ++i)
-            m_nodes[i] = std::uint64_t(lut.plane[0][i]) | (std::uint64_t(lut.plane[1][i]) << Lane)
+        auto node = [&](int i) {
+            return std::uint64_t(lut.plane[0][i]) | (std::uint64_t(lut.plane[1][i]) << Lane)
                 | (std::uint64_t(lut.plane[2][i]) << (2 * Lane));
+        };
+        for (int greenRed = 0; greenRed < Rows; ++greenRed)
+            for (int b = 0; b < 256; ++b) {
+                const int i = (b >> 4) + FilmLut3d::Nodes * greenRed;
+                m_blue[greenRed * 256 + b] = mix(node(i), node(i + 1), std::uint64_t(b & 15));
+            }
     }
 
     void sample(int b, int g, int r, uchar out[3]) const
     {
-        constexpr int dg = FilmLut3d::Nodes, dr = FilmLut3d::Nodes * FilmLut3d::Nodes;
-        const std::uint64_t *n = m_nodes + FilmLut3d::index(b >> 4, g >> 4, r >> 4);
-        const std::uint64_t fb = std::uint64_t(b & 15), fg = std::uint64_t(g & 15), fr = std::uint64_t(r & 15);
-        auto mix = [](std::uint64_t a, std::uint64_t b, std::uint64_t f) { return (a << 4) + (b - a) * f; };
-        const std::uint64_t v00 = mix(n[0], n[1], fb);
-        const std::uint64_t v10 = mix(n[dg], n[dg + 1], fb);
-        const std::uint64_t v01 = mix(n[dr], n[dr + 1], fb);
-        const std::uint64_t v11 = mix(n[dr + dg], n[dr + dg + 1], fb);
-        const std::uint64_t v = mix(mix(v00, v10, fg), mix(v01, v11, fg), fr);
+        constexpr int dg = 256, dr = FilmLut3d::Nodes * 256;
+        const std::uint64_t *n = m_blue + ((r >> 4) * FilmLut3d::Nodes + (g >> 4)) * 256 + b;
+        const std::uint64_t fg = std::uint64_t(g & 15), fr = std::uint64_t(r & 15);
+        const std::uint64_t v = mix(mix(n[0], n[dg], fg), mix(n[dr], n[dr + dg], fg), fr);
         constexpr std::uint64_t mask = (std::uint64_t(1) << Lane) - 1;
         out[0] = uchar((v & mask) >> 12);
         out[1] = uchar(((v >> Lane) & mask) >> 12);
@@ -78,7 +82,11 @@ public:
 
 private:
     static constexpr int Lane = 21;
-    std::uint64_t m_nodes[FilmLut3d::PlaneSize];
+    static constexpr int Rows = FilmLut3d::Nodes * FilmLut3d::Nodes; // green and red node pairs
+
+    static std::uint64_t mix(std::uint64_t a, std::uint64_t b, std::uint64_t f) { return (a << 4) + (b - a) * f; }
+
+    std::uint64_t m_blue[Rows * 256];
 };
 
 // Maps every pixel of a BGR buffer through a table in place; 1.
