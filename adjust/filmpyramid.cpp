@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -339,12 +341,15 @@ struct Pyramid
     int depth = 0;
     std::vector<int> widths, heights;
     // original[i][c] and rebuilt[i][c] for levels 1 .. depth (rebuilt[depth]
-    // is the original top level and is not stored).
-    std::vector<std::array<std::vector<uchar>, 3>> original, rebuilt;
+    // is the original top level and is not stored), all in one block. The
+    // block is not cleared: every plane is written in full before it is read,
+    // and its pages are first touched by the threads that write them.
+    std::vector<std::array<uchar *, 3>> original, rebuilt;
+    std::unique_ptr<uchar[]> block;
 
     const uchar *rebuiltPlane(int level, int channel) const
     {
-        return level == depth ? original[level][channel].data() : rebuilt[level][channel].data();
+        return level == depth ? original[level][channel] : rebuilt[level][channel];
     }
 };
 
@@ -362,19 +367,25 @@ bool allocatePyramid(Pyramid &pyramid, int width, int height, int levels)
         pyramid.heights.push_back((pyramid.heights[i] + 1) >> 1);
     }
     pyramid.depth = depth;
-    try {
-        pyramid.original.resize(std::size_t(depth) + 1);
-        pyramid.rebuilt.resize(std::size_t(depth) + 1);
-        for (int i = 1; i <= depth; ++i)
-            for (int c = 0; c < 3; ++c) {
-                const std::size_t size = std::size_t(pyramid.widths[i]) * std::size_t(pyramid.heights[i]);
-                pyramid.original[i][c].resize(size);
-                if (i < depth)
-                    pyramid.rebuilt[i][c].resize(size);
-            }
-    } catch (const std::bad_alloc &) {
+    auto planeSize = [&](int i) { return std::size_t(pyramid.widths[i]) * std::size_t(pyramid.heights[i]); };
+    std::size_t total = 0;
+    for (int i = 1; i <= depth; ++i)
+        total += (i < depth ? 6 : 3) * planeSize(i);
+    pyramid.block.reset(new (std::nothrow) uchar[std::max<std::size_t>(total, 1)]);
+    if (!pyramid.block)
         return false;
-    }
+    pyramid.original.assign(std::size_t(depth) + 1, {});
+    pyramid.rebuilt.assign(std::size_t(depth) + 1, {});
+    uchar *next = pyramid.block.get();
+    for (int i = 1; i <= depth; ++i)
+        for (int c = 0; c < 3; ++c) {
+            pyramid.original[i][c] = next;
+            next += planeSize(i);
+            if (i < depth) {
+                pyramid.rebuilt[i][c] = next;
+                next += planeSize(i);
+            }
+        }
     return true;
 }
 
@@ -415,9 +426,9 @@ void buildPyramid(Pyramid &p, const uchar *src, int stride, BandScratch &scratch
         // The band's detail rows are not in use yet: they hold the sums.
         std::uint16_t *sums = reinterpret_cast<std::uint16_t *>(scratch.detail(band, 0));
         for (int y = first; y < end; ++y) {
-            uchar *const out[3] = {p.original[1][0].data() + std::size_t(y) * p.widths[1],
-                                   p.original[1][1].data() + std::size_t(y) * p.widths[1],
-                                   p.original[1][2].data() + std::size_t(y) * p.widths[1]};
+            uchar *const out[3] = {p.original[1][0] + std::size_t(y) * p.widths[1],
+                                   p.original[1][1] + std::size_t(y) * p.widths[1],
+                                   p.original[1][2] + std::size_t(y) * p.widths[1]};
             halveChannelsRow(src, stride, p.widths[0], p.heights[0], y, out, sums);
         }
     });
@@ -426,8 +437,8 @@ void buildPyramid(Pyramid &p, const uchar *src, int stride, BandScratch &scratch
         filmForRowBands(p.heights[i + 1], std::int64_t(p.widths[i + 1]) * 12, [&](int first, int end) {
             for (int y = first; y < end; ++y)
                 for (int c = 0; c < 3; ++c)
-                    halvePlaneRow(p.original[i][c].data(), w, w, h, y,
-                                  p.original[i + 1][c].data() + std::size_t(y) * p.widths[i + 1]);
+                    halvePlaneRow(p.original[i][c], w, w, h, y,
+                                  p.original[i + 1][c] + std::size_t(y) * p.widths[i + 1]);
         });
     }
 }
@@ -439,12 +450,12 @@ void rebuildLevel(Pyramid &p, int j, BandScratch &scratch)
     const int bands = std::min(filmBandCount(h, std::int64_t(w) * 3), scratch.bands);
     filmRunIndexedBands(h, bands, [&](int band, int first, int end) {
         for (int c = 0; c < 3; ++c) {
-            const PlaneRef plane{p.original[j][c].data(), w, 1};
-            DetailRows rows(plane, w, h, p.original[j + 1][c].data(), p.widths[j + 1], scratch.detail(band, c));
+            const PlaneRef plane{p.original[j][c], w, 1};
+            DetailRows rows(plane, w, h, p.original[j + 1][c], p.widths[j + 1], scratch.detail(band, c));
             uchar *expanded = scratch.expanded(band);
             for (int y = first; y < end; ++y) {
                 expandRowAt(p.rebuiltPlane(j + 1, c), p.widths[j + 1], w, h, y, expanded);
-                rows.rebuild(y, expanded, p.rebuilt[j][c].data() + std::size_t(y) * w);
+                rows.rebuild(y, expanded, p.rebuilt[j][c] + std::size_t(y) * w);
             }
         }
     });
@@ -459,9 +470,9 @@ void rebuildPicture(const Pyramid &p, const uchar *src, int stride, uchar *dst, 
     const int bands = std::min(filmBandCount(h, w), scratch.bands);
     filmRunIndexedBands(h, bands, [&](int band, int first, int end) {
         DetailRows rows[3] = {
-            {PlaneRef{src, stride, 3}, w, h, p.original[1][0].data(), p.widths[1], scratch.detail(band, 0)},
-            {PlaneRef{src + 1, stride, 3}, w, h, p.original[1][1].data(), p.widths[1], scratch.detail(band, 1)},
-            {PlaneRef{src + 2, stride, 3}, w, h, p.original[1][2].data(), p.widths[1], scratch.detail(band, 2)},
+            {PlaneRef{src, stride, 3}, w, h, p.original[1][0], p.widths[1], scratch.detail(band, 0)},
+            {PlaneRef{src + 1, stride, 3}, w, h, p.original[1][1], p.widths[1], scratch.detail(band, 1)},
+            {PlaneRef{src + 2, stride, 3}, w, h, p.original[1][2], p.widths[1], scratch.detail(band, 2)},
         };
         uchar *expanded = scratch.expanded(band);
         const uchar *rebuilt[3] = {scratch.rebuilt(band, 0), scratch.rebuilt(band, 1), scratch.rebuilt(band, 2)};
