@@ -4,6 +4,7 @@
 #include "filmvector.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>

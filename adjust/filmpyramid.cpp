@@ -276,7 +276,9 @@ struct PlaneRef
 class DetailRows
 {
 public:
-    static constexpr std::size_t BytesPerColumn = 6 * sizeof(std::int16_t) + 1;
+    // Six 16-bit rows and one byte row; the byte rounded up to two keeps
+    // the 16-bit rows of buffers laid side by side aligned.
+    static constexpr std::size_t BytesPerColumn = 6 * sizeof(std::int16_t) + 2;
 
     // `next` is the original plane one level up; `buffer` holds
     // BytesPerColumn x width bytes.
