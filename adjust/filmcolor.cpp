@@ -141,13 +141,22 @@ int filmAddContrastSaturation(FilmRowOps &ops, int contrast, int saturation)
     // difference: (128 c - off[c] + off[hi]) / 128 with off ~ -1.28 c x saturation.
     // A grey pixel gives (128 c - off[c] + off[c]) / 128 = c, so it needs no
     // test of its own.
+    //
+    // A byte table t just before (the contrast) folds into off and base when
+    // it never decreases: the largest of t[b], t[g], t[r] is then t[largest].
+    const uchar *before = ops.lastTable();
+    if (before && !std::is_sorted(before, before + 256))
+        before = nullptr;
     auto tables = std::make_shared<std::array<int, 512>>();
     int *off = tables->data(), *base = off + 256;
-    for (int i = 0; i < 256; ++i) {
+    for (int v = 0; v < 256; ++v) {
+        const int i = before ? before[v] : v;
         const int d = 50 - 128 * i * saturation;
-        off[i] = d / 100; // C++ division truncates toward zero
-        base[i] = 128 * i - off[i];
+        off[v] = d / 100; // C++ division truncates toward zero
+        base[v] = 128 * i - off[v];
     }
+    if (before)
+        ops.dropLastTable();
     ops.add([tables](uchar *p, int width, int) { saturationRow(p, width, tables->data(), tables->data() + 256); });
     return FilmPixelOk;
 }

@@ -37,6 +37,17 @@ void FilmRowOps::addTable(const uchar *table)
     m_entries.push_back(std::move(entry));
 }
 
+const uchar *FilmRowOps::lastTable() const
+{
+    return m_entries.empty() || m_entries.back().step ? nullptr : m_entries.back().table.data();
+}
+
+void FilmRowOps::dropLastTable()
+{
+    if (lastTable())
+        m_entries.pop_back();
+}
+
 void FilmRowOps::apply(uchar *row, int width, int y) const
 {
     for (const Entry &entry : m_entries) {

@@ -26,6 +26,12 @@ public:
     bool empty() const { return m_entries.empty(); }
     void clear() { m_entries.clear(); }
 
+    // The byte table the chain ends with, null when its last step is not
+    // one. A step whose first act is a lookup per channel can fold that table
+    // into its own lookups and drop it, which saves a pass over every row.
+    const uchar *lastTable() const;
+    void dropLastTable();
+
     // Runs the chain on one row.
     void apply(uchar *row, int width, int y) const;
 

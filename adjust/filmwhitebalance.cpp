@@ -559,10 +559,16 @@ int filmAddWhiteBalance(FilmRowOps &ops, ColorContext *context, const WhiteBalan
                          int(whiteBalanceCaps[1] * 4095.0 + 0.5),
                          whiteBalanceCaps[2] < 0 ? 0 : int(whiteBalanceCaps[2] * 4095.0 + 0.5)};
 
+    // A byte table just before the correction folds into its lookups.
+    uchar codes[256];
+    const uchar *before = ops.lastTable();
+    for (int v = 0; v < 256; ++v)
+        codes[v] = before ? before[v] : uchar(v);
+    ops.dropLastTable();
     auto tables = std::make_shared<WhiteBalanceTables>();
     for (int in = 0; in < 3; ++in)
         for (int v = 0; v < 256; ++v) {
-            const int linear = std::min<int>(context->linearTable[v], caps[in]);
+            const int linear = std::min<int>(context->linearTable[codes[v]], caps[in]);
             for (int out = 0; out < 3; ++out)
                 tables->terms[in][v][out] = m[3 * out + in] * linear;
             tables->terms[in][v][3] = 0;

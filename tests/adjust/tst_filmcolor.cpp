@@ -17,6 +17,8 @@ private slots:
     void saturation();
     void saturationStatus_data();
     void saturationStatus();
+    void contrastThenSaturation_data();
+    void contrastThenSaturation();
     void grayscale();
     void toning_data();
     void toning();
@@ -110,6 +112,32 @@ void TestFilmColor::saturationStatus()
     QCOMPARE(FilmContrastSaturation(picture.data(), 3, 2, picture.stride, contrast, saturation), status);
     QCOMPARE(int(picture.pixel(2, 1)[1]), grey64);
     QVERIFY(picture.untouchedOutside());
+}
+
+void TestFilmColor::contrastThenSaturation_data()
+{
+    QTest::addColumn<int>("contrast");
+    QTest::addColumn<int>("saturation");
+    QTest::newRow("+25, +30") << 25 << 30;
+    QTest::newRow("-100, -60") << -100 << -60;
+    // Beyond +-200 the contrast table rises and falls and clips.
+    QTest::newRow("+300, +40") << 300 << 40;
+    QTest::newRow("-450, -100") << -450 << -100;
+}
+
+void TestFilmColor::contrastThenSaturation()
+{
+    // One call folds the contrast table into the saturation's lookups where
+    // it can; the result is that of the two steps one after another.
+    QFETCH(int, contrast);
+    QFETCH(int, saturation);
+    const TestPicture source = TestPicture::pattern(67, 13, 9);
+    TestPicture together = source, apart = source;
+    QCOMPARE(FilmContrastSaturation(together.data(), 67, 13, together.stride, contrast, saturation), 1);
+    FilmContrastSaturation(apart.data(), 67, 13, apart.stride, contrast, 0);
+    FilmContrastSaturation(apart.data(), 67, 13, apart.stride, 0, saturation);
+    QVERIFY(!(apart == source));
+    QCOMPARE(together, apart);
 }
 
 void TestFilmColor::grayscale()
