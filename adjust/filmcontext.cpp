@@ -150,6 +150,16 @@ void buildDarkeningCurve(std::uint16_t *curve, double gain)
         curve[k] = std::uint16_t(int(curve[k]) * 4095 / k);
 }
 
+// Maps every 8-bit value of a picture through a 256-entry table.
+void mapBytes(const FilmImage *image, const uchar *table)
+{
+    const int channels = image->format == FilmFormatBgr8 ? 3 : 1;
+    filmForRowBands(image->height, image->width, [&](int first, int end) {
+        for (int y = first; y < end; ++y)
+            filmMapBytes(image->data + std::ptrdiff_t(y) * image->stride, std::size_t(image->width) * channels, table);
+    });
+}
+
 template<typename Pixel, typename Map>
 void mapValues(const FilmImage *image, Map map)
 {
@@ -354,7 +364,7 @@ int FilmApplyGamma(FilmContext *context, int amount, const FilmImage *image)
     if (formatIs8Bit(image->format)) {
         uchar table[256];
         gammaByteTable(context, amount, table);
-        mapValues<uchar>(image, [&](uchar v) { return table[v]; });
+        mapBytes(image, table);
     } else {
         FilmGammaTable16(context->gammaTable16, amount);
         const std::uint16_t *linear = context->linear16, *gamma = context->gammaTable16,
@@ -412,8 +422,7 @@ int FilmApplyContrast(FilmContext *context, int amount, const FilmImage *image)
         return FilmOk;
     if (formatIs8Bit(image->format)) {
         FilmContrastTable(context->contrastTable, amount);
-        const uchar *table = context->contrastTable;
-        mapValues<uchar>(image, [=](uchar v) { return table[v]; });
+        mapBytes(image, context->contrastTable);
     } else {
         FilmContrastTable16(context->contrastTable16, amount);
         const std::uint16_t *table = context->contrastTable16;
