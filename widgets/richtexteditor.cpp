@@ -1,5 +1,7 @@
 #include "richtexteditor.h"
 
+#include "safetextdocument.h"
+
 #include <QFontInfo>
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,6 +32,9 @@ QBrush paperBrush()
 RichTextEditor::RichTextEditor(QWidget *parent)
     : QTextEdit(parent)
 {
+    // Pasted or loaded HTML may name images anywhere.
+    setDocument(new SafeTextDocument(this));
+    document()->setDefaultFont(font());
     connect(this, SIGNAL(currentCharFormatChanged(QTextCharFormat)), this, SIGNAL(stateChanged()));
     connect(this, SIGNAL(cursorPositionChanged()), this, SIGNAL(stateChanged()));
     // Text without a colour of its own, and the caret, are black on the
