@@ -10,4 +10,10 @@ enum CanvasItemType : int {
     ButtonItemType,
     ContentItemType,
     HomeLabelType,
+    // The text item and the four parts of its curve editor.
+    TextContentItemType,
+    BezierCubicItemType,
+    BezierControlPointType,
+    BezierControlLineType,
+    BezierCubicPathType,
 };

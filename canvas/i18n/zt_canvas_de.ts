@@ -98,4 +98,62 @@
         <translation>Keine Form</translation>
     </message>
 </context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Zum Bearbeiten doppelklicken...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>In den Vordergrund</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Nach vorne</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Nach hinten</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>In den Hintergrund</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Text bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Textkurve bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Textform entfernen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>TextProperties</name>
+    <message>
+        <source>Edit </source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
 </TS>

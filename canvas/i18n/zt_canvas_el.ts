@@ -98,4 +98,62 @@
         <translation>Χωρίς σχήμα</translation>
     </message>
 </context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Διπλό κλικ για επεξεργασία...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Κείμενο</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Καμπύλη</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Ένα επίπεδο πάνω</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Ένα επίπεδο κάτω</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Στο παρασκήνιο</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Επεξεργασία κειμένου</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Επεξεργασία καμπύλης κειμένου</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Αφαίρεση σχήματος κειμένου</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+</context>
+<context>
+    <name>TextProperties</name>
+    <message>
+        <source>Edit </source>
+        <translation>Επεξεργασία</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+</context>
 </TS>

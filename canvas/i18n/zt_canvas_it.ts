@@ -98,4 +98,62 @@
         <translation>Nessuna forma</translation>
     </message>
 </context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Fai doppio clic per modificare...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>In primo piano</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Porta avanti</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Porta indietro</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>In secondo piano</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Modifica testo</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Modifica curva del testo</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Rimuovi forma del testo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>TextProperties</name>
+    <message>
+        <source>Edit </source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
 </TS>

@@ -98,4 +98,62 @@
         <translation>形状なし</translation>
     </message>
 </context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>ダブルクリックして編集...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>曲線</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>最前面へ</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>前面へ</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>背面へ</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>最背面へ</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>テキストの編集</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>テキストの曲線を編集</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>テキストの形状を削除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>TextProperties</name>
+    <message>
+        <source>Edit </source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
 </TS>

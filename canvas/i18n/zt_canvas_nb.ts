@@ -98,4 +98,62 @@
         <translation>Ingen form</translation>
     </message>
 </context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Dobbeltklikk for å redigere...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Fremst</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Flytt fram</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Flytt bak</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Bakerst</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Rediger tekst</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Rediger tekstkurve</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Fjern tekstform</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+</context>
+<context>
+    <name>TextProperties</name>
+    <message>
+        <source>Edit </source>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+</context>
 </TS>

@@ -98,4 +98,62 @@
         <translation>Ingen form</translation>
     </message>
 </context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Dubbelklicka för att redigera...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurva</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Längst fram</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Flytta fram</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Flytta bakåt</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Längst bak</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Redigera text</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Redigera textkurva</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Ta bort textform</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+</context>
+<context>
+    <name>TextProperties</name>
+    <message>
+        <source>Edit </source>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+</context>
 </TS>

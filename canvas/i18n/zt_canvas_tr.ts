@@ -98,4 +98,62 @@
         <translation>Şekil yok</translation>
     </message>
 </context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Düzenlemek için çift tıklayın...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Eğri</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>En öne</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Öne getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Geriye gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>En arkaya</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Metni Düzenle</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Metin Eğrisini Düzenle</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Metin Şeklini Kaldır</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>TextProperties</name>
+    <message>
+        <source>Edit </source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+</context>
 </TS>

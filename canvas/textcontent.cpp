@@ -1,0 +1,553 @@
+#include "textcontent.h"
+
+#include "beziercubicitem.h"
+#include "textproperties.h"
+#include "xmlvalues.h"
+
+#include "pe_abstractbutton.h"
+#include "rand15.h"
+#include "richtexteditordialog.h"
+#include "safetextdocument.h"
+
+#include <QCursor>
+#include <QDomDocument>
+#include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Each line starts this far along the curve.
+constexpr qreal curveIndent = 8;
+// The bounds of the largest font height by which a curved text's area
+// exceeds its curve.
+constexpr int minimumCurveReach = 10;
+constexpr int maximumCurveReach = 500;
+// A project's default font size beyond this is read as no size at all, so a
+// crafted file cannot ask for a gigantic layout.
+constexpr int maximumFontSize = 400;
+// Control points from a project beyond this read as 0.
+constexpr double maximumControlCoordinate = 100000;
+
+const QList<QPointF> defaultControlPoints { { -100, -50 }, { -10, 40 }, { 100, -50 }, { 100, 50 } };
+
+double readControlCoordinate(const QStringList &parts, int index)
+{
+    if (index >= parts.size())
+        return 0;
+    bool ok = false;
+    const float value = parts.at(index).toFloat(&ok);
+    if (!ok || !std::isfinite(value) || std::abs(value) > maximumControlCoordinate)
+        return 0;
+    return value;
+}
+
+// "x y"; a missing or unusable coordinate reads as 0.
+QPointF readControlPoint(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return QPointF(readControlCoordinate(parts, 0), readControlCoordinate(parts, 1));
+}
+
+QString writeControlPoint(const QPointF &point)
+{
+    return XmlValues::number(point.x()) + QLatin1Char(' ') + XmlValues::number(point.y());
+}
+
+const char *const controlPointNames[] = { "one", "two", "three", "four" };
+
+} // namespace
+
+TextContent::TextContent(bool fadeIn, QGraphicsScene *scene, int frameClass, QGraphicsItem *parent)
+    : AbstractContent(scene, fadeIn, false, frameClass, parent)
+{
+    setFrame(nullptr);
+    m_document = new SafeTextDocument(this);
+    m_textMargin = int(m_document->documentMargin());
+    QFont font;
+    font.setPointSize(32);
+    m_document->setDefaultFont(font);
+    setPlainText(tr("Double click to edit..."));
+
+    m_shapeEditor = new BezierCubicItem(this);
+    m_shapeEditor->hide();
+    // Set before the connection, so a new text stays straight.
+    m_shapeEditor->setControlPoints(defaultControlPoints);
+    connect(m_shapeEditor, &BezierCubicItem::shapeChanged, this, &TextContent::setShapePath);
+}
+
+TextContent::~TextContent()
+{
+    delete m_shapeEditor;
+    delete m_document;
+}
+
+QString TextContent::displayName() const
+{
+    return tr("Text");
+}
+
+QRectF TextContent::boundingRect() const
+{
+    QRectF bounds = AbstractContent::boundingRect();
+    const QRect reference = m_shapeCurve.isEmpty() ? m_textRect : m_shapeRect;
+    if (m_inkRect.isNull() || !reference.isValid())
+        return bounds;
+    // Scaled with the body, as paintBody() draws it; one more unit for the
+    // antialiased edges.
+    const QRect body = contentRect();
+    const double sx = double(body.width()) / reference.width();
+    const double sy = double(body.height()) / reference.height();
+    const QRectF ink(body.left() + m_inkRect.left() * sx, body.top() + m_inkRect.top() * sy, m_inkRect.width() * sx,
+        m_inkRect.height() * sy);
+    return bounds | ink.adjusted(-1, -1, 1, 1);
+}
+
+QFont TextContent::defaultFont() const
+{
+    return m_document->defaultFont();
+}
+
+QString TextContent::toHtml() const
+{
+    return m_document->toHtml();
+}
+
+void TextContent::setHtml(const QString &htmlCode)
+{
+    m_document->setHtml(htmlCode);
+    updateTextLayout();
+}
+
+void TextContent::setPlainText(const QString &plainText)
+{
+    // Through HTML, so every fragment carries the default font in its own
+    // format and keeps it whatever the default font becomes.
+    m_document->setPlainText(plainText);
+    m_document->setHtml(m_document->toHtml());
+    updateTextLayout();
+}
+
+bool TextContent::hasShape() const
+{
+    return !m_shapeCurve.isEmpty();
+}
+
+QPainterPath TextContent::shapePath() const
+{
+    return m_shapeCurve;
+}
+
+void TextContent::setShapePath(const QPainterPath &path)
+{
+    if (path == m_shapeCurve)
+        return;
+    resetLayoutScale();
+    m_shapeCurve = path;
+    updateTextLayout();
+}
+
+bool TextContent::isShapeEditing() const
+{
+    // Visible to this item, whether or not the item itself is shown.
+    return m_shapeEditor->isVisibleTo(this);
+}
+
+void TextContent::setShapeEditing(bool enabled)
+{
+    if (!enabled) {
+        if (isShapeEditing()) {
+            m_shapeEditor->hide();
+            emit notifyShapeEditing(false);
+        }
+        return;
+    }
+    if (!isShapeEditing()) {
+        m_shapeEditor->show();
+        updateTextLayout();
+        emit notifyShapeEditing(true);
+    }
+    if (!m_shapeCurve.isEmpty())
+        return;
+    const QPainterPath curve = m_shapeEditor->shape();
+    if (curve != m_shapeCurve) {
+        resetLayoutScale();
+        m_shapeCurve = curve;
+        updateTextLayout();
+    }
+    emit notifyHasShape(true);
+}
+
+void TextContent::clearShape()
+{
+    if (!m_shapeCurve.isEmpty()) {
+        resetLayoutScale();
+        m_shapeCurve = QPainterPath();
+        updateTextLayout();
+    }
+    // The editor keeps its points, so the next curve starts from this one.
+    setShapeEditing(false);
+    emit notifyHasShape(false);
+}
+
+void TextContent::slotShakeMore()
+{
+    ++m_shakeLevel;
+    updateTextLayout();
+}
+
+void TextContent::slotShakeLess()
+{
+    if (m_shakeLevel <= 0)
+        return;
+    --m_shakeLevel;
+    updateTextLayout();
+}
+
+void TextContent::resetLayoutScale()
+{
+    m_textRect = QRect();
+    m_shapeRect = QRect();
+}
+
+void TextContent::updateTextLayout()
+{
+    prepareGeometryChange();
+    // A size the user gave the item by its handles survives the new layout.
+    double xScale = 1;
+    double yScale = 1;
+    if (m_textRect.isValid()) {
+        xScale = double(contentRect().width()) / m_textRect.width();
+        yScale = double(contentRect().height()) / m_textRect.height();
+    }
+
+    m_blockRects.clear();
+    m_lines.clear();
+    m_textRect = QRect();
+    int largestFontHeight = 0;
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        if (!block.isVisible())
+            continue;
+        // Relative to the block's baseline origin; blanks around a fragment
+        // are drawn but not measured.
+        QRect rect;
+        bool hasFragments = false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            hasFragments = true;
+            const QString text = fragment.text().trimmed();
+            if (text.isEmpty())
+                continue;
+            const QFontMetrics metrics(fragment.charFormat().font());
+            largestFontHeight = std::max(largestFontHeight, metrics.height());
+            const QRect bounds = metrics.boundingRect(text);
+            if (bounds.left() > 9999)
+                continue;
+            rect.setTop(std::min(rect.top(), bounds.top()));
+            rect.setBottom(std::max(rect.bottom(), bounds.bottom()));
+            rect.setRight(rect.right() + metrics.horizontalAdvance(text));
+        }
+        if (!hasFragments) {
+            // An empty line is as high as its font.
+            rect.setRight(rect.left());
+            rect.setBottom(rect.top() + QFontMetrics(block.charFormat().font()).height() - 1);
+        }
+        const QTextBlockFormat format = block.blockFormat();
+        rect.adjust(
+            -int(format.leftMargin()), -int(format.topMargin()), int(format.rightMargin()), int(format.bottomMargin()));
+        m_blockRects.append(rect);
+        m_lines.emplace_back(block);
+
+        // The blocks stack downwards, each starting on the row after the
+        // previous one.
+        const int top = m_textRect.bottom() + 1;
+        const int bottom = top + rect.height() - 1;
+        m_textRect.setLeft(std::min(m_textRect.left(), rect.left()));
+        m_textRect.setRight(std::max(m_textRect.right(), rect.right()));
+        m_textRect.setTop(std::min(m_textRect.top(), top));
+        m_textRect.setBottom(std::max(m_textRect.bottom(), bottom));
+    }
+    const int margin = m_textMargin;
+    m_textRect.adjust(-margin, -margin, margin + 10, margin);
+
+    if (!m_shapeCurve.isEmpty()) {
+        // Room for a line of the largest font on either side of the curve.
+        const int reach = std::clamp(largestFontHeight, minimumCurveReach, maximumCurveReach);
+        m_shapeRect = m_shapeCurve.boundingRect().toRect().adjusted(-reach, -reach, reach, reach);
+        setContentRect(m_shapeRect, false);
+    } else {
+        const int w = int(m_textRect.width() * xScale);
+        const int h = int(m_textRect.height() * yScale);
+        setContentRect(QRect(-(w / 2), -(h / 2), w, h), false);
+    }
+    m_inkRect = measureInk();
+    update();
+    emit contentChanged();
+}
+
+void TextContent::paintBody(QPainter *painter, const QRect &target, Qt::AspectRatioMode mode) const
+{
+    Q_UNUSED(mode);
+    const bool curved = !m_shapeCurve.isEmpty() && m_shapeRect.isValid();
+    const QRect reference = curved ? m_shapeRect : m_textRect;
+    painter->save();
+    painter->translate(target.topLeft());
+    if (reference.isValid()) {
+        const double sx = double(target.width()) / reference.width();
+        const double sy = double(target.height()) / reference.height();
+        if (!qFuzzyCompare(sx, 1.0) || !qFuzzyCompare(sy, 1.0))
+            painter->scale(sx, sy);
+    }
+    if (curved)
+        paintCurved(painter);
+    else
+        paintStraight(painter);
+    painter->restore();
+}
+
+void TextContent::placeStraightLines(const std::function<void(const ShapedTextLine &, const QPointF &)> &place) const
+{
+    // Every line starts at the left, whatever its alignment.
+    const int x0 = -m_textRect.left();
+    int offset = -m_textRect.top();
+    for (qsizetype i = 0; i < m_blockRects.size() && i < qsizetype(m_lines.size()); ++i) {
+        const QRect &block = m_blockRects.at(i);
+        place(m_lines[i], QPointF(x0 - block.left(), offset - block.top()));
+        offset += block.height();
+    }
+}
+
+void TextContent::placeCurvedUnits(
+    const std::function<void(const ShapedTextLine::Unit &, const QTransform &)> &place) const
+{
+    // The first line's baseline follows the curve; every further line runs
+    // parallel to it, the heights of the lines before it further down in the
+    // curve's frame. Each unit sits at the point as far along the curve as the
+    // unit lies from the start of its line (plus the indent), turned with the
+    // curve there; units beyond the end of the curve all land on its end
+    // point.
+    const qreal curveLength = m_shapeCurve.length();
+    int offset = 0;
+    for (qsizetype i = 0; i < m_blockRects.size() && i < qsizetype(m_lines.size()); ++i) {
+        for (const ShapedTextLine::Unit &unit : m_lines[i].units()) {
+            const qreal distance = curveIndent + unit.x;
+            const qreal percent = distance >= curveLength ? 1.0 : m_shapeCurve.percentAtLength(distance);
+            const QPointF point = m_shapeCurve.pointAtPercent(percent);
+            QTransform transform;
+            transform.translate(point.x(), point.y());
+            transform.rotate(-m_shapeCurve.angleAtPercent(percent));
+            transform.translate(0, offset);
+            place(unit, transform);
+        }
+        offset += m_blockRects.at(i).height();
+    }
+}
+
+QRectF TextContent::measureInk() const
+{
+    QRectF ink;
+    if (m_shapeCurve.isEmpty()) {
+        placeStraightLines(
+            [&ink](const ShapedTextLine &line, const QPointF &origin) { ink |= line.inkRect().translated(origin); });
+        return ink;
+    }
+    placeCurvedUnits([&ink](const ShapedTextLine::Unit &unit, const QTransform &transform) {
+        if (!unit.ink.isNull())
+            ink |= transform.mapRect(unit.ink);
+    });
+    // The shake moves units by up to its level either way.
+    const qreal shake = 2 * m_shakeLevel;
+    return ink.translated(-m_shapeRect.topLeft()).adjusted(-shake, -shake, shake, shake);
+}
+
+void TextContent::paintStraight(QPainter *painter) const
+{
+    placeStraightLines([painter](const ShapedTextLine &line, const QPointF &origin) { line.draw(painter, origin); });
+}
+
+void TextContent::paintCurved(QPainter *painter) const
+{
+    painter->translate(-m_shapeRect.left(), -m_shapeRect.top());
+    const int shake = m_shakeLevel;
+    placeCurvedUnits([painter, shake](const ShapedTextLine::Unit &unit, const QTransform &transform) {
+        painter->save();
+        if (shake > 0) {
+            const int r1 = zt::rand15();
+            const int r2 = zt::rand15();
+            painter->translate(r2 % shake - shake / 2 + 1, r1 % (2 * shake) - shake + 1);
+        }
+        painter->setTransform(transform, true);
+        painter->setPen(unit.color);
+        for (const QGlyphRun &run : unit.glyphs)
+            painter->drawGlyphRun(QPointF(0, 0), run);
+        painter->restore();
+    });
+}
+
+int TextContent::fittingHeight(int width) const
+{
+    if (!m_textRect.isValid())
+        return AbstractContent::fittingHeight(width);
+    const qint64 height = qint64(width) * m_textRect.height() / m_textRect.width();
+    return int(std::clamp<qint64>(height, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+QMap<QString, QWidget *> TextContent::extraPropertySections()
+{
+    auto *section = new TextProperties;
+    new PE_AbstractButton(section->tEditShape, this, "shapeEditing", section);
+    section->tClearShape->setVisible(hasShape());
+    connect(this, &TextContent::notifyHasShape, section->tClearShape, &QWidget::setVisible);
+    connect(section->tClearShape, &QPushButton::clicked, this, &TextContent::clearShape);
+    return { { tr("Curve"), section } };
+}
+
+void TextContent::editText()
+{
+    RichTextEditorDialog dialog;
+    dialog.setFixedSize(600, 300);
+    dialog.setText(m_document->toHtml());
+    dialog.adjustSize();
+    dialog.beforeShow();
+    const QPointer<TextContent> alive(this);
+    if (dialog.showModal() != 1 || !alive)
+        return;
+    m_document->setHtml(dialog.text(Qt::RichText));
+    updateTextLayout();
+}
+
+void TextContent::showContextMenu()
+{
+    QMenu menu;
+    menu.addAction(
+        QIcon(QStringLiteral(":/data/action-order-front24.png")), tr("To Front"), this, &TextContent::slotStackFront);
+    menu.addAction(
+        QIcon(QStringLiteral(":/data/action-order-raise24.png")), tr("Raise"), this, &TextContent::slotStackRaise);
+    menu.addAction(
+        QIcon(QStringLiteral(":/data/action-order-lower24.png")), tr("Lower"), this, &TextContent::slotStackLower);
+    menu.addAction(
+        QIcon(QStringLiteral(":/data/action-order-back24.png")), tr("To Back"), this, &TextContent::slotStackBack);
+    menu.addSeparator();
+    menu.addAction(QIcon(QStringLiteral(":/data/action-text.png")), tr("Edit Text"), this, &TextContent::editText);
+    menu.addAction(QIcon(QStringLiteral(":/data/action-text-shape.png")), tr("Edit Text Curve"), this,
+        [this] { setShapeEditing(!isShapeEditing()); });
+    if (hasShape())
+        menu.addAction(
+            QIcon(QStringLiteral(":/data/restore.png")), tr("Remove Text Shape"), this, &TextContent::clearShape);
+    menu.addSeparator();
+    menu.addAction(
+        QIcon(QStringLiteral(":/data/action-delete.png")), tr("Remove"), this, &AbstractContent::requestRemoval);
+    menu.exec(QCursor::pos());
+}
+
+void TextContent::onSelectedChanged(bool selected)
+{
+    if (!selected && isShapeEditing())
+        setShapeEditing(false);
+}
+
+void TextContent::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        editText();
+}
+
+void TextContent::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F2) {
+        event->accept();
+        editText();
+        return;
+    }
+    AbstractContent::keyPressEvent(event);
+}
+
+void TextContent::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    // The handles would cover the curve's control points.
+    if (!isShapeEditing())
+        AbstractContent::hoverEnterEvent(event);
+}
+
+void TextContent::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
+{
+    if (!isShapeEditing())
+        AbstractContent::hoverLeaveEvent(event);
+}
+
+void TextContent::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
+{
+    if (scene())
+        scene()->clearSelection();
+    setSelected(true);
+    showContextMenu();
+    event->accept();
+}
+
+void TextContent::writeXml(QDomElement &element, const QDir &baseDir)
+{
+    AbstractContent::writeXml(element, baseDir);
+    element.setTagName(QStringLiteral("text"));
+    XmlValues::appendTextElement(element, QStringLiteral("html-text"), toHtml());
+
+    QDomDocument document = element.ownerDocument();
+    const QFont font = m_document->defaultFont();
+    QDomElement fontElement = document.createElement(QStringLiteral("default-font"));
+    fontElement.setAttribute(QStringLiteral("font-family"), font.family());
+    fontElement.setAttribute(QStringLiteral("font-size"), QString::number(font.pointSize()));
+    element.appendChild(fontElement);
+
+    QDomElement shape = document.createElement(QStringLiteral("shape"));
+    shape.setAttribute(QStringLiteral("enabled"), hasShape() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (hasShape()) {
+        QDomElement points = document.createElement(QStringLiteral("control-points"));
+        const QList<QPointF> controlPoints = m_shapeEditor->controlPoints();
+        for (int index = 0; index < 4; ++index)
+            points.setAttribute(QLatin1String(controlPointNames[index]), writeControlPoint(controlPoints.at(index)));
+        shape.appendChild(points);
+    }
+    element.appendChild(shape);
+}
+
+bool TextContent::readXml(QDomElement &element, const QDir &baseDir)
+{
+    // A missing text empties the item rather than keeping the placeholder.
+    setHtml(element.firstChildElement(QStringLiteral("html-text")).text());
+
+    const QDomElement fontElement = element.firstChildElement(QStringLiteral("default-font"));
+    if (!fontElement.isNull()) {
+        QFont font;
+        font.setFamily(fontElement.attribute(QStringLiteral("font-family")));
+        const int size = XmlValues::readInt(fontElement.attribute(QStringLiteral("font-size")));
+        if (size > 0 && size <= maximumFontSize)
+            font.setPointSize(size);
+        m_document->setDefaultFont(font);
+    }
+
+    const QDomElement shape = element.firstChildElement(QStringLiteral("shape"));
+    if (!shape.isNull() && XmlValues::readInt(shape.attribute(QStringLiteral("enabled"))) != 0) {
+        const QDomElement points = shape.firstChildElement(QStringLiteral("control-points"));
+        if (!points.isNull()) {
+            QList<QPointF> controlPoints;
+            for (const char *name : controlPointNames)
+                controlPoints.append(readControlPoint(points.attribute(QLatin1String(name))));
+            // The editor reports the curve, which lays the text out again.
+            m_shapeEditor->setControlPoints(controlPoints);
+        }
+    }
+
+    // Whatever the common part makes of its children, the text is kept.
+    AbstractContent::readXml(element, baseDir);
+    return true;
+}

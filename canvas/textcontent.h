@@ -1,0 +1,121 @@
+#pragma once
+
+#include "abstractcontent.h"
+#include "shapedtextline.h"
+
+#include <QPainterPath>
+#include <QRect>
+#include <QTransform>
+
+#include <functional>
+#include <vector>
+
+class BezierCubicItem;
+class QTextDocument;
+
+// A rich text on a canvas, each paragraph drawn as one line, either straight
+// or along a cubic curve that the user bends with a curve editor. The item is
+// sized to its text (a size given by the handles is kept through edits) and
+// has no frame. The text is edited in the "Edit Text" dialog (F2, a double
+// click, the context menu); the curve from the context menu or the panel's
+// "Curve" section.
+class TextContent : public AbstractContent
+{
+    Q_OBJECT
+    Q_PROPERTY(QString html READ toHtml WRITE setHtml)
+    Q_PROPERTY(bool hasShape READ hasShape NOTIFY notifyHasShape)
+    Q_PROPERTY(bool shapeEditing READ isShapeEditing WRITE setShapeEditing NOTIFY notifyShapeEditing)
+    Q_PROPERTY(QPainterPath shapePath READ shapePath WRITE setShapePath)
+
+public:
+    enum { Type = TextContentItemType };
+
+    TextContent(bool fadeIn, QGraphicsScene *scene, int frameClass, QGraphicsItem *parent = nullptr);
+    ~TextContent() override;
+
+    int type() const override { return Type; }
+
+    QString displayName() const override;
+    // The body's rectangle and whatever the text draws beyond it (blanks
+    // before a line, lines below a curve's reach).
+    QRectF boundingRect() const override;
+    void paintBody(QPainter *painter, const QRect &target, Qt::AspectRatioMode mode) const override;
+    int fittingHeight(int width) const override;
+    QMap<QString, QWidget *> extraPropertySections() override;
+    bool readXml(QDomElement &element, const QDir &baseDir) override;
+    void writeXml(QDomElement &element, const QDir &baseDir) override;
+
+    // The laid-out text with its margins, null before the first layout and
+    // after every change of the curve.
+    QRect textRect() const { return m_textRect; }
+    int textMargin() const { return m_textMargin; }
+    // One rectangle per visible paragraph, each relative to the start of its
+    // baseline.
+    QList<QRect> blockRects() const { return m_blockRects; }
+    // The curve's area, null without a curve.
+    QRect shapeRect() const { return m_shapeRect; }
+    // The default font of new text; the project file keeps it.
+    QFont defaultFont() const;
+    BezierCubicItem *shapeEditor() const { return m_shapeEditor; }
+
+    // Opens the "Edit Text" dialog; an accepted edit replaces the text.
+    void editText();
+    // Runs the item's context menu at the cursor.
+    void showContextMenu();
+
+public slots:
+    QString toHtml() const;
+    void setHtml(const QString &htmlCode);
+    void setPlainText(const QString &plainText);
+    bool hasShape() const;
+    void clearShape();
+    bool isShapeEditing() const;
+    void setShapeEditing(bool enabled);
+    QPainterPath shapePath() const;
+    void setShapePath(const QPainterPath &path);
+
+signals:
+    void notifyHasShape(bool hasShape);
+    void notifyShapeEditing(bool editing);
+
+private slots:
+    void slotShakeLess();
+    void slotShakeMore();
+
+protected:
+    void onSelectedChanged(bool selected) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+
+private:
+    void updateTextLayout();
+    // Forgets the laid-out extent, so the next layout follows the text alone.
+    void resetLayoutScale();
+    // Calls place for every line with the start of its baseline, relative to
+    // the top-left of textRect.
+    void placeStraightLines(const std::function<void(const ShapedTextLine &, const QPointF &)> &place) const;
+    // Calls place for every unit of the curved text with the transform from
+    // the unit's own coordinates (its baseline's start at the origin) to the
+    // curve's.
+    void placeCurvedUnits(const std::function<void(const ShapedTextLine::Unit &, const QTransform &)> &place) const;
+    // What the text inks, relative to the top-left of the rectangle that
+    // paintBody() maps onto its target.
+    QRectF measureInk() const;
+    void paintStraight(QPainter *painter) const;
+    void paintCurved(QPainter *painter) const;
+
+    QTextDocument *m_document = nullptr;
+    QList<QRect> m_blockRects;
+    // The shaped paragraphs, one per entry of m_blockRects.
+    std::vector<ShapedTextLine> m_lines;
+    QRect m_textRect;
+    int m_textMargin = 0;
+    int m_shakeLevel = 0;
+    BezierCubicItem *m_shapeEditor = nullptr;
+    QPainterPath m_shapeCurve;
+    QRect m_shapeRect;
+    QRectF m_inkRect;
+};

@@ -1,0 +1,7 @@
+#include "textproperties.h"
+
+TextProperties::TextProperties(QWidget *parent)
+    : QWidget(parent)
+{
+    setupUi(this);
+}

@@ -1,0 +1,141 @@
+#include "shapedtextline.h"
+#include "testmain.h"
+
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QtTest>
+
+namespace {
+
+// A one-paragraph document in DejaVu Sans, which the set-up installs and which
+// covers Latin, Hebrew and Arabic.
+std::unique_ptr<QTextDocument> documentWith(const QString &text)
+{
+    auto document = std::make_unique<QTextDocument>();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(32);
+    document->setDefaultFont(font);
+    document->setPlainText(text);
+    return document;
+}
+
+bool isGraphemeBoundary(const QString &text, int position)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(position);
+    return finder.isAtBoundary();
+}
+
+} // namespace
+
+class TestShapedTextLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void units_data();
+    void units();
+    void unitsOfLongLines_data();
+    void unitsOfLongLines();
+    void oneLinePerBlock();
+};
+
+void TestShapedTextLine::units_data()
+{
+    QTest::addColumn<QString>("text");
+    // The units' first characters, from left to right.
+    QTest::addColumn<QList<int>>("starts");
+
+    QTest::newRow("Latin") << QStringLiteral("abc") << QList<int> { 0, 1, 2 };
+    QTest::newRow("combining acute") << QStringLiteral("e\u0301x") << QList<int> { 0, 2 };
+    QTest::newRow("thumbs up, skin tone") << QStringLiteral("\U0001F44D\U0001F3FD") << QList<int> { 0 };
+    QTest::newRow("flag") << QStringLiteral("\U0001F1EB\U0001F1F7") << QList<int> { 0 };
+    QTest::newRow("ZWJ family") << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467") << QList<int> { 0 };
+    QTest::newRow("conjoining Hangul") << QStringLiteral("\u1100\u1161\u11A8") << QList<int> { 0 };
+    QTest::newRow("Hebrew, right to left") << QStringLiteral("שלום") << QList<int> { 3, 2, 1, 0 };
+    // Lam and alef make one glyph, so one unit.
+    QTest::newRow("Arabic lam-alef") << QStringLiteral("سلام") << QList<int> { 3, 1, 0 };
+    QTest::newRow("Latin then Hebrew") << QStringLiteral("ab שׁל") << QList<int> { 0, 1, 2, 5, 3 };
+}
+
+void TestShapedTextLine::units()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, starts);
+    const auto document = documentWith(text);
+    const ShapedTextLine line(document->firstBlock());
+    const QList<ShapedTextLine::Unit> &units = line.units();
+
+    QList<int> found;
+    int covered = 0;
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        const ShapedTextLine::Unit &unit = units[i];
+        found << unit.start;
+        covered += unit.length;
+        QVERIFY2(isGraphemeBoundary(text, unit.start) && isGraphemeBoundary(text, unit.start + unit.length),
+            qPrintable(QStringLiteral("unit %1 splits a cluster").arg(i)));
+        QVERIFY(!text.at(unit.start).isLowSurrogate());
+        QVERIFY(!text.at(unit.start + unit.length - 1).isHighSurrogate());
+        QVERIFY(!unit.glyphs.isEmpty());
+        // The ink is the unit's own, from its left edge.
+        QVERIFY2(qAbs(unit.ink.left()) < 2, qPrintable(QString::number(unit.ink.left())));
+        if (i > 0)
+            QVERIFY(unit.x > units[i - 1].x);
+        QCOMPARE(unit.color, QColor(Qt::black));
+    }
+    QCOMPARE(found, starts);
+    QCOMPARE(covered, text.size());
+}
+
+void TestShapedTextLine::unitsOfLongLines_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::newRow("Latin") << QStringLiteral("Wavy text ");
+    QTest::newRow("Hebrew") << QStringLiteral("שלום עולם ");
+}
+
+// Lines too long to find each cluster's glyphs in the whole line are shaped in
+// pieces cut after blanks; the units land where the whole line has them.
+void TestShapedTextLine::unitsOfLongLines()
+{
+    QFETCH(QString, word);
+    const QString text = word.repeated(300);
+    const auto document = documentWith(text);
+    const ShapedTextLine line(document->firstBlock());
+
+    QTextLayout whole(text, document->defaultFont());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(document->firstBlock().textDirection());
+    whole.setTextOption(option);
+    whole.beginLayout();
+    QTextLine reference = whole.createLine();
+    reference.setLineWidth(0);
+    whole.endLayout();
+
+    const QList<ShapedTextLine::Unit> &units = line.units();
+    QCOMPARE(units.size(), text.size());
+    for (const ShapedTextLine::Unit &unit : units) {
+        const qreal left = std::min(reference.cursorToX(unit.start), reference.cursorToX(unit.start + unit.length));
+        QVERIFY2(qAbs(unit.x - left) < 0.05,
+            qPrintable(QStringLiteral("unit at %1: %2, whole line %3").arg(unit.start).arg(unit.x).arg(left)));
+        QVERIFY(qAbs(unit.ink.left()) < 2);
+    }
+}
+
+// A line break inside a paragraph does not start a second line.
+void TestShapedTextLine::oneLinePerBlock()
+{
+    auto document = documentWith(QString());
+    document->setHtml(QStringLiteral("<p>ab<br>cd</p>"));
+    QCOMPARE(document->blockCount(), 1);
+    const ShapedTextLine line(document->firstBlock());
+    const QList<ShapedTextLine::Unit> &units = line.units();
+    QCOMPARE(units.size(), 5);
+    QCOMPARE(units.last().start, 4);
+    QVERIFY(units.last().x > units.first().x);
+}
+
+ZT_TEST_MAIN(TestShapedTextLine)
+#include "tst_shapedtextline.moc"
