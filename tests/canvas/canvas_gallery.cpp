@@ -2,12 +2,17 @@
 // property panel of the selected one, on the application's dark style, for
 // looking at them under a virtual display. Built on demand (target
 // canvas_gallery), never shipped. With the argument "popup" the frame
-// chooser's colour popup opens too.
+// chooser's colour popup opens too; with "texts" the scene shows text items,
+// straight and curved, beside the panel of the one whose curve is being
+// edited; "texts menu" opens that text's context menu, "texts edit" its Edit
+// Text dialog.
 
 #include "abstractcontent.h"
 #include "abstractscene.h"
 #include "applicationstylesheet.h"
+#include "beziercubicitem.h"
 #include "testenvironment.h"
+#include "textcontent.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -15,6 +20,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -40,6 +46,37 @@ public:
 private:
     QImage m_image;
 };
+
+QString textHtml(const QString &text, const QString &color, int points)
+{
+    return QStringLiteral("<p style=\"font-family:'DejaVu Sans'; font-size:%1pt; color:%2;\">%3</p>")
+        .arg(points)
+        .arg(color, text.toHtmlEscaped());
+}
+
+// Straight and curved texts, Latin and Arabic; returns the one whose curve is
+// being edited.
+AbstractContent *addTexts(QGraphicsScene *scene)
+{
+    auto *straight = new TextContent(false, scene, 0);
+    straight->setHtml(textHtml(QStringLiteral("Straight text, two lines"), QStringLiteral("#ffffff"), 28)
+        + textHtml(QStringLiteral("שלום – مرحبا بالعالم"), QStringLiteral("#ffd060"), 28));
+    straight->setPos(300, 110);
+
+    auto *latin = new TextContent(false, scene, 0);
+    latin->setHtml(textHtml(QStringLiteral("Along a curve, with é and ﬁ"), QStringLiteral("#ffffff"), 30)
+        + textHtml(QStringLiteral("and a second line"), QStringLiteral("#a0d8ff"), 24));
+    latin->shapeEditor()->setControlPoints({ { -230, 40 }, { -120, -120 }, { 230, 40 }, { 90, -120 } });
+    latin->setPos(300, 390);
+    latin->setSelected(true);
+    latin->setShapeEditing(true);
+
+    auto *arabic = new TextContent(false, scene, 0);
+    arabic->setHtml(textHtml(QStringLiteral("مرحبا بالعالم، نص على منحنى"), QStringLiteral("#ffe080"), 30));
+    arabic->shapeEditor()->setControlPoints({ { -220, -30 }, { -80, 90 }, { 220, -30 }, { 80, 90 } });
+    arabic->setPos(760, 330);
+    return latin;
+}
 
 } // namespace
 
@@ -68,21 +105,26 @@ int main(int argc, char **argv)
         QPointF pos;
     } layout[] = { { 1, { 200, 170 } }, { 2, { 520, 170 } }, { 4, { 840, 170 } }, { 5, { 200, 470 } },
         { 6, { 520, 470 } }, { 0, { 840, 470 } } };
+    const bool texts = argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("texts");
     QList<AbstractContent *> items;
-    for (const auto &entry : layout) {
-        auto *item = new GalleryPicture(&scene, entry.frameClass, photo);
-        item->setPos(entry.pos);
-        items << item;
+    if (texts) {
+        items << addTexts(&scene);
+    } else {
+        for (const auto &entry : layout) {
+            auto *item = new GalleryPicture(&scene, entry.frameClass, photo);
+            item->setPos(entry.pos);
+            items << item;
+        }
+        items[1]->setShadowColor(QColor(20, 20, 20));
+        items[2]->setPerspective(QPointF(25, 0));
+        items[3]->setRotation(-8);
+        items[4]->setFrameAlpha(120);
+        items[5]->setContentOpacity(0.6);
+        // One item hovered, one selected.
+        items[3]->setControlsVisible(true);
+        items[0]->setSelected(true);
+        items[0]->setControlsVisible(true);
     }
-    items[1]->setShadowColor(QColor(20, 20, 20));
-    items[2]->setPerspective(QPointF(25, 0));
-    items[3]->setRotation(-8);
-    items[4]->setFrameAlpha(120);
-    items[5]->setContentOpacity(0.6);
-    // One item hovered, one selected.
-    items[3]->setControlsVisible(true);
-    items[0]->setSelected(true);
-    items[0]->setControlsVisible(true);
 
     QWidget window;
     window.setObjectName(QStringLiteral("gallery"));
@@ -101,6 +143,11 @@ int main(int argc, char **argv)
     window.resize(1320, 900);
     window.show();
 
+    if (texts && argc > 2) {
+        auto *text = static_cast<TextContent *>(items[0]);
+        const bool menu = QString::fromLocal8Bit(argv[2]) == QLatin1String("menu");
+        QTimer::singleShot(400, panel, [text, menu] { menu ? text->showContextMenu() : text->editText(); });
+    }
     if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("popup")) {
         QTimer::singleShot(400, panel, [panel] {
             if (auto *swatch = panel->findChild<QWidget *>(QStringLiteral("frameColorButn")))
