@@ -1,4 +1,5 @@
 #include "framecatalog.h"
+#include "itemxmlhelpers.h"
 #include "testcontent.h"
 #include "testmain.h"
 
@@ -9,15 +10,9 @@
 
 #include <algorithm>
 
-namespace {
+using namespace itemxml;
 
-QDomElement writeItem(AbstractContent &item, QDomDocument &document)
-{
-    QDomElement element = document.createElement(QStringLiteral("item"));
-    document.appendChild(element);
-    item.writeXml(element, QDir());
-    return element;
-}
+namespace {
 
 // The element as text with every element's attributes sorted, since the DOM
 // keeps no attribute order.
@@ -32,14 +27,6 @@ QString canonical(const QDomElement &element)
     for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling())
         text += node.isElement() ? canonical(node.toElement()) : node.nodeValue();
     return text + "</" + element.tagName() + ">";
-}
-
-QStringList childNames(const QDomElement &element)
-{
-    QStringList names;
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        names << child.tagName();
-    return names;
 }
 
 QString text(const QDomElement &element, const QString &path)

@@ -1,5 +1,6 @@
 #include "abstractscene.h"
 #include "beziercubicitem.h"
+#include "itemxmlhelpers.h"
 #include "modaldialogs.h"
 #include "richtexteditordialog.h"
 #include "safetextdocument.h"
@@ -14,17 +15,10 @@
 
 #include <sys/stat.h>
 
+using namespace itemxml;
 using namespace texttest;
 
 namespace {
-
-QDomElement writeItem(TextContent &item, QDomDocument &document)
-{
-    QDomElement element = document.createElement(QStringLiteral("item"));
-    document.appendChild(element);
-    item.writeXml(element, QDir());
-    return element;
-}
 
 QString serialized(const QDomElement &element)
 {
@@ -32,14 +26,6 @@ QString serialized(const QDomElement &element)
     QTextStream stream(&text);
     element.save(stream, 0);
     return text;
-}
-
-QStringList childNames(const QDomElement &element)
-{
-    QStringList names;
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        names << child.tagName();
-    return names;
 }
 
 // A "text" element holding children, read into a new item.

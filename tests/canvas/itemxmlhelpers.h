@@ -1,0 +1,28 @@
+#pragma once
+
+#include "abstractcontent.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QStringList>
+
+namespace itemxml {
+
+// The item's element, written as the only element of document.
+inline QDomElement writeItem(AbstractContent &item, QDomDocument &document)
+{
+    QDomElement element = document.createElement(QStringLiteral("item"));
+    document.appendChild(element);
+    item.writeXml(element, QDir());
+    return element;
+}
+
+inline QStringList childNames(const QDomElement &element)
+{
+    QStringList names;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        names << child.tagName();
+    return names;
+}
+
+} // namespace itemxml
