@@ -16,4 +16,5 @@ enum CanvasItemType : int {
     BezierControlPointType,
     BezierControlLineType,
     BezierCubicPathType,
+    PictureItemType,
 };

@@ -99,6 +99,79 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>صورة</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>الضبط الدقيق</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>إلى الأمام</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>رفع</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>خفض</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>إلى الخلف</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>قلب أفقي</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>قلب عمودي</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProperties</name>
+    <message>
+        <source>Mirror</source>
+        <translation>انعكاس</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>قلب أفقي</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>قلب عمودي</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionProperties</name>
+    <message>
+        <source>Selection</source>
+        <translation>التحديد</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation>%1 صور محددة</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>%1 عناصر محددة</translation>
+    </message>
+</context>
+<context>
     <name>TextContent</name>
     <message>
         <source>Double click to edit...</source>

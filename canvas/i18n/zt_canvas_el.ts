@@ -99,6 +99,79 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Εικόνα</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Λεπτή ρύθμιση</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Ένα επίπεδο πάνω</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Ένα επίπεδο κάτω</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Στο παρασκήνιο</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Οριζόντια αναστροφή</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Κατακόρυφη αναστροφή</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProperties</name>
+    <message>
+        <source>Mirror</source>
+        <translation>Κατοπτρισμός</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Οριζόντια αναστροφή</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Κατακόρυφη αναστροφή</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionProperties</name>
+    <message>
+        <source>Selection</source>
+        <translation>Επιλογή</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation>%1 εικόνες επιλεγμένες</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>%1 αντικείμενα επιλεγμένα</translation>
+    </message>
+</context>
+<context>
     <name>TextContent</name>
     <message>
         <source>Double click to edit...</source>

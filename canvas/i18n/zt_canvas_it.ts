@@ -99,6 +99,79 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Regolazione fine</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>In primo piano</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Porta avanti</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Porta indietro</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>In secondo piano</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Rifletti O</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Rifletti V</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProperties</name>
+    <message>
+        <source>Mirror</source>
+        <translation>Specchio</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Rifletti orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Rifletti verticalmente</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionProperties</name>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation>%1 immagini selezionate</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>%1 oggetti selezionati</translation>
+    </message>
+</context>
+<context>
     <name>TextContent</name>
     <message>
         <source>Double click to edit...</source>

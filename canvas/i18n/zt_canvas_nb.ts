@@ -99,6 +99,79 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Bilde</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Finjustering</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Fremst</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Flytt fram</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Flytt bak</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Bakerst</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Speilvend vannrett</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Speilvend loddrett</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProperties</name>
+    <message>
+        <source>Mirror</source>
+        <translation>Speilvend</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Speilvend vannrett</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Speilvend loddrett</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionProperties</name>
+    <message>
+        <source>Selection</source>
+        <translation>Utvalg</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation>%1 bilder valgt</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>%1 objekter valgt</translation>
+    </message>
+</context>
+<context>
     <name>TextContent</name>
     <message>
         <source>Double click to edit...</source>

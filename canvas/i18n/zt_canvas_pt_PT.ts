@@ -99,6 +99,79 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Ajuste fino</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Para a frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Recuar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Para trás</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Inverter H</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Inverter V</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProperties</name>
+    <message>
+        <source>Mirror</source>
+        <translation>Espelhar</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Inverter horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Inverter verticalmente</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionProperties</name>
+    <message>
+        <source>Selection</source>
+        <translation>Seleção</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation>%1 imagens selecionadas</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>%1 objetos selecionados</translation>
+    </message>
+</context>
+<context>
     <name>TextContent</name>
     <message>
         <source>Double click to edit...</source>

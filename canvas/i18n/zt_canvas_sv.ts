@@ -99,6 +99,79 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Finjustering</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Längst fram</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Flytta fram</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Flytta bakåt</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Längst bak</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Vänd vågrätt</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Vänd lodrätt</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProperties</name>
+    <message>
+        <source>Mirror</source>
+        <translation>Spegla</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vänd vågrätt</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vänd lodrätt</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionProperties</name>
+    <message>
+        <source>Selection</source>
+        <translation>Markering</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation>%1 bilder markerade</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>%1 objekt markerade</translation>
+    </message>
+</context>
+<context>
     <name>TextContent</name>
     <message>
         <source>Double click to edit...</source>

@@ -99,6 +99,79 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Resim</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>İnce ayar</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>En öne</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Öne getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Geriye gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>En arkaya</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Yatay çevir</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Dikey çevir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProperties</name>
+    <message>
+        <source>Mirror</source>
+        <translation>Ayna</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Yatay çevir</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Dikey çevir</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionProperties</name>
+    <message>
+        <source>Selection</source>
+        <translation>Seçim</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation>%1 resim seçildi</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>%1 nesne seçildi</translation>
+    </message>
+</context>
+<context>
     <name>TextContent</name>
     <message>
         <source>Double click to edit...</source>

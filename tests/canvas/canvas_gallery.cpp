@@ -5,17 +5,23 @@
 // chooser's colour popup opens too; with "texts" the scene shows text items,
 // straight and curved, beside the panel of the one whose curve is being
 // edited; "texts menu" opens that text's context menu, "texts edit" its Edit
-// Text dialog.
+// Text dialog; with "picture" a real picture item, brightened and flipped, is
+// selected and shows its panel ("menu": its context menu opens too); with
+// "selection" the panel of several selected items shows.
 
 #include "abstractcontent.h"
 #include "abstractscene.h"
 #include "applicationstylesheet.h"
 #include "beziercubicitem.h"
+#include "picturecontent.h"
+#include "selectionproperties.h"
+#include "staticimageplugins.h"
 #include "testenvironment.h"
 #include "textcontent.h"
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsView>
 #include <QImageReader>
 #include <QPainter>
@@ -136,7 +142,32 @@ int main(int argc, char **argv)
     view->setSceneRect(QRectF(0, 0, 1060, 640));
     row->addWidget(view, 1);
 
-    QWidget *panel = items[0]->buildPropertyPanel(items[0]->displayName(), &window);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    AbstractContent *selected = items[0];
+    const bool pictureMenu = mode == QLatin1String("menu");
+    if (mode == QLatin1String("picture") || pictureMenu) {
+        auto *picture = new PictureContent(false, &scene, 1, nullptr);
+        picture->loadFile(zt::test::testDataPath(QStringLiteral("jpeg/sample.jpg")), true, true, true, false);
+        picture->setPos(680, 320);
+        picture->applyEffect(PictureEffect { PictureEffect::Brightness, 35, QRect(), false });
+        picture->applyEffect(PictureEffect { PictureEffect::FlipHorizontal, 0, QRect(), false });
+        items[0]->setSelected(false);
+        items[0]->setControlsVisible(false);
+        picture->setSelected(true);
+        picture->setControlsVisible(true);
+        selected = picture;
+        if (pictureMenu) {
+            QTimer::singleShot(400, picture, [&scene, picture, view] {
+                QGraphicsSceneContextMenuEvent event(QEvent::GraphicsSceneContextMenu);
+                event.setScenePos(picture->scenePos());
+                event.setScreenPos(view->viewport()->mapToGlobal(view->mapFromScene(picture->scenePos())));
+                QCoreApplication::sendEvent(&scene, &event);
+            });
+        }
+    }
+    QWidget *panel = mode == QLatin1String("selection")
+        ? new SelectionProperties(items, &window)
+        : selected->buildPropertyPanel(selected->displayName(), &window);
     panel->setFixedWidth(240);
     row->addWidget(panel);
 

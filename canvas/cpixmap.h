@@ -1,0 +1,99 @@
+#pragma once
+
+#include "pictureeffect.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class ImageSpill;
+class PictureAdjuster;
+
+// The displayed pixmap of one canvas picture with its effects. Beside the
+// pixmap it keeps an untouched 8-bit BGR working copy of the picture, an
+// optional 1-bit alpha mask (white where opaque) and nine effect slots, in
+// this order: saturation, contrast, brightness, sharpness, temperature, tint
+// (types 15 to 20), flip horizontal (1), flip vertical (2) and opacity (7).
+//
+// Every change renders the pixmap again from the working copy with all the
+// slots applied in one fixed order (adjust, mask, mirror), so effects never
+// pile up on each other. A render or mask change whose buffers the memory
+// cannot hold changes nothing.
+class CPixmap : public QPixmap
+{
+public:
+    // The pixmap from the image; a soft alpha channel stays as it is until
+    // the first render, which applies it as a 1-bit mask (opaque from 128).
+    explicit CPixmap(QImage image);
+    // The pixmap as given; the mask (white where opaque) is applied from the
+    // first render on.
+    CPixmap(const QPixmap &pixmap, const QImage &mask);
+    ~CPixmap();
+    CPixmap(const CPixmap &) = delete;
+    CPixmap &operator=(const CPixmap &) = delete;
+
+    // Positions in effects(): the fine-tune values in FinetuneWidget's order,
+    // then the flips and the opacity.
+    enum Slot {
+        FirstFinetuneSlot = 0,
+        LastFinetuneSlot = 5,
+        FlipHorizontalSlot = 6,
+        FlipVerticalSlot = 7,
+        OpacitySlot = 8,
+        SlotCount = 9,
+    };
+
+    // The nine slots; the records are shared with the pixmap, not copied.
+    PictureEffectList effects() const;
+    // Types 15 to 20 set and enable their slot, 1 and 2 toggle their flip,
+    // 7 sets the opacity slot without rendering (the item applies opacity),
+    // -1 resets; every other type is ignored.
+    void applyEffect(const PictureEffect &effect);
+    // Effects read from a project: types 15 to 20 and 7 give their slot
+    // their value and enabled flag, the flips their enabled flag; then one
+    // render.
+    void setEffects(const PictureEffectList &effects);
+    // Disables every slot, keeping their values, and renders.
+    void resetEffects();
+    // Shows the working copy under the mask (white where opaque, stretched
+    // to the picture); the slots act again from the next render on.
+    void setAlphaMask(const QImage &mask);
+    QImage alphaMask() const { return m_alphaMask; }
+    // Gives the working copy's memory back. Later renders show exactly what
+    // they would have shown without the drop: the pixmap already shows the
+    // effects and mask, so the copy is kept in a temporary file and mapped
+    // back instead of being made again from the pixmap. When the file cannot
+    // be written the copy stays.
+    void dropWorkingImage();
+    bool hasWorkingImage() const { return !m_workingImage.isNull(); }
+
+    // Whether `bytes` more may be allocated now; zt::fitsInAvailableMemory
+    // unless a test puts a smaller budget in place (null restores it).
+    using MemoryCheck = bool (*)(std::int64_t bytes);
+    static void setMemoryCheck(MemoryCheck check);
+
+private:
+    using SlotValues = std::array<PictureEffect, SlotCount>;
+
+    void initEffects();
+    void initAlphaMask(const QImage &image);
+    // Renders; on false (memory refused) the slots get `before` back.
+    void rerenderOrRestore(const SlotValues &before);
+    bool rerender();
+    bool ensureWorkingImage();
+    bool memoryAllows(std::int64_t newBytes) const;
+    SlotValues slotValues() const;
+    void restoreSlots(const SlotValues &values);
+    PictureEffect &slot(int index) { return *m_effectList[index]; }
+    const PictureEffect &slot(int index) const { return *m_effectList[index]; }
+
+    QImage m_workingImage;
+    QImage m_alphaMask;
+    PictureEffectList m_effectList;
+    std::unique_ptr<PictureAdjuster> m_adjuster;
+    // The working copy, once dropped.
+    std::unique_ptr<ImageSpill> m_spill;
+};

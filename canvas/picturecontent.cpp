@@ -1,0 +1,374 @@
+#include "picturecontent.h"
+
+#include "cpixmap.h"
+#include "pictureproperties.h"
+#include "xmlvalues.h"
+
+#include "finetunewidget.h"
+#include "imagefilereader.h"
+#include "pixmapbutton.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneDragDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+// Below this many pixels a fine-tune slider re-renders the picture while it
+// is dragged; larger pictures render once, when it is released.
+constexpr qint64 trackingPixelLimit = 4000000;
+
+// Heights beyond the range of item coordinates that the project file keeps.
+constexpr qint64 maximumHeight = 1 << 24;
+
+bool isRemote(const QString &path)
+{
+    for (const char *scheme : { "http:", "https:", "ftp:" })
+        if (path.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+} // namespace
+
+PictureContent::PictureContent(bool fadeIn, QGraphicsScene *scene, int frameClass, QGraphicsItem *parent)
+    : AbstractContent(scene, fadeIn, false, frameClass, parent)
+{
+    setAcceptDrops(true);
+}
+
+PictureContent::~PictureContent() = default;
+
+bool PictureContent::loadFile(const QString &filePath, bool keepPath, bool refit, bool, bool applyEffects)
+{
+    QImage image = readImageFile(filePath);
+    if (image.isNull())
+        return false;
+    return adopt(std::make_unique<CPixmap>(std::move(image)), filePath, keepPath, refit, applyEffects);
+}
+
+bool PictureContent::loadImage(const QString &filePath, QImage image, bool keepPath, bool refit, bool applyEffects)
+{
+    if (image.isNull())
+        return false;
+    return adopt(std::make_unique<CPixmap>(std::move(image)), filePath, keepPath, refit, applyEffects);
+}
+
+bool PictureContent::loadPixmap(
+    const QString &filePath, const QPixmap &pixmap, const QImage &mask, bool keepPath, bool refit, bool applyEffects)
+{
+    if (pixmap.isNull())
+        return false;
+    return adopt(std::make_unique<CPixmap>(pixmap, mask), filePath, keepPath, refit, applyEffects);
+}
+
+bool PictureContent::adopt(
+    std::unique_ptr<CPixmap> pixmap, const QString &filePath, bool keepPath, bool refit, bool applyEffects)
+{
+    // The new picture is complete before anything of the old one goes, so a
+    // file that cannot be read leaves the item as it was.
+    if (pixmap->isNull())
+        return false;
+    m_pixmap = std::move(pixmap);
+    m_cachedPixmap = QPixmap();
+    m_opaque = !m_pixmap->hasAlphaChannel();
+    if (keepPath) {
+        const QString canonical = QFileInfo(filePath).canonicalFilePath();
+        m_filePaths = QStringList { canonical.isEmpty() ? filePath : canonical };
+    }
+    if (refit)
+        refitContentRect();
+    if (applyEffects)
+        applyLoadedEffects();
+    update();
+    emit contentChanged();
+    return true;
+}
+
+void PictureContent::applyLoadedEffects()
+{
+    if (!m_pixmap)
+        return;
+    m_pixmap->setEffects(m_pendingEffects);
+    m_pendingEffects.clear();
+    m_cachedPixmap = QPixmap();
+    update();
+}
+
+void PictureContent::applyEffect(const PictureEffect &effect)
+{
+    if (!m_pixmap)
+        return;
+    m_pixmap->applyEffect(effect);
+    if (effect.type == PictureEffect::Opacity)
+        setContentOpacity(effect.param);
+    m_cachedPixmap = QPixmap();
+    update();
+    emit contentChanged();
+}
+
+PictureEffectList PictureContent::effects() const
+{
+    return m_pixmap ? m_pixmap->effects() : PictureEffectList();
+}
+
+void PictureContent::setMaskImage(const QImage &mask)
+{
+    if (!m_pixmap)
+        return;
+    m_cachedPixmap = QPixmap();
+    m_pixmap->setAlphaMask(mask);
+    update();
+}
+
+void PictureContent::dropWorkingImage()
+{
+    if (m_pixmap)
+        m_pixmap->dropWorkingImage();
+}
+
+QString PictureContent::displayName() const
+{
+    return tr("Picture");
+}
+
+void PictureContent::paintBody(QPainter *painter, const QRect &target, Qt::AspectRatioMode mode) const
+{
+    if (!m_pixmap)
+        return;
+    painter->save();
+    if (mode == Qt::IgnoreAspectRatio) {
+        if (isTransforming()) {
+            // While a handle drags the item, the last smooth copy is merely
+            // stretched; the smooth rescale follows when the drag ends.
+            if (!m_cachedPixmap.isNull())
+                painter->drawPixmap(target, m_cachedPixmap);
+        } else {
+            // The copy matches the device's pixels, so the picture stays sharp
+            // on screens that scale the interface.
+            const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+            const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
+            if (m_cachedPixmap.isNull() || m_cachedPixmap.size() != pixels) {
+                m_cachedPixmap = m_pixmap->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                m_cachedPixmap.setDevicePixelRatio(ratio);
+            }
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->drawPixmap(target.topLeft(), m_cachedPixmap);
+        }
+    } else {
+        // Output: the whole picture, fitted by the mode and centred. The clip
+        // is intersected with the painter's, so a frame's shape still cuts
+        // the picture.
+        const QSize drawn = m_pixmap->size().scaled(target.size(), mode);
+        painter->setRenderHints(
+            QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
+        painter->setClipRect(target, Qt::IntersectClip);
+        const QRect area(target.left() + (target.width() - drawn.width()) / 2,
+            target.top() + (target.height() - drawn.height()) / 2, drawn.width(), drawn.height());
+        painter->drawPixmap(area, *m_pixmap);
+    }
+    painter->restore();
+}
+
+int PictureContent::fittingHeight(int width) const
+{
+    if (!m_pixmap || m_pixmap->width() < 1)
+        return -1;
+    const qint64 height = qint64(width) * m_pixmap->height() / m_pixmap->width();
+    return int(std::clamp(height, -maximumHeight, maximumHeight));
+}
+
+QPixmap PictureContent::snapshot(const QSize &size, Qt::AspectRatioMode mode) const
+{
+    if (!m_pixmap)
+        return AbstractContent::snapshot(size, mode);
+    return ratioScaledPixmap(*m_pixmap, size, mode);
+}
+
+QMap<QString, QWidget *> PictureContent::extraPropertySections()
+{
+    auto *panel = new PictureProperties;
+    connect(panel->flipButn, &QPushButton::clicked, this, &PictureContent::flipHorizontally);
+    connect(panel->invertButn, &QPushButton::clicked, this, &PictureContent::flipVertically);
+    connect(panel->finetuneWidget, &FinetuneWidget::valueChanged, this,
+        [this](FinetuneWidget::FinetuneType type, int value) { emitFinetune(type, value); });
+
+    if (m_pixmap) {
+        const qint64 pixels = qint64(m_pixmap->width()) * m_pixmap->height();
+        panel->finetuneWidget->setSliderTracking(pixels < trackingPixelLimit);
+        const PictureEffectList slotList = m_pixmap->effects();
+        for (int type = FinetuneWidget::Saturation; type <= FinetuneWidget::Tint; ++type)
+            panel->finetuneWidget->setValue(FinetuneWidget::FinetuneType(type), int(slotList.at(type)->param), true);
+    } else {
+        // Nothing to tune: the defaults, greyed out.
+        panel->setEnabled(false);
+    }
+
+    QMap<QString, QWidget *> sections;
+    sections.insert(tr("Fine-tuning"), panel);
+    return sections;
+}
+
+void PictureContent::emitFinetune(int finetuneType, int value)
+{
+    switch (finetuneType) {
+    case FinetuneWidget::Saturation:
+        emit saturation(value);
+        break;
+    case FinetuneWidget::Contrast:
+        emit contrast(value);
+        break;
+    case FinetuneWidget::Brightness:
+        emit brightness(value);
+        break;
+    case FinetuneWidget::Sharpness:
+        emit sharpness(value);
+        break;
+    case FinetuneWidget::Temperature:
+        emit temperature(value);
+        break;
+    case FinetuneWidget::Tint:
+        emit tint(value);
+        break;
+    default:
+        break;
+    }
+}
+
+void PictureContent::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    // The second click of a double click is not another press.
+    Q_UNUSED(event);
+}
+
+void PictureContent::dropEvent(QGraphicsSceneDragDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData() ? event->mimeData()->urls() : QList<QUrl>();
+    for (const QUrl &url : urls) {
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty() && QFileInfo::exists(path) && loadFile(path, true, true, true, false)) {
+            event->accept();
+            return;
+        }
+    }
+    // The canvas adds the files as new pictures instead.
+    event->ignore();
+}
+
+void PictureContent::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
+{
+    if (QGraphicsScene *s = scene())
+        s->clearSelection();
+    setSelected(true);
+
+    QMenu menu;
+    auto add
+        = [&menu](const char *icon, const QString &text) { return menu.addAction(QIcon(QLatin1String(icon)), text); };
+    connect(add(":/data/action-order-front24.png", tr("To Front")), &QAction::triggered, this,
+        &PictureContent::slotStackFront);
+    connect(add(":/data/action-order-raise24.png", tr("Raise")), &QAction::triggered, this,
+        &PictureContent::slotStackRaise);
+    connect(add(":/data/action-order-lower24.png", tr("Lower")), &QAction::triggered, this,
+        &PictureContent::slotStackLower);
+    connect(add(":/data/action-order-back24.png", tr("To Back")), &QAction::triggered, this,
+        &PictureContent::slotStackBack);
+    menu.addSeparator();
+    connect(add(":/data/action-flip-horizontal24.png", tr("Flip H")), &QAction::triggered, this,
+        &PictureContent::flipHorizontally);
+    connect(add(":/data/action-flip-vertical24.png", tr("Flip V")), &QAction::triggered, this,
+        &PictureContent::flipVertically);
+    menu.addSeparator();
+    connect(add(":/data/action-delete.png", tr("Remove")), &QAction::triggered, this, &PictureContent::requestRemoval);
+    menu.exec(event->screenPos());
+    event->accept();
+}
+
+void PictureContent::writeXml(QDomElement &element, const QDir &baseDir)
+{
+    using namespace XmlValues;
+    AbstractContent::writeXml(element, baseDir);
+    element.setTagName(QStringLiteral("picture"));
+
+    // One relative path, before the first local file's entry, so a project
+    // moved with its photos still finds them.
+    bool relativeDecided = false;
+    for (const QString &path : std::as_const(m_filePaths)) {
+        if (!relativeDecided && !isRemote(path)) {
+            relativeDecided = true;
+            const QString relative = m_relativeFilePath.isEmpty() ? baseDir.relativeFilePath(path) : m_relativeFilePath;
+            if (!relative.isEmpty())
+                appendTextElement(element, QStringLiteral("relativeFilePath"), relative);
+        }
+        appendTextElement(element, QStringLiteral("fileUrl"), path);
+    }
+
+    // The item's opacity is the one truth; the opacity slot carries a copy.
+    PictureEffectList records = m_pendingEffects;
+    if (m_pixmap) {
+        const PictureEffectList slotList = m_pixmap->effects();
+        slotList.at(CPixmap::OpacitySlot)->param = contentOpacity();
+        records += slotList;
+    }
+    QDomDocument document = element.ownerDocument();
+    QDomElement effects = document.createElement(QStringLiteral("effects"));
+    element.appendChild(effects);
+    for (const QSharedPointer<PictureEffect> &record : std::as_const(records)) {
+        QDomElement node = document.createElement(QStringLiteral("effect"));
+        node.setAttribute(QStringLiteral("type"), record->type);
+        node.setAttribute(QStringLiteral("param"), record->param);
+        node.setAttribute(QStringLiteral("enable"), record->enabled ? 1 : 0);
+        effects.appendChild(node);
+    }
+}
+
+bool PictureContent::readXml(QDomElement &element, const QDir &baseDir)
+{
+    using namespace XmlValues;
+    AbstractContent::readXml(element, baseDir);
+
+    // The opacity came with the common part; a type-7 record only fills the
+    // picture's opacity slot.
+    m_pendingEffects.clear();
+    const QDomElement effects = element.firstChildElement(QStringLiteral("effects"));
+    for (QDomElement e = effects.firstChildElement(QStringLiteral("effect")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("effect"))) {
+        const int type = readInt(e.attribute(QStringLiteral("type")));
+        const double param = PictureEffect::boundedParam(type, readDouble(e.attribute(QStringLiteral("param"))));
+        const bool enabled = readInt(e.attribute(QStringLiteral("enable"))) != 0;
+        m_pendingEffects.append(QSharedPointer<PictureEffect>::create(PictureEffect { type, param, QRect(), enabled }));
+    }
+
+    m_relativeFilePath = element.firstChildElement(QStringLiteral("relativeFilePath")).text();
+    QStringList paths;
+    const QDomNodeList urls = element.elementsByTagName(QStringLiteral("fileUrl"));
+    for (int i = 0; i < urls.count(); ++i)
+        paths << urls.at(i).toElement().text();
+    // Older projects name the file in a "path" element.
+    if (paths.isEmpty()) {
+        const QDomElement path = element.firstChildElement(QStringLiteral("path"));
+        if (!path.isNull())
+            paths << path.text();
+    }
+    m_filePaths = paths;
+
+    for (const QString &path : std::as_const(paths))
+        if (loadFile(path, false, false, true, true))
+            return true;
+    if (!m_relativeFilePath.isEmpty()) {
+        const QString resolved = QDir::cleanPath(baseDir.absoluteFilePath(m_relativeFilePath));
+        if (QFileInfo::exists(resolved) && loadFile(resolved, false, false, true, true)) {
+            m_filePaths.append(resolved);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "abstractcontent.h"
+#include "pictureeffect.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QStringList>
+
+#include <memory>
+
+class CPixmap;
+
+// A photo on a canvas. It shows its CPixmap, remembers where the photo came
+// from, and writes and reads the "picture" element of a project. Flip and
+// fine-tune requests from its menu and panel leave as signals, which the
+// canvas turns into effects for every selected picture.
+class PictureContent : public AbstractContent
+{
+    Q_OBJECT
+
+public:
+    enum { Type = PictureItemType };
+
+    PictureContent(bool fadeIn, QGraphicsScene *scene, int frameClass, QGraphicsItem *parent = nullptr);
+    ~PictureContent() override;
+
+    int type() const override { return Type; }
+
+    // Each load replaces the picture only when the new one could be made;
+    // otherwise it answers false and the item stays as it was. keepPath makes
+    // the file's canonical path the item's only path, refit gives the item
+    // the height that fits its width, applyEffects hands effects read from a
+    // project to the new picture. The fourth flag of loadFile has no effect.
+    bool loadFile(const QString &filePath, bool keepPath, bool refit, bool, bool applyEffects);
+    bool loadImage(const QString &filePath, QImage image, bool keepPath, bool refit, bool applyEffects);
+    // The pixmap with a mask (white where opaque) applied from its first
+    // render on.
+    bool loadPixmap(const QString &filePath, const QPixmap &pixmap, const QImage &mask, bool keepPath, bool refit,
+        bool applyEffects);
+    void applyLoadedEffects();
+
+    // Nothing without a picture; opacity (7) also sets contentOpacity.
+    void applyEffect(const PictureEffect &effect);
+    // The picture's nine effect slots, empty without a picture.
+    PictureEffectList effects() const;
+    void setMaskImage(const QImage &mask);
+    void dropWorkingImage();
+
+    // Null without a picture.
+    const CPixmap *pixmap() const { return m_pixmap.get(); }
+    QStringList filePaths() const { return m_filePaths; }
+
+    QString displayName() const override;
+    void paintBody(QPainter *painter, const QRect &target, Qt::AspectRatioMode mode) const override;
+    int fittingHeight(int width) const override;
+    bool isOpaqueBody() const override { return m_opaque; }
+    QPixmap snapshot(const QSize &size, Qt::AspectRatioMode mode) const override;
+    QMap<QString, QWidget *> extraPropertySections() override;
+    bool readXml(QDomElement &element, const QDir &baseDir) override;
+    void writeXml(QDomElement &element, const QDir &baseDir) override;
+
+signals:
+    void flipHorizontally();
+    void flipVertically();
+    void saturation(int value);
+    void contrast(int value);
+    void brightness(int value);
+    void sharpness(int value);
+    void temperature(int value);
+    void tint(int value);
+    // Declared for the canvas to connect; the item never emits it.
+    void effect(int effectId);
+
+protected:
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+
+private:
+    bool adopt(std::unique_ptr<CPixmap> pixmap, const QString &filePath, bool keepPath, bool refit, bool applyEffects);
+    void emitFinetune(int finetuneType, int value);
+
+    QString m_relativeFilePath;
+    QStringList m_filePaths;
+    std::unique_ptr<CPixmap> m_pixmap;
+    // The picture scaled to the size last painted, in device pixels.
+    mutable QPixmap m_cachedPixmap;
+    bool m_opaque = false;
+    PictureEffectList m_pendingEffects;
+};

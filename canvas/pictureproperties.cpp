@@ -1,0 +1,7 @@
+#include "pictureproperties.h"
+
+PictureProperties::PictureProperties(QWidget *parent)
+    : QWidget(parent)
+{
+    setupUi(this);
+}

@@ -1,0 +1,340 @@
+#include "cpixmap.h"
+#include "testmain.h"
+#include "testpictures.h"
+
+#include <QtTest>
+
+#include <functional>
+
+using namespace TestPictures;
+
+namespace {
+
+using Step = std::function<void(CPixmap &)>;
+
+PictureEffect effect(int type, double param = 0)
+{
+    return PictureEffect { type, param, QRect(), false };
+}
+
+Step apply(int type, double param = 0)
+{
+    return [=](CPixmap &pixmap) { pixmap.applyEffect(effect(type, param)); };
+}
+
+PictureEffectList records(const QList<PictureEffect> &effects)
+{
+    PictureEffectList list;
+    for (const PictureEffect &e : effects)
+        list.append(QSharedPointer<PictureEffect>::create(e));
+    return list;
+}
+
+Step setMask(const QImage &mask)
+{
+    return [=](CPixmap &pixmap) { pixmap.setAlphaMask(mask); };
+}
+
+// Keeps the left or the right half of the test picture.
+const QImage leftHalf = mask(13, 9, [](int x, int) { return x < 6; });
+const QImage rightHalf = mask(13, 9, [](int x, int) { return x >= 6; });
+
+QImage shown(const CPixmap &pixmap)
+{
+    return visible(pixmap.toImage());
+}
+
+QImage rendered(const QImage &source, const QList<Step> &steps)
+{
+    CPixmap pixmap(source);
+    for (const Step &step : steps)
+        step(pixmap);
+    return shown(pixmap);
+}
+
+struct SlotState
+{
+    double param;
+    bool enabled;
+    bool operator==(const SlotState &) const = default;
+};
+
+QList<SlotState> slotStates(const CPixmap &pixmap)
+{
+    QList<SlotState> states;
+    for (const auto &record : pixmap.effects())
+        states.append({ record->param, record->enabled });
+    return states;
+}
+
+bool refuseEverything(std::int64_t)
+{
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(QList<Step>)
+
+class TestCPixmap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { CPixmap::setMemoryCheck(nullptr); }
+    void defaultSlots();
+    void flipTwiceIsOriginal_data();
+    void flipTwiceIsOriginal();
+    void flipsAndFinetuneCombine();
+    void resetShowsOriginal();
+    void resetKeepsValues();
+    void opacityRendersNothing();
+    void ignoredTypes_data();
+    void ignoredTypes();
+    void softAlphaBecomesOneBit();
+    void withoutAlphaStaysOpaque();
+    void maskAppliedFromFirstRender();
+    void setAlphaMask();
+    void setEffects();
+    void dropWorkingImage_data();
+    void dropWorkingImage();
+    void refusedMemoryChangesNothing_data();
+    void refusedMemoryChangesNothing();
+};
+
+void TestCPixmap::defaultSlots()
+{
+    const CPixmap pixmap(asymmetric());
+    const PictureEffectList list = pixmap.effects();
+    QCOMPARE(list.size(), int(CPixmap::SlotCount));
+    const int types[] = { 15, 16, 17, 18, 19, 20, 1, 2, 7 };
+    const double params[] = { 0, 0, 0, 0, 5000, 10, 0, 0, 1.0 };
+    for (int i = 0; i < list.size(); ++i) {
+        QCOMPARE(list[i]->type, types[i]);
+        QCOMPARE(list[i]->param, params[i]);
+        QCOMPARE(list[i]->enabled, i == CPixmap::OpacitySlot);
+        QVERIFY(list[i]->rect.isNull());
+    }
+    // Shared, not copied.
+    QCOMPARE(pixmap.effects().first().data(), list.first().data());
+    QVERIFY(!pixmap.hasWorkingImage());
+}
+
+void TestCPixmap::flipTwiceIsOriginal_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("horizontally");
+    QTest::newRow("horizontal") << 1 << true;
+    QTest::newRow("vertical") << 2 << false;
+}
+
+void TestCPixmap::flipTwiceIsOriginal()
+{
+    QFETCH(int, type);
+    QFETCH(bool, horizontally);
+    const QImage original = asymmetric();
+    CPixmap pixmap(original);
+    pixmap.applyEffect(effect(type));
+    QCOMPARE(shown(pixmap), visible(original.mirrored(horizontally, !horizontally)));
+    pixmap.applyEffect(effect(type));
+    QCOMPARE(shown(pixmap), visible(original));
+}
+
+void TestCPixmap::flipsAndFinetuneCombine()
+{
+    const QImage brightened = rendered(asymmetric(), { apply(17, 40) });
+    QVERIFY(brightened != visible(asymmetric()));
+    QCOMPARE(rendered(asymmetric(), { apply(1), apply(17, 40), apply(2) }), brightened.mirrored(true, true));
+}
+
+void TestCPixmap::resetShowsOriginal()
+{
+    const QImage original = asymmetric();
+    CPixmap pixmap(original);
+    pixmap.applyEffect(effect(17, 40));
+    pixmap.applyEffect(effect(1));
+    QVERIFY(shown(pixmap) != visible(original));
+    pixmap.applyEffect(effect(-1));
+    QCOMPARE(shown(pixmap), visible(original));
+    // The values stay; only the flags go.
+    QCOMPARE(pixmap.effects()[2]->param, 40.0);
+    for (const auto &record : pixmap.effects())
+        QVERIFY(!record->enabled);
+}
+
+void TestCPixmap::resetKeepsValues()
+{
+    CPixmap pixmap(asymmetric());
+    pixmap.applyEffect(effect(15, 30));
+    pixmap.applyEffect(effect(17, 40));
+    pixmap.applyEffect(effect(-1));
+    pixmap.applyEffect(effect(16, 20));
+    QList<bool> enabled;
+    for (const auto &record : pixmap.effects())
+        enabled << record->enabled;
+    QCOMPARE(enabled, QList<bool>({ false, true, false, false, false, false, false, false, false }));
+    // Every value acts once one of them is enabled.
+    QCOMPARE(shown(pixmap), rendered(asymmetric(), { apply(15, 30), apply(17, 40), apply(16, 20) }));
+}
+
+void TestCPixmap::opacityRendersNothing()
+{
+    CPixmap pixmap(asymmetric());
+    pixmap.applyEffect(effect(17, 40));
+    const qint64 key = pixmap.cacheKey();
+    pixmap.applyEffect(PictureEffect { 7, 0.4, QRect(), false });
+    QCOMPARE(pixmap.cacheKey(), key);
+    QCOMPARE(pixmap.effects()[CPixmap::OpacitySlot]->param, 0.4);
+    QVERIFY(pixmap.effects()[CPixmap::OpacitySlot]->enabled);
+}
+
+void TestCPixmap::ignoredTypes_data()
+{
+    QTest::addColumn<int>("type");
+    for (int type : { 0, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 21, -2 })
+        QTest::addRow("type %d", type) << type;
+}
+
+void TestCPixmap::ignoredTypes()
+{
+    QFETCH(int, type);
+    CPixmap pixmap(asymmetric());
+    pixmap.applyEffect(effect(16, 25));
+    const QList<SlotState> before = slotStates(pixmap);
+    const qint64 key = pixmap.cacheKey();
+    pixmap.applyEffect(PictureEffect { type, 50, QRect(), true });
+    QCOMPARE(pixmap.cacheKey(), key);
+    QCOMPARE(slotStates(pixmap), before);
+}
+
+void TestCPixmap::softAlphaBecomesOneBit()
+{
+    const QImage source = softAlpha();
+    CPixmap pixmap(source);
+    QVERIFY(!pixmap.alphaMask().isNull());
+    QCOMPARE(pixmap.toImage(), QPixmap::fromImage(source).toImage());
+
+    pixmap.applyEffect(effect(1));
+    pixmap.applyEffect(effect(1));
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int x = 0; x < source.width(); ++x) {
+        const int expected = qAlpha(source.pixel(x, 0)) >= 128 ? 255 : 0;
+        QCOMPARE(qAlpha(image.pixel(x, 0)), expected);
+    }
+}
+
+void TestCPixmap::withoutAlphaStaysOpaque()
+{
+    CPixmap pixmap(asymmetric());
+    QVERIFY(pixmap.alphaMask().isNull());
+    pixmap.applyEffect(effect(15, -60));
+    pixmap.applyEffect(effect(2));
+    QVERIFY(!pixmap.hasAlphaChannel());
+}
+
+void TestCPixmap::maskAppliedFromFirstRender()
+{
+    const QImage original = asymmetric();
+    CPixmap pixmap(QPixmap::fromImage(original), leftHalf);
+    QCOMPARE(shown(pixmap), visible(original));
+    pixmap.applyEffect(effect(1));
+    pixmap.applyEffect(effect(1));
+    const QImage image = pixmap.toImage();
+    QCOMPARE(qAlpha(image.pixel(0, 4)), 255);
+    QCOMPARE(qAlpha(image.pixel(12, 4)), 0);
+}
+
+void TestCPixmap::setAlphaMask()
+{
+    const QImage original = asymmetric();
+    CPixmap pixmap(original);
+    pixmap.applyEffect(effect(17, 40));
+    pixmap.applyEffect(effect(1));
+    pixmap.setAlphaMask(rightHalf);
+    // The working copy under the mask, without the slots...
+    QImage expected = original.convertToFormat(QImage::Format_ARGB32);
+    expected.setAlphaChannel(rightHalf);
+    QCOMPARE(shown(pixmap), visible(expected));
+    QCOMPARE(pixmap.alphaMask(), rightHalf);
+    // ...until the next render applies both, the mask before the mirror.
+    pixmap.applyEffect(effect(2));
+    pixmap.applyEffect(effect(2));
+    const QImage image = pixmap.toImage();
+    QCOMPARE(qAlpha(image.pixel(0, 4)), 255);
+    QCOMPARE(qAlpha(image.pixel(12, 4)), 0);
+    QCOMPARE(shown(pixmap), rendered(original, { setMask(rightHalf), apply(17, 40), apply(1) }));
+}
+
+void TestCPixmap::setEffects()
+{
+    CPixmap pixmap(asymmetric());
+    pixmap.setEffects(records({ { 17, 40, QRect(), true }, { 19, 6500, QRect(), false }, { 1, 99, QRect(), true },
+        { 7, 0.5, QRect(), true }, { -1, 0, QRect(), true }, { 12, 3, QRect(), true } }));
+    const QList<SlotState> expected { { 0, false }, { 0, false }, { 40, true }, { 0, false }, { 6500, false },
+        { 10, false }, { 0, true }, { 0, false }, { 0.5, true } };
+    QCOMPARE(slotStates(pixmap), expected);
+    QCOMPARE(shown(pixmap), rendered(asymmetric(), { apply(19, 6500), apply(-1), apply(17, 40), apply(1) }));
+}
+
+void TestCPixmap::dropWorkingImage_data()
+{
+    QTest::addColumn<QList<Step>>("before");
+    QTest::addColumn<QList<Step>>("after");
+    // Made again from the pixmap, the working copy would carry the flip and
+    // the brightening, and lose the pixels under the mask.
+    QTest::newRow("flip") << QList<Step> { apply(17, 40), apply(1) } << QList<Step> { apply(1) };
+    QTest::newRow("fine-tune") << QList<Step> { apply(17, 40) } << QList<Step> { apply(16, 30) };
+    QTest::newRow("new mask") << QList<Step> { setMask(leftHalf), apply(2) } << QList<Step> { setMask(rightHalf) };
+    QTest::newRow("mask, then render") << QList<Step> { setMask(leftHalf) }
+                                       << QList<Step> { setMask(rightHalf), apply(15, 50) };
+    QTest::newRow("dropped twice") << QList<Step> { apply(1) } << QList<Step> { apply(2), apply(-1) };
+}
+
+void TestCPixmap::dropWorkingImage()
+{
+    QFETCH(QList<Step>, before);
+    QFETCH(QList<Step>, after);
+    const QImage source = asymmetric();
+    CPixmap pixmap(source);
+    for (const Step &step : before)
+        step(pixmap);
+    QVERIFY(pixmap.hasWorkingImage());
+    pixmap.dropWorkingImage();
+    QVERIFY(!pixmap.hasWorkingImage());
+    for (const Step &step : after) {
+        step(pixmap);
+        pixmap.dropWorkingImage();
+    }
+    QCOMPARE(shown(pixmap), rendered(source, before + after));
+}
+
+void TestCPixmap::refusedMemoryChangesNothing_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::newRow("fine-tune") << apply(15, 50);
+    QTest::newRow("flip") << apply(1);
+    QTest::newRow("reset") << apply(-1);
+    QTest::newRow("set effects") << Step([](CPixmap &pixmap) {
+        pixmap.setEffects(records({ { 16, 70, QRect(), true } }));
+    });
+    QTest::newRow("mask") << setMask(leftHalf);
+}
+
+void TestCPixmap::refusedMemoryChangesNothing()
+{
+    QFETCH(Step, step);
+    CPixmap pixmap(asymmetric());
+    pixmap.applyEffect(effect(17, 40));
+    const QList<SlotState> before = slotStates(pixmap);
+    const qint64 key = pixmap.cacheKey();
+
+    CPixmap::setMemoryCheck(&refuseEverything);
+    step(pixmap);
+    QCOMPARE(pixmap.cacheKey(), key);
+    QCOMPARE(slotStates(pixmap), before);
+    QVERIFY(pixmap.alphaMask().isNull());
+}
+
+ZT_TEST_MAIN(TestCPixmap)
+#include "tst_cpixmap.moc"
