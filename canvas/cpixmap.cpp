@@ -1,6 +1,8 @@
 #include "cpixmap.h"
 
 #include "imagespill.h"
+#include "picturecompose.h"
+#include "renderscratch.h"
 
 #include "availablememory.h"
 #include "pictureadjuster.h"
@@ -35,16 +37,6 @@ int slotOf(int type)
 bool isFinetune(int type)
 {
     return type >= PictureEffect::Saturation && type <= PictureEffect::Tint;
-}
-
-// The mask (white where opaque, stretched to the picture) becomes the
-// picture's alpha. Converting first keeps setAlphaChannel from copying a
-// buffer shared with the working copy before it converts it.
-void applyMask(QImage &image, const QImage &mask)
-{
-    if (!image.hasAlphaChannel())
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    image.setAlphaChannel(mask);
 }
 
 CPixmap::MemoryCheck memoryCheck = &zt::fitsInAvailableMemory;
@@ -159,17 +151,21 @@ void CPixmap::setAlphaMask(const QImage &mask)
 {
     if (isNull())
         return;
+    // The working copy if it must be made, the mask stretched to the picture
+    // (an opaque picture to draw it on and its alpha) and the new pixmap.
     const std::int64_t pixels = std::int64_t(width()) * height();
-    // The working copy if it must be made, the picture with alpha, the mask
-    // converted to 8 bits and the new pixmap.
-    const std::int64_t bytes = (hasWorkingImage() ? 0 : 3 * pixels) + 4 * pixels + pixels;
+    const std::int64_t bytes = (hasWorkingImage() ? 0 : 3 * pixels) + 5 * pixels + 4 * pixels;
     if (!memoryAllows(bytes) || !ensureWorkingImage())
         return;
-    QImage masked = m_workingImage;
-    applyMask(masked, mask);
-    if (masked.isNull())
+    QImage alpha = PictureCompose::alphaFor(mask, m_workingImage.size());
+    if (alpha.isNull() && !mask.isNull())
         return;
-    QPixmap::operator=(QPixmap::fromImage(std::move(masked)));
+    std::swap(alpha, m_alpha);
+    // The slots wait for the next render.
+    if (!show(m_workingImage, false, false)) {
+        std::swap(alpha, m_alpha);
+        return;
+    }
     m_alphaMask = mask;
 }
 
@@ -183,6 +179,8 @@ void CPixmap::dropWorkingImage()
             return;
     }
     m_workingImage = QImage();
+    // Made again from the mask when needed.
+    m_alpha = QImage();
 }
 
 bool CPixmap::ensureWorkingImage()
@@ -196,6 +194,14 @@ bool CPixmap::ensureWorkingImage()
     else
         m_workingImage = toImage().convertToFormat(QImage::Format_BGR888);
     return !m_workingImage.isNull();
+}
+
+bool CPixmap::ensureAlpha()
+{
+    if (m_alphaMask.isNull() || !m_alpha.isNull())
+        return true;
+    m_alpha = PictureCompose::alphaFor(m_alphaMask, m_workingImage.size());
+    return !m_alpha.isNull();
 }
 
 void CPixmap::rerenderOrRestore(const SlotValues &before)
@@ -212,54 +218,62 @@ bool CPixmap::rerender()
     bool adjust = false;
     for (int i = FirstFinetuneSlot; i <= LastFinetuneSlot; ++i)
         adjust = adjust || slot(i).enabled;
-    const bool masked = !m_alphaMask.isNull();
-    const bool flipH = slot(FlipHorizontalSlot).enabled;
-    const bool flipV = slot(FlipVerticalSlot).enabled;
 
-    // What the steps below allocate at most, besides what exists already.
+    // What the steps below may allocate, besides what exists already.
     const std::int64_t pixels = std::int64_t(width()) * height();
-    std::int64_t bytes = 4 * pixels; // the new pixmap
+    std::int64_t bytes = 4 * pixels; // the new pixmap, when the old one's pixels are shared
     if (!hasWorkingImage())
         bytes += 3 * pixels;
     if (adjust)
-        bytes += 3 * pixels + 3 * pixels; // the copy and the filters' own buffers
-    if (masked)
-        bytes += 4 * pixels + pixels; // the picture with alpha, the 8-bit mask
-    if (flipH || flipV)
-        bytes += 4 * pixels;
-    if (!memoryAllows(bytes) || !ensureWorkingImage())
+        bytes += 3 * pixels + 3 * pixels; // the render buffer and the filters' own
+    if (!m_alphaMask.isNull() && m_alpha.isNull())
+        bytes += 5 * pixels; // the mask stretched to the picture
+    if (!memoryAllows(bytes) || !ensureWorkingImage() || !ensureAlpha())
         return false;
+
+    if (!adjust)
+        return show(m_workingImage, slot(FlipHorizontalSlot).enabled, slot(FlipVerticalSlot).enabled);
+
     if (!m_adjuster)
         m_adjuster = std::make_unique<PictureAdjuster>(m_workingImage.width(), m_workingImage.height());
-
-    // Without adjustments the steps below convert into buffers of their own
-    // and the working copy is merely shared, never written.
-    QImage image = m_workingImage;
-    if (adjust) {
-        image = m_workingImage.copy();
-        if (image.isNull())
-            return false;
-        // Every value takes part once any of them is enabled.
-        PictureAdjustments record;
-        record.saturation = int(slot(0).param);
-        record.contrast = int(slot(1).param);
-        record.brightness = int(slot(2).param);
-        record.sharpness = int(slot(3).param);
-        record.temperature = int(slot(4).param);
-        record.tint = int(slot(5).param);
-        m_adjuster->setAdjustments(record);
-        m_adjuster->applyAdjustments(image.bits(), image.width(), image.height(), int(image.bytesPerLine()));
-    }
-    if (masked)
-        applyMask(image, m_alphaMask);
-    // The mask goes on before mirroring, so transparent areas turn with the
-    // picture. A buffer of the render's own is mirrored in place; one shared
-    // with the working copy into a new one.
-    if (flipH || flipV)
-        image = image.isDetached() ? std::move(image).mirrored(flipH, flipV) : image.mirrored(flipH, flipV);
+    QImage image = RenderScratch::take(m_workingImage.size());
     if (image.isNull())
         return false;
-    QPixmap::operator=(QPixmap::fromImage(std::move(image)));
+    PictureCompose::copyPixels(m_workingImage, image);
+    // Every value takes part once any of them is enabled.
+    PictureAdjustments record;
+    record.saturation = int(slot(0).param);
+    record.contrast = int(slot(1).param);
+    record.brightness = int(slot(2).param);
+    record.sharpness = int(slot(3).param);
+    record.temperature = int(slot(4).param);
+    record.tint = int(slot(5).param);
+    m_adjuster->setAdjustments(record);
+    m_adjuster->applyAdjustments(image.bits(), image.width(), image.height(), int(image.bytesPerLine()));
+    const bool shown = show(image, slot(FlipHorizontalSlot).enabled, slot(FlipVerticalSlot).enabled);
+    RenderScratch::keep(std::move(image));
+    return shown;
+}
+
+bool CPixmap::show(const QImage &bgr, bool flipH, bool flipV)
+{
+    // The pixmap's own pixels are written over when nothing else shares
+    // them and their format fits; the old picture is gone by then, which is
+    // why this comes last and cannot fail.
+    QImage target = toImage();
+    const QSize size = QPixmap::size();
+    QPixmap::operator=(QPixmap());
+    const QImage::Format format = PictureCompose::outputFormat(!m_alpha.isNull());
+    if (target.format() != format || target.size() != size || !target.isDetached()) {
+        QImage fresh(size, format);
+        if (fresh.isNull()) {
+            QPixmap::operator=(QPixmap::fromImage(std::move(target)));
+            return false;
+        }
+        target = std::move(fresh);
+    }
+    PictureCompose::compose(bgr, m_alpha, flipH, flipV, target);
+    QPixmap::operator=(QPixmap::fromImage(std::move(target)));
     return true;
 }
 

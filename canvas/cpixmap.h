@@ -20,8 +20,9 @@ class PictureAdjuster;
 //
 // Every change renders the pixmap again from the working copy with all the
 // slots applied in one fixed order (adjust, mask, mirror), so effects never
-// pile up on each other. A render or mask change whose buffers the memory
-// cannot hold changes nothing.
+// pile up on each other. A render writes over the pixmap's own pixels where
+// it can, so a slider drag allocates nothing per step. A render or mask
+// change whose buffers the memory cannot hold changes nothing.
 class CPixmap : public QPixmap
 {
 public:
@@ -83,7 +84,10 @@ private:
     // Renders; on false (memory refused) the slots get `before` back.
     void rerenderOrRestore(const SlotValues &before);
     bool rerender();
+    // Makes the pixmap the BGR picture under the mask, mirrored as asked.
+    bool show(const QImage &bgr, bool flipH, bool flipV);
     bool ensureWorkingImage();
+    bool ensureAlpha();
     bool memoryAllows(std::int64_t newBytes) const;
     SlotValues slotValues() const;
     void restoreSlots(const SlotValues &values);
@@ -92,6 +96,8 @@ private:
 
     QImage m_workingImage;
     QImage m_alphaMask;
+    // The mask as the alpha of a picture of the working copy's size.
+    QImage m_alpha;
     PictureEffectList m_effectList;
     std::unique_ptr<PictureAdjuster> m_adjuster;
     // The working copy, once dropped.

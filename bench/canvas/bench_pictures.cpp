@@ -1,0 +1,279 @@
+// Canvas pictures of 24 megapixels (6000 x 4000).
+//
+//   bench_pictures memory [FOLDER]    20 pictures loaded from JPEG files (made
+//                                     in FOLDER once, default a temporary
+//                                     folder), 5 of them fine-tuned, then the
+//                                     canvas painted for output at 1920 x 1080;
+//                                     resident memory after each step and the
+//                                     peak, and one photo's cost untouched and
+//                                     fine-tuned
+//   bench_pictures latency [RUNS]     one fine-tune step, from the value to the
+//                                     repainted item, against the adjustment
+//                                     pass alone with the same record on the
+//                                     same buffer (medians of RUNS, default 10)
+
+#include "abstractscene.h"
+#include "cpixmap.h"
+#include "imagefilereader.h"
+#include "pictureadjuster.h"
+#include "picturecontent.h"
+#include "renderscratch.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int pictureWidth = 6000;
+constexpr int pictureHeight = 4000;
+
+// A photo-like picture: smooth gradients with fine texture, so the JPEG is of
+// a realistic size and the decoder does real work.
+QImage makePhoto(int seed)
+{
+    QImage image(pictureWidth, pictureHeight, QImage::Format_RGB32);
+    for (int y = 0; y < pictureHeight; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < pictureWidth; ++x) {
+            const int grain = ((x * 13 + y * 7 + seed * 31) ^ (x * y)) & 15;
+            row[x] = qRgb((x / 24 + seed * 11 + grain) & 255, (y / 16 + grain) & 255, ((x + y) / 40 + seed * 5) & 255);
+        }
+    }
+    return image;
+}
+
+// Kilobytes from /proc/self/status ("VmRSS", "VmHWM").
+long statusKb(const char *key)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    // The file reports no size: read it whole.
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key)) + 1).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+double mb(long kb)
+{
+    return kb / 1024.0;
+}
+
+void resetPeak()
+{
+    QFile file(QStringLiteral("/proc/self/clear_refs"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("5");
+}
+
+int runMemory(const QString &folderArgument)
+{
+    QTemporaryDir temporary;
+    const QString folder = folderArgument.isEmpty() ? temporary.path() : folderArgument;
+    QDir().mkpath(folder);
+    QStringList files;
+    for (int i = 0; i < 20; ++i) {
+        const QString path = QDir(folder).filePath(QStringLiteral("photo-%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        if (!QFile::exists(path)) {
+            std::printf("making %s\n", qPrintable(path));
+            if (!makePhoto(i).save(path, "JPEG", 90))
+                return 1;
+        }
+        files << path;
+    }
+    resetPeak();
+    const long base = statusKb("VmRSS:");
+
+    AbstractScene scene;
+    scene.resizeScene(QSize(1920, 1080));
+    std::vector<PictureContent *> items;
+    for (int i = 0; i < files.size(); ++i) {
+        auto *item = new PictureContent(false, &scene, 0, nullptr);
+        if (!item->loadFile(files.at(i), true, false, true, false)) {
+            std::printf("cannot load %s\n", qPrintable(files.at(i)));
+            return 1;
+        }
+        // A 5 x 4 grid of 384 x 256 pictures.
+        item->setContentRect(QRect(-192, -128, 384, 256), false);
+        item->setPos(192 + (i % 5) * 384, 135 + (i / 5) * 270);
+        items.push_back(item);
+    }
+    const long loaded = statusKb("VmRSS:");
+
+    for (int i = 0; i < 5; ++i) {
+        items[i]->applyEffect(PictureEffect { PictureEffect::Saturation, 25, QRect(), false });
+        items[i]->applyEffect(PictureEffect { PictureEffect::Brightness, 20, QRect(), false });
+    }
+    const long tuned = statusKb("VmRSS:");
+
+    QImage output(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    output.fill(Qt::white);
+    {
+        AbstractScene::setRendering(true);
+        QPainter painter(&output);
+        scene.render(&painter, QRectF(output.rect()), scene.sceneRect());
+        AbstractScene::setRendering(false);
+    }
+    const long painted = statusKb("VmRSS:");
+    const long peak = statusKb("VmHWM:");
+
+    std::printf("resident memory (MB): start %.0f, 20 loaded %.0f, 5 fine-tuned %.0f, painted %.0f; peak %.0f\n",
+        mb(base), mb(loaded), mb(tuned), mb(painted), mb(peak));
+    std::printf(
+        "one photo: untouched %.1f MB, fine-tuned %.1f MB more\n", mb(loaded - base) / 20, mb(tuned - loaded) / 5);
+    std::printf("after the last step %.0f MB above the start (budget 2.5 GB), peak %.0f MB (budget 2.8 GB)\n",
+        mb(painted - base), mb(peak));
+
+    // Dropping the working copies of the fine-tuned pictures (they go to
+    // temporary files), and the first render after a drop (mapped back).
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 5; ++i)
+        items[i]->dropWorkingImage();
+    const double dropSeconds = timer.nsecsElapsed() / 1e9;
+    RenderScratch::release();
+    const long dropped = statusKb("VmRSS:");
+    timer.start();
+    items[0]->applyEffect(PictureEffect { PictureEffect::Contrast, 10, QRect(), false });
+    const double renderSeconds = timer.nsecsElapsed() / 1e9;
+    timer.start();
+    items[0]->applyEffect(PictureEffect { PictureEffect::Contrast, 11, QRect(), false });
+    const double nextSeconds = timer.nsecsElapsed() / 1e9;
+    std::printf("5 working copies dropped in %.2f s: %.0f MB resident; the next render %.3f s, the one after %.3f s\n",
+        dropSeconds, mb(dropped), renderSeconds, nextSeconds);
+    return 0;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Case
+{
+    const char *name;
+    std::vector<PictureEffect> settings; // before the measured steps
+    bool masked;
+    int steppedType; // the value that moves one step per run
+};
+
+void runLatencyCase(const Case &c, const QImage &photo, int runs)
+{
+    AbstractScene scene;
+    scene.resizeScene(QSize(1200, 900));
+    QGraphicsView view(&scene);
+    view.resize(1200, 900);
+    view.show();
+    while (!view.windowHandle() || !view.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    auto *item = new PictureContent(false, &scene, 0, nullptr);
+    item->loadImage(QString(), photo, false, false, false);
+    item->setContentRect(QRect(-450, -300, 900, 600), false);
+    item->setPos(600, 450);
+    if (c.masked) {
+        // An ellipse, the shape of a mosaic mask.
+        QImage mask(photo.size(), QImage::Format_MonoLSB);
+        mask.fill(0);
+        QPainter painter(&mask);
+        painter.setBrush(Qt::color1);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(mask.rect());
+        painter.end();
+        item->setMaskImage(mask);
+    }
+    for (const PictureEffect &effect : c.settings)
+        item->applyEffect(effect);
+    view.viewport()->repaint();
+
+    std::vector<double> steps, repaints;
+    QElapsedTimer timer;
+    for (int i = 0; i <= runs; ++i) {
+        const double value = item->effects().at(c.steppedType - PictureEffect::Saturation)->param + (i % 2 ? -1 : 1);
+        timer.start();
+        item->applyEffect(PictureEffect { c.steppedType, value, QRect(), false });
+        const qint64 rendered = timer.nsecsElapsed();
+        view.viewport()->repaint();
+        if (i > 0) { // the first step makes the working copy and the adjuster
+            steps.push_back(timer.nsecsElapsed() / 1e9);
+            repaints.push_back((timer.nsecsElapsed() - rendered) / 1e9);
+        }
+    }
+
+    // The pass alone: the record the last step rendered, on the same
+    // picture's pixels, put back into one buffer before each run.
+    PictureAdjustments record;
+    const PictureEffectList values = item->effects();
+    record.saturation = int(values.at(0)->param);
+    record.contrast = int(values.at(1)->param);
+    record.brightness = int(values.at(2)->param);
+    record.sharpness = int(values.at(3)->param);
+    record.temperature = int(values.at(4)->param);
+    record.tint = int(values.at(5)->param);
+    const QImage working = photo.convertToFormat(QImage::Format_BGR888);
+    QImage buffer = working.copy();
+    PictureAdjuster adjuster(working.width(), working.height());
+    adjuster.setAdjustments(record);
+    std::vector<double> passes;
+    for (int i = 0; i <= runs; ++i) {
+        std::memcpy(buffer.bits(), working.constBits(), std::size_t(working.sizeInBytes()));
+        timer.start();
+        adjuster.applyAdjustments(buffer.bits(), buffer.width(), buffer.height(), int(buffer.bytesPerLine()));
+        if (i > 0)
+            passes.push_back(timer.nsecsElapsed() / 1e9);
+    }
+    const double step = median(steps);
+    const double pass = median(passes);
+    std::printf("%-28s step %.3f s (repaint %.3f s), pass %.3f s, ratio %.2f, beyond the pass %.3f s\n", c.name, step,
+        median(repaints), pass, step / pass, step - pass);
+}
+
+int runLatency(int runs)
+{
+    const QImage photo = makePhoto(3);
+    using E = PictureEffect;
+    const std::vector<PictureEffect> allSix { { E::Saturation, 20, {}, false }, { E::Contrast, 15, {}, false },
+        { E::Brightness, 25, {}, false }, { E::Sharpness, 30, {}, false }, { E::Temperature, 6500, {}, false },
+        { E::Tint, 30, {}, false } };
+    std::vector<PictureEffect> flipped = allSix;
+    flipped.push_back({ E::FlipHorizontal, 0, {}, false });
+    const Case cases[] = {
+        { "one value (brightness)", { { E::Brightness, 40, {}, false } }, false, E::Brightness },
+        { "all six values", allSix, false, E::Brightness },
+        { "all six, a mask and a flip", flipped, true, E::Brightness },
+    };
+    for (const Case &c : cases)
+        runLatencyCase(c, photo, runs);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    installImageReaderAllocationLimit();
+    const QStringList args = app.arguments();
+    const QString mode = args.value(1);
+    if (mode == QLatin1String("memory"))
+        return runMemory(args.value(2));
+    if (mode == QLatin1String("latency"))
+        return runLatency(std::max(1, args.value(2, QStringLiteral("10")).toInt()));
+    std::fprintf(stderr, "usage: bench_pictures memory [FOLDER] | latency [RUNS]\n");
+    return 2;
+}

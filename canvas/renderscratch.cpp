@@ -1,0 +1,58 @@
+#include "renderscratch.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+constexpr int keepMs = 3000;
+
+QImage &kept()
+{
+    static QImage image;
+    return image;
+}
+
+QTimer *releaseTimer()
+{
+    static QPointer<QTimer> timer;
+    if (!timer && QCoreApplication::instance()) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(keepMs);
+        QObject::connect(timer, &QTimer::timeout, &RenderScratch::release);
+    }
+    return timer;
+}
+
+} // namespace
+
+QImage RenderScratch::take(const QSize &size)
+{
+    QImage image = std::move(kept());
+    kept() = QImage();
+    if (image.size() == size && image.isDetached())
+        return image;
+    image = QImage();
+    return QImage(size, QImage::Format_BGR888);
+}
+
+void RenderScratch::keep(QImage image)
+{
+    QTimer *timer = releaseTimer();
+    if (!timer)
+        return;
+    kept() = std::move(image);
+    timer->start();
+}
+
+void RenderScratch::release()
+{
+    kept() = QImage();
+}
+
+bool RenderScratch::isKept()
+{
+    return !kept().isNull();
+}
