@@ -271,23 +271,22 @@ void PictureContent::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
     setSelected(true);
 
     QMenu menu;
-    auto add
-        = [&menu](const char *icon, const QString &text) { return menu.addAction(QIcon(QLatin1String(icon)), text); };
-    connect(add(":/data/action-order-front24.png", tr("To Front")), &QAction::triggered, this,
+    menu.addAction(QIcon(QStringLiteral(":/data/action-order-front24.png")), tr("To Front"), this,
         &PictureContent::slotStackFront);
-    connect(add(":/data/action-order-raise24.png", tr("Raise")), &QAction::triggered, this,
-        &PictureContent::slotStackRaise);
-    connect(add(":/data/action-order-lower24.png", tr("Lower")), &QAction::triggered, this,
-        &PictureContent::slotStackLower);
-    connect(add(":/data/action-order-back24.png", tr("To Back")), &QAction::triggered, this,
-        &PictureContent::slotStackBack);
+    menu.addAction(
+        QIcon(QStringLiteral(":/data/action-order-raise24.png")), tr("Raise"), this, &PictureContent::slotStackRaise);
+    menu.addAction(
+        QIcon(QStringLiteral(":/data/action-order-lower24.png")), tr("Lower"), this, &PictureContent::slotStackLower);
+    menu.addAction(
+        QIcon(QStringLiteral(":/data/action-order-back24.png")), tr("To Back"), this, &PictureContent::slotStackBack);
     menu.addSeparator();
-    connect(add(":/data/action-flip-horizontal24.png", tr("Flip H")), &QAction::triggered, this,
+    menu.addAction(QIcon(QStringLiteral(":/data/action-flip-horizontal24.png")), tr("Flip H"), this,
         &PictureContent::flipHorizontally);
-    connect(add(":/data/action-flip-vertical24.png", tr("Flip V")), &QAction::triggered, this,
+    menu.addAction(QIcon(QStringLiteral(":/data/action-flip-vertical24.png")), tr("Flip V"), this,
         &PictureContent::flipVertically);
     menu.addSeparator();
-    connect(add(":/data/action-delete.png", tr("Remove")), &QAction::triggered, this, &PictureContent::requestRemoval);
+    menu.addAction(
+        QIcon(QStringLiteral(":/data/action-delete.png")), tr("Remove"), this, &AbstractContent::requestRemoval);
     menu.exec(event->screenPos());
     event->accept();
 }

@@ -8,12 +8,13 @@
 
 namespace itemxml {
 
-// The item's element, written as the only element of document.
-inline QDomElement writeItem(AbstractContent &item, QDomDocument &document)
+// The item's element, written as the only element of document, with paths
+// relative to baseDir.
+inline QDomElement writeItem(AbstractContent &item, QDomDocument &document, const QDir &baseDir = QDir())
 {
     QDomElement element = document.createElement(QStringLiteral("item"));
     document.appendChild(element);
-    item.writeXml(element, QDir());
+    item.writeXml(element, baseDir);
     return element;
 }
 

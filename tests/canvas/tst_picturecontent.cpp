@@ -1,5 +1,6 @@
 #include "abstractscene.h"
 #include "cpixmap.h"
+#include "menutesthelpers.h"
 #include "picturecontent.h"
 #include "staticimageplugins.h"
 #include "testmain.h"
@@ -10,10 +11,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
 
 using namespace TestPictures;
 
@@ -76,36 +75,27 @@ QImage drawn(const QPixmap &pixmap, const QSize &size, qreal ratio = 1)
 }
 
 // Opens the item's context menu and, from inside its event loop, lists its
-// entries (an entry without icon or with a shortcut is marked) and triggers
-// the one with the given text.
-QStringList runContextMenu(QGraphicsScene &scene, PictureContent &item, const QString &trigger)
+// entries (marking one without icon or with a shortcut) and triggers the one
+// with the given text.
+QStringList runContextMenu(QGraphicsScene &scene, PictureContent &item, const QString &trigger, bool *accepted)
 {
     QStringList texts;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll.stop();
-        for (QAction *action : menu->actions()) {
-            if (action->isSeparator()) {
-                texts << QStringLiteral("-");
-                continue;
-            }
-            const bool plain = !action->icon().isNull() && action->shortcut().isEmpty();
-            texts << (plain ? action->text() : QStringLiteral("(%1)").arg(action->text()));
-            if (action->text() == trigger)
-                action->trigger();
+    menutest::whenMenuShown([&](QMenu *menu) {
+        texts = menutest::actionTexts(menu);
+        for (int i = 0; i < texts.size(); ++i) {
+            const QAction *action = menu->actions().at(i);
+            if (!action->isSeparator() && (action->icon().isNull() || !action->shortcut().isEmpty()))
+                texts[i] = QStringLiteral("(%1)").arg(texts[i]);
         }
-        menu->close();
+        if (QAction *action = menutest::actionNamed(menu, trigger))
+            action->trigger();
     });
-    poll.start();
     QGraphicsSceneContextMenuEvent event(QEvent::GraphicsSceneContextMenu);
     event.setScenePos(item.scenePos());
     event.setScreenPos(QPoint(100, 100));
     event.setAccepted(false);
     QCoreApplication::sendEvent(&scene, &event);
+    *accepted = event.isAccepted();
     return texts;
 }
 
@@ -411,7 +401,9 @@ void TestPictureContent::contextMenu()
     item.setPos(100, 100);
     QSignalSpy spy(&item, signal.constData());
 
-    const QStringList texts = runContextMenu(scene, item, entry);
+    bool accepted = false;
+    const QStringList texts = runContextMenu(scene, item, entry, &accepted);
+    QVERIFY(accepted);
     QCOMPARE(texts, QStringList({ "To Front", "Raise", "Lower", "To Back", "-", "Flip H", "Flip V", "-", "Remove" }));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first(), arguments);

@@ -1,4 +1,5 @@
 #include "cpixmap.h"
+#include "itemxmlhelpers.h"
 #include "picturecontent.h"
 #include "testmain.h"
 #include "testpictures.h"
@@ -9,14 +10,6 @@
 using namespace TestPictures;
 
 namespace {
-
-QDomElement written(PictureContent &item, QDomDocument &document, const QDir &baseDir)
-{
-    QDomElement element = document.createElement(QStringLiteral("item"));
-    document.appendChild(element);
-    item.writeXml(element, baseDir);
-    return element;
-}
 
 // A picture element as a project holds it, from its children's markup.
 QDomElement parsed(QDomDocument &document, const QString &children)
@@ -34,14 +27,6 @@ QStringList texts(const QDomElement &element, const QString &tag)
     for (QDomElement e = element.firstChildElement(tag); !e.isNull(); e = e.nextSiblingElement(tag))
         list << e.text();
     return list;
-}
-
-QStringList childNames(const QDomElement &element)
-{
-    QStringList names;
-    for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        names << e.tagName();
-    return names;
 }
 
 QStringList effectAttributes(const QDomElement &element)
@@ -95,9 +80,9 @@ void TestPictureXml::freshPicture()
     PictureContent item(false, nullptr, 0, nullptr);
     QVERIFY(item.loadFile(m_photo, true, true, true, false));
     QDomDocument document;
-    const QDomElement element = written(item, document, QDir(m_dir.path()));
+    const QDomElement element = itemxml::writeItem(item, document, QDir(m_dir.path()));
     QCOMPARE(element.tagName(), QStringLiteral("picture"));
-    const QStringList names = childNames(element);
+    const QStringList names = itemxml::childNames(element);
     QCOMPARE(names.mid(names.indexOf("relativeFilePath")), QStringList({ "relativeFilePath", "fileUrl", "effects" }));
     QCOMPARE(texts(element, "relativeFilePath"), QStringList { "photo.png" });
     QCOMPARE(texts(element, "fileUrl"), QStringList { QFileInfo(m_photo).canonicalFilePath() });
@@ -119,7 +104,7 @@ void TestPictureXml::movedFileFoundRelatively()
     QCOMPARE(item.contentRect(), QRect(-50, -40, 100, 80));
 
     QDomDocument out;
-    const QDomElement again = written(item, out, QDir(m_dir.path()));
+    const QDomElement again = itemxml::writeItem(item, out, QDir(m_dir.path()));
     QCOMPARE(texts(again, "relativeFilePath"), QStringList { "./pictures/../photo.png" });
     QCOMPARE(texts(again, "fileUrl"), QStringList({ "/old/place/photo.png", "/older/place/photo.png", m_photo }));
 }
@@ -151,7 +136,7 @@ void TestPictureXml::relativePathPlacement()
     item.readXml(element, QDir(m_dir.path()));
 
     QDomDocument out;
-    const QDomElement again = ::written(item, out, QDir(m_dir.path()));
+    const QDomElement again = itemxml::writeItem(item, out, QDir(m_dir.path()));
     QStringList paths;
     for (QDomElement e = again.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         if (e.tagName() == "fileUrl" || e.tagName() == "relativeFilePath")
@@ -244,7 +229,7 @@ void TestPictureXml::opacity()
     // Written and read again it stays, and the slot carries it.
     item.setContentOpacity(0.5);
     QDomDocument out;
-    QDomElement again = written(item, out, QDir());
+    QDomElement again = itemxml::writeItem(item, out, QDir());
     QVERIFY(effectAttributes(again).contains("7 0.5 1"));
     PictureContent copy(false, nullptr, 0, nullptr);
     QVERIFY(copy.readXml(again, QDir()));
@@ -261,7 +246,7 @@ void TestPictureXml::unicodeFolderRoundTrip()
     item.applyEffect(PictureEffect { 16, 35, QRect(), false });
 
     QDomDocument out;
-    written(item, out, QDir(m_dir.path()));
+    itemxml::writeItem(item, out, QDir(m_dir.path()));
     const QByteArray bytes = out.toByteArray(2);
     QDomDocument in;
     QVERIFY(in.setContent(bytes));

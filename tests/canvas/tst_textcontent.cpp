@@ -1,6 +1,7 @@
 #include "abstractscene.h"
 #include "beziercubicitem.h"
 #include "framecatalog.h"
+#include "menutesthelpers.h"
 #include "modaldialogs.h"
 #include "richtexteditor.h"
 #include "richtexteditordialog.h"
@@ -36,40 +37,6 @@ QFont font32()
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(32);
     return font;
-}
-
-// Runs action on the item's context menu once it is up, then closes it.
-QPointer<QTimer> whenMenuShown(const std::function<void(QMenu *)> &action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(menu);
-        menu->close();
-    });
-    timer->start();
-    return timer;
-}
-
-QStringList actionTexts(const QMenu *menu)
-{
-    QStringList texts;
-    for (const QAction *action : menu->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    return texts;
-}
-
-QAction *actionNamed(const QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
 }
 
 } // namespace
@@ -490,11 +457,11 @@ void TestTextContent::contextMenu()
 
     QStringList shownActions;
     bool iconsPresent = true;
-    whenMenuShown([&](QMenu *menu) {
-        shownActions = actionTexts(menu);
+    menutest::whenMenuShown([&](QMenu *menu) {
+        shownActions = menutest::actionTexts(menu);
         for (const QAction *action : menu->actions())
             iconsPresent = iconsPresent && (action->isSeparator() || !action->icon().isNull());
-        if (QAction *action = actionNamed(menu, choice))
+        if (QAction *action = menutest::actionNamed(menu, choice))
             action->trigger();
     });
     QGraphicsSceneContextMenuEvent event(QEvent::GraphicsSceneContextMenu);
