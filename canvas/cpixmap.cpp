@@ -171,6 +171,9 @@ void CPixmap::setAlphaMask(const QImage &mask)
 
 void CPixmap::dropWorkingImage()
 {
+    // Whoever frees memory now is about to need it: the buffer kept for the
+    // next fine-tune step goes too.
+    RenderScratch::release();
     if (m_workingImage.isNull())
         return;
     if (!m_spill) {

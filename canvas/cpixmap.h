@@ -67,7 +67,8 @@ public:
     // they would have shown without the drop: the pixmap already shows the
     // effects and mask, so the copy is kept in a temporary file and mapped
     // back instead of being made again from the pixmap. When the file cannot
-    // be written the copy stays.
+    // be written the copy stays. The buffer kept for the next fine-tune step
+    // is freed too.
     void dropWorkingImage();
     bool hasWorkingImage() const { return !m_workingImage.isNull(); }
 

@@ -17,7 +17,6 @@
 #include "imagefilereader.h"
 #include "pictureadjuster.h"
 #include "picturecontent.h"
-#include "renderscratch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -146,7 +145,6 @@ int runMemory(const QString &folderArgument)
     for (int i = 0; i < 5; ++i)
         items[i]->dropWorkingImage();
     const double dropSeconds = timer.nsecsElapsed() / 1e9;
-    RenderScratch::release();
     const long dropped = statusKb("VmRSS:");
     timer.start();
     items[0]->applyEffect(PictureEffect { PictureEffect::Contrast, 10, QRect(), false });

@@ -1,4 +1,5 @@
 #include "cpixmap.h"
+#include "renderscratch.h"
 #include "testmain.h"
 #include "testpictures.h"
 
@@ -302,6 +303,7 @@ void TestCPixmap::dropWorkingImage()
     QVERIFY(pixmap.hasWorkingImage());
     pixmap.dropWorkingImage();
     QVERIFY(!pixmap.hasWorkingImage());
+    QVERIFY(!RenderScratch::isKept());
     for (const Step &step : after) {
         step(pixmap);
         pixmap.dropWorkingImage();

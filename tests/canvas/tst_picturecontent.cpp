@@ -13,7 +13,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-
 using namespace TestPictures;
 
 namespace {
