@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-TexturePicture makeTexture(int width, int height, std::uint32_t seed)
+TexturePicture makeTexture(int width, int height, std::uint32_t seed, bool wrapX)
 {
     TexturePicture picture;
     picture.width = width;
@@ -24,10 +24,13 @@ TexturePicture makeTexture(int width, int height, std::uint32_t seed)
             c = uniform(-90.0f, 90.0f);
         const int reach = int(std::ceil(3.0f * s));
         for (int y = std::max(0, int(cy) - reach); y <= std::min(height - 1, int(cy) + reach); ++y) {
-            for (int x = std::max(0, int(cx) - reach); x <= std::min(width - 1, int(cx) + reach); ++x) {
+            const int x0 = wrapX ? int(cx) - reach : std::max(0, int(cx) - reach);
+            const int x1 = wrapX ? int(cx) + reach : std::min(width - 1, int(cx) + reach);
+            for (int x = x0; x <= x1; ++x) {
                 const float r2 = (float(x) - cx) * (float(x) - cx) + (float(y) - cy) * (float(y) - cy);
                 const float g = std::exp(-r2 / (2.0f * s * s));
-                float *p = sum.data() + (std::size_t(y) * width + x) * 3;
+                const int column = ((x % width) + width) % width;
+                float *p = sum.data() + (std::size_t(y) * width + column) * 3;
                 for (int c = 0; c < 3; ++c)
                     p[c] += colour[c] * g;
             }
@@ -46,7 +49,9 @@ TexturePicture cropTexture(const TexturePicture &picture, int left, int top, int
     region.height = height;
     region.pixels.resize(std::size_t(width) * height * 3);
     for (int y = 0; y < height; ++y)
-        std::copy_n(picture.at(left, top + y), 3 * width, region.pixels.data() + std::size_t(y) * width * 3);
+        for (int x = 0; x < width; ++x)
+            std::copy_n(picture.at((left + x) % picture.width, top + y), 3,
+                region.pixels.data() + (std::size_t(y) * width + x) * 3);
     return region;
 }
 

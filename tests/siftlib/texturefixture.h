@@ -18,9 +18,11 @@ struct TexturePicture
     const std::uint8_t *at(int x, int y) const { return pixels.data() + (std::size_t(y) * width + x) * 3; }
 };
 
-TexturePicture makeTexture(int width, int height, std::uint32_t seed);
+// wrapX: the scene repeats every width columns, as the view around a full turn.
+TexturePicture makeTexture(int width, int height, std::uint32_t seed, bool wrapX = false);
 
-// The region of picture whose top-left pixel is (left, top), copied.
+// The region of picture whose top-left pixel is (left, top), copied; columns
+// beyond the right edge continue from the left edge.
 TexturePicture cropTexture(const TexturePicture &picture, int left, int top, int width, int height);
 
 // The picture turned a quarter turn clockwise: pixel (x, y) of the result is
