@@ -119,31 +119,31 @@ namespace {
 
 // One pass of the separable filter: every row of the width x height input is
 // filtered and written as a column of the height x width output. Samples
-// beyond a row's ends repeat the end sample. Rows go in groups of eight, so
-// each output row receives eight neighbouring values at once instead of one
-// value per cache line.
+// beyond a row's ends repeat the end sample.
+//
+// Rows go in groups of eight, interleaved sample by sample, so that the eight
+// sums of one output position are independent lanes the compiler can compute
+// side by side, each still adding its taps in order, and each output row
+// receives its eight values in one store.
 void filterTransposed(const float *in, float *out, int width, int height, const float kernel[taps])
 {
     constexpr int group = 8;
-    std::vector<float> padded(std::size_t(width + 2 * radius) * group);
+    const int paddedWidth = width + 2 * radius;
+    std::vector<float> lanes(std::size_t(paddedWidth) * group);
     for (int y0 = 0; y0 < height; y0 += group) {
         const int rows = std::min(group, height - y0);
-        for (int r = 0; r < rows; ++r) {
-            const float *row = in + area(width, y0 + r);
-            float *p = padded.data() + std::size_t(width + 2 * radius) * r;
-            std::fill_n(p, radius, row[0]);
-            std::copy_n(row, width, p + radius);
-            std::fill_n(p + radius + width, radius, row[width - 1]);
+        for (int r = 0; r < group; ++r) {
+            const float *row = in + area(width, y0 + std::min(r, rows - 1));
+            for (int x = 0; x < paddedWidth; ++x)
+                lanes[std::size_t(x) * group + std::size_t(r)] = row[std::clamp(x - radius, 0, width - 1)];
         }
         for (int x = 0; x < width; ++x) {
-            float *column = out + area(height, x) + y0;
-            for (int r = 0; r < rows; ++r) {
-                const float *p = padded.data() + std::size_t(width + 2 * radius) * r + x;
-                float sum = 0.0f;
-                for (int i = 0; i < taps; ++i)
-                    sum += kernel[i] * p[i];
-                column[r] = sum;
-            }
+            float sum[group] = {};
+            const float *p = lanes.data() + std::size_t(x) * group;
+            for (int i = 0; i < taps; ++i)
+                for (int r = 0; r < group; ++r)
+                    sum[r] += kernel[i] * p[i * group + r];
+            std::copy_n(sum, rows, out + area(height, x) + y0);
         }
     }
 }
@@ -545,6 +545,32 @@ void SIFTObject::PrepareGradients(int o, int s)
     m_gradReady = true;
 }
 
+namespace {
+
+// The columns (or rows) first..last of a window clipped to the octave's inner
+// pixels 1 .. size - 2, and exp(-d^2 / divisor) for the offset d of each from
+// the keypoint. A Gaussian of the distance is the product of the two
+// factors, which saves an exponential per pixel.
+struct WindowAxis
+{
+    int first = 0;
+    int last = -1;
+    std::vector<float> factors;
+
+    WindowAxis(int centre, int reach, int size, float position, float divisor)
+        : first(std::max(1, centre - reach))
+        , last(std::min(size - 2, centre + reach))
+    {
+        for (int i = first; i <= last; ++i) {
+            const float d = float(i) - position;
+            factors.push_back(std::exp(-d * d / divisor));
+        }
+    }
+    float Factor(int i) const { return factors[std::size_t(i - first)]; }
+};
+
+} // namespace
+
 void SIFTObject::AddOrientedKeypoints(const Keypoint &candidate)
 {
     const Octave &octave = m_octaves[std::size_t(candidate.o - ssParam.omin)];
@@ -566,45 +592,60 @@ void SIFTObject::AddOrientedKeypoints(const Keypoint &candidate)
         const float sigmaW = 1.5f * sigmaQ;
         const int W = int(std::ceil(3.0f * sigmaW));
         const float limit = float(W) * float(W) + 0.5f;
-        for (int y = std::max(1, yi - W); y <= std::min(h - 2, yi + W); ++y) {
-            for (int x = std::max(1, xi - W); x <= std::min(w - 2, xi + W); ++x) {
+        const float divisor = 2.0f * sigmaW * sigmaW;
+        const WindowAxis columns(xi, W, w, px, divisor), rows(yi, W, h, py, divisor);
+        for (int y = rows.first; y <= rows.last; ++y) {
+            const float ry = float(y) - py;
+            for (int x = columns.first; x <= columns.last; ++x) {
                 const float rx = float(x) - px;
-                const float ry = float(y) - py;
-                const float r2 = rx * rx + ry * ry;
-                if (r2 > limit)
+                if (rx * rx + ry * ry > limit)
                     continue;
                 const std::size_t at = area(w, y) + std::size_t(x);
                 const int bin = std::min(int(float(orientationBins) * angle[at] / twoPi), orientationBins - 1);
-                histogram[bin] += modulus[at] * std::exp(-r2 / (2.0f * sigmaW * sigmaW));
+                histogram[bin] += modulus[at] * (columns.Factor(x) * rows.Factor(y));
             }
         }
     }
     float orientations[maxPeaks];
     const int peaks = SiftOrientationPeaks(histogram, orientations);
+    if (peaks == 0)
+        return;
 
+    // The descriptor's 4 x 4 spatial bins are sbp pixels wide; its Gaussian
+    // has a sigma of two bins: exp(-(nx^2 + ny^2) / 8) with n = r / sbp.
     const float sbp = 3.0f * sigmaQ;
+    const float inverse = 1.0f / sbp;
     const int W = int(std::floor(std::sqrt(2.0f) * sbp * 5.0f / 2.0f + 0.5f));
+    const float divisor = 8.0f * sbp * sbp;
+    const WindowAxis columns(xi, W, w, px, divisor), rows(yi, W, h, py, divisor);
     for (int p = 0; p < peaks; ++p) {
         const float theta = orientations[p];
         const float ct = std::cos(theta);
         const float st = std::sin(theta);
+        // The turned square |nx|, |ny| < 2.5 reaches 2.5 sbp (|cos| + |sin|)
+        // from the keypoint along either axis; nothing beyond it contributes.
+        const int reach = std::min(W, int(std::ceil(2.5f * sbp * (std::fabs(ct) + std::fabs(st)))) + 1);
+        const int x0 = std::max(columns.first, xi - reach), x1 = std::min(columns.last, xi + reach);
+        const int y0 = std::max(rows.first, yi - reach), y1 = std::min(rows.last, yi + reach);
         float values[descriptorLength] = {};
-        for (int y = std::max(1, yi - W); y <= std::min(h - 2, yi + W); ++y) {
-            for (int x = std::max(1, xi - W); x <= std::min(w - 2, xi + W); ++x) {
-                const std::size_t at = area(w, y) + std::size_t(x);
+        for (int y = y0; y <= y1; ++y) {
+            const float ry = float(y) - py;
+            const float gy = rows.Factor(y);
+            for (int x = x0; x <= x1; ++x) {
                 const float rx = float(x) - px;
-                const float ry = float(y) - py;
-                const float nx = (ct * rx + st * ry) / sbp;
-                const float ny = (-st * rx + ct * ry) / sbp;
+                const float nx = (ct * rx + st * ry) * inverse;
+                const float ny = (-st * rx + ct * ry) * inverse;
                 // Beyond 2.5 bins from the centre every share below is zero
                 // or lands outside the 4 x 4 grid.
                 if (!(std::fabs(nx) < 2.5f && std::fabs(ny) < 2.5f))
                     continue;
-                const float nt = 8.0f * wrapAngle(theta - angle[at]) / twoPi;
-                const float weight = modulus[at] * std::exp(-(nx * nx + ny * ny) / 8.0f);
-                const int bx = int(std::floor(nx - 0.5f));
-                const int by = int(std::floor(ny - 0.5f));
-                const int bt = int(std::floor(nt));
+                const std::size_t at = area(w, y) + std::size_t(x);
+                const float nt = wrapAngle(theta - angle[at]) * (8.0f / twoPi);
+                const float weight = modulus[at] * (columns.Factor(x) * gy);
+                // floor(n - 0.5) for n > -2.5: truncation of a positive value.
+                const int bx = int(nx + 2.5f) - 3;
+                const int by = int(ny + 2.5f) - 3;
+                const int bt = int(nt);
                 const float fx = nx - (float(bx) + 0.5f);
                 const float fy = ny - (float(by) + 0.5f);
                 const float ft = nt - float(bt);
@@ -618,10 +659,9 @@ void SIFTObject::AddOrientedKeypoints(const Keypoint &candidate)
                         if (column < 0 || column > 3)
                             continue;
                         const float wxy = weight * std::fabs(1.0f - float(ex) - fx) * wy;
-                        for (int et = 0; et < 2; ++et) {
-                            const int bin = row * 32 + column * 8 + (bt + et) % 8;
-                            values[bin] += wxy * std::fabs(1.0f - float(et) - ft);
-                        }
+                        float *bins = values + row * 32 + column * 8;
+                        bins[bt % 8] += wxy * (1.0f - ft);
+                        bins[(bt + 1) % 8] += wxy * ft;
                     }
                 }
             }
