@@ -10,6 +10,7 @@
 // eighth of the size and enlarged as each photo is decoded.
 
 #include "SIFTObject.h"
+#include "benchtiming.h"
 #include "detectarrangement.h"
 #include "image.h"
 #include "layoutdetector.h"
@@ -40,26 +41,6 @@ constexpr int photoHeight = 4000;
 constexpr int stepX = 4200; // 30% overlap
 constexpr int stepY = 2800;
 constexpr int sceneScale = 8;
-
-double medianMs(const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void check(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "failed: %s\n", what);
-        std::exit(1);
-    }
-}
 
 // Bytes held through operator new, and the most held since the last reset:
 // the SIFT library's buffers are all standard containers.
@@ -190,13 +171,13 @@ int main(int argc, char **argv)
         photoHeight, std::chrono::duration<double>(Clock::now() - built).count(), engine.coarseLevel, engine.workLevel);
 
     int result = 0;
-    const double detectMs = medianMs([&] {
+    const double detectMs = medianMs(runs, [&] {
         restoreInput(engine, input);
         result = DetectArrangement(&engine, n, n);
     });
     // The three trials alone, as DetectArrangement runs them: the rest of its
     // time goes to the SIFT checks and the exchange of entries.
-    const double trialsMs = medianMs([&] {
+    const double trialsMs = medianMs(runs, [&] {
         restoreInput(engine, input);
         for (const auto &[layout, cols, rows] : { std::tuple { PanoLayoutGrid, n, 1 },
                  std::tuple { PanoLayoutRow, n, 1 }, std::tuple { PanoLayoutColumn, 1, n } }) {
@@ -229,7 +210,7 @@ int main(int argc, char **argv)
         PanoImageEntry &b = engine.grid.entries[1];
         const PanoOverlapRegions regions = PanoOverlapAt(a, b, dx << (coarse - level), dy, level);
         int confirmed = 0;
-        const double ms = medianMs([&] { confirmed = PanoConfirmLink(&engine, a, b, dx, dy, level); });
+        const double ms = medianMs(runs, [&] { confirmed = PanoConfirmLink(&engine, a, b, dx, dy, level); });
         const int w = regions.a.right - regions.a.left, h = regions.a.bottom - regions.a.top;
 
         // The most one region's detection holds: the level image is already

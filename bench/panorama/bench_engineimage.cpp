@@ -6,6 +6,7 @@
 //
 //   bench_engineimage [width height]
 
+#include "benchtiming.h"
 #include "halving.h"
 #include "image.h"
 #include "panoengine.h"
@@ -15,38 +16,15 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int runs = 7;
-
-double medianMs(const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void check(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "failed: %s\n", what);
-        std::exit(1);
-    }
-}
 
 // Memory callbacks that count the bytes held, for the pyramid figures.
 struct Accounting
@@ -141,16 +119,16 @@ int main(int argc, char **argv)
     std::vector<std::uint8_t> copy(bytes);
     std::printf("%d x %d, 24 bits (%.1f MB), medians of %d runs\n", width, height, bytes / 1e6, runs);
 
-    const double memcpyMs = medianMs([&] { std::memcpy(copy.data(), photo.bits, bytes); });
+    const double memcpyMs = medianMs(runs, [&] { std::memcpy(copy.data(), photo.bits, bytes); });
     std::printf("memcpy of the rows            %8.1f ms\n", memcpyMs);
 
     CImage half;
-    const double halveMs = medianMs([&] { check(PanoHalveImage(photo, half, 0, 100) == 0, "halving"); });
+    const double halveMs = medianMs(runs, [&] { check(PanoHalveImage(photo, half, 0, 100) == 0, "halving"); });
     std::printf("halving                       %8.1f ms  (%.2fx memcpy)\n", halveMs, halveMs / memcpyMs);
 
     CImage resized;
     const double resizeMs
-        = medianMs([&] { check(photo.ResizeTo(resized, width * 2 / 3, height * 2 / 3) == 0, "resize"); });
+        = medianMs(runs, [&] { check(photo.ResizeTo(resized, width * 2 / 3, height * 2 / 3) == 0, "resize"); });
     std::printf("ResizeTo 2/3                  %8.1f ms  (%.2fx memcpy)\n", resizeMs, resizeMs / memcpyMs);
 
     // Qt's side: the same pixels in a QImage, written and read as BMP.
@@ -160,14 +138,14 @@ int main(int argc, char **argv)
     const QString ours = dir.filePath(QStringLiteral("ours.bmp"));
     const QString theirs = dir.filePath(QStringLiteral("qt.bmp"));
 
-    const double saveMs = medianMs([&] { check(photo.Save(ours) == 0, "save"); });
-    const double qtSaveMs = medianMs([&] { check(picture.save(theirs, "BMP"), "Qt save"); });
+    const double saveMs = medianMs(runs, [&] { check(photo.Save(ours) == 0, "save"); });
+    const double qtSaveMs = medianMs(runs, [&] { check(picture.save(theirs, "BMP"), "Qt save"); });
     std::printf("BMP save                      %8.1f ms  (Qt %.1f ms, %.2fx)\n", saveMs, qtSaveMs, saveMs / qtSaveMs);
 
     CImage loaded;
-    const double loadMs = medianMs([&] { check(loaded.Load(ours) == 0, "load"); });
+    const double loadMs = medianMs(runs, [&] { check(loaded.Load(ours) == 0, "load"); });
     QImage read;
-    const double qtLoadMs = medianMs([&] { check(read.load(theirs, "BMP"), "Qt load"); });
+    const double qtLoadMs = medianMs(runs, [&] { check(read.load(theirs, "BMP"), "Qt load"); });
     std::printf("BMP load                      %8.1f ms  (Qt %.1f ms, %.2fx)\n", loadMs, qtLoadMs, loadMs / qtLoadMs);
     photo.Unlock();
 

@@ -12,6 +12,7 @@
 #include "keypoint.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The source region handed to SiftCreate; the caller keeps the pixels.
@@ -118,6 +119,13 @@ SIFTObject *SiftCreate(const SiftImage *source);
 void SiftDestroy(SIFTObject **object);
 // Stores the progress callback in the object and detects; -2 for a null object.
 int SiftDetect(SIFTObject *object, int fromPercent, int toPercent, void *user, SiftProgressCallback progress);
+
+// Owns an object from SiftCreate.
+struct SiftObjectDeleter
+{
+    void operator()(SIFTObject *object) const { SiftDestroy(&object); }
+};
+using SiftObjectPtr = std::unique_ptr<SIFTObject, SiftObjectDeleter>;
 
 // Stages of detection, on plain float buffers.
 

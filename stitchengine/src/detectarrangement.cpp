@@ -11,12 +11,6 @@
 
 namespace {
 
-struct SiftObjectDeleter
-{
-    void operator()(SIFTObject *object) const { SiftDestroy(&object); }
-};
-using SiftObjectPtr = std::unique_ptr<SIFTObject, SiftObjectDeleter>;
-
 // The keypoints of one overlap region: the level image is locked just long
 // enough to copy the region's grey values, then released, then detected
 // with the engine's progress callback.

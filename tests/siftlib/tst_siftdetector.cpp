@@ -1,7 +1,6 @@
 #include "testmain.h"
 
-#include "SIFTObject.h"
-#include "texturefixture.h"
+#include "siftobjects.h"
 
 #include <cmath>
 #include <memory>
@@ -11,35 +10,11 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 
-struct ObjectDeleter
-{
-    void operator()(SIFTObject *object) const { SiftDestroy(&object); }
-};
-using ObjectPtr = std::unique_ptr<SIFTObject, ObjectDeleter>;
-
-SiftImage imageOf(const TexturePicture &picture)
-{
-    SiftImage image;
-    image.width = picture.width;
-    image.height = picture.height;
-    image.stride = picture.stride();
-    image.pixels = picture.pixels.data();
-    return image;
-}
-
-ObjectPtr create(const TexturePicture &picture)
-{
-    const SiftImage image = imageOf(picture);
-    return ObjectPtr(SiftCreate(&image));
-}
-
 // Keypoints of the picture, detected without progress.
 std::vector<Keypoint> detect(const TexturePicture &picture)
 {
-    ObjectPtr object = create(picture);
-    if (!object || SiftDetect(object.get(), 0, 100, nullptr, nullptr) != 0)
-        return {};
-    return object->Keypoints();
+    const SiftObjectPtr object = detectedObject(picture);
+    return object ? object->Keypoints() : std::vector<Keypoint> {};
 }
 
 // The scene every detector test cuts its regions from.
@@ -142,7 +117,7 @@ void TestSiftDetector::createChecksTheSource()
     image.height = height;
     image.stride = stride;
     image.pixels = pixels ? buffer.data() : nullptr;
-    ObjectPtr object(SiftCreate(&image));
+    SiftObjectPtr object(SiftCreate(&image));
     QCOMPARE(bool(object), accepted);
     if (object) {
         QCOMPARE(object->Width(), width);
@@ -159,9 +134,7 @@ void TestSiftDetector::nullObjects()
     QVERIFY(!object);
     SiftDestroy(nullptr);
 
-    const TexturePicture picture = uniform(8, 8, 50);
-    const SiftImage image = imageOf(picture);
-    object = SiftCreate(&image);
+    object = siftObject(uniform(8, 8, 50)).release();
     QVERIFY(object);
     SiftDestroy(&object);
     QVERIFY(!object);
@@ -240,7 +213,7 @@ void TestSiftDetector::octavesSearched()
     QFETCH(int, height);
     QFETCH(int, octaves);
     QFETCH(QList<int>, searched);
-    ObjectPtr object = create(cropTexture(scene(), 30, 20, width, height));
+    SiftObjectPtr object = siftObject(cropTexture(scene(), 30, 20, width, height));
     QVERIFY(object);
     const SiftScaleSpaceParams &params = object->Params();
     QCOMPARE(params.O, octaves);
@@ -259,7 +232,7 @@ void TestSiftDetector::octavesSearched()
 
 void TestSiftDetector::uniformRegionHasNoKeypoints()
 {
-    ObjectPtr object = create(uniform(120, 90, 128));
+    SiftObjectPtr object = siftObject(uniform(120, 90, 128));
     QCOMPARE(SiftDetect(object.get(), 0, 100, nullptr, nullptr), 0);
     QVERIFY(object->Keypoints().empty());
 }
@@ -422,7 +395,7 @@ void TestSiftDetector::objectsDetectedInTurnAreIndependent()
 
 void TestSiftDetector::progressReports()
 {
-    ObjectPtr object = create(cropTexture(scene(), 0, 0, 100, 100));
+    SiftObjectPtr object = siftObject(cropTexture(scene(), 0, 0, 100, 100));
     ProgressLog log;
     QCOMPARE(SiftDetect(object.get(), 10, 60, &log, ProgressLog::callback), 0);
     // p1 = 10 + 0.2 x 50 = 20; 10 + 0.08 x 10 = 10.8; a1 = 12; the span
@@ -452,7 +425,7 @@ void TestSiftDetector::cancellation()
     QFETCH(int, report);
     const TexturePicture region = cropTexture(scene(), 0, 0, 160, 120);
     const std::vector<Keypoint> all = detect(region);
-    ObjectPtr object = create(region);
+    SiftObjectPtr object = siftObject(region);
     ProgressLog log;
     log.cancelAt = report;
     QCOMPARE(SiftDetect(object.get(), 0, 100, &log, ProgressLog::callback), -1);

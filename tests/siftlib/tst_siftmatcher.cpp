@@ -2,18 +2,12 @@
 
 #include "SIFTAffine.h"
 #include "rand15.h"
-#include "texturefixture.h"
+#include "siftobjects.h"
 
 #include <cmath>
 #include <memory>
 
 namespace {
-
-struct ObjectDeleter
-{
-    void operator()(SIFTObject *object) const { SiftDestroy(&object); }
-};
-using ObjectPtr = std::unique_ptr<SIFTObject, ObjectDeleter>;
 
 const TexturePicture &scene()
 {
@@ -21,30 +15,14 @@ const TexturePicture &scene()
     return picture;
 }
 
-// A detected object for the region.
-ObjectPtr detected(const TexturePicture &region)
-{
-    SiftImage image;
-    image.width = region.width;
-    image.height = region.height;
-    image.stride = region.stride();
-    image.pixels = region.pixels.data();
-    ObjectPtr object(SiftCreate(&image));
-    if (object && SiftDetect(object.get(), 0, 100, nullptr, nullptr) != 0)
-        object.reset();
-    return object;
-}
-
 // An object of a flat width x height region holding the given keypoints.
-ObjectPtr holding(int width, int height, std::vector<Keypoint> keypoints)
+SiftObjectPtr holding(int width, int height, std::vector<Keypoint> keypoints)
 {
-    std::vector<std::uint8_t> pixels(std::size_t(width) * height * 3, 90);
-    SiftImage image;
-    image.width = width;
-    image.height = height;
-    image.stride = 3 * width;
-    image.pixels = pixels.data();
-    ObjectPtr object(SiftCreate(&image));
+    TexturePicture flat;
+    flat.width = width;
+    flat.height = height;
+    flat.pixels.assign(std::size_t(width) * height * 3, 90);
+    SiftObjectPtr object = siftObject(flat);
     object->Keypoints() = std::move(keypoints);
     return object;
 }
@@ -146,7 +124,7 @@ private slots:
 
 void TestSiftMatcher::nullObjects()
 {
-    ObjectPtr object = holding(40, 40, {});
+    SiftObjectPtr object = holding(40, 40, {});
     std::vector<SiftPointPair> pairs(3);
     QCOMPARE(SiftMatch(nullptr, object.get(), pairs), -2);
     QCOMPARE(SiftMatch(object.get(), nullptr, pairs), -2);
@@ -169,8 +147,8 @@ void TestSiftMatcher::regionsOfOneScene()
     QFETCH(int, leftB);
     QFETCH(int, topB);
     QFETCH(QList<double>, expected);
-    ObjectPtr a = detected(cropTexture(scene(), 60, 60, 200, 160));
-    ObjectPtr b = detected(cropTexture(scene(), leftB, topB, 200, 160));
+    SiftObjectPtr a = detectedObject(cropTexture(scene(), 60, 60, 200, 160));
+    SiftObjectPtr b = detectedObject(cropTexture(scene(), leftB, topB, 200, 160));
     QVERIFY(a && b);
 
     std::vector<KeypointMatch> matches = SiftNearestMatches(*a, *b);
@@ -201,9 +179,9 @@ void TestSiftMatcher::unrelatedRegionsDoNotMatch()
     // Another scene; and the same region turned a quarter turn, whose
     // orientations all lie pi/2 from their partners' and are never compared.
     const TexturePicture region = cropTexture(scene(), 60, 60, 200, 160);
-    ObjectPtr a = detected(region);
+    SiftObjectPtr a = detectedObject(region);
     for (const TexturePicture &other : { makeTexture(200, 160, 12), rotateQuarter(region) }) {
-        ObjectPtr b = detected(other);
+        SiftObjectPtr b = detectedObject(other);
         QVERIFY(a && b && !a->Keypoints().empty() && !b->Keypoints().empty());
         std::vector<SiftPointPair> pairs(2);
         QCOMPARE(SiftMatch(a.get(), b.get(), pairs), 0);
@@ -213,8 +191,8 @@ void TestSiftMatcher::unrelatedRegionsDoNotMatch()
 
 void TestSiftMatcher::withoutKeypoints()
 {
-    ObjectPtr textured = detected(cropTexture(scene(), 0, 0, 120, 120));
-    ObjectPtr empty = holding(120, 120, {});
+    SiftObjectPtr textured = detectedObject(cropTexture(scene(), 0, 0, 120, 120));
+    SiftObjectPtr empty = holding(120, 120, {});
     std::vector<SiftPointPair> pairs(2);
     QCOMPARE(SiftMatch(textured.get(), empty.get(), pairs), 0);
     QVERIFY(pairs.empty());
@@ -259,10 +237,10 @@ void TestSiftMatcher::nearestNeighbours()
         return bytes;
     };
     const std::vector<std::uint8_t> query(128, 128);
-    ObjectPtr a = holding(100, 100,
+    SiftObjectPtr a = holding(100, 100,
         { keypointAt(30, 30, orientationA, descriptorAt(bestDistance)),
             keypointAt(60, 60, orientationB, descriptorAt(secondDistance)) });
-    ObjectPtr b = holding(100, 100, { keypointAt(40, 40, orientationB, query) });
+    SiftObjectPtr b = holding(100, 100, { keypointAt(40, 40, orientationB, query) });
     QCOMPARE(a->Keypoints()[0].DistanceSquared(&b->Keypoints()[0]), bestDistance);
     QCOMPARE(a->Keypoints()[1].DistanceSquared(&b->Keypoints()[0]), secondDistance);
     const std::vector<KeypointMatch> matches = SiftNearestMatches(*a, *b);
@@ -346,8 +324,8 @@ void TestSiftMatcher::tooFewMatches()
     QFETCH(int, count);
     QFETCH(int, result);
     const MatchedSets sets = mappedKeypoints(count, affine(1, 0, 0, 1, 5, 3));
-    ObjectPtr a = holding(300, 250, sets.a);
-    ObjectPtr b = holding(300, 250, sets.b);
+    SiftObjectPtr a = holding(300, 250, sets.a);
+    SiftObjectPtr b = holding(300, 250, sets.b);
     std::vector<SiftPointPair> pairs(1);
     QCOMPARE(SiftMatch(a.get(), b.get(), pairs), result);
     QCOMPARE(int(pairs.size()), result);

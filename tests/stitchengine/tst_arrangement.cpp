@@ -74,6 +74,17 @@ public:
     bool built = false;
 };
 
+// Entries P0 .. P<count - 1> without pictures, in a grid of cols x rows.
+void namedEntries(PanoEngine &engine, int count, int layout, int cols, int rows)
+{
+    engine.grid.layout = layout;
+    engine.grid.cols = cols;
+    engine.grid.rows = rows;
+    engine.grid.count = count;
+    for (int k = 0; k < count; ++k)
+        engine.grid.entries.emplace_back(Photos::name(k));
+}
+
 QStringList names(const QList<int> &photos)
 {
     QStringList list;
@@ -306,12 +317,7 @@ void TestArrangement::chainEnds()
     // grid trial left in the entries instead of measuring the photos.
     EngineFixture fixture;
     PanoEngine engine;
-    engine.grid.layout = PanoLayoutRow;
-    engine.grid.cols = 4;
-    engine.grid.rows = 1;
-    engine.grid.count = 4;
-    for (int k = 0; k < 4; ++k)
-        engine.grid.entries.emplace_back(Photos::name(k));
+    namedEntries(engine, 4, PanoLayoutRow, 4, 1);
     installCandidates(engine, costs);
     CLayoutDetector detector(&engine, 0);
     QCOMPARE(detector.Detect(4, 4, true), 0);
@@ -331,13 +337,9 @@ void TestArrangement::tiesEndAtTheExpansionLimit()
     EngineFixture fixture;
     PanoEngine engine;
     const int n = 24;
-    engine.grid.layout = PanoLayoutRow;
-    engine.grid.cols = n;
-    engine.grid.rows = 1;
-    engine.grid.count = n;
+    namedEntries(engine, n, PanoLayoutRow, n, 1);
     QList<QList<double>> costs;
     for (int a = 0; a < n; ++a) {
-        engine.grid.entries.emplace_back(Photos::name(a));
         QList<double> row(n, 1000.0);
         for (int step = 1; step <= 4; ++step)
             row[(a + step) % n] = 0.0;
@@ -415,12 +417,7 @@ void TestArrangement::gridWithoutAShapeForEveryPhoto()
     QFETCH(int, rows);
     EngineFixture fixture;
     PanoEngine engine;
-    engine.grid.layout = PanoLayoutGrid;
-    engine.grid.cols = cols;
-    engine.grid.rows = rows;
-    engine.grid.count = count;
-    for (int k = 0; k < count; ++k)
-        engine.grid.entries.emplace_back(Photos::name(k));
+    namedEntries(engine, count, PanoLayoutGrid, cols, rows);
     CLayoutDetector detector(&engine, 0);
     QCOMPARE(detector.Detect(4, 4, false), int(PanoNoArrangement));
     QCOMPARE(engine.grid.count, count);
@@ -435,11 +432,7 @@ void TestArrangement::applyOrderRefusesCellsThatAreNoPermutation()
 {
     EngineFixture fixture;
     PanoEngine engine;
-    engine.grid.cols = 3;
-    engine.grid.rows = 1;
-    engine.grid.count = 3;
-    for (int k = 0; k < 3; ++k)
-        engine.grid.entries.emplace_back(Photos::name(k));
+    namedEntries(engine, 3, PanoLayoutRow, 3, 1);
     const QList<int> cells { 2, 0, 1 };
     for (int k = 0; k < 3; ++k) {
         engine.grid.entries[std::size_t(k)].layoutCol = cells[k];
@@ -463,11 +456,7 @@ void TestArrangement::missingLevelImage()
     EngineFixture fixture;
     PanoEngine engine;
     engine.coarseLevel = 2;
-    engine.grid.cols = 3;
-    engine.grid.rows = 1;
-    engine.grid.count = 3;
-    for (int k = 0; k < 3; ++k)
-        engine.grid.entries.emplace_back(Photos::name(k));
+    namedEntries(engine, 3, PanoLayoutRow, 3, 1);
     CLayoutDetector detector(&engine, 0);
     QCOMPARE(detector.Detect(3, 3, false), int(PanoBadInput));
     QCOMPARE(DetectArrangement(&engine, 3, 3), int(PanoBadInput));
@@ -723,15 +712,10 @@ void TestArrangement::noTrialFindsAnArrangement()
     // so no photo has a neighbour in any trial.
     EngineFixture fixture;
     PanoEngine engine;
-    engine.grid.cols = 4;
-    engine.grid.rows = 1;
-    engine.grid.count = 4;
-    std::vector<PanoImageSize> sizes;
-    for (int k = 0; k < 4; ++k) {
+    namedEntries(engine, 4, PanoLayoutRow, 4, 1);
+    for (int k = 0; k < 4; ++k)
         fixture.addPhoto(Photos::name(k), 2, 2);
-        engine.grid.entries.emplace_back(Photos::name(k));
-        sizes.push_back(PanoImageSize { 2, 2 });
-    }
+    const std::vector<PanoImageSize> sizes(4, PanoImageSize { 2, 2 });
     PanoChooseLevels(&engine, 4, sizes.data());
     QCOMPARE(engine.grid.PrepareLevels(1, &engine), 0);
     QCOMPARE(DetectArrangement(&engine, 4, 4), int(PanoNoArrangement));
@@ -752,15 +736,10 @@ void TestArrangement::identicalFlatPhotosEndTheSearch()
     const QByteArray dib(
         static_cast<const char *>(flat.Handle()), int(sizeof(BITMAPINFOHEADER) + CImage::StrideFor(160, 24) * 120));
     flat.Unlock();
-    engine.grid.cols = n;
-    engine.grid.rows = 1;
-    engine.grid.count = n;
-    std::vector<PanoImageSize> sizes;
-    for (int k = 0; k < n; ++k) {
+    namedEntries(engine, n, PanoLayoutRow, n, 1);
+    for (int k = 0; k < n; ++k)
         fixture.addRawDib(Photos::name(k), dib);
-        engine.grid.entries.emplace_back(Photos::name(k));
-        sizes.push_back(PanoImageSize { 160, 120 });
-    }
+    const std::vector<PanoImageSize> sizes(std::size_t(n), PanoImageSize { 160, 120 });
     PanoChooseLevels(&engine, n, sizes.data());
     QCOMPARE(engine.grid.PrepareLevels(1, &engine), 0);
     const int code = DetectArrangement(&engine, n, n);
