@@ -687,6 +687,11 @@ void GraphicsImageViewer::startScroll(int dx, int dy)
         storeViewPosition();
 }
 
+bool GraphicsImageViewer::isScrolling() const
+{
+    return m_hScrollTimeLine.state() == QTimeLine::Running || m_vScrollTimeLine.state() == QTimeLine::Running;
+}
+
 void GraphicsImageViewer::stopScrolling()
 {
     m_hScrollTimeLine.stop();

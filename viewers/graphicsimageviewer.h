@@ -121,6 +121,8 @@ public slots:
     bool showAnimationFrame(int frame);
     void onFullscreenModeChanged(bool mode);
     ImageScrolling imageScrolling() const { return ScrollingSmooth; }
+    // A smooth scroll is still moving the view.
+    bool isScrolling() const;
     bool nativeMagnifyEvent(float delta, float deltaX, float deltaY);
     bool nativeSmartMagnifyEvent(float delta, float deltaX, float deltaY);
     bool nativeSwipeEvent(float delta, float deltaX, float deltaY);

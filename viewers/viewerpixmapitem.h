@@ -27,6 +27,9 @@ public:
     ~ViewerPixmapItem() override;
 
     int type() const override { return Type; }
+    // Smaller copies are being made in the background; the item repaints
+    // itself once they are there.
+    bool isMakingCopies() const { return m_job != nullptr; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     // The halving level a smooth paint at devicePixelScale (picture pixels

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "graphicsimageviewer.h"
+#include "pendingtimers.h"
 #include "testviewerhelpers.h"
 #include "viewerpixmapitem.h"
 
@@ -11,6 +12,7 @@
 
 using zt::test::devicePixels;
 using zt::test::RecordingHost;
+using zt::test::runTimersDueWithin;
 using zt::test::screenRatio;
 using zt::test::sendMouse;
 using zt::test::sendWheel;
@@ -45,6 +47,16 @@ struct ViewerHost
         return QPointF((viewportPos.x() - r.left()) / scale, (viewportPos.y() - r.top()) / scale);
     }
 };
+
+ViewerPixmapItem *pixmapItem(const GraphicsImageViewer *viewer)
+{
+    const QList<QGraphicsItem *> items = viewer->scene()->items();
+    for (QGraphicsItem *item : items) {
+        if (auto *pixmap = qgraphicsitem_cast<ViewerPixmapItem *>(item))
+            return pixmap;
+    }
+    return nullptr;
+}
 
 QColor colourAt(const QImage &image, QPoint p)
 {
@@ -347,8 +359,9 @@ void TestGraphicsImageViewer::smoothScrollingAccumulates()
     // int(220 x 1.3) = 286.
     viewer->scrollDown();
     viewer->scrollDown();
-    QTRY_COMPARE_WITH_TIMEOUT(f.v(), start + 220 + 286, 2000);
-    QTest::qWait(50);
+    QVERIFY(viewer->isScrolling());
+    // Once the scroll has ended nothing moves the view any more.
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer->isScrolling(), 2000);
     QCOMPARE(f.v(), start + 220 + 286);
 }
 
@@ -614,7 +627,8 @@ void TestGraphicsImageViewer::animationSingleFrame()
     QCOMPARE(duration.first().at(0).toInt(), 10);
     QCOMPARE(duration.first().at(1).toInt(), 1);
     viewer->startAnimation();
-    QTest::qWait(40);
+    // A second frame would have been due 10 ms on.
+    QVERIFY(runTimersDueWithin(10));
     for (const QList<QVariant> &args : paused)
         QVERIFY(args.at(0).toBool());
 }
@@ -632,7 +646,8 @@ void TestGraphicsImageViewer::animationFinishesWithoutLoop()
     viewer->setLoopPlayback(false);
     viewer->displayAnimation(std::make_unique<TestMovie>(QList<QColor>{Qt::red, Qt::green, Qt::blue}, 5));
     QTRY_VERIFY(events.contains("finished"));
-    QTest::qWait(30);
+    // A further frame would have been due 5 ms after the last.
+    QVERIFY(runTimersDueWithin(5));
     const QStringList expected{"frame 0", "paused", "playing", "frame 1", "frame 2", "paused", "finished"};
     QCOMPARE(events, expected);
     // The last frame stays.
@@ -685,7 +700,8 @@ void TestGraphicsImageViewer::animationStopsOnBrokenFrame()
     viewer->displayAnimation(
         std::make_unique<TestMovie>(QList<QColor>{Qt::red, Qt::green, Qt::blue}, 5, nullptr, /*failAt*/ 2));
     QTRY_VERIFY(!paused.isEmpty() && paused.last().at(0).toBool() && paused.count() >= 3);
-    QTest::qWait(30);
+    // A further frame would have been due 5 ms after the last.
+    QVERIFY(runTimersDueWithin(5));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(viewer->image().pixelColor(5, 5), QColor(Qt::green));
 }
@@ -837,15 +853,20 @@ void TestGraphicsImageViewer::smoothDownscaleAveragesFineDetail()
     const auto describe = [](QPair<int, int> range) {
         return QString("grey %1..%2").arg(range.first).arg(range.second);
     };
+    ViewerPixmapItem *item = pixmapItem(viewer);
+    QVERIFY(item);
     if (smooth) {
-        // The smooth copy is made in the background; the view repaints with
-        // it when it is there.
+        // The smooth copy is made in the background, from the first paint
+        // on; the view repaints with it when it is there.
+        greyRange();
+        QVERIFY(item->isMakingCopies());
         QTRY_VERIFY2_WITH_TIMEOUT(greyRange().first >= 120 && greyRange().second <= 136,
                                   qPrintable(describe(greyRange())), 10000);
     } else {
-        QTest::qWait(100);
         const QPair<int, int> range = greyRange();
         QVERIFY2(range.first < 30 || range.second > 225, qPrintable(describe(range)));
+        // Nor does a smooth copy replace it later: none is being made.
+        QVERIFY(!item->isMakingCopies());
     }
 }
 

@@ -45,11 +45,15 @@ int vValue(GraphicsImageViewer *viewer)
     return viewer->verticalScrollBar()->value();
 }
 
-void settle()
+// Shows both panes and waits until the layout has put them side by side,
+// sharing the width.
+void showSideBySide(BAImageViewerWidget *widget)
 {
-    // Lets the layout give the panes their sizes.
-    QCoreApplication::processEvents();
-    QTest::qWait(10);
+    widget->setSideBySide(true);
+    const GraphicsImageViewer *l = widget->leftViewer();
+    const GraphicsImageViewer *r = widget->rightViewer();
+    QTRY_VERIFY(l->isVisible() && l->geometry().right() < r->geometry().left() && qAbs(l->width() - r->width()) <= 1
+        && l->height() == r->height());
 }
 
 } // namespace
@@ -237,8 +241,10 @@ void TestImageViewerWidgets::singleAnimationSignals()
     // Inactive: nothing is forwarded.
     widget->deactivateViewer();
     frames.clear();
+    // The viewer plays the two frames through, and nothing reaches the widget.
+    QSignalSpy viewerFinished(widget->viewer(), &GraphicsImageViewer::playbackFinished);
     widget->viewer()->displayAnimation(std::make_unique<TestMovie>(QList<QColor>{Qt::red, Qt::green}, 5));
-    QTest::qWait(40);
+    QVERIFY(viewerFinished.wait());
     QCOMPARE(frames.count(), 0);
     QCOMPARE(finished.count(), 1);
     widget->viewer()->closeImage();
@@ -289,8 +295,7 @@ void TestImageViewerWidgets::comparisonSynchronisesSameSizes()
 {
     WidgetHost<BAImageViewerWidget> f(QSize(1002, 500));
     BAImageViewerWidget *widget = f.widget;
-    widget->setSideBySide(true);
-    settle();
+    showSideBySide(widget);
     QPixmap left = *solidPixmap(800, 600, Qt::red);
     QVERIFY(widget->displayImages(&left, solidPixmap(800, 600, Qt::blue)));
     QVERIFY(widget->synchronized());
@@ -323,8 +328,7 @@ void TestImageViewerWidgets::comparisonLeavesDifferentSizesApart()
 {
     WidgetHost<BAImageViewerWidget> f(QSize(1002, 500));
     BAImageViewerWidget *widget = f.widget;
-    widget->setSideBySide(true);
-    settle();
+    showSideBySide(widget);
     QPixmap left = *solidPixmap(800, 600);
     widget->displayImages(&left, solidPixmap(640, 480));
     QVERIFY(!widget->synchronized());
@@ -366,8 +370,7 @@ void TestImageViewerWidgets::comparisonStepAppliedOnce()
     QFETCH(double, factor);
     WidgetHost<BAImageViewerWidget> f(QSize(1002, 500));
     BAImageViewerWidget *widget = f.widget;
-    widget->setSideBySide(true);
-    settle();
+    showSideBySide(widget);
     QPixmap left = *solidPixmap(2000, 2000);
     widget->displayImages(&left, solidPixmap(2000, 2000));
     GraphicsImageViewer *l = widget->leftViewer();
@@ -391,8 +394,7 @@ void TestImageViewerWidgets::comparisonMirrorKeepsOwnSignals()
 {
     WidgetHost<BAImageViewerWidget> f(QSize(1002, 500));
     BAImageViewerWidget *widget = f.widget;
-    widget->setSideBySide(true);
-    settle();
+    showSideBySide(widget);
     QPixmap left = *solidPixmap(4000, 4000);
     widget->displayImages(&left, solidPixmap(4000, 4000));
     GraphicsImageViewer *l = widget->leftViewer();
@@ -433,8 +435,7 @@ void TestImageViewerWidgets::comparisonSignalsFromPanes()
     widget->setRightImage(solidPixmap(2000, 2000), true);
     QVERIFY(range.count() >= 1);
 
-    widget->setSideBySide(true);
-    settle();
+    showSideBySide(widget);
     scale.clear();
     widget->leftViewer()->zoom(2.0f);
     QCOMPARE(scale.count(), 1);
@@ -445,8 +446,7 @@ void TestImageViewerWidgets::comparisonControlsOff()
 {
     WidgetHost<BAImageViewerWidget> f(QSize(1002, 500));
     BAImageViewerWidget *widget = f.widget;
-    widget->setSideBySide(true);
-    settle();
+    showSideBySide(widget);
     QPixmap left = *solidPixmap(2000, 2000);
     widget->displayImages(&left, solidPixmap(2000, 2000));
     const double fit = widget->currentScale();
@@ -479,8 +479,7 @@ void TestImageViewerWidgets::comparisonSmallPictureAtFullSize()
 {
     WidgetHost<BAImageViewerWidget> f(QSize(1002, 500));
     BAImageViewerWidget *widget = f.widget;
-    widget->setSideBySide(true);
-    settle();
+    showSideBySide(widget);
     QPixmap left = *solidPixmap(300, 200);
     widget->displayImages(&left, solidPixmap(300, 200));
     QCOMPARE(widget->leftViewer()->currentScale(), 1.0);
