@@ -6,6 +6,8 @@
 #include "testpki.h"
 
 #include <QLabel>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -442,6 +444,13 @@ void TestDownloader::cancelRunningDownload()
     QMetaObject::invokeMethod(downloader.get(), "startDownload", Q_ARG(QUrl, QUrl(server.url("/hang/Setup.bin"))));
     QVERIFY(downloader->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(server.requests().size() > requestsBefore, 20000);
+    QPointer<QNetworkReply> reply;
+    const QList<QNetworkReply *> replies = downloader->findChildren<QNetworkReply *>();
+    for (QNetworkReply *candidate : replies) {
+        if (candidate->url().path() == QLatin1String("/hang/Setup.bin") && !candidate->isFinished())
+            reply = candidate;
+    }
+    QVERIFY(reply);
 
     downloader->findChild<QPushButton *>(QStringLiteral("stopButton"))->click();
     QCOMPARE(desktop.boxes.size(), 1);
@@ -450,8 +459,9 @@ void TestDownloader::cancelRunningDownload()
     QVERIFY(!downloader->isVisible());
     QCOMPARE(desktop.quitRequests, mandatory ? 1 : 0);
 
-    // A cancelled download ends quietly: no error box follows.
-    QTest::qWait(200);
+    // A cancelled download ends quietly: once its reply has finished and is
+    // gone, no error box has followed.
+    QTRY_VERIFY(reply.isNull());
     QCOMPARE(desktop.boxes.size(), 1);
     QVERIFY(desktop.launched.isEmpty());
     QVERIFY(!QFile::exists(updatesPath(QStringLiteral("Setup.bin"))));
