@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWindow>
+#include <QtMath>
 
 using namespace FramelessHitTest;
 
@@ -91,7 +92,7 @@ void CFramelessWindow::showFullScreen()
     QMainWindow::showFullScreen();
 }
 
-Region CFramelessWindow::hitTest(QPoint windowPos) const
+Region CFramelessWindow::hitTest(QPointF windowPos) const
 {
     // The band is measured in physical pixels, as on a screen with scaling the
     // frame the user grabs keeps its physical size.
@@ -103,7 +104,14 @@ Region CFramelessWindow::hitTest(QPoint windowPos) const
     frame.resizable = m_resizable && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
     frame.horizontal = minimumWidth() != maximumWidth();
     frame.vertical = minimumHeight() != maximumHeight();
-    const QPoint physical(int(windowPos.x() * ratio), int(windowPos.y() * ratio));
+    // The physical pixel under the point. A platform reports a whole physical
+    // pixel divided by the ratio (pixel 999 at 200 % as 499.5), so rounding to
+    // a logical pixel first would put the outermost pixel of the right and
+    // bottom bands, and the innermost one of the left and top bands, on the
+    // wrong side. The allowance keeps the division's rounding error from
+    // dropping a point onto the pixel before.
+    constexpr qreal allowance = 1e-6;
+    const QPoint physical(qFloor(windowPos.x() * ratio + allowance), qFloor(windowPos.y() * ratio + allowance));
     return FramelessHitTest::hitTest(frame, physical, ratio, this, m_titleBarWidgets, m_ignoredWidgets);
 }
 
@@ -166,7 +174,7 @@ bool CFramelessWindow::handleMouse(QMouseEvent *event)
         endDrag();
         return false;
     }
-    const QPoint local = event->position().toPoint();
+    const QPointF local = event->position();
     const QPoint global = event->globalPosition().toPoint();
 
     switch (event->type()) {

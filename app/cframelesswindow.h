@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QRect>
 
@@ -49,8 +50,9 @@ public:
     void getContentsMargins(int *left, int *top, int *right, int *bottom) const;
     QRect contentsRect() const;
 
-    // The region under a point given in this window's logical coordinates.
-    FramelessHitTest::Region hitTest(QPoint windowPos) const;
+    // The region under a point given in this window's logical coordinates,
+    // which on a scaled screen are fractions, as mouse events give them.
+    FramelessHitTest::Region hitTest(QPointF windowPos) const;
 
 public slots:
     void showFullScreen();

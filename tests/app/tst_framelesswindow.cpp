@@ -67,6 +67,42 @@ struct TitledWindow
     QPoint emptyStrip() const { return QPoint((centreOf(title).x() + centreOf(status).x()) / 2, 16); }
 };
 
+// The position a platform reports for the physical pixel (x, y) of a window:
+// the pixel's corner in logical coordinates, a fraction on a scaled screen.
+// Negative coordinates count from the right and bottom edges (-1 is the last
+// pixel).
+QPointF physicalPixel(const QWidget &window, int x, int y)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    const int width = qRound(window.width() * ratio);
+    const int height = qRound(window.height() * ratio);
+    return QPointF((x < 0 ? width + x : x) / ratio, (y < 0 ? height + y : y) / ratio);
+}
+
+// Delivers a mouse event at a logical position that may be a fraction, as on
+// a scaled screen (QTest's functions take whole logical pixels only).
+void sendMouse(QWidget &window, QEvent::Type type, QPointF local, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, local, window.mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.windowHandle(), &event);
+}
+
+// Counts the double clicks that reach a widget.
+class DoubleClickCounter : public QObject
+{
+public:
+    explicit DoubleClickCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestFramelessWindow : public QObject
@@ -309,15 +345,15 @@ void TestFramelessWindow::dragOnButtonDoesNotMove()
 
 void TestFramelessWindow::dragEdgeResizes_data()
 {
-    QTest::addColumn<QPoint>("press"); // relative to the window's 500x360 rectangle
+    QTest::addColumn<QPoint>("press"); // a physical pixel of the window (see physicalPixel)
     QTest::addColumn<QPoint>("delta");
     QTest::addColumn<QRect>("expected"); // relative to the starting geometry's top-left
 
-    QTest::newRow("3 px inside the right edge") << QPoint(497, 180) << QPoint(50, 30) << QRect(0, 0, 550, 360);
-    QTest::newRow("left edge") << QPoint(1, 180) << QPoint(-30, 0) << QRect(-30, 0, 530, 360);
-    QTest::newRow("bottom-right corner") << QPoint(496, 356) << QPoint(20, 40) << QRect(0, 0, 520, 400);
+    QTest::newRow("3 px inside the right edge") << QPoint(-4, 300) << QPoint(50, 30) << QRect(0, 0, 550, 360);
+    QTest::newRow("left edge") << QPoint(1, 300) << QPoint(-30, 0) << QRect(-30, 0, 530, 360);
+    QTest::newRow("bottom-right corner") << QPoint(-5, -5) << QPoint(20, 40) << QRect(0, 0, 520, 400);
     QTest::newRow("top edge, held at the minimum height")
-        << QPoint(250, 2) << QPoint(0, 300) << QRect(0, 160, 500, 200);
+        << QPoint(400, 2) << QPoint(0, 300) << QRect(0, 160, 500, 200);
 }
 
 void TestFramelessWindow::dragEdgeResizes()
@@ -330,11 +366,14 @@ void TestFramelessWindow::dragEdgeResizes()
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     const QRect start = f.window.geometry();
-    const QPoint global = f.window.mapToGlobal(press);
-    QTest::mousePress(f.window.windowHandle(), Qt::LeftButton, {}, press);
-    pointerTo(f.window, global + delta / 2);
-    pointerTo(f.window, global + delta);
-    QTest::mouseRelease(f.window.windowHandle(), Qt::LeftButton, {}, f.window.mapFromGlobal(global + delta));
+    const QPointF local = physicalPixel(f.window, press.x(), press.y());
+    const QPointF global = f.window.mapToGlobal(local);
+    sendMouse(f.window, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
+    // The window changes under the pointer: each position is taken from where it is now.
+    for (const QPointF &to : { global + QPointF(delta / 2), global + QPointF(delta) })
+        sendMouse(f.window, QEvent::MouseMove, f.window.mapFromGlobal(to), Qt::NoButton, Qt::LeftButton);
+    sendMouse(f.window, QEvent::MouseButtonRelease, f.window.mapFromGlobal(global + QPointF(delta)), Qt::LeftButton,
+        Qt::NoButton);
     QCOMPARE(f.window.geometry(), expected.translated(start.topLeft()));
 }
 
@@ -353,45 +392,58 @@ void TestFramelessWindow::doubleClickTogglesMaximised()
     QTest::mouseDClick(f.window.windowHandle(), Qt::LeftButton, {}, f.emptyStrip());
     QTRY_VERIFY(!f.window.isMaximized());
 
-    // Neither a button nor a window that cannot be resized toggles.
+    // Neither a button nor a window that cannot be resized toggles: the
+    // double click goes on to the widget under it. QTest delivers it at once,
+    // and maximising would change the state at once too.
+    QSignalSpy clicked(f.button, &QPushButton::clicked);
     QTest::mouseDClick(f.window.windowHandle(), Qt::LeftButton, {}, f.centreOf(f.button));
-    QTest::qWait(50);
+    QCOMPARE(clicked.count(), 2);
     QVERIFY(!f.window.isMaximized());
     f.window.setResizable(false);
     QVERIFY(f.window.isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    DoubleClickCounter onStrip(f.strip);
     QTest::mouseDClick(f.window.windowHandle(), Qt::LeftButton, {}, f.emptyStrip());
-    QTest::qWait(50);
+    QCOMPARE(onStrip.count, 1);
     QVERIFY(!f.window.isMaximized());
 }
 
 void TestFramelessWindow::hoverShowsResizeCursor_data()
 {
-    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QPoint>("pixel"); // a physical pixel of the window (see physicalPixel)
     QTest::addColumn<int>("shape");
 
-    QTest::newRow("right edge") << QPoint(497, 180) << int(Qt::SizeHorCursor);
-    QTest::newRow("left edge") << QPoint(0, 180) << int(Qt::SizeHorCursor);
-    QTest::newRow("bottom edge") << QPoint(250, 355) << int(Qt::SizeVerCursor);
+    // The bands are 8 physical pixels wide at every scale.
+    QTest::newRow("right edge") << QPoint(-4, 300) << int(Qt::SizeHorCursor);
+    QTest::newRow("right edge, last pixel") << QPoint(-1, 300) << int(Qt::SizeHorCursor);
+    QTest::newRow("right band, innermost pixel") << QPoint(-8, 300) << int(Qt::SizeHorCursor);
+    QTest::newRow("next to the right band") << QPoint(-9, 300) << int(Qt::ArrowCursor);
+    QTest::newRow("left edge") << QPoint(0, 300) << int(Qt::SizeHorCursor);
+    QTest::newRow("left band, innermost pixel") << QPoint(7, 300) << int(Qt::SizeHorCursor);
+    QTest::newRow("next to the left band") << QPoint(8, 300) << int(Qt::ArrowCursor);
+    QTest::newRow("bottom edge") << QPoint(400, -5) << int(Qt::SizeVerCursor);
+    QTest::newRow("bottom edge, last pixel") << QPoint(400, -1) << int(Qt::SizeVerCursor);
     QTest::newRow("top-left corner") << QPoint(3, 3) << int(Qt::SizeFDiagCursor);
-    QTest::newRow("bottom-right corner") << QPoint(499, 359) << int(Qt::SizeFDiagCursor);
-    QTest::newRow("top-right corner") << QPoint(496, 4) << int(Qt::SizeBDiagCursor);
-    QTest::newRow("bottom-left corner") << QPoint(4, 356) << int(Qt::SizeBDiagCursor);
+    QTest::newRow("bottom-right corner") << QPoint(-1, -1) << int(Qt::SizeFDiagCursor);
+    QTest::newRow("top-right corner") << QPoint(-4, 4) << int(Qt::SizeBDiagCursor);
+    QTest::newRow("bottom-left corner") << QPoint(4, -4) << int(Qt::SizeBDiagCursor);
 }
 
 void TestFramelessWindow::hoverShowsResizeCursor()
 {
-    QFETCH(QPoint, point);
+    QFETCH(QPoint, pixel);
     QFETCH(int, shape);
 
     TitledWindow f;
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    QTest::mouseMove(f.window.windowHandle(), QPoint(250, 180));
+    const QPointF inside = physicalPixel(f.window, 400, 300);
+    sendMouse(f.window, QEvent::MouseMove, inside, Qt::NoButton, Qt::NoButton);
     QCOMPARE(f.window.cursor().shape(), Qt::ArrowCursor);
-    QTest::mouseMove(f.window.windowHandle(), point);
+    sendMouse(f.window, QEvent::MouseMove, physicalPixel(f.window, pixel.x(), pixel.y()), Qt::NoButton, Qt::NoButton);
     QCOMPARE(int(f.window.cursor().shape()), shape);
     // Back inside, the window's own cursor returns.
-    QTest::mouseMove(f.window.windowHandle(), QPoint(250, 180));
+    sendMouse(f.window, QEvent::MouseMove, inside, Qt::NoButton, Qt::NoButton);
     QCOMPARE(f.window.cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -411,7 +463,8 @@ void TestFramelessWindow::settersAndMargins()
     f.window.setBorderWidth(-5);
     QCOMPARE(f.window.borderWidth(), 1);
     f.window.setBorderWidth(12);
-    QCOMPARE(f.window.hitTest(QPoint(11, 180)), Left);
+    QCOMPARE(f.window.hitTest(physicalPixel(f.window, 11, 300)), Left);
+    QCOMPARE(f.window.hitTest(physicalPixel(f.window, 12, 300)), Client);
 
     const QMargins margins(1, 2, 3, 4);
     f.window.setContentsMargins(margins);
