@@ -13,7 +13,7 @@ packages=(
     cmake ninja-build g++ ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-5compat-dev qt6-image-formats-plugins
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-    libqt6opengl6-dev qt6-svg-dev libgl-dev
+    libqt6opengl6-dev qt6-svg-dev libgl-dev libxcb1-dev
     libheif-dev libraw-dev libwebp-dev libjpeg-dev libssl-dev
 )
 if [ "$mode" = run ]; then
