@@ -294,6 +294,17 @@ QByteArray introduction(const QByteArray &name, qint8 kind, qint32 instance, int
     return bytes;
 }
 
+// Writes one frame as a well-behaved sender does and returns the primary's
+// acknowledgement (empty when none came).
+QByteArray sendFrame(QLocalSocket &socket, const QByteArray &bytes)
+{
+    socket.write(bytes);
+    socket.flush();
+    if (!socket.bytesAvailable() && !socket.waitForReadyRead(3000))
+        return QByteArray();
+    return socket.read(1);
+}
+
 // One run of the helper program.
 class Instance
 {
@@ -431,7 +442,19 @@ void TestSingleApplication::secondStartHandsOver()
     QVERIFY2(second.lines().isEmpty(), second.lines().join(' ').constData());
 
     QTRY_COMPARE(primary.count("started"), 1);
-    QTest::qWait(100);
+    // A message sent after the newcomer has gone reaches the primary only
+    // after it has read the newcomer's connection to its end (the message
+    // takes several exchanges, each after that end was there to read): any
+    // further "started" for the newcomer would be printed before it.
+    const QString name = blockName(helperPath(), m_tag, loginName(::geteuid()));
+    QLocalSocket messenger;
+    messenger.connectToServer(runtimeFolder() + QLatin1Char('/') + name);
+    QVERIFY2(messenger.waitForConnected(3000), qPrintable(messenger.errorString()));
+    const QByteArray intro = introduction(name.toLatin1(), 2, 7); // a secondary: no "started" without --notify
+    const QByteArray message("after");
+    for (const QByteArray &frame : { frameHeader(intro.size()), intro, frameHeader(message.size()), message })
+        QCOMPARE(sendFrame(messenger, frame), QByteArray("\n"));
+    QTRY_COMPARE(primary.count("message 7 " + message.toHex()), 1);
     QCOMPARE(primary.count("started"), 1);
     QCOMPARE(primary.process().state(), QProcess::Running);
 }
@@ -512,21 +535,14 @@ void TestSingleApplication::wireFormat()
     const QByteArray intro = introduction(name.toLatin1(), 1, 0);
     QCOMPARE(intro.size(), 55);
     QCOMPARE(frameHeader(intro.size()), QByteArray::fromHex("0000000000000037"));
-    const auto sendFrame = [&socket](const QByteArray &bytes) {
-        socket.write(bytes);
-        socket.flush();
-        if (!socket.bytesAvailable() && !socket.waitForReadyRead(3000))
-            return QByteArray();
-        return socket.read(1);
-    };
-    QCOMPARE(sendFrame(frameHeader(intro.size())), QByteArray("\n"));
-    QCOMPARE(sendFrame(intro), QByteArray("\n"));
+    QCOMPARE(sendFrame(socket, frameHeader(intro.size())), QByteArray("\n"));
+    QCOMPARE(sendFrame(socket, intro), QByteArray("\n"));
     QTRY_COMPARE(primary.count("started"), 1);
 
     for (const QByteArray &message : { QByteArray("hello"), QByteArray(), QByteArray(70000, 'x') }) {
-        QCOMPARE(sendFrame(frameHeader(message.size())), QByteArray("\n"));
+        QCOMPARE(sendFrame(socket, frameHeader(message.size())), QByteArray("\n"));
         if (!message.isEmpty())
-            QCOMPARE(sendFrame(message), QByteArray("\n"));
+            QCOMPARE(sendFrame(socket, message), QByteArray("\n"));
         QTRY_COMPARE(primary.count("message 0 " + message.toHex()), 1);
         if (message.isEmpty())
             break;
@@ -633,7 +649,9 @@ void TestSingleApplication::serverIsForItsUserOnly()
     socket.flush();
     QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
     QCOMPARE(socket.readAll(), QByteArray());
-    QTest::qWait(100);
+    // It hung up before this side saw the end; once it has quit, all it ever
+    // printed has been read, and it never heard of a newcomer.
+    QCOMPARE(otherPrimary.quit(), 0);
     QCOMPARE(otherPrimary.count("started"), 0);
 }
 
