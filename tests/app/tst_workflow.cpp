@@ -7,6 +7,9 @@
 #include "testappliance.h"
 #include "workflow.h"
 
+#include <QSignalSpy>
+#include <QTimer>
+
 #include <functional>
 
 namespace {
@@ -463,8 +466,12 @@ void TestWorkflow::questionsDuringNestedEventLoops()
     QStringList liveDuringQuestion;
     asker.whileAsking = [&] {
         workflow->postRequest({ Workflow::StartPanorama, QVariant() });
-        // The timer fires in here; the queue must not be re-entered.
-        QTest::qWait(20);
+        // The queue's timer fires in here, as in a question box's own event
+        // loop; the queue must not be re-entered.
+        auto *queueTimer = workflow->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(queueTimer && queueTimer->isActive());
+        QSignalSpy fired(queueTimer, &QTimer::timeout);
+        QVERIFY(fired.wait());
         liveDuringQuestion = factory->live();
     };
 
