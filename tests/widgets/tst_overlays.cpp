@@ -2,6 +2,7 @@
 
 #include "floatingwidgetcontainer.h"
 #include "overlaywidget.h"
+#include "pendingtimers.h"
 #include "zoomindicatorholder.h"
 #include "zoomindicatoroverlay.h"
 
@@ -162,11 +163,14 @@ void TestOverlays::showForKeepsIndicatorUpThenFades()
     ZoomIndicatorOverlay overlay(&container);
 
     // Three zoom steps 150 ms apart: the indicator stays up at full opacity.
+    // Running every timer due within 150 ms stands for the time between
+    // them; a late loop that lets the 600 ms timer fall due too fires it
+    // only after these, and its fade has not changed the opacity yet.
     for (double scale : {1.0, 1.25, 1.5}) {
         overlay.setScale(scale);
         overlay.showFor(600);
         QVERIFY(overlay.isVisible());
-        QTest::qWait(150);
+        QVERIFY(zt::test::runTimersDueWithin(150));
         QVERIFY(overlay.isVisible());
         QCOMPARE(overlay.property("opacity").toDouble(), 1.0);
     }
@@ -175,11 +179,13 @@ void TestOverlays::showForKeepsIndicatorUpThenFades()
 
     // After the last step it fades, then hides.
     QTRY_VERIFY_WITH_TIMEOUT(overlay.property("opacity").toDouble() < 1.0 && overlay.isVisible(), 3000);
-    // Showing during the fade restores full opacity at once.
+    // Showing during the fade restores full opacity at once, and the fade
+    // (300 ms) does not go on to hide it.
     overlay.show();
     QCOMPARE(overlay.property("opacity").toDouble(), 1.0);
-    QTest::qWait(400);
+    QVERIFY(zt::test::runTimersDueWithin(400));
     QVERIFY(overlay.isVisible());
+    QCOMPARE(overlay.property("opacity").toDouble(), 1.0);
 
     overlay.showFor(100);
     QTRY_VERIFY_WITH_TIMEOUT(overlay.isHidden(), 3000);
@@ -201,7 +207,8 @@ void TestOverlays::hideAnimated()
     overlay.setFadeEnabled(true);
     overlay.hideAnimated(); // already hidden: no fade starts
     QCOMPARE(overlay.property("opacity").toDouble(), 1.0);
-    QTest::qWait(200);
+    // A fade (120 ms) would have lowered it by now.
+    QVERIFY(zt::test::runTimersDueWithin(200));
     QCOMPARE(overlay.property("opacity").toDouble(), 1.0);
     QVERIFY(overlay.isHidden());
 }

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "aboutbox.h"
+#include "pendingtimers.h"
 #include "qtoast.h"
 #include "trianglepopupwidget.h"
 
@@ -39,7 +40,8 @@ void TestPopups::toastFadesInOnlyWhenAnimated()
     QToast toast;
     toast.setContentWidget(new QLabel(QStringLiteral("Saved")));
     toast.show();
-    QTest::qWait(300);
+    // A fade-in (200 ms) would have raised it by now.
+    QVERIFY(zt::test::runTimersDueWithin(300));
     QCOMPARE(toast.fadeOpacity(), 0.0); // plain show() stays invisible
 
     toast.hide();
@@ -143,8 +145,10 @@ void TestPopups::toastHidesItself()
     if (hides) {
         QTRY_VERIFY_WITH_TIMEOUT(toast.isNull(), 5000); // hidden, then deleted
     } else {
-        QTest::qWait(400);
+        // Past the 200 ms fade-in nothing has begun to hide it.
+        QVERIFY(zt::test::runTimersDueWithin(400));
         QVERIFY(toast && toast->isVisible());
+        QCOMPARE(toast->fadeOpacity(), 1.0);
         delete toast;
     }
 }

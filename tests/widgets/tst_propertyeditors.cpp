@@ -6,6 +6,7 @@
 #include "pe_combobox.h"
 #include "pe_doubleslider.h"
 #include "pe_panewidget.h"
+#include "pendingtimers.h"
 #include "qcolorselectorbutton.h"
 #include "qdoubleslider.h"
 
@@ -335,9 +336,10 @@ void TestPropertyEditors::paneEasesTowardsThePointer()
     QTRY_COMPARE_WITH_TIMEOUT(pane.value(), QPointF(-70, 70), 3000);
     QTest::mouseRelease(&pane, Qt::LeftButton, {}, QPoint(-20, 200));
 
-    // Moves without a held button do nothing.
+    // Moves without a held button do nothing. An eased move would have
+    // changed the value on the animation's first steps (every 16 ms).
     QTest::mouseMove(&pane, QPoint(10, 10));
-    QTest::qWait(50);
+    QVERIFY(zt::test::runTimersDueWithin(50));
     QCOMPARE(pane.value(), QPointF(-70, 70));
 
     QTest::mouseDClick(&pane, Qt::LeftButton, {}, QPoint(10, 10));
@@ -345,7 +347,7 @@ void TestPropertyEditors::paneEasesTowardsThePointer()
 
     // Other buttons are ignored.
     QTest::mousePress(&pane, Qt::RightButton, {}, QPoint(140, 140));
-    QTest::qWait(50);
+    QVERIFY(zt::test::runTimersDueWithin(50));
     QCOMPARE(pane.value(), QPointF(0, 0));
     QTest::mouseRelease(&pane, Qt::RightButton, {}, QPoint(140, 140));
 }

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "pendingtimers.h"
 #include "qprogressindicator.h"
 #include "qwaitingdialog.h"
 
@@ -39,7 +40,9 @@ private:
 };
 
 // Runs the dialog the way the application does: finished() closes the dialog
-// and deletes the worker. A watchdog ends a hung exec() and reports it.
+// and deletes the worker. whileOpen runs as soon as the dialog's own event
+// loop does (exec() shows the dialog first). A watchdog ends a hung exec()
+// and reports it.
 struct Run
 {
     bool timedOut = false;
@@ -59,7 +62,7 @@ Run runBehindDialog(QWaitingDialog &dialog, Worker *worker, const std::function<
     QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     QObject::connect(worker, &QThread::finished, &dialog, &QWidget::close);
     if (whileOpen)
-        QTimer::singleShot(50, &dialog, whileOpen);
+        QTimer::singleShot(0, &dialog, whileOpen);
     QTimer::singleShot(10000, &dialog, [&] {
         run.timedOut = true;
         dialog.done(QDialog::Rejected);
@@ -159,7 +162,8 @@ void TestWaitingDialog::indicatorTimer()
     indicator.stopAnimation();
     QVERIFY(!indicator.isAnimated());
     const int stoppedAt = indicator.angle();
-    QTest::qWait(100);
+    // The next step would have been due within the animation delay.
+    QVERIFY(zt::test::runTimersDueWithin(indicator.animationDelay()));
     QCOMPARE(indicator.angle(), stoppedAt);
 }
 
