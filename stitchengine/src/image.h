@@ -84,6 +84,12 @@ public:
     // and red bytes, and merges three such images back into a 24-bit image.
     int SplitChannels(CImage &blue, CImage &green, CImage &red);
     int MergeChannels(CImage &blue, CImage &green, CImage &red);
+    // The grey of columns x0..x1 and stored rows y0..y1 of a locked 24-bit
+    // image, (306 R + 601 G + 117 B) >> 10, smoothed by (1, 2, 1) / 4 along
+    // rows and then columns, the border values repeated; row y0 first.
+    // -1002 when the rectangle is empty or leaves the image, -1003 for
+    // another bit count.
+    int GetGreyPatch(std::uint8_t *out, int x0, int x1, int y0, int y1) const;
 
     PanoDibHandle Handle() const { return m_hDib; }
     bool IsAttached() const { return m_attached; }

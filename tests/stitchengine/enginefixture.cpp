@@ -7,7 +7,17 @@
 
 EngineFixture *EngineFixture::s_current = nullptr;
 
-QByteArray makePhotoDib(int width, int height)
+bool makeImage(CImage &image, int width, int height, const PixelSource &pixel)
+{
+    if (image.Create(width, height, 24) != PanoOk || image.Lock() != PanoOk)
+        return false;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixel(x, y, image.Row(y) + 3 * x);
+    return true;
+}
+
+QByteArray makeDib(int width, int height, const PixelSource &pixel)
 {
     const int stride = int(CImage::StrideFor(width, 24));
     QByteArray block(int(sizeof(BITMAPINFOHEADER)) + stride * height, '\0');
@@ -22,9 +32,16 @@ QByteArray makePhotoDib(int width, int height)
     auto *rows = reinterpret_cast<std::uint8_t *>(block.data()) + sizeof header;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            for (int c = 0; c < 3; ++c)
-                rows[y * stride + 3 * x + c] = photoValue(x, y, c);
+            pixel(x, y, rows + std::ptrdiff_t(y) * stride + 3 * x);
     return block;
+}
+
+QByteArray makePhotoDib(int width, int height)
+{
+    return makeDib(width, height, [](int x, int y, std::uint8_t bgr[3]) {
+        for (int c = 0; c < 3; ++c)
+            bgr[c] = photoValue(x, y, c);
+    });
 }
 
 EngineFixture::EngineFixture()

@@ -72,5 +72,15 @@ private:
     int m_cancelPercent = -1;
 };
 
-// A packed 24-bit DIB of width x height photoValue pixels (header and rows).
+// Blue, green and red of pixel (x, y) (stored rows) of a synthetic picture.
+using PixelSource = std::function<void(int x, int y, std::uint8_t bgr[3])>;
+
+// A packed 24-bit DIB of width x height pixels (header and rows).
+QByteArray makeDib(int width, int height, const PixelSource &pixel);
+// The same of photoValue pixels.
 QByteArray makePhotoDib(int width, int height);
+
+class CImage;
+// Makes image a 24-bit width x height picture of these pixels and leaves it
+// locked; false when it cannot be made.
+bool makeImage(CImage &image, int width, int height, const PixelSource &pixel);

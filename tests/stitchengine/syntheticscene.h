@@ -1,0 +1,35 @@
+#pragma once
+
+#include "enginefixture.h"
+#include "matrix3.h"
+
+#include <cstdint>
+
+// An endless textured plane for registration tests: square cells of `cell`
+// pixels, each of a random colour with a random rectangle of another colour
+// inside, so edges and corners lie everywhere and any two crops are exact
+// shifted copies of each other.
+class SyntheticScene
+{
+public:
+    explicit SyntheticScene(std::uint32_t seed = 1, int cell = 12);
+
+    // The colour at scene point (x, y) (the pixel containing it).
+    void Colour(double x, double y, std::uint8_t bgr[3]) const;
+
+    // Picture pixel (x, y) shows scene point (left + x, top + y).
+    PixelSource Crop(int left, int top) const;
+    // A w x h picture turned by angle about its centre c: pixel q shows the
+    // scene point rot(-angle) (q - c) + c + (left, top), with
+    // rot(a) (x, y) = (x cos a - y sin a, x sin a + y cos a).
+    PixelSource Turned(int w, int h, double left, double top, double angle) const;
+    // A camera of focal length f (pixels) at the origin whose viewing rays
+    // `world` takes into the scene's frame: pixel (x, y) of a w x h picture
+    // sees d = world (x - (w - 1) / 2, y - (h - 1) / 2, -f), which meets the
+    // plane z = -f at scene point (f d.x / -d.z, f d.y / -d.z) + (ox, oy).
+    PixelSource View(const CMatrix3 &world, double focal, int w, int h, double ox, double oy) const;
+
+private:
+    std::uint32_t m_seed;
+    int m_cell;
+};
