@@ -170,3 +170,12 @@ std::array<std::int32_t *, 10> PanoImageEntry::WorkFiles()
     return { &imageFile, &maskFile, &seamFile, &downImageFileA, &downMaskFileA, &downImageFileB, &downMaskFileB,
         &downSeamFile, &wrapImageFile, &wrapMaskFile };
 }
+
+PanoPairFields PanoImageEntry::PairFields(bool horizontal)
+{
+    if (horizontal)
+        return { rightPairs, rightModel, rightAngle, rightScore, rightOverlap, rightOverlapNext, rightFitError,
+            rightFallback };
+    return { bottomPairs, bottomModel, bottomAngle, bottomScore, bottomOverlap, bottomOverlapNext, bottomFitError,
+        bottomFallback };
+}

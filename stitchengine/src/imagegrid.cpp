@@ -72,6 +72,37 @@ void PanoImageGrid::ListCells(PanoCellList &list) const
     }
 }
 
+std::vector<PanoNeighbourPair> PanoImageGrid::NeighbourPairs() const
+{
+    std::vector<PanoNeighbourPair> pairs;
+    switch (layout) {
+    case PanoLayoutRow:
+        for (int i = 0; i + 1 < cols; ++i)
+            pairs.push_back({ { i, 0 }, { i + 1, 0 }, true });
+        break;
+    case PanoLayoutColumn:
+        for (int i = 0; i + 1 < rows; ++i)
+            pairs.push_back({ { 0, i }, { 0, i + 1 }, false });
+        break;
+    case PanoLayoutRing:
+        // A single photo does not close a ring with itself.
+        for (int i = 0; i < cols && cols >= 2; ++i)
+            pairs.push_back({ { i, 0 }, { (i + 1) % cols, 0 }, true });
+        break;
+    case PanoLayoutGrid:
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c + 1 < cols; ++c)
+                pairs.push_back({ { c, r }, { c + 1, r }, true });
+        for (int c = 0; c < cols; ++c)
+            for (int r = 0; r + 1 < rows; ++r)
+                pairs.push_back({ { c, r }, { c, r + 1 }, false });
+        break;
+    default:
+        break;
+    }
+    return pairs;
+}
+
 bool PanoImageGrid::IsComplete() const
 {
     if (layout != PanoLayoutGrid || cols < 2 || rows < 2)

@@ -242,10 +242,8 @@ void CPairFitter::FitRotationPair(int colA, int rowA, int colB, int rowB, int le
     const PanoImageEntry *b = m_engine->grid.Item(colB, rowB);
     if (!a || !b)
         return;
-    const PanoPairList &list = horizontal ? a->rightPairs : a->bottomPairs;
-    CMatrix3 &model = horizontal ? a->rightModel : a->bottomModel;
-    double &fitError = horizontal ? a->rightFitError : a->bottomFitError;
-    const bool fallback = horizontal ? a->rightFallback : a->bottomFallback;
+    const PanoPairFields fields = a->PairFields(horizontal);
+    const PanoPairList &list = fields.pairs;
 
     const double scale = PanoLevelScale(level);
     const double focal = m_engine->focal / scale;
@@ -264,20 +262,20 @@ void CPairFitter::FitRotationPair(int colA, int rowA, int colB, int rowB, int le
     // no rotation can be fitted.
     if (n == 0 || !FitRotationRobust(raysA, raysB, n, R) || !finiteMatrix(R) || !IsPlausiblePairRotation(R, horizontal))
         DefaultRotation(*a, *b, horizontal, R);
-    model = R;
+    fields.model = R;
 
-    if (fallback || n == 0) {
-        fitError = fallbackFitError;
+    if (fields.fallback || n == 0) {
+        fields.fitError = fallbackFitError;
         return;
     }
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
         CVector3 mapped;
-        model.Transform(raysB[i], mapped);
+        R.Transform(raysB[i], mapped);
         const double dx = raysA[i].x - mapped.x, dy = raysA[i].y - mapped.y, dz = raysA[i].z - mapped.z;
         sum += dx * dx + dy * dy + dz * dz;
     }
-    fitError = sum / n;
+    fields.fitError = sum / n;
 }
 
 void CPairFitter::FitRigidPair(int colA, int rowA, int colB, int rowB, bool horizontal)
@@ -285,73 +283,41 @@ void CPairFitter::FitRigidPair(int colA, int rowA, int colB, int rowB, bool hori
     PanoImageEntry *a = m_engine->grid.Item(colA, rowA);
     if (!a || !m_engine->grid.Item(colB, rowB))
         return;
-    const PanoPairList &list = horizontal ? a->rightPairs : a->bottomPairs;
-    const int n = std::clamp(list.count, 0, PanoMaxPairs);
+    const PanoPairFields fields = a->PairFields(horizontal);
+    const int n = std::clamp(fields.pairs.count, 0, PanoMaxPairs);
     CPoint2D pointsA[PanoMaxPairs], pointsB[PanoMaxPairs];
     for (int i = 0; i < n; ++i) {
-        pointsA[i] = CPoint2D { double(list.pairs[i].xA), double(list.pairs[i].yA) };
-        pointsB[i] = CPoint2D { double(list.pairs[i].xB), double(list.pairs[i].yB) };
+        const PanoPointPair &p = fields.pairs.pairs[i];
+        pointsA[i] = CPoint2D { double(p.xA), double(p.yA) };
+        pointsB[i] = CPoint2D { double(p.xB), double(p.yB) };
     }
-    double &fitError = horizontal ? a->rightFitError : a->bottomFitError;
-    FitRigid(pointsA, pointsB, n, horizontal ? a->rightModel : a->bottomModel, &fitError);
-    if (horizontal ? a->rightFallback : a->bottomFallback)
-        fitError = fallbackFitError;
+    FitRigid(pointsA, pointsB, n, fields.model, &fields.fitError);
+    if (fields.fallback)
+        fields.fitError = fallbackFitError;
 }
 
 void CPairFitter::FitAllRotation(int level)
 {
-    PanoImageGrid &grid = m_engine->grid;
-    switch (grid.layout) {
-    case PanoLayoutRow:
-        for (int i = 0; i + 1 < grid.cols; ++i)
-            FitRotationPair(i, 0, i + 1, 0, level, true);
-        break;
-    case PanoLayoutRing:
-        for (int i = 0; i < grid.cols; ++i)
-            FitRotationPair(i, 0, (i + 1) % grid.cols, 0, level, true);
-        break;
-    case PanoLayoutColumn:
-        for (int k = 0; k + 1 < grid.rows; ++k)
-            FitRotationPair(0, k, 0, k + 1, level, false);
-        break;
-    case PanoLayoutGrid:
-        for (int r = 0; r < grid.rows; ++r)
-            for (int c = 0; c + 1 < grid.cols; ++c)
-                if (const PanoImageEntry *a = grid.Item(c, r); a && grid.Item(c + 1, r) && a->rightPairs.count > 0)
-                    FitRotationPair(c, r, c + 1, r, level, true);
-        for (int c = 0; c < grid.cols; ++c)
-            for (int r = 0; r + 1 < grid.rows; ++r)
-                if (const PanoImageEntry *a = grid.Item(c, r); a && grid.Item(c, r + 1) && a->bottomPairs.count > 0)
-                    FitRotationPair(c, r, c, r + 1, level, false);
-        break;
-    default:
-        break;
+    const PanoImageGrid &grid = m_engine->grid;
+    for (const PanoNeighbourPair &pair : grid.NeighbourPairs()) {
+        if (!grid.HasPair(pair))
+            continue;
+        // A grid's pairs without points were never matched: they keep their model.
+        const PanoImageEntry *a = grid.Item(pair.a);
+        if (grid.layout == PanoLayoutGrid && (pair.horizontal ? a->rightPairs : a->bottomPairs).count == 0)
+            continue;
+        FitRotationPair(pair.a.col, pair.a.row, pair.b.col, pair.b.row, level, pair.horizontal);
     }
 }
 
 void CPairFitter::FitAllPlanar()
 {
-    PanoImageGrid &grid = m_engine->grid;
-    switch (grid.layout) {
-    case PanoLayoutRow:
-        for (int i = 0; i + 1 < grid.cols; ++i)
-            FitRigidPair(i, 0, i + 1, 0, true);
-        break;
-    case PanoLayoutColumn:
-        for (int k = 0; k + 1 < grid.rows; ++k)
-            FitRigidPair(0, k, 0, k + 1, false);
-        break;
-    case PanoLayoutGrid:
-        for (int r = 0; r < grid.rows; ++r)
-            for (int c = 0; c + 1 < grid.cols; ++c)
-                FitRigidPair(c, r, c + 1, r, true);
-        for (int c = 0; c < grid.cols; ++c)
-            for (int r = 0; r + 1 < grid.rows; ++r)
-                FitRigidPair(c, r, c, r + 1, false);
-        break;
-    default: // a ring has no planar models
-        break;
-    }
+    const PanoImageGrid &grid = m_engine->grid;
+    if (grid.layout == PanoLayoutRing) // a ring has no planar models
+        return;
+    for (const PanoNeighbourPair &pair : grid.NeighbourPairs())
+        if (grid.HasPair(pair))
+            FitRigidPair(pair.a.col, pair.a.row, pair.b.col, pair.b.row, pair.horizontal);
 }
 
 int CPairFitter::FitAll(int level)

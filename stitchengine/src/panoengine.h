@@ -69,6 +69,29 @@ private:
     std::vector<PanoCell> m_cells;
 };
 
+// A neighbour pair of the grid: A on the left of (above) B, or a ring's last
+// photo and its first.
+struct PanoNeighbourPair
+{
+    PanoCell a;
+    PanoCell b;
+    bool horizontal = true;
+};
+
+// The fields of A's entry that belong to its pair with the right
+// (horizontal) or the lower neighbour.
+struct PanoPairFields
+{
+    PanoPairList &pairs;
+    CMatrix3 &model;
+    double &angle;
+    double &score;
+    RECT &overlap; // in A's level-0 pixels, right and bottom inclusive
+    RECT &overlapNext; // the same part in B's level-0 pixels
+    double &fitError;
+    std::uint8_t &fallback;
+};
+
 // A photo's size as the decode callback delivers it.
 struct PanoImageSize
 {
@@ -178,6 +201,7 @@ struct PanoImageEntry
     void Clear();
     // The ten work-file numbers the entry can hold.
     std::array<std::int32_t *, 10> WorkFiles();
+    PanoPairFields PairFields(bool horizontal);
 };
 
 struct PanoImageGrid
@@ -193,6 +217,15 @@ struct PanoImageGrid
     // The valid entry at (col, row), or null outside the grid or the entry array.
     PanoImageEntry *Item(int col, int row);
     const PanoImageEntry *Item(int col, int row) const;
+    PanoImageEntry *Item(PanoCell cell) { return Item(cell.col, cell.row); }
+    const PanoImageEntry *Item(PanoCell cell) const { return Item(cell.col, cell.row); }
+    // The neighbour pairs of the layout in visiting order: consecutive photos
+    // of a row or a column; of a ring, ending with its last photo and its
+    // first; of a grid, the horizontal pairs row by row, then the vertical
+    // pairs column by column, including those with an empty cell, which
+    // callers skip but count.
+    std::vector<PanoNeighbourPair> NeighbourPairs() const;
+    bool HasPair(const PanoNeighbourPair &pair) const { return Item(pair.a) && Item(pair.b); }
     // The valid cells in visiting order: (0, r0) for the first row r0 whose
     // column-0 cell is valid, then row-major order until the image count is
     // reached or the first gap ends the walk.

@@ -1,6 +1,7 @@
 #include "enginefixture.h"
 
 #include "image.h"
+#include "panoengine.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -144,4 +145,24 @@ void EngineFixture::free(PanoDibHandle dib)
     self->allocatedLive -= found.value();
     self->m_allocated.erase(found);
     std::free(dib);
+}
+
+int EngineFixture::loadGrid(PanoEngine &engine, const QList<PixelSource> &pictures, int width, int height, int layout,
+    int cols, int rows, int levelOption)
+{
+    engine.levelOption = levelOption;
+    engine.grid.layout = layout;
+    engine.grid.cols = cols;
+    engine.grid.rows = rows;
+    engine.grid.count = int(pictures.size());
+    engine.grid.entries.clear();
+    std::vector<PanoImageSize> sizes;
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QString path = QStringLiteral("P%1").arg(i);
+        addRawDib(path, makeDib(width, height, pictures[i]));
+        engine.grid.entries.emplace_back(path);
+        sizes.push_back(PanoImageSize { width, height });
+    }
+    PanoChooseLevels(&engine, int(sizes.size()), sizes.data());
+    return engine.grid.PrepareLevels(1, &engine);
 }

@@ -18,6 +18,11 @@ inline std::uint8_t photoValue(int x, int y, int c)
     return std::uint8_t((x * 7 + y * 13 + c * 50) & 0xff);
 }
 
+struct PanoEngine;
+
+// Blue, green and red of pixel (x, y) (stored rows) of a synthetic picture.
+using PixelSource = std::function<void(int x, int y, std::uint8_t bgr[3])>;
+
 // Installs recording callbacks for one test and counts what the engine does
 // through them: blocks allocated and freed (with the bytes held at once),
 // photos decoded and released, progress reports. Photos are served from
@@ -42,6 +47,12 @@ public:
     void cancelAt(unsigned percent) { m_cancelPercent = int(percent); }
 
     PanoCallbacks table() const;
+
+    // Registers the pictures as photos "P0", "P1", ... of width x height,
+    // lays them out cols x rows (row-major) in the engine's grid and builds
+    // their pyramids for the level option; PrepareLevels' code.
+    int loadGrid(PanoEngine &engine, const QList<PixelSource> &pictures, int width, int height, int layout, int cols,
+        int rows, int levelOption);
 
     int allocCalls = 0;
     int freeCalls = 0;
@@ -71,9 +82,6 @@ private:
     QHash<PanoDibHandle, std::int64_t> m_decoded;
     int m_cancelPercent = -1;
 };
-
-// Blue, green and red of pixel (x, y) (stored rows) of a synthetic picture.
-using PixelSource = std::function<void(int x, int y, std::uint8_t bgr[3])>;
 
 // A packed 24-bit DIB of width x height pixels (header and rows).
 QByteArray makeDib(int width, int height, const PixelSource &pixel);

@@ -16,14 +16,17 @@ std::uint32_t mix(std::uint32_t h)
 
 } // namespace
 
-SyntheticScene::SyntheticScene(std::uint32_t seed, int cell)
+SyntheticScene::SyntheticScene(std::uint32_t seed, int cell, int period)
     : m_seed(seed)
     , m_cell(cell)
+    , m_period(period)
 {
 }
 
 void SyntheticScene::Colour(double x, double y, std::uint8_t bgr[3]) const
 {
+    if (m_period > 0)
+        x -= std::floor(x / m_period) * m_period;
     const long long ix = std::llround(std::floor(x));
     const long long iy = std::llround(std::floor(y));
     const long long cx = ix >= 0 ? ix / m_cell : -((-ix + m_cell - 1) / m_cell);

@@ -12,7 +12,9 @@
 class SyntheticScene
 {
 public:
-    explicit SyntheticScene(std::uint32_t seed = 1, int cell = 12);
+    // With a period, the plane repeats itself every `period` pixels along x
+    // (a multiple of the cell), as a ring of photos does.
+    explicit SyntheticScene(std::uint32_t seed = 1, int cell = 12, int period = 0);
 
     // The colour at scene point (x, y) (the pixel containing it).
     void Colour(double x, double y, std::uint8_t bgr[3]) const;
@@ -32,4 +34,5 @@ public:
 private:
     std::uint32_t m_seed;
     int m_cell;
+    int m_period;
 };

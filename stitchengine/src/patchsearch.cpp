@@ -1,0 +1,127 @@
+#include "patchsearch.h"
+
+#include "image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int minimumVariance = 64;
+// Under the rotation model neighbouring photos agree closely once predicted
+// from the coarse turn: a block differing by more than 24 per value is no match.
+constexpr std::int64_t rotationLimit = 4608;
+constexpr std::int64_t noBest = 268435455;
+
+// Per-channel means (sum + 32) >> 6 of an 8 x 8 block of 24-bit pixels whose
+// top-left pixel is at row[0..] of rows `stride` apart, and the sum of squares.
+void blockStatistics(const std::uint8_t *origin, std::ptrdiff_t stride, int mean[3], std::int64_t &squares)
+{
+    int sum[3] = {};
+    squares = 0;
+    for (int r = 0; r < PanoPatchSide; ++r) {
+        const std::uint8_t *p = origin + r * stride;
+        for (int c = 0; c < PanoPatchSide * 3; c += 3)
+            for (int k = 0; k < 3; ++k) {
+                sum[k] += p[c + k];
+                squares += p[c + k] * p[c + k];
+            }
+    }
+    for (int k = 0; k < 3; ++k)
+        mean[k] = (sum[k] + 32) >> 6;
+}
+
+} // namespace
+
+bool CutPatch(const CImage &image, POINT centre, std::uint8_t patch[PanoPatchBytes])
+{
+    if (image.Width() < PanoPatchSide || image.Height() < PanoPatchSide || !image.bits)
+        return false;
+    const int x = std::clamp(centre.x, 4, image.Width() - 4);
+    const int y = std::clamp(centre.y, 4, image.Height() - 4);
+    for (int r = 0; r < PanoPatchSide; ++r)
+        std::copy_n(image.Row(y - 4 + r) + 3 * (x - 4), PanoPatchSide * 3, patch + r * PanoPatchSide * 3);
+    return true;
+}
+
+double PatchSearch(
+    const CImage &A, const std::uint8_t patch[PanoPatchBytes], RECT window, POINT &point, bool rotationModel)
+{
+    window.left = std::max(window.left, 0);
+    window.top = std::max(window.top, 0);
+    window.right = std::min(window.right, A.Width() - 1);
+    window.bottom = std::min(window.bottom, A.Height() - 1);
+    if (window.right - window.left <= 7 || window.bottom - window.top <= 7)
+        return 0.0;
+
+    int patchMean[3];
+    std::int64_t unused;
+    blockStatistics(patch, PanoPatchSide * 3, patchMean, unused);
+    int templ[PanoPatchBytes];
+    std::int64_t templSquares = 0;
+    for (int i = 0; i < PanoPatchBytes; ++i) {
+        templ[i] = patch[i] - patchMean[i % 3];
+        templSquares += templ[i] * templ[i];
+    }
+    const double patchVariance = double(templSquares) / PanoPatchBytes;
+    if (patchVariance < minimumVariance)
+        return -1.0;
+
+    const int columns = window.right - window.left - 7;
+    const int rows = window.bottom - window.top - 7;
+    std::vector<std::int64_t> score(std::size_t(columns) * std::size_t(rows));
+    std::vector<std::int64_t> variance(score.size());
+    std::int64_t best = noBest;
+    for (int by = 0; by < rows; ++by) {
+        for (int bx = 0; bx < columns; ++bx) {
+            const std::uint8_t *origin = A.Row(window.top + by) + 3 * (window.left + bx);
+            int mean[3];
+            std::int64_t squares;
+            blockStatistics(origin, A.stride, mean, squares);
+            std::int64_t s = 0;
+            for (int r = 0; r < PanoPatchSide; ++r) {
+                const std::uint8_t *p = origin + std::ptrdiff_t(r) * A.stride;
+                const int *t = templ + r * PanoPatchSide * 3;
+                for (int c = 0; c < PanoPatchSide * 3; c += 3)
+                    for (int k = 0; k < 3; ++k)
+                        s += std::abs(p[c + k] - mean[k] - t[c + k]);
+            }
+            const std::size_t at = std::size_t(by) * std::size_t(columns) + std::size_t(bx);
+            score[at] = s;
+            variance[at] = (squares / 64 - (mean[0] * mean[0] + mean[1] * mean[1] + mean[2] * mean[2])) / 3;
+            if (s != 0 && s < best)
+                best = s;
+        }
+    }
+
+    const std::int64_t threshold = std::int64_t(1.5 * double(best));
+    const auto S = [&](int bx, int by) { return score[std::size_t(by) * std::size_t(columns) + std::size_t(bx)]; };
+    // The city-block distance of the winner must stay below the block count.
+    std::int64_t nearest = std::int64_t(columns) * rows;
+    int winnerX = -1, winnerY = -1;
+    for (int by = 0; by < rows; ++by) {
+        for (int bx = 0; bx < columns; ++bx) {
+            const std::int64_t s = S(bx, by);
+            if (s >= threshold || variance[std::size_t(by) * std::size_t(columns) + std::size_t(bx)] < minimumVariance)
+                continue;
+            if ((bx > 0 && s >= S(bx - 1, by)) || (bx + 1 < columns && s >= S(bx + 1, by))
+                || (by > 0 && s >= S(bx, by - 1)) || (by + 1 < rows && s >= S(bx, by + 1)))
+                continue;
+            const int cx = window.left + bx + 4, cy = window.top + by + 4;
+            const std::int64_t d = std::abs(cx - point.x) + std::abs(cy - point.y);
+            if (d < nearest) {
+                nearest = d;
+                winnerX = bx;
+                winnerY = by;
+            }
+        }
+    }
+    if (winnerX < 0)
+        return -1.0;
+    if (rotationModel && S(winnerX, winnerY) > rotationLimit)
+        return -1.0;
+    point = POINT { window.left + winnerX + 4, window.top + winnerY + 4 };
+    return std::sqrt(patchVariance);
+}
