@@ -53,9 +53,21 @@ PixelSource SyntheticScene::Turned(int w, int h, double left, double top, double
 {
     const double cx = (w - 1) / 2.0, cy = (h - 1) / 2.0;
     const double c = std::cos(angle), s = std::sin(angle);
+    // Each pixel averages 4 x 4 samples, as a camera's pixel integrates its
+    // area: the turned edges come out smooth instead of jagged.
     return [=, this](int x, int y, std::uint8_t bgr[3]) {
-        const double u = x - cx, v = y - cy;
-        Colour(u * c + v * s + cx + left, -u * s + v * c + cy + top, bgr);
+        int sum[3] = {};
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) {
+                const double u = x - cx + (j - 1.5) / 4.0, v = y - cy + (i - 1.5) / 4.0;
+                std::uint8_t sample[3];
+                Colour(u * c + v * s + cx + left + 0.5, -u * s + v * c + cy + top + 0.5, sample);
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += sample[k];
+            }
+        }
+        for (int k = 0; k < 3; ++k)
+            bgr[k] = std::uint8_t((sum[k] + 8) / 16);
     };
 }
 

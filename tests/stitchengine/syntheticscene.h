@@ -22,8 +22,9 @@ public:
     // Picture pixel (x, y) shows scene point (left + x, top + y).
     PixelSource Crop(int left, int top) const;
     // A w x h picture turned by angle about its centre c: pixel q shows the
-    // scene point rot(-angle) (q - c) + c + (left, top), with
-    // rot(a) (x, y) = (x cos a - y sin a, x sin a + y cos a).
+    // scene around point rot(-angle) (q - c) + c + (left, top), with
+    // rot(a) (x, y) = (x cos a - y sin a, x sin a + y cos a), averaged over
+    // the pixel's area (pixel q covers q .. q + 1 of the scene when not turned).
     PixelSource Turned(int w, int h, double left, double top, double angle) const;
     // A camera of focal length f (pixels) at the origin whose viewing rays
     // `world` takes into the scene's frame: pixel (x, y) of a w x h picture
