@@ -46,8 +46,13 @@ float CHistogramMatcher::GainAt(int v, float gain)
 
 void CHistogramMatcher::BuildGainLut(float shape, float gain)
 {
-    for (int v = 0; v < 256; ++v)
-        curve[v] = ColorCurve(shape, float(v) / 255.0f);
+    // The gain search tries many gains on one shape: the curve stays.
+    if (!m_curveValid || m_curveShape != shape) {
+        for (int v = 0; v < 256; ++v)
+            curve[v] = ColorCurve(shape, float(v) / 255.0f);
+        m_curveShape = shape;
+        m_curveValid = true;
+    }
     for (int v = 0; v < 256; ++v) {
         const float t = GainAt(v, gain);
         Q_ASSERT_X(t > 0.0f, "ColorCorrection", "t>0.0f");

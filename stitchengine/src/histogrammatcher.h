@@ -62,4 +62,7 @@ private:
     // monotone transport).
     std::vector<std::int32_t> m_transport;
     std::vector<Entry> m_entries;
+    // The shape curve was last computed for.
+    float m_curveShape = 0.0f;
+    bool m_curveValid = false;
 };

@@ -79,3 +79,12 @@ PixelSource SyntheticScene::View(const CMatrix3 &world, double focal, int w, int
         Colour(focal * d.x / -d.z + ox, focal * d.y / -d.z + oy, bgr);
     };
 }
+
+PixelSource SyntheticScene::Sphere(const CMatrix3 &world, double focal, int w, int h, double scale) const
+{
+    return [=, this](int x, int y, std::uint8_t bgr[3]) {
+        CVector3 d;
+        world.Transform(CVector3 { x - (w - 1) / 2.0, y - (h - 1) / 2.0, -focal }, d);
+        Colour(scale * std::atan2(d.x, -d.z), scale * std::atan2(d.y, std::hypot(d.x, d.z)), bgr);
+    };
+}

@@ -31,6 +31,10 @@ public:
     // sees d = world (x - (w - 1) / 2, y - (h - 1) / 2, -f), which meets the
     // plane z = -f at scene point (f d.x / -d.z, f d.y / -d.z) + (ox, oy).
     PixelSource View(const CMatrix3 &world, double focal, int w, int h, double ox, double oy) const;
+    // The same camera inside a sphere painted with the plane: the ray's
+    // azimuth and elevation, in radians times `scale`, are the scene point.
+    // With the scene's period 2 pi x scale, a ring of views closes on itself.
+    PixelSource Sphere(const CMatrix3 &world, double focal, int w, int h, double scale) const;
 
 private:
     std::uint32_t m_seed;
