@@ -192,23 +192,28 @@ int CImage::GetGreyPatch(std::uint8_t *out, int x0, int x1, int y0, int y1) cons
         return PanoImageBadArgument;
     const int w = x1 - x0 + 1;
     const int h = y1 - y0 + 1;
+    // Rows filtered along x, three at a time (the row above, this one and the
+    // one below, the edge rows repeating themselves), then filtered along y.
     std::vector<std::uint8_t> grey(static_cast<std::size_t>(w));
-    std::vector<std::uint8_t> rows(std::size_t(w) * std::size_t(h));
-    for (int r = 0; r < h; ++r) {
+    std::vector<std::uint8_t> ring(std::size_t(w) * 3);
+    const auto filteredRow = [&](int r) {
+        std::uint8_t *row = ring.data() + std::size_t(r % 3) * std::size_t(w);
         const std::uint8_t *pixel = Row(y0 + r) + 3 * std::ptrdiff_t(x0);
         for (int c = 0; c < w; ++c, pixel += 3)
             grey[std::size_t(c)] = std::uint8_t((306 * pixel[2] + 601 * pixel[1] + 117 * pixel[0]) >> 10);
-        std::uint8_t *row = rows.data() + std::size_t(r) * std::size_t(w);
         for (int c = 0; c < w; ++c) {
             const int left = grey[std::size_t(std::max(c - 1, 0))];
             const int right = grey[std::size_t(std::min(c + 1, w - 1))];
             row[c] = std::uint8_t((left + 2 * grey[std::size_t(c)] + right) >> 2);
         }
-    }
+    };
+    filteredRow(0);
     for (int r = 0; r < h; ++r) {
-        const std::uint8_t *above = rows.data() + std::size_t(std::max(r - 1, 0)) * std::size_t(w);
-        const std::uint8_t *row = rows.data() + std::size_t(r) * std::size_t(w);
-        const std::uint8_t *below = rows.data() + std::size_t(std::min(r + 1, h - 1)) * std::size_t(w);
+        if (r + 1 < h)
+            filteredRow(r + 1); // into the slot of row r - 2, no longer needed
+        const std::uint8_t *above = ring.data() + std::size_t(std::max(r - 1, 0) % 3) * std::size_t(w);
+        const std::uint8_t *row = ring.data() + std::size_t(r % 3) * std::size_t(w);
+        const std::uint8_t *below = ring.data() + std::size_t(std::min(r + 1, h - 1) % 3) * std::size_t(w);
         std::uint8_t *target = out + std::size_t(r) * std::size_t(w);
         for (int c = 0; c < w; ++c)
             target[c] = std::uint8_t((above[c] + 2 * row[c] + below[c]) >> 2);

@@ -20,6 +20,8 @@ public:
     // The level exists and is a locked 24-bit image.
     bool IsLocked() const { return m_locked; }
     CImage &Image() { return m_image; }
+    const PanoImageEntry &Entry() const { return m_entry; }
+    int Level() const { return m_level; }
 
 private:
     PanoImageEntry &m_entry;

@@ -130,6 +130,14 @@ void moveToEnd(PanoImageGrid &grid, int from, int length, bool horizontal)
 
 } // namespace
 
+std::unique_ptr<PanoLevelLock> CPairMatcher::TakeLevel(PanoImageEntry &entry, int level)
+{
+    if (m_kept && &m_kept->Entry() == &entry && m_kept->Level() == level)
+        return std::move(m_kept);
+    m_kept.reset();
+    return std::make_unique<PanoLevelLock>(entry, level);
+}
+
 bool CPairMatcher::PairOverlap(PanoImageEntry &a, const PanoImageEntry &b, int level, bool horizontal)
 {
     const PanoPairFields fields = a.PairFields(horizontal);
@@ -233,10 +241,12 @@ int CPairMatcher::MatchPair(const PanoNeighbourPair &pair, int level)
 {
     PanoImageEntry &a = *m_engine->grid.Item(pair.a);
     PanoImageEntry &b = *m_engine->grid.Item(pair.b);
-    PanoLevelLock lockA(a, level), lockB(b, level);
-    if (!lockA.IsLocked() || !lockB.IsLocked())
+    const std::unique_ptr<PanoLevelLock> lockA = TakeLevel(a, level);
+    std::unique_ptr<PanoLevelLock> lockB = TakeLevel(b, level);
+    if (!lockA->IsLocked() || !lockB->IsLocked())
         return PanoBadInput;
-    CImage &imageA = lockA.Image();
+    CImage &imageA = lockA->Image();
+    CImage &imageB = lockB->Image();
     const PanoPairFields fields = a.PairFields(pair.horizontal);
     const POINT shift = firstShift(fields.pairs);
     fields.fallback = 0;
@@ -245,6 +255,7 @@ int CPairMatcher::MatchPair(const PanoNeighbourPair &pair, int level)
     if (across(region, pair.horizontal) <= narrowOverlap) {
         FallbackPairs(fields.pairs, region, shift, pair.horizontal);
         fields.fallback = 1;
+        KeepLevel(std::move(lockB));
         return PanoOk;
     }
 
@@ -260,10 +271,11 @@ int CPairMatcher::MatchPair(const PanoNeighbourPair &pair, int level)
     } else {
         plan.predict = [&](POINT corner) { return POINT { corner.x + shift.x, corner.y + shift.y }; };
     }
-    if (MatchCorners(imageA, lockB.Image(), region, plan, fields.pairs) > 2)
-        return PanoOk;
-    FallbackRotated(fields.pairs, region, shift, angle, centre, pair.horizontal);
-    fields.fallback = 1;
+    if (MatchCorners(imageA, imageB, region, plan, fields.pairs) <= 2) {
+        FallbackRotated(fields.pairs, region, shift, angle, centre, pair.horizontal);
+        fields.fallback = 1;
+    }
+    KeepLevel(std::move(lockB));
     return PanoOk;
 }
 
@@ -272,10 +284,11 @@ int CPairMatcher::RefinePair(const PanoNeighbourPair &pair, int level)
     PanoImageEntry &a = *m_engine->grid.Item(pair.a);
     PanoImageEntry &b = *m_engine->grid.Item(pair.b);
     {
-        PanoLevelLock lockA(a, level), lockB(b, level);
-        if (!lockA.IsLocked() || !lockB.IsLocked())
+        const std::unique_ptr<PanoLevelLock> lockA = TakeLevel(a, level);
+        std::unique_ptr<PanoLevelLock> lockB = TakeLevel(b, level);
+        if (!lockA->IsLocked() || !lockB->IsLocked())
             return PanoBadInput;
-        CImage &imageA = lockA.Image();
+        CImage &imageA = lockA->Image();
         const PanoPairFields fields = a.PairFields(pair.horizontal);
 
         // The far tenth of the overlap is where the model, fitted a level up,
@@ -315,7 +328,7 @@ int CPairMatcher::RefinePair(const PanoNeighbourPair &pair, int level)
                 plan.before = 11;
                 plan.after = 12;
             }
-            const int matched = MatchCorners(imageA, lockB.Image(), region, plan, fields.pairs);
+            const int matched = MatchCorners(imageA, lockB->Image(), region, plan, fields.pairs);
             cornersFound = matched >= 0;
             const bool consensus = matched > 2 && RansacPairs(fields.pairs, centreA, centreB, focal);
             if (cornersFound && !consensus) {
@@ -335,6 +348,7 @@ int CPairMatcher::RefinePair(const PanoNeighbourPair &pair, int level)
             PredictPairs(fields.pairs, region, model, centreA, centreB, level, pair.horizontal);
             fields.fallback = 1;
         }
+        KeepLevel(std::move(lockB));
     }
     OverlapFromPairs(pair, level);
     return PanoOk;
@@ -374,16 +388,23 @@ int CPairMatcher::MatchAllPairs(int level, bool first, int from, int to)
     std::vector<PanoNeighbourPair> pairs = grid.NeighbourPairs();
     for (std::size_t k = 0; k < pairs.size();) {
         const int n = int(pairs.size());
-        if (PanoProgress(unsigned(from + int(k) * (to - from) / n)))
+        if (PanoProgress(unsigned(from + int(k) * (to - from) / n))) {
+            m_kept.reset();
             return PanoCancelled;
+        }
         const PanoNeighbourPair pair = pairs[k];
         if (!grid.HasPair(pair)) {
             ++k;
             continue;
         }
         const int code = first ? MatchPair(pair, level) : RefinePair(pair, level);
-        if (code != PanoOk)
+        if (code != PanoOk) {
+            m_kept.reset();
             return code;
+        }
+        // Taking a photo out moves entries about: nothing may stay locked.
+        if (!first && strip && !(grid.Item(pair.a)->distinct && grid.Item(pair.b)->distinct))
+            m_kept.reset();
         // A photo taken out of the strip: the pair at this position is new.
         const bool wrap = grid.layout == PanoLayoutRing && pair.b.col == 0;
         if (!first && strip && DropDuplicate(pair.a.col, pair.a.row, pair.b.col, pair.b.row, level, pair.horizontal)
@@ -395,6 +416,7 @@ int CPairMatcher::MatchAllPairs(int level, bool first, int from, int to)
             pairs = grid.NeighbourPairs();
         ++k;
     }
+    m_kept.reset();
     return PanoOk;
 }
 

@@ -15,7 +15,10 @@
 // is taken out after the pair is refined, and its two former neighbours are
 // matched with each other directly.
 
+#include "levellock.h"
 #include "panoengine.h"
+
+#include <memory>
 
 class CImage;
 
@@ -76,6 +79,14 @@ private:
     // Corners of B's region, their matches in A, filtered; the number kept.
     int MatchCorners(CImage &imageA, CImage &imageB, RECT region, const MatchPlan &plan, PanoPairList &list) const;
     bool RotationModel() const { return m_engine->modelMode != PanoModelPlanar; }
+    // The level image of a pair's photo: the one kept from the pair before
+    // when it is the same photo, so consecutive pairs of a strip decode each
+    // full-size photo once; anything else kept is let go first, so at most
+    // two photos are held.
+    std::unique_ptr<PanoLevelLock> TakeLevel(PanoImageEntry &entry, int level);
+    // Keeps B's level image for the next pair.
+    void KeepLevel(std::unique_ptr<PanoLevelLock> lock) { m_kept = std::move(lock); }
 
     PanoEngine *m_engine;
+    std::unique_ptr<PanoLevelLock> m_kept;
 };

@@ -71,6 +71,31 @@ double PatchSearch(
 
     const int columns = window.right - window.left - 7;
     const int rows = window.bottom - window.top - 7;
+
+    // Block sums from running sums over the window: per channel, and of the
+    // squares of all three, each entry the sum above and left of it.
+    const int spanX = window.right - window.left, spanY = window.bottom - window.top;
+    const std::size_t pitch = std::size_t(spanX) + 1;
+    std::vector<std::int64_t> sums(pitch * (std::size_t(spanY) + 1) * 4, 0);
+    const auto at = [&](int x, int y) { return sums.data() + (std::size_t(y) * pitch + std::size_t(x)) * 4; };
+    for (int y = 0; y < spanY; ++y) {
+        const std::uint8_t *p = A.Row(window.top + y) + 3 * window.left;
+        std::int64_t row[4] = {};
+        for (int x = 0; x < spanX; ++x, p += 3) {
+            for (int k = 0; k < 3; ++k) {
+                row[k] += p[k];
+                row[3] += p[k] * p[k];
+            }
+            const std::int64_t *up = at(x + 1, y);
+            std::int64_t *here = at(x + 1, y + 1);
+            for (int k = 0; k < 4; ++k)
+                here[k] = up[k] + row[k];
+        }
+    }
+    const auto blockSum = [&](int bx, int by, int k) {
+        return at(bx + 8, by + 8)[k] - at(bx, by + 8)[k] - at(bx + 8, by)[k] + at(bx, by)[k];
+    };
+
     std::vector<std::int64_t> score(std::size_t(columns) * std::size_t(rows));
     std::vector<std::int64_t> variance(score.size());
     std::int64_t best = noBest;
@@ -78,8 +103,9 @@ double PatchSearch(
         for (int bx = 0; bx < columns; ++bx) {
             const std::uint8_t *origin = A.Row(window.top + by) + 3 * (window.left + bx);
             int mean[3];
-            std::int64_t squares;
-            blockStatistics(origin, A.stride, mean, squares);
+            for (int k = 0; k < 3; ++k)
+                mean[k] = int((blockSum(bx, by, k) + 32) >> 6);
+            const std::int64_t squares = blockSum(bx, by, 3);
             std::int64_t s = 0;
             for (int r = 0; r < PanoPatchSide; ++r) {
                 const std::uint8_t *p = origin + std::ptrdiff_t(r) * A.stride;
@@ -88,9 +114,9 @@ double PatchSearch(
                     for (int k = 0; k < 3; ++k)
                         s += std::abs(p[c + k] - mean[k] - t[c + k]);
             }
-            const std::size_t at = std::size_t(by) * std::size_t(columns) + std::size_t(bx);
-            score[at] = s;
-            variance[at] = (squares / 64 - (mean[0] * mean[0] + mean[1] * mean[1] + mean[2] * mean[2])) / 3;
+            const std::size_t index = std::size_t(by) * std::size_t(columns) + std::size_t(bx);
+            score[index] = s;
+            variance[index] = (squares / 64 - (mean[0] * mean[0] + mean[1] * mean[1] + mean[2] * mean[2])) / 3;
             if (s != 0 && s < best)
                 best = s;
         }

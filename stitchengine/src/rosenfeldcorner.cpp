@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -28,30 +29,50 @@ bool CRosenfeldCorner::CornerMeasure()
     if (n < 2 || w < 2)
         return false;
     const int columns = w + 1;
-    std::vector<std::uint8_t> grey(std::size_t(columns) * std::size_t(n + 1));
-    if (image.GetGreyPatch(grey.data(), region.x0, region.x1, region.y0, region.y1) != PanoOk)
+    // Both maps are written before they are read (the responses on every
+    // pixel the candidates and their neighbours use), so neither is cleared
+    // first: at full size they run to tens of megabytes.
+    const std::size_t size = std::size_t(columns) * std::size_t(n + 1);
+    const auto grey = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    if (image.GetGreyPatch(grey.get(), region.x0, region.x1, region.y0, region.y1) != PanoOk)
         return false;
-    const auto g = [&](int c, int r) { return int(grey[std::size_t(r) * std::size_t(columns) + std::size_t(c)]); };
-
-    std::vector<std::int16_t> response(grey.size(), 0);
+    const auto response = std::make_unique_for_overwrite<std::int16_t[]>(size);
     const auto K = [&](int c, int r) -> std::int16_t & {
         return response[std::size_t(r) * std::size_t(columns) + std::size_t(c)];
     };
+    // Row by row: the numerators and denominators first, in plain integer
+    // loops, then the quotients. The quotient in double precision truncates
+    // exactly as the integer one: numerator and denominator are integers far
+    // below 2^52, so no rounding carries a quotient across a whole number.
     int strongest = 0;
+    std::vector<std::int32_t> numerators(static_cast<std::size_t>(columns));
+    std::vector<std::int32_t> denominators(static_cast<std::size_t>(columns));
     for (int r = 1; r <= n - 1; ++r) {
+        const std::uint8_t *above = grey.get() + std::size_t(r - 1) * std::size_t(columns);
+        const std::uint8_t *row = above + columns;
+        const std::uint8_t *below = row + columns;
+        std::int32_t *num = numerators.data();
+        std::int32_t *den = denominators.data();
         for (int c = 1; c <= w - 1; ++c) {
-            const int ix = g(c + 1, r) - g(c - 1, r);
-            const int iy = g(c, r + 1) - g(c, r - 1);
-            const int ixx = g(c - 1, r) + g(c + 1, r) - 2 * g(c, r);
-            const int iyy = g(c, r - 1) + g(c, r + 1) - 2 * g(c, r);
-            const int ixy = g(c + 1, r + 1) + g(c - 1, r - 1) - g(c - 1, r + 1) - g(c + 1, r - 1);
-            // At most max(|Ixx|, |Iyy|) <= 510 and at least -|Ixy| >= -510.
-            const int k
-                = (iy * iy * std::abs(ixx) + ix * ix * std::abs(iyy) - 2 * std::abs(ix) * std::abs(iy) * std::abs(ixy))
-                / (ix * ix + iy * iy + 1);
-            K(c, r) = std::int16_t(k);
-            strongest = std::max(strongest, k);
+            const int ix = row[c + 1] - row[c - 1];
+            const int iy = below[c] - above[c];
+            const int ixx = row[c - 1] + row[c + 1] - 2 * row[c];
+            const int iyy = above[c] + below[c] - 2 * row[c];
+            const int ixy = below[c + 1] + above[c - 1] - below[c - 1] - above[c + 1];
+            const int ax = ix < 0 ? -ix : ix, ay = iy < 0 ? -iy : iy;
+            num[c] = iy * iy * (ixx < 0 ? -ixx : ixx) + ix * ix * (iyy < 0 ? -iyy : iyy)
+                - 2 * ax * ay * (ixy < 0 ? -ixy : ixy);
+            den[c] = ix * ix + iy * iy + 1;
         }
+        // At most max(|Ixx|, |Iyy|) <= 510 and at least -|Ixy| >= -510.
+        std::int16_t *out = response.get() + std::size_t(r) * std::size_t(columns);
+        int rowStrongest = 0;
+        for (int c = 1; c <= w - 1; ++c) {
+            const int k = int(double(num[c]) / double(den[c]));
+            out[c] = std::int16_t(k);
+            rowStrongest = k > rowStrongest ? k : rowStrongest;
+        }
+        strongest = std::max(strongest, rowStrongest);
     }
     const int threshold = std::max(strongest * factor / 10 + 1, 1);
 

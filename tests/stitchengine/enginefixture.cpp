@@ -105,6 +105,7 @@ int EngineFixture::decode(const QString *path, PanoDibHandle *out, void *user)
     void *block = std::malloc(std::size_t(found->size()));
     std::memcpy(block, found->constData(), std::size_t(found->size()));
     self->m_decoded.insert(block, found->size());
+    self->peakDecodedPhotos = std::max(self->peakDecodedPhotos, int(self->m_decoded.size()));
     self->decodedLive += found->size();
     self->notePeak();
     *out = block;

@@ -61,6 +61,7 @@ public:
     std::int64_t allocatedLive = 0; // bytes of alloc blocks still held
     std::int64_t decodedLive = 0; // bytes of decoded photos still held
     std::int64_t peakLive = 0; // most bytes of both kinds held at once
+    int peakDecodedPhotos = 0; // most decoded photos held at once
     QList<unsigned> reports;
     QStringList decodedPaths; // every path decode was asked for, in order
 

@@ -174,17 +174,34 @@ void TestCorners::greyPatch()
 {
     EngineFixture fixture;
     CImage image;
-    // Grey 0 everywhere but one column of 200: smoothing spreads it 1 : 2 : 1.
-    QVERIFY(
-        makeImage(image, 6, 4, [](int x, int, std::uint8_t bgr[3]) { bgr[0] = bgr[1] = bgr[2] = x == 2 ? 200 : 0; }));
-    std::uint8_t grey[5 * 3];
-    QCOMPARE(image.GetGreyPatch(grey, 0, 4, 1, 3), 0);
-    // (306 + 601 + 117) x 200 >> 10 = 200; then 50, 100, 50 across the column.
-    const std::uint8_t row[5] = { 0, 50, 100, 50, 0 };
-    for (int r = 0; r < 3; ++r)
+    // Grey 0 everywhere but one pixel of 160 at (2, 2): smoothing spreads it
+    // 1 : 2 : 1 along both axes, the border repeating itself.
+    QVERIFY(makeImage(
+        image, 6, 5, [](int x, int y, std::uint8_t bgr[3]) { bgr[0] = bgr[1] = bgr[2] = x == 2 && y == 2 ? 160 : 0; }));
+    std::uint8_t grey[5 * 4];
+    QCOMPARE(image.GetGreyPatch(grey, 0, 4, 1, 4), 0);
+    // (306 + 601 + 117) x 160 >> 10 = 160; along x 40, 80, 40; along y a
+    // quarter, a half, a quarter of that.
+    const std::uint8_t expected[4][5]
+        = { { 0, 10, 20, 10, 0 }, { 0, 20, 40, 20, 0 }, { 0, 10, 20, 10, 0 }, { 0, 0, 0, 0, 0 } };
+    for (int r = 0; r < 4; ++r)
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(grey + 5 * r), 5),
-            QByteArray(reinterpret_cast<const char *>(row), 5));
+            QByteArray(reinterpret_cast<const char *>(expected[r]), 5));
+    // A single row is its own neighbour above and below: 80 stays 80.
+    QCOMPARE(image.GetGreyPatch(grey, 0, 4, 2, 2), 0);
+    QCOMPARE(int(grey[2]), 80);
     QCOMPARE(image.GetGreyPatch(grey, 0, 6, 0, 3), int(PanoImageBadArgument));
+
+    // Rows of 0, 20, 40, 60, 80: each output row mixes exactly its own two
+    // neighbours, the first and last their own values in place of the missing one.
+    CImage ramp;
+    QVERIFY(makeImage(
+        ramp, 3, 5, [](int, int y, std::uint8_t bgr[3]) { bgr[0] = bgr[1] = bgr[2] = std::uint8_t(20 * y); }));
+    std::uint8_t column[3 * 5];
+    QCOMPARE(ramp.GetGreyPatch(column, 0, 2, 0, 4), 0);
+    const int rows[5] = { 5, 20, 40, 60, 75 };
+    for (int r = 0; r < 5; ++r)
+        QCOMPARE(int(column[3 * r + 1]), rows[r]);
 }
 
 ZT_TEST_GUILESS_MAIN(TestCorners)

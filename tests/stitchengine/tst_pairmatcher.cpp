@@ -219,7 +219,13 @@ void TestPairMatcher::pairsShowTheKnownOffsets()
 
     CPairMatcher matcher(&engine);
     for (int level = engine.coarseLevel; level >= 0; --level) {
+        const int decodes = fixture.decodeCalls;
+        fixture.peakDecodedPhotos = 0;
         QCOMPARE(matcher.MatchAllPairs(level, level == engine.coarseLevel, 20, 80), 0);
+        // Full-size photos come from the decoder one pair at a time, the
+        // middle photo once for both its pairs.
+        QCOMPARE(fixture.decodeCalls - decodes, level == 0 ? 3 : 0);
+        QCOMPARE(fixture.peakDecodedPhotos, level == 0 ? 2 : 0);
         for (int i = 0; i < 2; ++i) {
             const PanoImageEntry &a = engine.grid.entries[std::size_t(i)];
             const QPoint d = (offsets[i + 1] - offsets[i]) / PanoLevelScale(level);
