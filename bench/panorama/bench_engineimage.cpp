@@ -7,6 +7,7 @@
 //   bench_engineimage [width height]
 
 #include "benchtiming.h"
+#include "blockaccounting.h"
 #include "halving.h"
 #include "image.h"
 #include "panoengine.h"
@@ -19,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -27,27 +27,7 @@ namespace {
 constexpr int runs = 7;
 
 // Memory callbacks that count the bytes held, for the pyramid figures.
-struct Accounting
-{
-    std::unordered_map<void *, std::int64_t> blocks;
-    std::int64_t live = 0;
-    std::int64_t peak = 0;
-
-    void *take(std::int64_t size)
-    {
-        void *block = std::malloc(std::size_t(size));
-        blocks[block] = size;
-        live += size;
-        peak = std::max(peak, live);
-        return block;
-    }
-    void give(void *block)
-    {
-        live -= blocks[block];
-        blocks.erase(block);
-        std::free(block);
-    }
-};
+using Accounting = BlockAccounting;
 Accounting accounting;
 QByteArray photoDib;
 

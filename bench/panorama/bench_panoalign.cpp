@@ -14,6 +14,8 @@
 // --save writes the views as BMP files view1.bmp ... into FOLDER first, for
 // timing other registration programs on the same photos.
 
+#include "benchtiming.h"
+#include "blockaccounting.h"
 #include "image.h"
 #include "panoaligner.h"
 #include "panoengine.h"
@@ -27,21 +29,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
-#include <unordered_map>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int runs = 3;
-
-void check(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "failed: %s\n", what);
-        std::exit(1);
-    }
-}
 
 std::uint32_t mix(std::uint32_t h)
 {
@@ -104,28 +97,10 @@ QByteArray makeView(int i, int width, int height, double focal, double step)
     return dib;
 }
 
-struct Accounting
+struct Accounting : BlockAccounting
 {
-    std::unordered_map<void *, std::int64_t> blocks;
-    std::int64_t live = 0;
-    std::int64_t peak = 0;
-    int photos = 0;
+    int photos = 0; // decoded photos held now
     int peakPhotos = 0;
-
-    void *take(std::int64_t size)
-    {
-        void *block = std::malloc(std::size_t(size));
-        blocks[block] = size;
-        live += size;
-        peak = std::max(peak, live);
-        return block;
-    }
-    void give(void *block)
-    {
-        live -= blocks[block];
-        blocks.erase(block);
-        std::free(block);
-    }
 };
 Accounting accounting;
 std::vector<QByteArray> photos;

@@ -138,6 +138,14 @@ std::unique_ptr<PanoLevelLock> CPairMatcher::TakeLevel(PanoImageEntry &entry, in
     return std::make_unique<PanoLevelLock>(entry, level);
 }
 
+bool CPairMatcher::TakePair(const PanoNeighbourPair &pair, int level, std::unique_ptr<PanoLevelLock> &lockA,
+    std::unique_ptr<PanoLevelLock> &lockB)
+{
+    lockA = TakeLevel(*m_engine->grid.Item(pair.a), level);
+    lockB = TakeLevel(*m_engine->grid.Item(pair.b), level);
+    return lockA->IsLocked() && lockB->IsLocked();
+}
+
 bool CPairMatcher::PairOverlap(PanoImageEntry &a, const PanoImageEntry &b, int level, bool horizontal)
 {
     const PanoPairFields fields = a.PairFields(horizontal);
@@ -240,17 +248,15 @@ int CPairMatcher::MatchCorners(
 int CPairMatcher::MatchPair(const PanoNeighbourPair &pair, int level)
 {
     PanoImageEntry &a = *m_engine->grid.Item(pair.a);
-    PanoImageEntry &b = *m_engine->grid.Item(pair.b);
-    const std::unique_ptr<PanoLevelLock> lockA = TakeLevel(a, level);
-    std::unique_ptr<PanoLevelLock> lockB = TakeLevel(b, level);
-    if (!lockA->IsLocked() || !lockB->IsLocked())
+    std::unique_ptr<PanoLevelLock> lockA, lockB;
+    if (!TakePair(pair, level, lockA, lockB))
         return PanoBadInput;
     CImage &imageA = lockA->Image();
     CImage &imageB = lockB->Image();
     const PanoPairFields fields = a.PairFields(pair.horizontal);
     const POINT shift = firstShift(fields.pairs);
     fields.fallback = 0;
-    PairOverlap(a, b, level, pair.horizontal);
+    PairOverlap(a, *m_engine->grid.Item(pair.b), level, pair.horizontal);
     RECT region = divided(fields.overlapNext, level);
     if (across(region, pair.horizontal) <= narrowOverlap) {
         FallbackPairs(fields.pairs, region, shift, pair.horizontal);
@@ -282,11 +288,10 @@ int CPairMatcher::MatchPair(const PanoNeighbourPair &pair, int level)
 int CPairMatcher::RefinePair(const PanoNeighbourPair &pair, int level)
 {
     PanoImageEntry &a = *m_engine->grid.Item(pair.a);
-    PanoImageEntry &b = *m_engine->grid.Item(pair.b);
+    const PanoImageEntry &b = *m_engine->grid.Item(pair.b);
     {
-        const std::unique_ptr<PanoLevelLock> lockA = TakeLevel(a, level);
-        std::unique_ptr<PanoLevelLock> lockB = TakeLevel(b, level);
-        if (!lockA->IsLocked() || !lockB->IsLocked())
+        std::unique_ptr<PanoLevelLock> lockA, lockB;
+        if (!TakePair(pair, level, lockA, lockB))
             return PanoBadInput;
         CImage &imageA = lockA->Image();
         const PanoPairFields fields = a.PairFields(pair.horizontal);

@@ -86,6 +86,9 @@ private:
     std::unique_ptr<PanoLevelLock> TakeLevel(PanoImageEntry &entry, int level);
     // Keeps B's level image for the next pair.
     void KeepLevel(std::unique_ptr<PanoLevelLock> lock) { m_kept = std::move(lock); }
+    // Both photos of a pair at a level; false when either is not there.
+    bool TakePair(const PanoNeighbourPair &pair, int level, std::unique_ptr<PanoLevelLock> &lockA,
+        std::unique_ptr<PanoLevelLock> &lockB);
 
     PanoEngine *m_engine;
     std::unique_ptr<PanoLevelLock> m_kept;

@@ -3,10 +3,43 @@
 #include "image.h"
 #include "panoengine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 EngineFixture *EngineFixture::s_current = nullptr;
+
+double rotationAngle(const CMatrix3 &r)
+{
+    return std::acos(std::clamp((r.m[0][0] + r.m[1][1] + r.m[2][2] - 1.0) / 2.0, -1.0, 1.0));
+}
+
+PlanarSwitch::PlanarSwitch(bool on)
+{
+    PanoState().planarSwitch = on;
+}
+
+PlanarSwitch::~PlanarSwitch()
+{
+    PanoState().planarSwitch = false;
+}
+
+void makeStripRecords(PanoEngine &engine, int layout, int count, int w, int h)
+{
+    const bool column = layout == PanoLayoutColumn;
+    engine.grid.layout = layout;
+    engine.grid.cols = column ? 1 : count;
+    engine.grid.rows = column ? count : 1;
+    engine.grid.count = count;
+    engine.grid.entries.assign(std::size_t(count), PanoImageEntry(QStringLiteral("photo")));
+    for (PanoImageEntry &entry : engine.grid.entries) {
+        entry.width = w;
+        entry.height = h;
+    }
+    PanoState().largestWidth = w;
+    PanoState().largestHeight = h;
+}
 
 bool makeImage(CImage &image, int width, int height, const PixelSource &pixel)
 {

@@ -84,6 +84,23 @@ private:
     int m_cancelPercent = -1;
 };
 
+// Turns the process-wide planar switch on or off for one test and off again after.
+class PlanarSwitch
+{
+public:
+    explicit PlanarSwitch(bool on);
+    ~PlanarSwitch();
+};
+
+// A strip of `count` photo records of w x h without pictures (row, column or
+// ring along its length): enough for the stages that read only the records.
+// The largest photo size is set to w x h.
+void makeStripRecords(PanoEngine &engine, int layout, int count, int w, int h);
+
+struct CMatrix3;
+// The angle a rotation matrix turns by, from its trace 1 + 2 cos φ.
+double rotationAngle(const CMatrix3 &rotation);
+
 // A packed 24-bit DIB of width x height pixels (header and rows).
 QByteArray makeDib(int width, int height, const PixelSource &pixel);
 // The same of photoValue pixels.

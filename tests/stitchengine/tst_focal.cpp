@@ -1,36 +1,12 @@
 #include "testmain.h"
 
+#include "enginefixture.h"
 #include "focalestimator.h"
 #include "pairfitter.h"
 #include "panoengine.h"
 
 #include <cmath>
 #include <numbers>
-
-namespace {
-
-// A strip of photos of w x h, not loaded: the estimate needs only the records.
-void makeStrip(PanoEngine &engine, int layout, int count, int w, int h)
-{
-    engine.grid.layout = layout;
-    engine.grid.cols = count;
-    engine.grid.rows = 1;
-    engine.grid.count = count;
-    engine.grid.entries.assign(std::size_t(count), PanoImageEntry(QStringLiteral("photo")));
-    for (PanoImageEntry &entry : engine.grid.entries) {
-        entry.width = w;
-        entry.height = h;
-    }
-    PanoState().largestWidth = w;
-    PanoState().largestHeight = h;
-}
-
-double rotationAngle(const CMatrix3 &r)
-{
-    return std::acos(std::clamp((r.m[0][0] + r.m[1][1] + r.m[2][2] - 1.0) / 2.0, -1.0, 1.0));
-}
-
-} // namespace
 
 class TestFocal : public QObject
 {
@@ -62,7 +38,7 @@ void TestFocal::ringTravel()
     QFETCH(int, side);
     QFETCH(double, expected);
     PanoEngine engine;
-    makeStrip(engine, PanoLayoutRing, 4, side, side / 2);
+    makeStripRecords(engine, PanoLayoutRing, 4, side, side / 2);
     for (PanoImageEntry &entry : engine.grid.entries) {
         for (int k = 0; k < 5; ++k)
             entry.rightPairs.pairs[entry.rightPairs.count++]
@@ -80,7 +56,7 @@ void TestFocal::ringTravel()
 void TestFocal::ringWithoutPointsSearches()
 {
     PanoEngine engine;
-    makeStrip(engine, PanoLayoutRing, 3, 400, 300);
+    makeStripRecords(engine, PanoLayoutRing, 3, 400, 300);
     for (int i = 0; i < 2; ++i) {
         PanoPairList &list = engine.grid.entries[std::size_t(i)].rightPairs;
         for (int k = 0; k < 6; ++k)
@@ -98,7 +74,7 @@ void TestFocal::pureTranslationHasNoMinimum()
     // Shifted copies agree in every angle only for an endless focal length:
     // the cost falls all the way to the upper end of the bracket.
     PanoEngine engine;
-    makeStrip(engine, PanoLayoutRow, 3, 400, 300);
+    makeStripRecords(engine, PanoLayoutRow, 3, 400, 300);
     for (int i = 0; i < 2; ++i) {
         PanoPairList &list = engine.grid.entries[std::size_t(i)].rightPairs;
         for (int k = 0; k < 12; ++k)
@@ -132,11 +108,7 @@ void TestFocal::knownFocalLength()
     const int level = 0;
     const bool horizontal = layout == PanoLayoutRow;
     PanoEngine engine;
-    makeStrip(engine, layout, 3, 400, 300);
-    if (!horizontal) {
-        engine.grid.cols = 1;
-        engine.grid.rows = 3;
-    }
+    makeStripRecords(engine, layout, 3, 400, 300);
     // Views of one camera turned by 0.3 and 0.35 radians: B's rays map into
     // A's frame by the turn (about y for a row, x for a column).
     const double angles[2] = { 0.3, 0.35 };

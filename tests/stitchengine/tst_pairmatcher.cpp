@@ -15,13 +15,6 @@ namespace {
 constexpr int photoWidth = 256;
 constexpr int photoHeight = 192;
 
-class PlanarSwitch
-{
-public:
-    explicit PlanarSwitch(bool on) { PanoState().planarSwitch = on; }
-    ~PlanarSwitch() { PanoState().planarSwitch = false; }
-};
-
 // Crops of one scene at these level-0 offsets, as a strip of photos.
 QList<PixelSource> crops(const SyntheticScene &scene, const QList<QPoint> &offsets)
 {

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "enginefixture.h"
 #include "matchransac.h"
 #include "pairfitter.h"
 #include "panoengine.h"
@@ -94,27 +95,6 @@ PanoPairList pairsUnder(const CMatrix3 &R, double focal, CPoint2D centreA, CPoin
     }
     return list;
 }
-
-// A row of `count` photos of w x h, not loaded; the pair fits need only the records.
-void makeRow(PanoEngine &engine, int count, int w, int h, PanoLayoutType layout = PanoLayoutRow)
-{
-    engine.grid.layout = layout;
-    engine.grid.cols = count;
-    engine.grid.rows = 1;
-    engine.grid.count = count;
-    engine.grid.entries.assign(std::size_t(count), PanoImageEntry(QStringLiteral("photo")));
-    for (PanoImageEntry &entry : engine.grid.entries) {
-        entry.width = w;
-        entry.height = h;
-    }
-}
-
-class PlanarSwitch
-{
-public:
-    explicit PlanarSwitch(bool on) { PanoState().planarSwitch = on; }
-    ~PlanarSwitch() { PanoState().planarSwitch = false; }
-};
 
 } // namespace
 
@@ -359,7 +339,7 @@ void TestPairModels::defaultRotation()
     QFETCH(double, sine);
     PanoEngine engine;
     engine.focal = focal;
-    makeRow(engine, 2, 400, 300);
+    makeStripRecords(engine, PanoLayoutRow, 2, 400, 300);
     engine.grid.entries[1].width = 500; // the smaller side counts
     engine.grid.entries[1].height = 320;
     CMatrix3 out;
@@ -395,7 +375,7 @@ void TestPairModels::rotationPairFallsBack()
     QFETCH(bool, fitted);
     PanoEngine engine;
     engine.focal = 700.0;
-    makeRow(engine, 2, 400, 300);
+    makeStripRecords(engine, PanoLayoutRow, 2, 400, 300);
     const int level = 1;
     const CPoint2D centre { 399 * 0.25, 299 * 0.25 };
     const CMatrix3 R = angle > 2.0 ? rotation(0, 0, 1, angle) : rightwardTurn(angle);
@@ -445,7 +425,7 @@ void TestPairModels::planarModels()
 {
     PanoEngine engine;
     engine.modelMode = PanoModelPlanar;
-    makeRow(engine, 3, 120, 90);
+    makeStripRecords(engine, PanoLayoutRow, 3, 120, 90);
     for (int i = 0; i < 2; ++i) {
         PanoPairList &list = engine.grid.entries[std::size_t(i)].rightPairs;
         for (int k = 0; k < 5; ++k)
@@ -463,7 +443,7 @@ void TestPairModels::planarModels()
     QCOMPARE(engine.grid.entries[1].rightFitError, 10.0);
 
     // A ring has no planar models: whatever it held stays.
-    makeRow(engine, 3, 120, 90, PanoLayoutRing);
+    makeStripRecords(engine, PanoLayoutRing, 3, 120, 90);
     CMatrix3 kept = rotation(0, 1, 0, 0.2);
     for (PanoImageEntry &entry : engine.grid.entries) {
         entry.rightModel = kept;

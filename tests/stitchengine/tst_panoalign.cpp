@@ -16,23 +16,11 @@
 
 namespace {
 
-class PlanarSwitch
-{
-public:
-    explicit PlanarSwitch(bool on) { PanoState().planarSwitch = on; }
-    ~PlanarSwitch() { PanoState().planarSwitch = false; }
-};
-
 CMatrix3 turn(const CVector3 &axis, double angle)
 {
     CMatrix3 r;
     r.SetRotation(axis, angle);
     return r;
-}
-
-double rotationAngle(const CMatrix3 &r)
-{
-    return std::acos(std::clamp((r.m[0][0] + r.m[1][1] + r.m[2][2] - 1.0) / 2.0, -1.0, 1.0));
 }
 
 // The alignment's results that must not depend on anything but the photos.
