@@ -176,6 +176,10 @@ int PanoAlign(CPanoAligner &aligner)
 {
     PanoEngine &engine = *aligner.Engine();
     PanoProgress(0);
+    // Levels are chosen when an image set is accepted; without them there
+    // is no pyramid to align on.
+    if (engine.workLevel < 0 || engine.coarseLevel < engine.workLevel)
+        return PanoBadInput;
     int start = engine.coarseLevel;
     bool small = false;
     if (const int code = aligner.CoarseAlign(start, &small))

@@ -101,6 +101,7 @@ private slots:
     void deterministic();
     void cancel_data();
     void cancel();
+    void withoutLevels();
     void realPhotos();
 };
 
@@ -401,6 +402,24 @@ void TestPanoAlign::cancel()
     QCOMPARE(PanoAlign(aligner), int(PanoCancelled));
     QCOMPARE(fixture.reports.last(), percent);
     QCOMPARE(fixture.decodedLive, 0);
+}
+
+void TestPanoAlign::withoutLevels()
+{
+    // An engine whose image set was never accepted has no levels chosen.
+    EngineFixture fixture;
+    PanoEngine engine;
+    engine.grid.layout = PanoLayoutRow;
+    engine.grid.cols = engine.grid.count = 2;
+    engine.grid.rows = 1;
+    engine.grid.entries.emplace_back(QStringLiteral("P0"));
+    engine.grid.entries.emplace_back(QStringLiteral("P1"));
+    CPanoAligner aligner(&engine);
+    QCOMPARE(PanoAlign(aligner), int(PanoBadInput));
+    // Levels chosen but not built: the coarse level cannot be attached.
+    engine.coarseLevel = 3;
+    engine.workLevel = 1;
+    QCOMPARE(PanoAlign(aligner), int(PanoBadInput));
 }
 
 void TestPanoAlign::realPhotos()
