@@ -46,7 +46,7 @@ void SyntheticScene::Colour(double x, double y, std::uint8_t bgr[3]) const
 
 PixelSource SyntheticScene::Crop(int left, int top) const
 {
-    return [this, left, top](int x, int y, std::uint8_t bgr[3]) { Colour(left + x, top + y, bgr); };
+    return [scene = *this, left, top](int x, int y, std::uint8_t bgr[3]) { scene.Colour(left + x, top + y, bgr); };
 }
 
 PixelSource SyntheticScene::Turned(int w, int h, double left, double top, double angle) const
@@ -55,13 +55,13 @@ PixelSource SyntheticScene::Turned(int w, int h, double left, double top, double
     const double c = std::cos(angle), s = std::sin(angle);
     // Each pixel averages 4 x 4 samples, as a camera's pixel integrates its
     // area: the turned edges come out smooth instead of jagged.
-    return [=, this](int x, int y, std::uint8_t bgr[3]) {
+    return [=, scene = *this](int x, int y, std::uint8_t bgr[3]) {
         int sum[3] = {};
         for (int i = 0; i < 4; ++i) {
             for (int j = 0; j < 4; ++j) {
                 const double u = x - cx + (j - 1.5) / 4.0, v = y - cy + (i - 1.5) / 4.0;
                 std::uint8_t sample[3];
-                Colour(u * c + v * s + cx + left + 0.5, -u * s + v * c + cy + top + 0.5, sample);
+                scene.Colour(u * c + v * s + cx + left + 0.5, -u * s + v * c + cy + top + 0.5, sample);
                 for (int k = 0; k < 3; ++k)
                     sum[k] += sample[k];
             }
@@ -73,18 +73,18 @@ PixelSource SyntheticScene::Turned(int w, int h, double left, double top, double
 
 PixelSource SyntheticScene::View(const CMatrix3 &world, double focal, int w, int h, double ox, double oy) const
 {
-    return [=, this](int x, int y, std::uint8_t bgr[3]) {
+    return [=, scene = *this](int x, int y, std::uint8_t bgr[3]) {
         CVector3 d;
         world.Transform(CVector3 { x - (w - 1) / 2.0, y - (h - 1) / 2.0, -focal }, d);
-        Colour(focal * d.x / -d.z + ox, focal * d.y / -d.z + oy, bgr);
+        scene.Colour(focal * d.x / -d.z + ox, focal * d.y / -d.z + oy, bgr);
     };
 }
 
 PixelSource SyntheticScene::Sphere(const CMatrix3 &world, double focal, int w, int h, double scale) const
 {
-    return [=, this](int x, int y, std::uint8_t bgr[3]) {
+    return [=, scene = *this](int x, int y, std::uint8_t bgr[3]) {
         CVector3 d;
         world.Transform(CVector3 { x - (w - 1) / 2.0, y - (h - 1) / 2.0, -focal }, d);
-        Colour(scale * std::atan2(d.x, -d.z), scale * std::atan2(d.y, std::hypot(d.x, d.z)), bgr);
+        scene.Colour(scale * std::atan2(d.x, -d.z), scale * std::atan2(d.y, std::hypot(d.x, d.z)), bgr);
     };
 }

@@ -8,7 +8,8 @@
 // An endless textured plane for registration tests: square cells of `cell`
 // pixels, each of a random colour with a random rectangle of another colour
 // inside, so edges and corners lie everywhere and any two crops are exact
-// shifted copies of each other.
+// shifted copies of each other. The pictures made from a scene hold a copy
+// of it, so they outlive it.
 class SyntheticScene
 {
 public:
