@@ -211,12 +211,12 @@ void TestColorCorrection::chooseReference()
     std::vector<PanoPairHistograms> pairs((sets.size() + 1) / 2, PanoPairHistograms {});
     for (int k = 0; k < sets.size(); ++k) {
         QList<int> levels;
-        const QList<int> &spec = sets[k];
-        if (!spec.isEmpty()) {
-            for (int v = spec[0]; v <= spec[1]; v += 5)
+        const QList<int> &spread = sets[k];
+        if (!spread.isEmpty()) {
+            for (int v = spread[0]; v <= spread[1]; v += 5)
                 levels << v;
-            for (int extra = 0; spec.size() > 2 && extra < 40; ++extra)
-                levels << spec[2]; // weight towards a high median
+            for (int extra = 0; spread.size() > 2 && extra < 40; ++extra)
+                levels << spread[2]; // weight towards a high median
         }
         const auto h = histogramOf(levels);
         for (int c = 0; c < 3; ++c)
