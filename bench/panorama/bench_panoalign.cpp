@@ -203,18 +203,18 @@ int main(int argc, char **argv)
         if (run == 0) {
             std::printf(
                 "levels %d .. %d, focal length found %.0f\n", engine.coarseLevel, engine.workLevel, engine.focal);
-            // Phases: coarse search to 20, each level to its target, colour from 80.
-            std::vector<unsigned> marks { 20 };
-            const int levels = engine.coarseLevel - engine.workLevel + 1;
-            for (int target : CPanoAligner::LevelTargets(levels))
-                marks.push_back(unsigned(target));
-            marks.push_back(100);
+            // Phases: the coarse search ends at 20 percent, the levels above the
+            // working level at the target before last, the working level at 80,
+            // the colour tables at 100.
+            const std::vector<int> targets = CPanoAligner::LevelTargets(engine.coarseLevel - engine.workLevel + 1);
+            const std::pair<unsigned, const char *> phases[] = { { 20u, "coarse search" },
+                { targets.size() > 1 ? unsigned(targets[targets.size() - 2]) : 20u, "levels above the working one" },
+                { 80u, "working level" }, { 100u, "colour tables" } };
             Clock::time_point from = start;
-            for (unsigned mark : marks) {
+            for (const auto &[mark, name] : phases) {
                 const auto at = std::find_if(reports.begin(), reports.end(), [&](auto &r) { return r.first >= mark; });
                 const Clock::time_point to = at == reports.end() ? Clock::now() : at->second;
-                std::printf(
-                    "  up to %3u%%: %7.0f ms\n", mark, std::chrono::duration<double, std::milli>(to - from).count());
+                std::printf("  %-30s %7.0f ms\n", name, std::chrono::duration<double, std::milli>(to - from).count());
                 from = to;
             }
             std::printf("pyramids %.1f MB; during alignment at most %d full-size photo(s) and %.1f MB more held\n",
