@@ -411,6 +411,13 @@ QPixmap AbstractContent::ratioScaledPixmap(const QPixmap &source, const QSize &s
     return scaled;
 }
 
+QRect AbstractContent::fittedRect(const QSize &size, const QRect &target, Qt::AspectRatioMode mode)
+{
+    const QSize drawn = size.scaled(target.size(), mode);
+    return QRect(target.left() + (target.width() - drawn.width()) / 2,
+        target.top() + (target.height() - drawn.height()) / 2, drawn.width(), drawn.height());
+}
+
 void AbstractContent::slotStackFront()
 {
     emit changeStack(1);

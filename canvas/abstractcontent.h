@@ -123,6 +123,10 @@ public:
     // source scaled smoothly to exactly size: centred on a transparent pixmap
     // for KeepAspectRatio, centre-cropped for KeepAspectRatioByExpanding.
     static QPixmap ratioScaledPixmap(const QPixmap &source, const QSize &size, Qt::AspectRatioMode mode);
+    // Where a body of size lands when fitted into target by mode: centred,
+    // the offsets truncated toward zero. With KeepAspectRatioByExpanding it
+    // reaches beyond the target.
+    static QRect fittedRect(const QSize &size, const QRect &target, Qt::AspectRatioMode mode);
 
 signals:
     void changeStack(int opcode);

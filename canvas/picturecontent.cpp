@@ -168,13 +168,10 @@ void PictureContent::paintBody(QPainter *painter, const QRect &target, Qt::Aspec
         // Output: the whole picture, fitted by the mode and centred. The clip
         // is intersected with the painter's, so a frame's shape still cuts
         // the picture.
-        const QSize drawn = m_pixmap->size().scaled(target.size(), mode);
         painter->setRenderHints(
             QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
         painter->setClipRect(target, Qt::IntersectClip);
-        const QRect area(target.left() + (target.width() - drawn.width()) / 2,
-            target.top() + (target.height() - drawn.height()) / 2, drawn.width(), drawn.height());
-        painter->drawPixmap(area, *m_pixmap);
+        painter->drawPixmap(fittedRect(m_pixmap->size(), target, mode), *m_pixmap);
     }
     painter->restore();
 }

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>To Front</source>
+        <translation>إلى الأمام</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>رفع</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>خفض</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>إلى الخلف</translation>
+    </message>
+    <message>
+        <source>Delete content</source>
+        <translation>حذف المحتوى</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>سيتم حذف جميع العناصر المحددة وعددها %1، هل تريد المتابعة؟</translation>
+    </message>
+</context>
+<context>
     <name>ContentProperties</name>
     <message>
         <source>Stack</source>

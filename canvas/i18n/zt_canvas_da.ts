@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>To Front</source>
+        <translation>Forrest</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Hæv</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Sænk</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Bagerst</translation>
+    </message>
+    <message>
+        <source>Delete content</source>
+        <translation>Slet indhold</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Alle %1 valgte elementer bliver slettet. Vil du fortsætte?</translation>
+    </message>
+</context>
+<context>
     <name>ContentProperties</name>
     <message>
         <source>Stack</source>

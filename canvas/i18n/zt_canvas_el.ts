@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>To Front</source>
+        <translation>Στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Ένα επίπεδο πάνω</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Ένα επίπεδο κάτω</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Στο παρασκήνιο</translation>
+    </message>
+    <message>
+        <source>Delete content</source>
+        <translation>Διαγραφή περιεχομένου</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Θα διαγραφούν και τα %1 επιλεγμένα στοιχεία. Θέλετε να συνεχίσετε;</translation>
+    </message>
+</context>
+<context>
     <name>ContentProperties</name>
     <message>
         <source>Stack</source>

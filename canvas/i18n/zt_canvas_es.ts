@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>To Front</source>
+        <translation>Al frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Al fondo</translation>
+    </message>
+    <message>
+        <source>Delete content</source>
+        <translation>Eliminar contenido</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Se eliminarán los %1 elementos seleccionados. ¿Desea continuar?</translation>
+    </message>
+</context>
+<context>
     <name>ContentProperties</name>
     <message>
         <source>Stack</source>

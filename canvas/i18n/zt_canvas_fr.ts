@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>To Front</source>
+        <translation>Au premier plan</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>À l'arrière-plan</translation>
+    </message>
+    <message>
+        <source>Delete content</source>
+        <translation>Supprimer le contenu</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Les %1 éléments sélectionnés seront supprimés. Voulez-vous continuer ?</translation>
+    </message>
+</context>
+<context>
     <name>ContentProperties</name>
     <message>
         <source>Stack</source>

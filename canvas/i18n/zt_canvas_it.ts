@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>To Front</source>
+        <translation>In primo piano</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Porta avanti</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Porta indietro</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>In secondo piano</translation>
+    </message>
+    <message>
+        <source>Delete content</source>
+        <translation>Elimina contenuto</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Tutti i %1 elementi selezionati verranno eliminati. Continuare?</translation>
+    </message>
+</context>
+<context>
     <name>ContentProperties</name>
     <message>
         <source>Stack</source>

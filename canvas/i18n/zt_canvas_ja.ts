@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>To Front</source>
+        <translation>最前面へ</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>前面へ</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>背面へ</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>最背面へ</translation>
+    </message>
+    <message>
+        <source>Delete content</source>
+        <translation>コンテンツの削除</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>選択した %1 個のコンテンツをすべて削除します。続行しますか?</translation>
+    </message>
+</context>
+<context>
     <name>ContentProperties</name>
     <message>
         <source>Stack</source>

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>To Front</source>
+        <translation>Fremst</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Flytt fram</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Flytt bak</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Bakerst</translation>
+    </message>
+    <message>
+        <source>Delete content</source>
+        <translation>Slett innhold</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Alle de %1 valgte elementene blir slettet. Vil du fortsette?</translation>
+    </message>
+</context>
+<context>
     <name>ContentProperties</name>
     <message>
         <source>Stack</source>

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>To Front</source>
+        <translation>Para a frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Recuar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Para trás</translation>
+    </message>
+    <message>
+        <source>Delete content</source>
+        <translation>Eliminar conteúdo</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Os %1 elementos selecionados serão eliminados. Pretende continuar?</translation>
+    </message>
+</context>
+<context>
     <name>ContentProperties</name>
     <message>
         <source>Stack</source>

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>To Front</source>
+        <translation>На передний план</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Выше</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Ниже</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>На задний план</translation>
+    </message>
+    <message>
+        <source>Delete content</source>
+        <translation>Удаление содержимого</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Все выбранные элементы (%1) будут удалены. Продолжить?</translation>
+    </message>
+</context>
+<context>
     <name>ContentProperties</name>
     <message>
         <source>Stack</source>

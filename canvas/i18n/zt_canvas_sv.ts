@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>To Front</source>
+        <translation>Längst fram</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Flytta fram</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Flytta bakåt</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Längst bak</translation>
+    </message>
+    <message>
+        <source>Delete content</source>
+        <translation>Ta bort innehåll</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Alla %1 markerade objekt tas bort. Vill du fortsätta?</translation>
+    </message>
+</context>
+<context>
     <name>ContentProperties</name>
     <message>
         <source>Stack</source>

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>To Front</source>
+        <translation>En öne</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Öne getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Geriye gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>En arkaya</translation>
+    </message>
+    <message>
+        <source>Delete content</source>
+        <translation>İçeriği sil</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Seçili %1 öğenin tümü silinecek. Devam etmek istiyor musunuz?</translation>
+    </message>
+</context>
+<context>
     <name>ContentProperties</name>
     <message>
         <source>Stack</source>

@@ -1,0 +1,867 @@
+#include "canvas.h"
+
+#include "abstractcontent.h"
+#include "canvasbackdrop.h"
+#include "cpixmap.h"
+#include "filteritems.h"
+#include "framecatalog.h"
+#include "picturecontent.h"
+#include "selectionproperties.h"
+#include "textcontent.h"
+
+#include "questionasker.h"
+
+#include "availablememory.h"
+#include "rand15.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QCursor>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+namespace {
+
+// Half away from zero, held to the range of int.
+int roundedToInt(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double rounded = std::round(value);
+    return int(std::clamp(rounded, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
+
+// Opcodes of AbstractContent::changeStack().
+enum StackOpcode { ToFront = 1, Raise = 2, Lower = 3, ToBack = 4 };
+
+constexpr int previewSize = 48;
+constexpr int dropOffset = 30;
+
+} // namespace
+
+Canvas::Canvas(int dpiX, int dpiY, QObject *parent)
+    : AbstractScene(parent)
+    , baseDir(QString())
+    , m_sizeMode(std::make_unique<CanvasSizeMode>())
+    , m_checker(CanvasBackdrop::checkerTile())
+{
+    m_sizeMode->setDpi(float(dpiX), float(dpiY));
+    zt::srand15(std::uint32_t(std::time(nullptr)));
+    connect(this, &QGraphicsScene::selectionChanged, this, &Canvas::slotSelectionChanged);
+    connect(&m_backdrop, &BackdropCache::ready, this, [this] { update(); });
+    resizeScene(QSize(1, 1));
+}
+
+Canvas::~Canvas()
+{
+    // Disposing items changes the selection; no panel is made for a canvas
+    // going away, and none while the scene's own destructor deletes items.
+    disconnect(this, &QGraphicsScene::selectionChanged, this, &Canvas::slotSelectionChanged);
+    clearContent();
+}
+
+void Canvas::addContent(AbstractContent *content, const QPoint &pos)
+{
+    // Functor connections with the item as an argument: removal and frame
+    // requests arrive queued, by which time the item may be gone.
+    const QPointer<AbstractContent> guard(content);
+    connect(content, &AbstractContent::changeStack, this, [this, guard](int opcode) { stackContent(guard, opcode); });
+    connect(content, &AbstractContent::requestProertyMenu, this, [this, guard](QPoint) {
+        if (guard)
+            showStackMenu(guard);
+    });
+    connect(
+        content, &AbstractContent::requestRemoval, this,
+        [this, guard] {
+            if (guard)
+                deleteRequested(guard);
+        },
+        Qt::QueuedConnection);
+    connect(content, &AbstractContent::changeFrame, this, &Canvas::slotApplyShape, Qt::QueuedConnection);
+    connect(content, &AbstractContent::changeShapeAlpha, this, &Canvas::slotChangeShapeAlpha, Qt::QueuedConnection);
+    connect(content, &AbstractContent::changeShapeMargin, this, &Canvas::slotChangeShapeMargin, Qt::QueuedConnection);
+    connect(content, &AbstractContent::changeShapeColor, this, &Canvas::slotChangeShapeColor, Qt::QueuedConnection);
+
+    if (!pos.isNull())
+        content->setPos(pos);
+    content->setZValue(m_contents.isEmpty() ? 1 : m_contents.last()->zValue() + 1);
+    content->show();
+    m_contents.append(content);
+    m_modified = true;
+}
+
+PictureContent *Canvas::createPicture(const QPoint &pos, bool fadeIn)
+{
+    auto *picture = new PictureContent(fadeIn, this, FrameCatalog::defaultClass());
+    addContent(picture, pos);
+    connect(picture, &PictureContent::flipHorizontally, this, &Canvas::slotFlipHorizontally);
+    connect(picture, &PictureContent::flipVertically, this, &Canvas::slotFlipVertically);
+    const struct
+    {
+        void (PictureContent::*signal)(int);
+        PictureEffect::Type type;
+    } finetunes[] = {
+        { &PictureContent::saturation, PictureEffect::Saturation },
+        { &PictureContent::contrast, PictureEffect::Contrast },
+        { &PictureContent::brightness, PictureEffect::Brightness },
+        { &PictureContent::sharpness, PictureEffect::Sharpness },
+        { &PictureContent::temperature, PictureEffect::Temperature },
+        { &PictureContent::tint, PictureEffect::Tint },
+    };
+    for (const auto &finetune : finetunes) {
+        const int type = finetune.type;
+        connect(picture, finetune.signal, this, [this, type](int value) {
+            applyToSelectedPictures(PictureEffect { type, double(value), QRect(), false });
+        });
+    }
+    connect(picture, &PictureContent::effect, this, [this](int effectId) {
+        applyToSelectedPictures(PictureEffect { effectId, 0, QRect(), false });
+    });
+    return picture;
+}
+
+TextContent *Canvas::createText(const QPoint &pos)
+{
+    auto *text = new TextContent(false, this, FrameCatalog::defaultClass());
+    addContent(text, pos);
+    return text;
+}
+
+bool Canvas::addPicture(const QString &filePath, const QImage &image, const QPoint &pos)
+{
+    const bool wasModified = m_modified;
+    PictureContent *picture = createPicture(pos, false);
+    if (!picture->loadImage(filePath, image, true, true, false)) {
+        discardContent(picture, wasModified);
+        return false;
+    }
+    picture->setSelected(true);
+
+    if (!m_sizeMode->isValid())
+        return true;
+    // A picture much smaller than an exact-size canvas grows to an eighth of
+    // the canvas, but never beyond its own pixels, in single precision.
+    const int w8 = roundedToInt(m_sizeMode->width()) / 8;
+    const int h8 = roundedToInt(m_sizeMode->height()) / 8;
+    const QRect r = picture->contentRect();
+    const int cx = (r.left() + r.right()) / 2;
+    const int cy = (r.top() + r.bottom()) / 2;
+    const int iw = image.width();
+    const int ih = image.height();
+    int nw = 0;
+    int nh = 0;
+    if (r.width() < w8) {
+        nw = std::min(w8, iw);
+        nh = int(float(nw) / float(iw) * float(ih));
+    } else if (r.height() < h8) {
+        nh = std::min(h8, ih);
+        nw = int(float(nh) / float(ih) * float(iw));
+    } else {
+        return true;
+    }
+    picture->setContentRect(QRect(cx - nw / 2, cy - nh / 2, nw, nh), true);
+    return true;
+}
+
+void Canvas::addText()
+{
+    clearSelection();
+    TextContent *text = createText(nearCenterPos());
+    text->setSelected(true);
+}
+
+void Canvas::deleteContent(AbstractContent *content)
+{
+    if (!content || !m_contents.contains(content))
+        return;
+    const bool background = content == m_backContent;
+    if (background)
+        setBackContent(nullptr);
+    m_contents.removeAll(content);
+    content->disposeItem(!background);
+}
+
+void Canvas::clearContent()
+{
+    while (!m_contents.isEmpty())
+        deleteContent(m_contents.first());
+    m_backContent = nullptr;
+    m_backdrop.clear();
+}
+
+bool Canvas::isModified() const
+{
+    return !m_contents.isEmpty() && m_modified;
+}
+
+QPoint Canvas::nearCenterPos() const
+{
+    QPointF centre;
+    if (QGraphicsView *view = firstView()) {
+        const QRect viewport = view->viewport()->rect();
+        centre = view->mapToScene(QPoint((viewport.width() - 1) / 2, (viewport.height() - 1) / 2));
+    } else {
+        const QRectF rect = sceneRect();
+        centre = QPointF(rect.x() + rect.width() * 0.5, rect.y() + rect.height() * 0.5);
+    }
+    const int r1 = zt::rand15();
+    const int r2 = zt::rand15();
+    return QPoint(roundedToInt(centre.x()) + 2 - r2 % 5, roundedToInt(centre.y()) + 2 - r1 % 5);
+}
+
+QGraphicsView *Canvas::firstView() const
+{
+    const QList<QGraphicsView *> list = views();
+    return list.isEmpty() ? nullptr : list.first();
+}
+
+void Canvas::setAllSelected(bool selected)
+{
+    for (AbstractContent *content : std::as_const(m_contents))
+        content->setSelected(selected);
+}
+
+void Canvas::resizeScene(const QSize &size)
+{
+    if (!m_sizeMode->isValid()) {
+        emit adaptionSizeChanged(size);
+        AbstractScene::resizeScene(size);
+        return;
+    }
+    AbstractScene::resizeScene(QSize(roundedToInt(m_sizeMode->width()), roundedToInt(m_sizeMode->height())));
+}
+
+void Canvas::sceneResized()
+{
+    const QRectF area = sceneRect();
+    for (AbstractContent *content : std::as_const(m_contents))
+        content->keepInside(area);
+}
+
+void Canvas::setBackConfig(const CanvasBackground &background)
+{
+    m_background = background;
+    update();
+}
+
+void Canvas::setBackContent(AbstractContent *content)
+{
+    if (content == m_backContent)
+        return;
+    m_backContent = content;
+    m_backdrop.clear();
+    if (content) {
+        connect(content, &AbstractContent::contentChanged, this, &Canvas::slotBackContentChanged, Qt::UniqueConnection);
+        content->setSelected(false);
+        content->hide();
+    }
+    m_modified = true;
+    update();
+}
+
+void Canvas::removeBackContent()
+{
+    if (!m_backContent)
+        return;
+    AbstractContent *content = m_backContent;
+    disconnect(content, &AbstractContent::contentChanged, this, &Canvas::slotBackContentChanged);
+    m_contents.removeAll(content);
+    content->disposeItem(false);
+    m_backContent = nullptr;
+    m_backdrop.clear();
+    m_modified = true;
+    update();
+}
+
+bool Canvas::setBackPicture(const QString &filePath, const QImage &image)
+{
+    clearSelection();
+    const bool wasModified = m_modified;
+    PictureContent *picture = createPicture(nearCenterPos(), false);
+    if (!picture->loadImage(filePath, image, true, true, false)) {
+        discardContent(picture, wasModified);
+        return false;
+    }
+    deleteContent(m_backContent);
+    setBackContent(picture);
+    return true;
+}
+
+bool Canvas::setBackPixmap(const QString &filePath, const QPixmap &pixmap, const QImage &image)
+{
+    clearSelection();
+    const bool wasModified = m_modified;
+    PictureContent *picture = createPicture(nearCenterPos(), false);
+    if (!picture->loadPixmap(filePath, pixmap, image, true, true, false)) {
+        discardContent(picture, wasModified);
+        return false;
+    }
+    deleteContent(m_backContent);
+    setBackContent(picture);
+    return true;
+}
+
+PictureContent *Canvas::backPicture() const
+{
+    return dynamic_cast<PictureContent *>(m_backContent);
+}
+
+void Canvas::setBackMask(const QImage &mask)
+{
+    clearSelection();
+    if (PictureContent *picture = backPicture())
+        picture->setMaskImage(mask);
+    update();
+}
+
+void Canvas::applyBackEffect(const PictureEffect &effect)
+{
+    if (PictureContent *picture = backPicture()) {
+        picture->applyEffect(effect);
+        update();
+    }
+}
+
+void Canvas::setBackRatio(Qt::AspectRatioMode ratio)
+{
+    if (ratio == m_backRatio)
+        return;
+    m_backRatio = ratio;
+    update();
+}
+
+void Canvas::setBorder(const CanvasBorder &border)
+{
+    m_border = border;
+    update();
+}
+
+void Canvas::drawBorder(QPainter *painter)
+{
+    CanvasBackdrop::paintBorder(painter, sceneSize(), m_border);
+}
+
+void Canvas::clearHelperItems()
+{
+    qDeleteAll(helperItems);
+    helperItems.clear();
+}
+
+QList<QGraphicsItem *> Canvas::disposingItems() const
+{
+    QList<QGraphicsItem *> disposing;
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        auto *content = dynamic_cast<AbstractContent *>(item);
+        if (content && content->isVisible() && !m_contents.contains(content))
+            disposing.append(content);
+    }
+    return disposing;
+}
+
+void Canvas::renderScene(
+    QPainter *painter, const QRectF &target, const QRectF &source, Qt::AspectRatioMode mode, bool hideTools)
+{
+    if (hideTools) {
+        clearSelection();
+        for (QGraphicsItem *item : std::as_const(helperItems))
+            item->hide();
+    }
+    // Deleted items fade out for a moment on screen; an export made
+    // meanwhile must not show them.
+    const QList<QGraphicsItem *> disposing = disposingItems();
+    for (QGraphicsItem *item : disposing)
+        item->hide();
+
+    AbstractScene::setRendering(true);
+    render(painter, target, source, mode);
+    AbstractScene::setRendering(false);
+
+    for (QGraphicsItem *item : disposing)
+        item->show();
+    if (hideTools) {
+        for (QGraphicsItem *item : std::as_const(helperItems))
+            item->show();
+    }
+}
+
+QImage Canvas::renderImage(const QSize &size, Qt::AspectRatioMode mode, bool hideTools, QImage::Format format)
+{
+    if (size.isEmpty() || format == QImage::Format_Invalid)
+        return QImage();
+    // A huge image is granted here and the process killed when it is filled,
+    // so the bytes are weighed first (rows padded to 32 bits).
+    const qint64 bitsPerRow = qint64(size.width()) * QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 bytes = (bitsPerRow + 31) / 32 * 4 * size.height();
+    if (!zt::fitsInAvailableMemory(bytes))
+        return QImage();
+    QImage image(size, format);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    const QSize scaled = sceneSize().scaled(size, mode);
+    const QRectF target(
+        (size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled.width(), scaled.height());
+    renderScene(&painter, target, sceneRect(), Qt::IgnoreAspectRatio, hideTools);
+    painter.end();
+    return image;
+}
+
+void Canvas::writeXml(QDomElement &canvasElement)
+{
+    QDomDocument document = canvasElement.ownerDocument();
+
+    QDomElement mode = document.createElement(QStringLiteral("mode"));
+    canvasElement.appendChild(mode);
+    m_sizeMode->writeXml(mode);
+
+    QDomElement background = document.createElement(QStringLiteral("background"));
+    canvasElement.appendChild(background);
+    CanvasBackgroundXml::write(background, { m_background, m_backRatio, m_border.color });
+
+    QDomElement content = document.createElement(QStringLiteral("content"));
+    canvasElement.appendChild(content);
+    for (AbstractContent *item : std::as_const(m_contents)) {
+        // The item names its own element.
+        QDomElement element = document.createElement(QStringLiteral("dummy-renamed-element"));
+        content.appendChild(element);
+        item->writeXml(element, baseDir);
+        if (item == m_backContent)
+            element.appendChild(document.createElement(QStringLiteral("set-as-background")));
+    }
+
+    const QImage preview
+        = renderImage(QSize(previewSize, previewSize), Qt::KeepAspectRatio, true, QImage::Format_ARGB32);
+    if (!preview.isNull()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        preview.save(&buffer, "PNG");
+        QDomElement element = document.createElement(QStringLiteral("preview"));
+        element.appendChild(document.createCDATASection(QString::fromLatin1(png.toBase64())));
+        canvasElement.appendChild(element);
+    }
+    m_modified = false;
+}
+
+void Canvas::readXml(const QDomElement &canvasElement)
+{
+    clearContent();
+
+    QDomElement mode = canvasElement.firstChildElement(QStringLiteral("mode"));
+    if (mode.isNull())
+        mode = canvasElement.firstChildElement(QStringLiteral("project")).firstChildElement(QStringLiteral("mode"));
+    if (!mode.isNull())
+        m_sizeMode->readXml(mode);
+
+    QDomElement background = canvasElement.firstChildElement(QStringLiteral("background"));
+    if (background.isNull())
+        background = canvasElement.firstChildElement(QStringLiteral("desk"));
+    if (!background.isNull()) {
+        CanvasBackgroundXml::Values values { m_background, m_backRatio, m_border.color };
+        CanvasBackgroundXml::read(background, &values);
+        // The checker switch is not stored.
+        values.background.showChecker = m_background.showChecker;
+        m_background = values.background;
+        m_backRatio = values.ratio;
+        m_border.color = values.borderColor;
+    }
+
+    const QDomElement content = canvasElement.firstChildElement(QStringLiteral("content"));
+    for (QDomElement element = content.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
+        AbstractContent *item = nullptr;
+        if (element.tagName() == QLatin1String("picture"))
+            item = createPicture(QPoint(0, 0), false);
+        else if (element.tagName() == QLatin1String("text"))
+            item = createText(QPoint(0, 0));
+        else
+            continue;
+        if (!item->readXml(element, baseDir)) {
+            m_contents.removeAll(item);
+            delete item;
+            continue;
+        }
+        if (!m_backContent && !element.firstChildElement(QStringLiteral("set-as-background")).isNull())
+            setBackContent(item);
+    }
+
+    m_modified = false;
+    update();
+    emit sceneSizeChanged();
+}
+
+void Canvas::pasteFromClipboard()
+{
+    const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    if (text.trimmed().isEmpty())
+        return;
+    QPointF at = sceneRect().center();
+    if (QGraphicsView *view = firstView())
+        at = view->mapToScene(view->viewport()->mapFromGlobal(QCursor::pos()));
+    TextContent *item = createText(QPoint(roundedToInt(at.x()), roundedToInt(at.y())));
+    item->setPlainText(text);
+}
+
+void Canvas::slotSelectionChanged()
+{
+    // The receiver owns the panel; with nobody to show it, none is made.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&Canvas::showPropertiesWidget)))
+        return;
+    const QList<QGraphicsItem *> selected = selectedItems();
+    if (selected.size() == 1) {
+        if (auto *content = dynamic_cast<AbstractContent *>(selected.first())) {
+            emit showPropertiesWidget(content->buildPropertyPanel(content->displayName(), nullptr));
+            return;
+        }
+    }
+    const QList<AbstractContent *> contents = filterItems<AbstractContent>(selected);
+    if (contents.isEmpty()) {
+        emit showPropertiesWidget(nullptr);
+        return;
+    }
+    auto *panel = new SelectionProperties(contents, nullptr);
+    connect(panel, &SelectionProperties::collateSelection, this, &Canvas::slotCollateContent);
+    connect(panel, &SelectionProperties::deleteSelection, this, &Canvas::slotDeleteContent, Qt::QueuedConnection);
+    emit showPropertiesWidget(panel);
+}
+
+void Canvas::slotBackgroundContent()
+{
+    if (auto *content = qobject_cast<AbstractContent *>(sender()))
+        setBackContent(content);
+}
+
+void Canvas::slotContextMenu(QPoint scenePoint)
+{
+    Q_UNUSED(scenePoint);
+    if (auto *content = qobject_cast<AbstractContent *>(sender()))
+        showStackMenu(content);
+}
+
+void Canvas::slotStackContent(int opcode)
+{
+    stackContent(qobject_cast<AbstractContent *>(sender()), opcode);
+}
+
+void Canvas::slotCollateContent()
+{
+    const QList<AbstractContent *> selected = filterItems<AbstractContent>(selectedItems());
+    Q_UNUSED(selected);
+}
+
+void Canvas::slotDeleteContent()
+{
+    deleteRequested(nullptr);
+}
+
+void Canvas::slotApplyShape(uint frameClass, bool allContent)
+{
+    for (AbstractContent *content : std::as_const(m_contents))
+        if ((allContent || content->isSelected()) && content->frameClass() != int(frameClass))
+            content->setFrame(FrameCatalog::createFrame(frameClass));
+}
+
+void Canvas::slotChangeShapeAlpha(int alpha)
+{
+    for (AbstractContent *content : filterItems<AbstractContent>(selectedItems()))
+        if (content->frameClass() != 0)
+            content->setFrameAlpha(alpha);
+}
+
+void Canvas::slotChangeShapeColor(QColor color)
+{
+    for (AbstractContent *content : filterItems<AbstractContent>(selectedItems()))
+        if (content->frameClass() != 0)
+            content->setFrameColor(color);
+}
+
+void Canvas::slotChangeShapeMargin(int margin)
+{
+    for (AbstractContent *content : filterItems<AbstractContent>(selectedItems()))
+        if (content->frameClass() != 0)
+            content->setFrameMargin(margin);
+}
+
+void Canvas::slotApplyEffect(PictureEffect effect, bool allPictures)
+{
+    const QList<PictureContent *> pictures
+        = allPictures ? filterContents(m_contents) : filterItems<PictureContent>(selectedItems());
+    for (PictureContent *picture : pictures)
+        picture->applyEffect(effect);
+}
+
+void Canvas::slotFlipHorizontally()
+{
+    applyToSelectedPictures(PictureEffect { PictureEffect::FlipHorizontal, 0, QRect(), false });
+}
+
+void Canvas::slotFlipVertically()
+{
+    applyToSelectedPictures(PictureEffect { PictureEffect::FlipVertical, 0, QRect(), false });
+}
+
+void Canvas::slotTitleColorChanged()
+{
+    update(QRectF(0, 0, sceneRect().width(), 50));
+}
+
+void Canvas::slotForeColorChanged()
+{
+    update();
+}
+
+void Canvas::slotGradColorChanged()
+{
+    update();
+}
+
+void Canvas::slotBackContentChanged()
+{
+    update();
+}
+
+void Canvas::slotMarkChanges()
+{
+    m_modified = true;
+}
+
+void Canvas::slotResetChanges()
+{
+    m_modified = false;
+}
+
+void Canvas::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    event->setAccepted(false);
+    AbstractScene::mouseDoubleClickEvent(event);
+}
+
+void Canvas::keyPressEvent(QKeyEvent *event)
+{
+    AbstractScene::keyPressEvent(event);
+    if (!event->isAccepted() && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace))
+        slotDeleteContent();
+}
+
+void Canvas::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
+{
+    AbstractScene::dragEnterEvent(event);
+    event->setAccepted(false);
+    const QMimeData *mime = event->mimeData();
+    if (!mime || !mime->hasUrls())
+        return;
+    QStringList suffixes;
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    for (const QByteArray &format : formats)
+        suffixes << QLatin1Char('.') + QString::fromLatin1(format);
+    const QList<QUrl> urls = mime->urls();
+    for (const QUrl &url : urls) {
+        const QString text = url.toString();
+        if (text.isEmpty())
+            continue;
+        for (const QString &suffix : std::as_const(suffixes)) {
+            if (text.endsWith(suffix, Qt::CaseInsensitive)) {
+                event->accept();
+                return;
+            }
+        }
+    }
+}
+
+void Canvas::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
+{
+    event->setAccepted(false);
+    AbstractScene::dragMoveEvent(event);
+    if (!event->isAccepted()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void Canvas::dropEvent(QGraphicsSceneDragDropEvent *event)
+{
+    event->setAccepted(false);
+    AbstractScene::dropEvent(event);
+    if (event->isAccepted())
+        return;
+    const QMimeData *mime = event->mimeData();
+    if (!mime || !mime->hasUrls())
+        return;
+    event->accept();
+    QPoint pos(roundedToInt(event->scenePos().x()), roundedToInt(event->scenePos().y()));
+    const QList<QUrl> urls = mime->urls();
+    for (const QUrl &url : urls) {
+        const QString path = url.toLocalFile();
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            continue;
+        const bool wasModified = m_modified;
+        PictureContent *picture = createPicture(pos, false);
+        if (picture->loadFile(path, true, true, true, false))
+            pos += QPoint(dropOffset, dropOffset);
+        else
+            discardContent(picture, wasModified);
+    }
+}
+
+void Canvas::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    const QRect sceneBox = sceneRect().toAlignedRect();
+    const QRect exposed = sceneBox & rect.toAlignedRect();
+    const bool rendering = AbstractScene::isRendering();
+
+    // Under an opaque picture that covers the whole canvas nothing would show.
+    const bool fill = !m_backContent || !m_backContent->isOpaqueBody() || m_backRatio != Qt::IgnoreAspectRatio;
+    if (fill)
+        CanvasBackdrop::paintFill(painter, exposed, sceneBox.height(), m_background, m_checker, rendering);
+
+    if (m_backContent) {
+        const PictureContent *picture = backPicture();
+        if (!rendering && picture && picture->pixmap())
+            m_backdrop.paint(painter, *picture->pixmap(), sceneBox, m_backRatio);
+        else
+            m_backContent->paintBody(painter, sceneBox, m_backRatio);
+    }
+    drawBorder(painter);
+}
+
+void Canvas::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    Q_UNUSED(painter);
+    Q_UNUSED(rect);
+}
+
+void Canvas::stackContent(AbstractContent *content, int opcode)
+{
+    const int n = int(m_contents.size());
+    const int idx = content ? int(m_contents.indexOf(content)) : -1;
+    if (n < 2 || idx < 0)
+        return;
+
+    // The nearest overlapping contents above and below in the stack.
+    int above = n - 1;
+    int below = 0;
+    const QList<QGraphicsItem *> overlapping = items(content->sceneBoundingRect(), Qt::IntersectsItemShape);
+    for (QGraphicsItem *item : overlapping) {
+        auto *other = dynamic_cast<AbstractContent *>(item);
+        if (!other || other == content)
+            continue;
+        const int a = int(m_contents.indexOf(other));
+        if (idx < a && a < above)
+            above = a;
+        else if (below < a && a < idx)
+            below = a;
+    }
+
+    switch (opcode) {
+    case ToFront:
+        m_contents.append(m_contents.takeAt(idx));
+        break;
+    case Raise:
+        if (idx >= n - 1)
+            return;
+        // Taken out first, the item at `above` moves down one place, so
+        // this puts the content directly above it.
+        m_contents.insert(above, m_contents.takeAt(idx));
+        break;
+    case Lower:
+        if (idx < 1)
+            return;
+        m_contents.insert(below, m_contents.takeAt(idx));
+        break;
+    case ToBack:
+        m_contents.prepend(m_contents.takeAt(idx));
+        break;
+    default:
+        break;
+    }
+    for (int i = 0; i < n; ++i)
+        m_contents.at(i)->setZValue(i + 1);
+}
+
+void Canvas::showStackMenu(AbstractContent *content)
+{
+    const QPointer<AbstractContent> guard(content);
+    QMenu menu;
+    // The submenu's title is not translated.
+    QMenu *layout = menu.addMenu(QStringLiteral("Layout"));
+    const struct
+    {
+        const char *icon;
+        QString text;
+        int opcode;
+    } entries[] = {
+        { ":/data/action-order-front.png", tr("To Front"), ToFront },
+        { ":/data/action-order-raise.png", tr("Raise"), Raise },
+        { ":/data/action-order-lower.png", tr("Lower"), Lower },
+        { ":/data/action-order-back.png", tr("To Back"), ToBack },
+    };
+    for (const auto &entry : entries) {
+        const int opcode = entry.opcode;
+        layout->addAction(QIcon(QLatin1String(entry.icon)), entry.text, this, [this, guard, opcode] {
+            if (guard)
+                stackContent(guard, opcode);
+        });
+    }
+    menu.exec(QCursor::pos());
+    if (guard)
+        guard->setSelected(true);
+}
+
+void Canvas::deleteRequested(AbstractContent *requester)
+{
+    // A request from an item already on its way out changes nothing.
+    if (requester && !m_contents.contains(requester))
+        return;
+    QList<AbstractContent *> selected = filterItems<AbstractContent>(selectedItems());
+    if (requester && !selected.contains(requester))
+        selected = { requester };
+    // The question runs an event loop, in which items may go.
+    QList<QPointer<AbstractContent>> doomed;
+    for (AbstractContent *content : std::as_const(selected))
+        doomed.append(content);
+    if (doomed.size() > 1) {
+        const QPointer<Canvas> alive(this);
+        const QMessageBox::StandardButton answer = QuestionAsker::instance()->question(nullptr, tr("Delete content"),
+            tr("All the %1 selected content will be deleted, do you want to continue?").arg(doomed.size()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (!alive || answer != QMessageBox::Yes)
+            return;
+    }
+    for (const QPointer<AbstractContent> &content : std::as_const(doomed))
+        deleteContent(content);
+    m_modified = true;
+}
+
+void Canvas::applyToSelectedPictures(const PictureEffect &effect)
+{
+    const QList<PictureContent *> pictures = filterItems<PictureContent>(selectedItems());
+    for (PictureContent *picture : pictures)
+        picture->applyEffect(effect);
+}
+
+void Canvas::discardContent(AbstractContent *content, bool wasModified)
+{
+    m_contents.removeAll(content);
+    delete content;
+    m_modified = wasModified;
+}

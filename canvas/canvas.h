@@ -1,0 +1,178 @@
+#pragma once
+
+#include "abstractscene.h"
+#include "backdropcache.h"
+#include "canvasbackground.h"
+#include "canvasborder.h"
+#include "canvassizemode.h"
+#include "pictureeffect.h"
+
+#include <QDir>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+
+#include <memory>
+
+class AbstractContent;
+class PictureContent;
+class QDomElement;
+class QGraphicsView;
+class TextContent;
+
+// The editable document of one canvas mode: its content items in stacking
+// order (back to front), its size mode, background and border, rendering for
+// output and its "canvas" element of a project file.
+//
+// Items never act on each other or on the canvas: the canvas connects their
+// restacking, removal and frame requests when it adds them and applies frame
+// and picture-effect changes to the whole selection. Items are deleted only
+// through the canvas, which takes them out of its list first.
+class Canvas : public AbstractScene
+{
+    Q_OBJECT
+
+public:
+    Canvas(int dpiX, int dpiY, QObject *parent);
+    ~Canvas() override;
+
+    // Item elements store paths relative to this folder (the current working
+    // folder).
+    QDir baseDir;
+    // Graphics items of the canvas that are not contents: left out of every
+    // render with hidden tools, deleted by clearHelperItems().
+    QList<QGraphicsItem *> helperItems;
+
+    // Contents, background item included.
+    int contentCount() const { return int(m_contents.size()); }
+    // Back to front.
+    QList<AbstractContent *> contents() const { return m_contents; }
+    // Connects the item, places it at pos unless pos is (0, 0) and puts it on
+    // top of the stack.
+    void addContent(AbstractContent *content, const QPoint &pos);
+    PictureContent *createPicture(const QPoint &pos, bool fadeIn);
+    TextContent *createText(const QPoint &pos);
+    // A new selected picture of image; on an exact-size canvas a picture
+    // narrower than an eighth of the canvas (or lower than an eighth) grows
+    // toward that, up to its own pixel size. False when the image is unusable.
+    bool addPicture(const QString &filePath, const QImage &image, const QPoint &pos);
+    // A new selected text near the view's centre.
+    void addText();
+    // Takes the item out of the list and lets it fade out (the background item
+    // goes at once). Items that are not contents of this canvas are ignored.
+    void deleteContent(AbstractContent *content);
+    void clearContent();
+    // True while there are contents and a change was made through the canvas
+    // since the last read or write.
+    bool isModified() const;
+    // The view's centre in scene units (the scene's without a view), jittered
+    // by -2 to +2 units on each axis so repeated additions do not stack
+    // exactly.
+    QPoint nearCenterPos() const;
+    QGraphicsView *firstView() const;
+    void setAllSelected(bool selected);
+
+    CanvasSizeMode *sizeMode() const { return m_sizeMode.get(); }
+    // Adaptive: the scene takes size and adaptionSizeChanged() tells so.
+    // Exact: the size mode's size, rounded, whatever size asks.
+    void resizeScene(const QSize &size) override;
+    // Moves every item whose position left the scene back to its edge.
+    void sceneResized() override;
+
+    void setBackConfig(const CanvasBackground &background);
+    CanvasBackground backConfig() const { return m_background; }
+    // The content drawn as the background, hidden as an item; null for none.
+    void setBackContent(AbstractContent *content);
+    AbstractContent *backContent() const { return m_backContent; }
+    void removeBackContent();
+    // A new background picture; the old one goes once the new one is made.
+    // False (and nothing changed) when the picture cannot be made.
+    bool setBackPicture(const QString &filePath, const QImage &image);
+    bool setBackPixmap(const QString &filePath, const QPixmap &pixmap, const QImage &image);
+    PictureContent *backPicture() const;
+    void setBackMask(const QImage &mask);
+    void applyBackEffect(const PictureEffect &effect);
+    void setBackRatio(Qt::AspectRatioMode ratio);
+    Qt::AspectRatioMode backRatio() const { return m_backRatio; }
+
+    void setBorder(const CanvasBorder &border);
+    CanvasBorder border() const { return m_border; }
+    void drawBorder(QPainter *painter);
+    void clearHelperItems();
+
+    // The scene for output: without the checker, selection outlines and
+    // handles; with hideTools the selection is cleared (and stays so) and the
+    // helper items are left out.
+    void renderScene(
+        QPainter *painter, const QRectF &target, const QRectF &source, Qt::AspectRatioMode mode, bool hideTools);
+    // The scene fitted into a new transparent image of size by mode, centred.
+    // Null when the image cannot be made, or memory cannot hold it.
+    QImage renderImage(const QSize &size, Qt::AspectRatioMode mode, bool hideTools, QImage::Format format);
+
+    // Appends "mode", "background", "content" and "preview" to canvasElement.
+    void writeXml(QDomElement &canvasElement);
+    // Replaces contents and settings with those of canvasElement. What cannot
+    // be read is left out silently.
+    void readXml(const QDomElement &canvasElement);
+
+    // A new text with the clipboard's text, at the mouse cursor.
+    void pasteFromClipboard() override;
+
+signals:
+    void backConfigChanged();
+    // The panel of the new selection (the receiver owns it), or null.
+    void showPropertiesWidget(QWidget *widget);
+    void adaptionSizeChanged(QSize size);
+
+private slots:
+    void slotSelectionChanged();
+    void slotBackgroundContent();
+    void slotContextMenu(QPoint scenePoint);
+    void slotStackContent(int opcode);
+    void slotCollateContent();
+    void slotDeleteContent();
+    void slotApplyShape(uint frameClass, bool allContent);
+    void slotChangeShapeAlpha(int alpha);
+    void slotChangeShapeColor(QColor color);
+    void slotChangeShapeMargin(int margin);
+    void slotApplyEffect(PictureEffect effect, bool allPictures);
+    void slotFlipHorizontally();
+    void slotFlipVertically();
+    void slotTitleColorChanged();
+    void slotForeColorChanged();
+    void slotGradColorChanged();
+    void slotBackContentChanged();
+    void slotMarkChanges();
+    void slotResetChanges();
+
+protected:
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    void stackContent(AbstractContent *content, int opcode);
+    void showStackMenu(AbstractContent *content);
+    // Deletes the selection, or requester alone when it is not selected.
+    void deleteRequested(AbstractContent *requester);
+    void applyToSelectedPictures(const PictureEffect &effect);
+    // Undoes the addition of an item whose picture could not be made.
+    void discardContent(AbstractContent *content, bool wasModified);
+    // Contents no longer listed but still fading out.
+    QList<QGraphicsItem *> disposingItems() const;
+
+    std::unique_ptr<CanvasSizeMode> m_sizeMode;
+    QList<AbstractContent *> m_contents;
+    CanvasBackground m_background;
+    AbstractContent *m_backContent = nullptr;
+    Qt::AspectRatioMode m_backRatio = Qt::KeepAspectRatioByExpanding;
+    QPixmap m_checker;
+    CanvasBorder m_border;
+    bool m_modified = false;
+    BackdropCache m_backdrop;
+};

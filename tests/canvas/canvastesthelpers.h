@@ -1,0 +1,72 @@
+#pragma once
+
+#include "canvas.h"
+#include "questionasker.h"
+
+#include <QDomDocument>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace canvastest {
+
+// Answers the canvas's questions from a script and records them; installed
+// for its lifetime.
+class ScriptedAsker : public QuestionAsker
+{
+public:
+    ScriptedAsker() { QuestionAsker::setInstance(this); }
+    ~ScriptedAsker() override { QuestionAsker::setInstance(nullptr); }
+
+    QMessageBox::StandardButton question(QWidget *, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) override
+    {
+        titles.append(title);
+        texts.append(text);
+        lastButtons = buttons;
+        lastDefault = defaultButton;
+        return answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
+    }
+
+    QList<QMessageBox::StandardButton> answers;
+    QStringList titles;
+    QStringList texts;
+    QMessageBox::StandardButtons lastButtons;
+    QMessageBox::StandardButton lastDefault = QMessageBox::NoButton;
+};
+
+inline QImage filled(int width, int height, QColor color, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(width, height, format);
+    image.fill(color);
+    return image;
+}
+
+inline QString writeImage(const QTemporaryDir &dir, const QString &name, const QImage &image)
+{
+    const QString path = dir.filePath(name);
+    return image.save(path) ? path : QString();
+}
+
+// The canvas element of a new document, written from canvas.
+inline QDomElement writeCanvas(Canvas &canvas, QDomDocument &document)
+{
+    QDomElement root = document.createElement(QStringLiteral("Collage"));
+    document.appendChild(root);
+    QDomElement element = document.createElement(QStringLiteral("canvas"));
+    root.appendChild(element);
+    canvas.writeXml(element);
+    return element;
+}
+
+// The "canvas" element of a document parsed from text.
+inline QDomElement parseCanvas(QDomDocument &document, const QString &text)
+{
+    document.setContent(text);
+    QDomElement root = document.documentElement();
+    const QDomElement canvas = root.firstChildElement(QStringLiteral("canvas"));
+    return canvas.isNull() ? root : canvas;
+}
+
+} // namespace canvastest

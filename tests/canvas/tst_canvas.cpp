@@ -1,0 +1,570 @@
+#include "canvas.h"
+#include "canvastesthelpers.h"
+#include "cpixmap.h"
+#include "framecatalog.h"
+#include "picturecontent.h"
+#include "selectionproperties.h"
+#include "staticimageplugins.h"
+#include "testcontent.h"
+#include "testenvironment.h"
+#include "testmain.h"
+#include "testpictures.h"
+#include "texttesthelpers.h"
+
+#include <QClipboard>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace canvastest;
+
+namespace {
+
+// Items side by side (no two overlap) unless placed otherwise.
+QList<TestContent *> addItems(Canvas &canvas, int count)
+{
+    QList<TestContent *> items;
+    for (int i = 0; i < count; ++i) {
+        auto *item = new TestContent(&canvas);
+        canvas.addContent(item, QPoint(150 + 300 * i, 150));
+        items << item;
+    }
+    return items;
+}
+
+QList<double> zValues(const Canvas &canvas)
+{
+    QList<double> values;
+    for (AbstractContent *content : canvas.contents())
+        values << content->zValue();
+    return values;
+}
+
+QList<int> order(const Canvas &canvas, const QList<TestContent *> &items)
+{
+    QList<int> indexes;
+    for (AbstractContent *content : canvas.contents())
+        indexes << int(items.indexOf(static_cast<TestContent *>(content)));
+    return indexes;
+}
+
+bool sendDrag(Canvas &canvas, QEvent::Type type, const QList<QUrl> &urls, const QPointF &scenePos)
+{
+    QMimeData mime;
+    mime.setUrls(urls);
+    QGraphicsSceneDragDropEvent event(type);
+    event.setMimeData(&mime);
+    event.setScenePos(scenePos);
+    event.setPossibleActions(Qt::CopyAction);
+    event.setProposedAction(Qt::CopyAction);
+    event.setAccepted(false);
+    QCoreApplication::sendEvent(&canvas, &event);
+    return event.isAccepted();
+}
+
+void pressKey(Canvas &canvas, int key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas, &event);
+}
+
+} // namespace
+
+class TestCanvas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newCanvas();
+    void zOfNewItems();
+    void restack_data();
+    void restack();
+    void restackOrderIsWritten();
+    void deleteSelection_data();
+    void deleteSelection();
+    void removeUnselectedItemAlone();
+    void deleteWithNothingSelected();
+    void backgroundItemGoesAtOnce();
+    void dragEnter_data();
+    void dragEnter();
+    void dropFiles();
+    void paste_data();
+    void paste();
+    void addPictureEnlarges_data();
+    void addPictureEnlarges();
+    void addPictureFailure();
+    void nearCenterPos();
+    void selectionPanel();
+    void changesReachTheSelection();
+    void teardownWhileItemsFade();
+};
+
+void TestCanvas::newCanvas()
+{
+    Canvas canvas(96, 120, nullptr);
+    QCOMPARE(canvas.sceneSize(), QSize(1, 1));
+    QCOMPARE(canvas.contentCount(), 0);
+    QVERIFY(!canvas.isModified());
+    QVERIFY(!canvas.sizeMode()->isValid());
+    QCOMPARE(canvas.sizeMode()->dpiX(), 96.0);
+    QCOMPARE(canvas.sizeMode()->dpiY(), 120.0);
+    QCOMPARE(canvas.backConfig(), CanvasBackground());
+    QCOMPARE(canvas.backRatio(), Qt::KeepAspectRatioByExpanding);
+    QCOMPARE(canvas.border(), CanvasBorder());
+    QCOMPARE(canvas.baseDir, QDir());
+}
+
+void TestCanvas::zOfNewItems()
+{
+    Canvas canvas(96, 96, nullptr);
+    QList<TestContent *> items = addItems(canvas, 1);
+    QCOMPARE(items[0]->zValue(), 1.0);
+    QVERIFY(canvas.isModified());
+    // The last item's z decides, whatever the others carry.
+    items += addItems(canvas, 1);
+    items[0]->setZValue(30);
+    items[1]->setZValue(7);
+    items += addItems(canvas, 1);
+    QCOMPARE(items[2]->zValue(), 8.0);
+    QCOMPARE(canvas.contentCount(), 3);
+}
+
+void TestCanvas::restack_data()
+{
+    QTest::addColumn<int>("mover");
+    QTest::addColumn<int>("opcode");
+    // Which item overlaps the mover (-1: none).
+    QTest::addColumn<int>("overlapping");
+    QTest::addColumn<QList<int>>("expectedOrder");
+    QTest::addColumn<bool>("renumbered");
+
+    const QList<int> same { 0, 1, 2, 3 };
+    QTest::newRow("raise the top") << 3 << 2 << -1 << same << false;
+    QTest::newRow("lower the bottom") << 0 << 3 << -1 << same << false;
+    QTest::newRow("to front the top") << 3 << 1 << -1 << same << true;
+    QTest::newRow("to back the bottom") << 0 << 4 << -1 << same << true;
+    QTest::newRow("raise, nothing above overlaps") << 0 << 2 << -1 << QList<int> { 1, 2, 3, 0 } << true;
+    QTest::newRow("raise above the overlapping item") << 0 << 2 << 2 << QList<int> { 1, 2, 0, 3 } << true;
+    QTest::newRow("lower, nothing below overlaps") << 3 << 3 << -1 << QList<int> { 3, 0, 1, 2 } << true;
+    QTest::newRow("lower beneath the overlapping item") << 3 << 3 << 1 << QList<int> { 0, 3, 1, 2 } << true;
+    QTest::newRow("to front") << 1 << 1 << -1 << QList<int> { 0, 2, 3, 1 } << true;
+    QTest::newRow("to back") << 2 << 4 << -1 << QList<int> { 2, 0, 1, 3 } << true;
+    QTest::newRow("unknown opcode") << 1 << 9 << -1 << same << true;
+}
+
+void TestCanvas::restack()
+{
+    QFETCH(int, mover);
+    QFETCH(int, opcode);
+    QFETCH(int, overlapping);
+    QFETCH(QList<int>, expectedOrder);
+    QFETCH(bool, renumbered);
+
+    Canvas canvas(96, 96, nullptr);
+    canvas.resizeScene(QSize(1400, 400));
+    const QList<TestContent *> items = addItems(canvas, 4);
+    if (overlapping >= 0)
+        items[overlapping]->setPos(items[mover]->pos() + QPointF(40, 20));
+    // Gaps in the z values show whether the items were renumbered.
+    for (int i = 0; i < items.size(); ++i)
+        items[i]->setZValue(10 * (i + 1));
+
+    emit items[mover]->changeStack(opcode);
+
+    QCOMPARE(order(canvas, items), expectedOrder);
+    const QList<double> expectedZ = renumbered ? QList<double> { 1, 2, 3, 4 } : QList<double> { 10, 20, 30, 40 };
+    QCOMPARE(zValues(canvas), expectedZ);
+}
+
+void TestCanvas::restackOrderIsWritten()
+{
+    Canvas canvas(96, 96, nullptr);
+    canvas.resizeScene(QSize(1400, 400));
+    const QList<TestContent *> items = addItems(canvas, 3);
+    for (int i = 0; i < items.size(); ++i)
+        items[i]->setPos(100 + 10 * i, 100);
+    emit items[0]->changeStack(1);
+    // A single content is never restacked.
+    Canvas single(96, 96, nullptr);
+    const QList<TestContent *> one = addItems(single, 1);
+    one[0]->setZValue(5);
+    emit one[0]->changeStack(4);
+    QCOMPARE(one[0]->zValue(), 5.0);
+
+    QDomDocument document;
+    const QDomElement element = writeCanvas(canvas, document);
+    QStringList xs;
+    const QDomElement content = element.firstChildElement(QStringLiteral("content"));
+    for (QDomElement item = content.firstChildElement(); !item.isNull(); item = item.nextSiblingElement())
+        xs << item.firstChildElement(QStringLiteral("pos")).firstChildElement(QStringLiteral("x")).text();
+    QCOMPARE(xs, (QStringList { QStringLiteral("110"), QStringLiteral("120"), QStringLiteral("100") }));
+}
+
+void TestCanvas::deleteSelection_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<int>("remaining");
+    QTest::newRow("No keeps everything") << QMessageBox::No << 4;
+    QTest::newRow("Yes deletes the three") << QMessageBox::Yes << 1;
+}
+
+void TestCanvas::deleteSelection()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(int, remaining);
+
+    ScriptedAsker asker;
+    asker.answers << answer;
+    Canvas canvas(96, 96, nullptr);
+    canvas.resizeScene(QSize(1400, 400));
+    const QList<TestContent *> items = addItems(canvas, 4);
+    QDomDocument document;
+    writeCanvas(canvas, document); // clears the modified flag
+    QVERIFY(!canvas.isModified());
+    QList<QPointer<TestContent>> guards;
+    for (TestContent *item : items)
+        guards << item;
+    for (int i = 0; i < 3; ++i)
+        items[i]->setSelected(true);
+
+    emit items[1]->requestRemoval();
+    // The request arrives queued.
+    QCOMPARE(canvas.contentCount(), 4);
+    QTRY_COMPARE(asker.texts.size(), 1);
+    QCOMPARE(asker.titles.first(), QStringLiteral("Delete content"));
+    QCOMPARE(
+        asker.texts.first(), QStringLiteral("All the 3 selected content will be deleted, do you want to continue?"));
+    QCOMPARE(asker.lastButtons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(asker.lastDefault, QMessageBox::NoButton);
+    QCOMPARE(canvas.contentCount(), remaining);
+    QCOMPARE(canvas.isModified(), answer == QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        QCOMPARE(canvas.contents().first(), items[3]);
+        // The deleted ones fade out, then go.
+        QVERIFY(guards[0]);
+        QTRY_VERIFY(!guards[0] && !guards[1] && !guards[2]);
+    }
+    QVERIFY(guards[3]);
+}
+
+void TestCanvas::removeUnselectedItemAlone()
+{
+    ScriptedAsker asker;
+    Canvas canvas(96, 96, nullptr);
+    canvas.resizeScene(QSize(1400, 400));
+    const QList<TestContent *> items = addItems(canvas, 3);
+    items[0]->setSelected(true);
+    items[1]->setSelected(true);
+    QPointer<TestContent> removed = items[2];
+
+    emit items[2]->requestRemoval();
+    QTRY_COMPARE(canvas.contentCount(), 2);
+    QVERIFY(asker.texts.isEmpty());
+    QVERIFY(!canvas.contents().contains(items[2]));
+    QTRY_VERIFY(!removed);
+}
+
+void TestCanvas::deleteWithNothingSelected()
+{
+    ScriptedAsker asker;
+    Canvas empty(96, 96, nullptr);
+    pressKey(empty, Qt::Key_Delete);
+    QVERIFY(!empty.isModified());
+
+    Canvas canvas(96, 96, nullptr);
+    addItems(canvas, 2);
+    QDomDocument document;
+    writeCanvas(canvas, document);
+    QVERIFY(!canvas.isModified());
+    pressKey(canvas, Qt::Key_Backspace);
+    QCOMPARE(canvas.contentCount(), 2);
+    QVERIFY(canvas.isModified());
+    QVERIFY(asker.texts.isEmpty());
+}
+
+void TestCanvas::backgroundItemGoesAtOnce()
+{
+    Canvas canvas(96, 96, nullptr);
+    QVERIFY(canvas.setBackPicture(QString(), filled(40, 30, Qt::blue)));
+    QPointer<PictureContent> background = canvas.backPicture();
+    QVERIFY(background);
+    QVERIFY(!background->isVisible());
+    QCOMPARE(canvas.contentCount(), 1);
+
+    canvas.deleteContent(background);
+    QVERIFY(!canvas.backContent());
+    QCOMPARE(canvas.contentCount(), 0);
+    // Deleted from the event loop without a fade.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!background);
+
+    // Removing a background that is not there changes nothing.
+    QDomDocument document;
+    writeCanvas(canvas, document);
+    canvas.removeBackContent();
+    QVERIFY(!canvas.isModified());
+}
+
+void TestCanvas::dragEnter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("upper-case suffix") << QStringLiteral("X.JPG") << true;
+    QTest::newRow("png") << QStringLiteral("holiday.png") << true;
+    QTest::newRow("text file") << QStringLiteral("notes.txt") << false;
+    QTest::newRow("no suffix") << QStringLiteral("photo") << false;
+}
+
+void TestCanvas::dragEnter()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    Canvas canvas(96, 96, nullptr);
+    const QUrl url = QUrl::fromLocalFile(QDir::temp().filePath(name));
+    QCOMPARE(sendDrag(canvas, QEvent::GraphicsSceneDragEnter, { url }, QPointF(10, 10)), accepted);
+    // A text file among pictures does not spoil the drag.
+    const QUrl picture = QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("a.png")));
+    QVERIFY(sendDrag(canvas, QEvent::GraphicsSceneDragEnter, { url, picture }, QPointF(10, 10)));
+}
+
+void TestCanvas::dropFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString first = writeImage(dir, QStringLiteral("first.png"), filled(60, 40, Qt::red));
+    const QString second = writeImage(dir, QStringLiteral("zweites Bild – ü.png"), filled(60, 40, Qt::green));
+    const QString third = writeImage(dir, QStringLiteral("third.png"), filled(60, 40, Qt::blue));
+    QVERIFY(!first.isEmpty() && !second.isEmpty() && !third.isEmpty());
+    const QString truncated = zt::test::testDataPath(QStringLiteral("jpeg/truncated.jpg"));
+    QVERIFY(QFileInfo::exists(truncated));
+
+    Canvas canvas(96, 96, nullptr);
+    canvas.resizeScene(QSize(800, 600));
+    const QList<QUrl> urls { QUrl::fromLocalFile(first), QUrl::fromLocalFile(truncated),
+        QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing.png"))), QUrl::fromLocalFile(second),
+        QUrl(QStringLiteral("https://example.com/remote.png")), QUrl::fromLocalFile(third) };
+    QVERIFY(sendDrag(canvas, QEvent::GraphicsSceneDrop, urls, QPointF(200.4, 150.6)));
+
+    QCOMPARE(canvas.contentCount(), 3);
+    const QList<QPointF> positions { { 200, 151 }, { 230, 181 }, { 260, 211 } };
+    const QStringList paths { first, second, third };
+    for (int i = 0; i < 3; ++i) {
+        auto *picture = dynamic_cast<PictureContent *>(canvas.contents().at(i));
+        QVERIFY(picture);
+        QCOMPARE(picture->pos(), positions[i]);
+        QCOMPARE(picture->filePaths(), QStringList { QFileInfo(paths[i]).canonicalFilePath() });
+        QVERIFY(!picture->isSelected());
+    }
+    QVERIFY(canvas.isModified());
+
+    // A drag without files is not the canvas's.
+    QMimeData text;
+    text.setText(QStringLiteral("first.png"));
+    QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDrop);
+    event.setMimeData(&text);
+    event.setAccepted(false);
+    QCoreApplication::sendEvent(&canvas, &event);
+    QVERIFY(!event.isAccepted());
+    QCOMPARE(canvas.contentCount(), 3);
+}
+
+void TestCanvas::paste_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("blanks and line breaks") << QStringLiteral("  \n\t \r\n ") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("blanks kept") << QStringLiteral("  a  ") << true;
+    QTest::newRow("two lines") << QStringLiteral("first\nsecond") << true;
+}
+
+void TestCanvas::paste()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, added);
+    Canvas canvas(96, 96, nullptr);
+    canvas.resizeScene(QSize(400, 300));
+    QGuiApplication::clipboard()->setText(text);
+    canvas.pasteFromClipboard();
+    QCOMPARE(canvas.contentCount(), added ? 1 : 0);
+    if (!added)
+        return;
+    auto *item = dynamic_cast<TextContent *>(canvas.contents().first());
+    QVERIFY(item);
+    QCOMPARE(texttest::plainText(*item), text);
+    QCOMPARE(item->pos(), QPointF(200, 150));
+    QVERIFY(!item->isSelected());
+}
+
+void TestCanvas::addPictureEnlarges_data()
+{
+    QTest::addColumn<QSizeF>("canvasSize");
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<QSize>("itemSize");
+    const QSizeF exact(4000, 3000);
+    QTest::newRow("widened to an eighth") << exact << QSize(3000, 2000) << QSize(500, 333);
+    QTest::newRow("up to its own width") << exact << QSize(300, 200) << QSize(300, 200);
+    QTest::newRow("narrower than the item") << exact << QSize(100, 50) << QSize(100, 50);
+    QTest::newRow("low picture: by height") << QSizeF(800, 8000) << QSize(400, 300) << QSize(400, 300);
+    QTest::newRow("wide enough and high enough") << QSizeF(800, 800) << QSize(400, 300) << QSize(200, 150);
+    QTest::newRow("adaptive canvas") << QSizeF(-1, -1) << QSize(3000, 2000) << QSize(200, 133);
+}
+
+void TestCanvas::addPictureEnlarges()
+{
+    QFETCH(QSizeF, canvasSize);
+    QFETCH(QSize, imageSize);
+    QFETCH(QSize, itemSize);
+    Canvas canvas(96, 96, nullptr);
+    canvas.sizeMode()->setSize(canvasSize);
+    canvas.resizeScene(QSize(900, 900));
+    QVERIFY(canvas.addPicture(
+        QStringLiteral("picture.png"), filled(imageSize.width(), imageSize.height(), Qt::red), QPoint(300, 300)));
+    auto *picture = dynamic_cast<PictureContent *>(canvas.contents().first());
+    QVERIFY(picture);
+    QCOMPARE(picture->contentRect().size(), itemSize);
+    QVERIFY(picture->isSelected());
+    QCOMPARE(picture->pos(), QPointF(300, 300));
+}
+
+void TestCanvas::addPictureFailure()
+{
+    Canvas canvas(96, 96, nullptr);
+    QVERIFY(!canvas.addPicture(QStringLiteral("none.png"), QImage(), QPoint(10, 10)));
+    QCOMPARE(canvas.contentCount(), 0);
+    QCOMPARE(canvas.items().size(), 0);
+    addItems(canvas, 1);
+    QDomDocument document;
+    writeCanvas(canvas, document);
+    QVERIFY(!canvas.addPicture(QStringLiteral("none.png"), QImage(), QPoint(10, 10)));
+    QVERIFY(!canvas.setBackPicture(QStringLiteral("none.png"), QImage()));
+    QVERIFY(!canvas.setBackPixmap(QStringLiteral("none.png"), QPixmap(), QImage()));
+    QCOMPARE(canvas.contentCount(), 1);
+    QVERIFY(!canvas.isModified());
+}
+
+void TestCanvas::nearCenterPos()
+{
+    Canvas canvas(96, 96, nullptr);
+    canvas.resizeScene(QSize(401, 300));
+    QSet<QPoint> seen;
+    for (int i = 0; i < 200; ++i) {
+        const QPoint pos = canvas.nearCenterPos();
+        // (200.5, 150) rounds half away from zero to (201, 150).
+        QVERIFY2(std::abs(pos.x() - 201) <= 2 && std::abs(pos.y() - 150) <= 2, qPrintable(QString::number(i)));
+        seen.insert(pos);
+    }
+    // Both axes jitter, independently.
+    QCOMPARE(seen.size(), 25);
+
+    QGraphicsView view(&canvas);
+    view.resize(500, 400);
+    view.setSceneRect(QRectF(-100, -50, 600, 450));
+    const QPointF centre
+        = view.mapToScene(QPoint((view.viewport()->width() - 1) / 2, (view.viewport()->height() - 1) / 2));
+    const QPoint pos = canvas.nearCenterPos();
+    QVERIFY(std::abs(pos.x() - centre.x()) <= 2.5 && std::abs(pos.y() - centre.y()) <= 2.5);
+    QCOMPARE(canvas.firstView(), &view);
+}
+
+void TestCanvas::selectionPanel()
+{
+    Canvas canvas(96, 96, nullptr);
+    canvas.resizeScene(QSize(1400, 400));
+    QList<QWidget *> panels;
+    connect(&canvas, &Canvas::showPropertiesWidget, this, [&panels](QWidget *panel) { panels << panel; });
+    const QList<TestContent *> items = addItems(canvas, 3);
+    TextContent *text = canvas.createText(QPoint(700, 300));
+
+    text->setSelected(true);
+    QCOMPARE(panels.size(), 1);
+    QVERIFY(panels.last());
+    QVERIFY(!qobject_cast<SelectionProperties *>(panels.last()));
+
+    items[0]->setSelected(true);
+    auto *selection = qobject_cast<SelectionProperties *>(panels.last());
+    QVERIFY(selection);
+
+    // The selection panel's remove button deletes the selection, queued.
+    ScriptedAsker asker;
+    asker.answers << QMessageBox::Yes;
+    emit selection->deleteSelection();
+    QTRY_COMPARE(canvas.contentCount(), 2);
+    QCOMPARE(asker.texts.size(), 1);
+    QVERIFY(!panels.last());
+    qDeleteAll(panels);
+}
+
+void TestCanvas::changesReachTheSelection()
+{
+    Canvas canvas(96, 96, nullptr);
+    canvas.resizeScene(QSize(1400, 400));
+    QList<PictureContent *> pictures;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(canvas.addPicture(QString(), TestPictures::asymmetric(), QPoint(150 + 300 * i, 150)));
+        pictures << static_cast<PictureContent *>(canvas.contents().last());
+        pictures.last()->setFrame(FrameCatalog::createFrame(1));
+    }
+    canvas.clearSelection();
+    const int unselectedAlpha = pictures[2]->frameAlpha();
+    QVERIFY(unselectedAlpha != 77);
+    pictures[0]->setSelected(true);
+    pictures[1]->setSelected(true);
+
+    // A fine-tune change from the unselected picture's panel reaches the
+    // selected ones, not the sender.
+    emit pictures[2]->brightness(40);
+    emit pictures[0]->flipHorizontally();
+    for (int i = 0; i < 3; ++i) {
+        const PictureEffectList effects = pictures[i]->effects();
+        QCOMPARE(effects.at(PictureEffect::Brightness - 15)->param, i < 2 ? 40.0 : 0.0);
+        QCOMPARE(effects.at(CPixmap::FlipHorizontalSlot)->enabled, i < 2);
+    }
+
+    // Frame requests arrive queued and reach the selection.
+    emit pictures[0]->changeFrame(2, false);
+    emit pictures[0]->changeShapeAlpha(77);
+    QTRY_COMPARE(pictures[0]->frameClass(), 2);
+    QCOMPARE(pictures[1]->frameClass(), 2);
+    QCOMPARE(pictures[2]->frameClass(), 1);
+    emit pictures[2]->changeFrame(1, false);
+    emit pictures[2]->changeShapeAlpha(77);
+    QTRY_COMPARE(pictures[0]->frameClass(), 1);
+    QCOMPARE(pictures[0]->frameAlpha(), 77);
+    QCOMPARE(pictures[2]->frameAlpha(), unselectedAlpha);
+}
+
+void TestCanvas::teardownWhileItemsFade()
+{
+    // Items fading out, a queued removal and a queued frame change are
+    // still pending when the canvas goes; then the same for a read.
+    for (int round = 0; round < 2; ++round) {
+        auto *canvas = new Canvas(96, 96, nullptr);
+        canvas->resizeScene(QSize(1400, 400));
+        const QList<TestContent *> items = addItems(*canvas, 4);
+        QPointer<TestContent> waiting = items[3];
+        items[0]->setSelected(true);
+        canvas->deleteContent(items[1]);
+        emit items[3]->requestRemoval();
+        emit items[2]->changeFrame(2, true);
+        QVERIFY(canvas->setBackPicture(QString(), filled(20, 20, Qt::red)));
+        if (round == 0) {
+            delete canvas;
+            QVERIFY(!waiting);
+        } else {
+            QDomDocument document;
+            canvas->readXml(document.createElement(QStringLiteral("canvas")));
+            QCOMPARE(canvas->contentCount(), 0);
+            QTRY_VERIFY(!waiting);
+            delete canvas;
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+ZT_TEST_MAIN(TestCanvas)
+#include "tst_canvas.moc"
