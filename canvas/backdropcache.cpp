@@ -79,9 +79,11 @@ void BackdropCache::paint(QPainter *painter, const QPixmap &picture, const QRect
     const QRectF target(area.left() + sourceRect.left() / toPictureX, area.top() + sourceRect.top() / toPictureY,
         sourceRect.width() / toPictureX, sourceRect.height() / toPictureY);
 
-    const qreal deviceRatio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-    const QSizeF onDevice = painter->combinedTransform().mapRect(target).size() * deviceRatio;
-    const QSize size(std::max(1, int(std::ceil(onDevice.width()))), std::max(1, int(std::ceil(onDevice.height()))));
+    // The device transform includes a high-density screen's pixel ratio.
+    const QSizeF onDevice = painter->deviceTransform().mapRect(target).size();
+    // Whole device pixels, not counting the transform's rounding noise.
+    auto pixels = [](double length) { return std::max(1, int(std::ceil(length - 1e-6))); };
+    const QSize size(pixels(onDevice.width()), pixels(onDevice.height()));
 
     painter->save();
     painter->setClipRect(box, Qt::IntersectClip);

@@ -32,8 +32,10 @@ public:
     void paint(QPainter *painter, const QPixmap &picture, const QRect &box, Qt::AspectRatioMode mode);
     // Forgets the copy (the picture went away).
     void clear();
-    // Whether the last paint drew from a copy made for it.
+    // Whether the last paint drew from a copy made for it, and that copy's
+    // size in device pixels.
     bool lastPaintWasExact() const { return m_lastPaintExact; }
+    QSize copySize() const { return m_copy.size(); }
 
     // The part sourceRect of source smoothly scaled to size; the part is read
     // in place, not copied first.

@@ -7,12 +7,19 @@
 // edited; "texts menu" opens that text's context menu, "texts edit" its Edit
 // Text dialog; with "picture" a real picture item, brightened and flipped, is
 // selected and shows its panel ("menu": its context menu opens too); with
-// "selection" the panel of several selected items shows.
+// "selection" the panel of several selected items shows; with "canvas" a whole
+// canvas of exact size with a gradient, a border, a background picture,
+// framed pictures and a curved text, beside the selected picture's panel
+// ("canvas checker": a transparent background with the checker, the
+// background picture stretched; "canvas menu": the stacking menu open).
 
 #include "abstractcontent.h"
 #include "abstractscene.h"
 #include "applicationstylesheet.h"
 #include "beziercubicitem.h"
+#include "canvas.h"
+#include "framecatalog.h"
+#include "imagefilereader.h"
 #include "picturecontent.h"
 #include "selectionproperties.h"
 #include "staticimageplugins.h"
@@ -84,6 +91,100 @@ AbstractContent *addTexts(QGraphicsScene *scene)
     return latin;
 }
 
+// A canvas as a mode shows it, fitted into its view, with the panel the
+// canvas hands out for its selection.
+int showCanvas(QApplication &app, const QString &variant)
+{
+    const QString sample = zt::test::testDataPath(QStringLiteral("jpeg/sample.jpg"));
+    Canvas canvas(96, 96, nullptr);
+    canvas.sizeMode()->setSize(QSizeF(1600, 1000));
+    canvas.sizeMode()->setModeId(1);
+    canvas.resizeScene(QSize(1600, 1000));
+    CanvasBackground background;
+    if (variant == QLatin1String("checker")) {
+        background.mode = 0;
+        background.showChecker = true;
+        canvas.setBackRatio(Qt::KeepAspectRatio);
+    } else {
+        background.gradientTop = QColor(40, 60, 90);
+        background.gradientBottom = QColor(200, 170, 120);
+        canvas.setBackRatio(Qt::KeepAspectRatio);
+    }
+    canvas.setBackConfig(background);
+    CanvasBorder border;
+    border.top = border.left = border.bottom = border.right = true;
+    border.width = 30;
+    canvas.setBorder(border);
+    const QImage photo = readImageFile(sample);
+    if (variant != QLatin1String("checker"))
+        canvas.setBackPicture(sample, photo);
+
+    const struct
+    {
+        int frameClass;
+        QPoint pos;
+        double rotation;
+    } pictures[] = { { 1, { 330, 280 }, -6 }, { 2, { 800, 330 }, 0 }, { 5, { 1270, 300 }, 8 }, { 4, { 520, 720 }, 4 } };
+    PictureContent *selected = nullptr;
+    for (const auto &entry : pictures) {
+        canvas.addPicture(sample, photo, entry.pos);
+        auto *picture = static_cast<PictureContent *>(canvas.contents().last());
+        picture->setFrame(FrameCatalog::createFrame(uint(entry.frameClass)));
+        picture->setContentRect(QRect(-160, -110, 320, 220), true);
+        picture->setRotation(entry.rotation);
+        picture->setShadowColor(QColor(10, 10, 10));
+        selected = picture;
+    }
+    static_cast<PictureContent *>(canvas.contents().at(canvas.contentCount() - 3))
+        ->applyEffect(PictureEffect { PictureEffect::Opacity, 0.55, QRect(), false });
+    TextContent *text = canvas.createText(QPoint(1150, 760));
+    text->setHtml(textHtml(QStringLiteral("Summer by the sea"), QStringLiteral("#ffffff"), 44));
+    text->shapeEditor()->setControlPoints({ { -300, 40 }, { -120, -110 }, { 300, 40 }, { 120, -110 } });
+    text->setShadowColor(QColor(0, 0, 0));
+
+    QWidget window;
+    window.setObjectName(QStringLiteral("gallery"));
+    auto *row = new QHBoxLayout(&window);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *view = new QGraphicsView(&canvas);
+    view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    view->setFrameStyle(0);
+    // The view's own background brush would hide the canvas's background.
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Base, QColor(34, 34, 34));
+    view->setPalette(palette);
+    row->addWidget(view, 1);
+    QWidget *panel = nullptr;
+    QObject::connect(&canvas, &Canvas::showPropertiesWidget, &window, [&panel, row](QWidget *widget) {
+        delete panel;
+        panel = widget;
+        if (panel) {
+            panel->setFixedWidth(240);
+            row->addWidget(panel);
+        }
+    });
+    canvas.clearSelection();
+    selected->setSelected(true);
+    selected->setControlsVisible(true);
+
+    window.resize(1320, 900);
+    window.show();
+    QTimer::singleShot(100, view, [view] {
+        const QSize viewport = view->viewport()->size();
+        const double scale = std::min(viewport.width() / 1640.0, viewport.height() / 1040.0);
+        view->setTransform(QTransform::fromScale(scale, scale));
+        static_cast<AbstractScene *>(view->scene())->setViewScale(scale);
+    });
+    if (variant == QLatin1String("menu")) {
+        QTimer::singleShot(600, selected, [selected] { emit selected->requestProertyMenu(QPoint()); });
+        QCursor::setPos(500, 400);
+    }
+    const int result = app.exec();
+    delete panel;
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -100,6 +201,9 @@ int main(int argc, char **argv)
         photo = QImage(400, 300, QImage::Format_RGB32);
         photo.fill(QColor(90, 140, 200));
     }
+
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("canvas"))
+        return showCanvas(app, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
 
     AbstractScene scene;
     scene.resizeScene(QSize(1240, 900));

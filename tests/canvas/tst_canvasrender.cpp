@@ -49,13 +49,15 @@ QImage exported(Canvas &canvas)
     return canvas.renderImage(canvas.sceneSize(), Qt::KeepAspectRatio, true, QImage::Format_ARGB32);
 }
 
-// The scene as a view paints it (no rendering flag), into an image of size.
-QImage onScreen(Canvas &canvas, const QSize &size)
+// The scene as a view paints it (no rendering flag), into an image of size
+// device pixels at the device pixel ratio.
+QImage onScreen(Canvas &canvas, const QSize &size, qreal ratio = 1)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    canvas.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), canvas.sceneRect(), Qt::IgnoreAspectRatio);
+    canvas.render(&painter, QRectF(QPointF(0, 0), QSizeF(size) / ratio), canvas.sceneRect(), Qt::IgnoreAspectRatio);
     painter.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }
@@ -122,6 +124,8 @@ private slots:
     void renderRefusesWhatMemoryCannotHold();
     void backgroundChangesMarkModified();
     void backgroundOnScreenFromScaledCopy();
+    void copyAtDevicePixels_data();
+    void copyAtDevicePixels();
     void scaledCopyOfPart();
 };
 
@@ -431,16 +435,18 @@ void TestCanvasRender::backgroundChangesMarkModified()
 
 void TestCanvasRender::backgroundOnScreenFromScaledCopy()
 {
+    const qreal ratio = 1;
     std::unique_ptr<Canvas> canvas(exactCanvas(QSize(400, 300)));
     canvas->setBackRatio(Qt::IgnoreAspectRatio);
     QVERIFY(canvas->setBackPicture(QString(), dots(2000, 1500)));
-    // A tenth of the picture's size on screen, averaged.
+    // A tenth of the picture's size in device pixels, averaged.
+    const QSize device(200, 150);
     auto isGrey = [](const QImage &image) {
         return firstMismatch(
             image, [](int, int) { return qRgb(23, 23, 23); }, 1);
     };
     QTRY_VERIFY2(
-        isGrey(onScreen(*canvas, QSize(200, 150))).isEmpty(), qPrintable(isGrey(onScreen(*canvas, QSize(200, 150)))));
+        isGrey(onScreen(*canvas, device, ratio)).isEmpty(), qPrintable(isGrey(onScreen(*canvas, device, ratio))));
     // A changed picture is copied again, not stretched from the old copy:
     // masked, its left half lets the transparent background through.
     canvas->setBackMask(TestPictures::mask(2000, 1500, [](int x, int) { return x >= 1000; }));
@@ -448,8 +454,67 @@ void TestCanvasRender::backgroundOnScreenFromScaledCopy()
         return firstMismatch(
             image, [](int x, int) { return x < 100 ? qRgba(0, 0, 0, 0) : qRgb(23, 23, 23); }, 1);
     };
-    QTRY_VERIFY2(isHalfMasked(onScreen(*canvas, QSize(200, 150))).isEmpty(),
-        qPrintable(isHalfMasked(onScreen(*canvas, QSize(200, 150)))));
+    QTRY_VERIFY2(isHalfMasked(onScreen(*canvas, device, ratio)).isEmpty(),
+        qPrintable(isHalfMasked(onScreen(*canvas, device, ratio))));
+}
+
+void TestCanvasRender::copyAtDevicePixels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QRectF>("drawn"); // in the box's units
+    QTest::addColumn<QSize>("copySize");
+    QTest::newRow("stretched") << 1.0 << int(Qt::IgnoreAspectRatio) << QRectF(0, 0, 100, 50) << QSize(100, 50);
+    QTest::newRow("stretched, ratio 2") << 2.0 << int(Qt::IgnoreAspectRatio) << QRectF(0, 0, 100, 50)
+                                        << QSize(200, 100);
+    // A 1000 x 800 picture: 312 x 250 units centred (62.4 x 50 on the
+    // image), or 500 wide and cropped.
+    QTest::newRow("kept, ratio 2") << 2.0 << int(Qt::KeepAspectRatio) << QRectF(18.8, 0, 62.4, 50) << QSize(125, 100);
+    QTest::newRow("by expanding, ratio 1.5")
+        << 1.5 << int(Qt::KeepAspectRatioByExpanding) << QRectF(0, 0, 100, 50) << QSize(150, 75);
+}
+
+void TestCanvasRender::copyAtDevicePixels()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, mode);
+    QFETCH(QRectF, drawn);
+    QFETCH(QSize, copySize);
+    const QPixmap picture = QPixmap::fromImage(filled(1000, 800, QColor(200, 40, 10)));
+    BackdropCache cache;
+    QSignalSpy ready(&cache, &BackdropCache::ready);
+    // The box at a fifth of the scene, as a view at 20 % would show it.
+    const QRect box(0, 0, 500, 250);
+    auto paint = [&] {
+        QImage image((QSizeF(100, 50) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(0.2, 0.2);
+        cache.paint(&painter, picture, box, Qt::AspectRatioMode(mode));
+        painter.end();
+        return image;
+    };
+    paint();
+    QVERIFY(!cache.lastPaintWasExact());
+    QVERIFY(ready.wait());
+    const QImage image = paint();
+    QVERIFY(cache.lastPaintWasExact());
+    QCOMPARE(cache.copySize(), copySize);
+    // Pixels the picture's edge crosses are partly covered: not checked.
+    const QRectF onImage(drawn.topLeft() * ratio, drawn.size() * ratio);
+    const QRect inner = onImage.adjusted(1, 1, -1, -1).toAlignedRect() & onImage.toRect();
+    const QRect outer = onImage.toAlignedRect();
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QString mismatch = firstMismatch(
+        argb,
+        [&](int x, int y) {
+            if (inner.contains(x, y))
+                return qRgb(200, 40, 10);
+            return outer.contains(x, y) ? argb.pixel(x, y) : qRgba(0, 0, 0, 0);
+        },
+        2);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestCanvasRender::scaledCopyOfPart()
