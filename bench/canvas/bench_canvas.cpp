@@ -165,7 +165,9 @@ void pan(const char *name, const QSize &size, int frames, Qt::AspectRatioMode ra
         QCoreApplication::processEvents();
         fitInView(view, size);
 
-        if (!literal) {
+        if (literal) {
+            std::printf("  output: first frame %.1f ms\n", paintOnce(view));
+        } else {
             // The first frame samples the picture quickly and starts the copy.
             const double first = paintOnce(view);
             timer.restart();
@@ -176,13 +178,14 @@ void pan(const char *name, const QSize &size, int frames, Qt::AspectRatioMode ra
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
             std::printf(
                 "  copy: first frame %.1f ms, smooth copy ready after %.0f ms\n", first, timer.nsecsElapsed() / 1e6);
-            // The copy at twice the zoom, made once before measuring.
+            // The copy at twice the zoom, made once before measuring; none is
+            // made when it would exceed the copy budget.
             const QTransform fit = view.transform();
             view.setTransform(QTransform::fromScale(fit.m11() * 2, fit.m22() * 2));
             paintOnce(view);
             ready = false;
             timer.restart();
-            while (!ready && timer.elapsed() < 60000)
+            while (!ready && timer.elapsed() < 3000)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
             view.setTransform(fit);
         }
@@ -234,7 +237,7 @@ void render(int runs)
             if (image.isNull())
                 std::printf("  render failed\n");
         }
-        std::printf("  renderImage %d x %d: median %.0f ms\n", target.width(), target.height(), median(times));
+        std::printf("  renderImage %d x %d: median %.1f ms\n", target.width(), target.height(), median(times));
     }
 }
 
