@@ -79,6 +79,8 @@ Canvas::~Canvas()
 
 void Canvas::addContent(AbstractContent *content, const QPoint &pos)
 {
+    if (!content || m_contents.contains(content))
+        return;
     // Functor connections with the item as an argument: removal and frame
     // requests arrive queued, by which time the item may be gone.
     const QPointer<AbstractContent> guard(content);

@@ -49,7 +49,7 @@ public:
     // Back to front.
     QList<AbstractContent *> contents() const { return m_contents; }
     // Connects the item, places it at pos unless pos is (0, 0) and puts it on
-    // top of the stack.
+    // top of the stack; an item already listed is left alone.
     void addContent(AbstractContent *content, const QPoint &pos);
     PictureContent *createPicture(const QPoint &pos, bool fadeIn);
     TextContent *createText(const QPoint &pos);

@@ -23,6 +23,7 @@
 #include "canvas.h"
 #include "canvasbackdrop.h"
 #include "framecatalog.h"
+#include "photopattern.h"
 #include "picturecontent.h"
 #include "textcontent.h"
 
@@ -49,22 +50,6 @@ double percentile90(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() * 9 / 10];
-}
-
-// Smooth gradients with fine texture, like a photo or a mosaic of them.
-QImage makePicture(int width, int height, int seed)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
-    for (int y = 0; y < height; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int grain = ((x * 13 + y * 7 + seed * 31) ^ (x * y)) & 15;
-            row[x] = qRgb((x / 24 + seed * 11 + grain) & 255, (y / 16 + grain) & 255, ((x + y) / 40 + seed * 5) & 255);
-        }
-    }
-    return image;
 }
 
 // The background drawn the way the picture draws itself for output, on
@@ -140,7 +125,7 @@ void pan(const char *name, const QSize &size, int frames, Qt::AspectRatioMode ra
 {
     QElapsedTimer timer;
     timer.start();
-    const QImage picture = makePicture(size.width(), size.height(), 3);
+    const QImage picture = makePhoto(size.width(), size.height(), 3);
     if (picture.isNull()) {
         std::printf("%s: not enough memory for the picture\n", name);
         return;
@@ -209,7 +194,7 @@ void render(int runs)
     const int frameClasses[] = { 1, 2, 4, 5, 6, 0 };
     for (int i = 0; i < 16; ++i) {
         const QPoint pos(500 + (i % 4) * 1000, 400 + (i / 4) * 750);
-        if (!canvas.addPicture(QString(), makePicture(4000, 3000, i), pos)) {
+        if (!canvas.addPicture(QString(), makePhoto(4000, 3000, i), pos)) {
             std::printf("picture %d could not be made\n", i);
             return;
         }

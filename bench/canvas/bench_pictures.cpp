@@ -15,6 +15,7 @@
 #include "abstractscene.h"
 #include "cpixmap.h"
 #include "imagefilereader.h"
+#include "photopattern.h"
 #include "pictureadjuster.h"
 #include "picturecontent.h"
 
@@ -37,21 +38,6 @@ namespace {
 
 constexpr int pictureWidth = 6000;
 constexpr int pictureHeight = 4000;
-
-// A photo-like picture: smooth gradients with fine texture, so the JPEG is of
-// a realistic size and the decoder does real work.
-QImage makePhoto(int seed)
-{
-    QImage image(pictureWidth, pictureHeight, QImage::Format_RGB32);
-    for (int y = 0; y < pictureHeight; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < pictureWidth; ++x) {
-            const int grain = ((x * 13 + y * 7 + seed * 31) ^ (x * y)) & 15;
-            row[x] = qRgb((x / 24 + seed * 11 + grain) & 255, (y / 16 + grain) & 255, ((x + y) / 40 + seed * 5) & 255);
-        }
-    }
-    return image;
-}
 
 // Kilobytes from /proc/self/status ("VmRSS", "VmHWM").
 long statusKb(const char *key)
@@ -90,7 +76,7 @@ int runMemory(const QString &folderArgument)
         const QString path = QDir(folder).filePath(QStringLiteral("photo-%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
         if (!QFile::exists(path)) {
             std::printf("making %s\n", qPrintable(path));
-            if (!makePhoto(i).save(path, "JPEG", 90))
+            if (!makePhoto(pictureWidth, pictureHeight, i).save(path, "JPEG", 90))
                 return 1;
         }
         files << path;
@@ -243,7 +229,7 @@ void runLatencyCase(const Case &c, const QImage &photo, int runs)
 
 int runLatency(int runs)
 {
-    const QImage photo = makePhoto(3);
+    const QImage photo = makePhoto(pictureWidth, pictureHeight, 3);
     using E = PictureEffect;
     const std::vector<PictureEffect> allSix { { E::Saturation, 20, {}, false }, { E::Contrast, 15, {}, false },
         { E::Brightness, 25, {}, false }, { E::Sharpness, 30, {}, false }, { E::Temperature, 6500, {}, false },

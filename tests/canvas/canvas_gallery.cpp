@@ -91,6 +91,16 @@ AbstractContent *addTexts(QGraphicsScene *scene)
     return latin;
 }
 
+// The gallery window's one row: the scene's view, then a panel.
+QHBoxLayout *galleryRow(QWidget &window)
+{
+    window.setObjectName(QStringLiteral("gallery"));
+    auto *row = new QHBoxLayout(&window);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    return row;
+}
+
 // A canvas as a mode shows it, fitted into its view, with the panel the
 // canvas hands out for its selection.
 int showCanvas(QApplication &app, const QString &variant)
@@ -143,10 +153,7 @@ int showCanvas(QApplication &app, const QString &variant)
     text->setShadowColor(QColor(0, 0, 0));
 
     QWidget window;
-    window.setObjectName(QStringLiteral("gallery"));
-    auto *row = new QHBoxLayout(&window);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    QHBoxLayout *row = galleryRow(window);
     auto *view = new QGraphicsView(&canvas);
     view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     view->setFrameStyle(0);
@@ -237,10 +244,7 @@ int main(int argc, char **argv)
     }
 
     QWidget window;
-    window.setObjectName(QStringLiteral("gallery"));
-    auto *row = new QHBoxLayout(&window);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    QHBoxLayout *row = galleryRow(window);
     auto *view = new QGraphicsView(&scene);
     view->setRenderHint(QPainter::Antialiasing);
     view->setSceneRect(QRectF(0, 0, 1060, 640));
