@@ -1,0 +1,581 @@
+#include "testmain.h"
+
+#include "globalgeometry.h"
+#include "pairfitter.h"
+#include "panoengine.h"
+#include "projection.h"
+
+#include <cmath>
+#include <numbers>
+
+Q_DECLARE_METATYPE(CMatrix3)
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr double degree = pi / 180.0;
+
+CMatrix3 rotation(double ax, double ay, double az, double angle)
+{
+    CVector3 axis { ax, ay, az };
+    axis.Normalize();
+    CMatrix3 r;
+    r.SetRotation(axis, angle);
+    return r;
+}
+
+CMatrix3 product(const CMatrix3 &a, const CMatrix3 &b)
+{
+    CMatrix3 p;
+    p.Product(a, b);
+    return p;
+}
+
+CMatrix3 transposed(const CMatrix3 &m)
+{
+    CMatrix3 t;
+    m.TransposeTo(t);
+    return t;
+}
+
+// The angle of the rotation that takes a to b.
+double angleBetween(const CMatrix3 &a, const CMatrix3 &b)
+{
+    const CMatrix3 d = product(transposed(a), b);
+    return std::acos(std::clamp((d.m[0][0] + d.m[1][1] + d.m[2][2] - 1.0) / 2.0, -1.0, 1.0));
+}
+
+double angleBetween(CVector3 a, CVector3 b)
+{
+    a.Normalize();
+    b.Normalize();
+    return std::acos(std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.0, 1.0));
+}
+
+CVector3 transform(const CMatrix3 &m, const CVector3 &v)
+{
+    CVector3 out;
+    m.Transform(v, out);
+    return out;
+}
+
+bool finite(const CMatrix3 &m)
+{
+    for (const auto &row : m.m)
+        for (double v : row)
+            if (!std::isfinite(v))
+                return false;
+    return true;
+}
+
+// A camera turned right by yaw and down by pitch, the world's up being +y:
+// the true camera of a photo in these tests.
+CMatrix3 view(double yaw, double pitch)
+{
+    return product(rotation(0, 1, 0, -yaw), rotation(1, 0, 0, pitch));
+}
+
+// Control points of photo B in photo A (both w x h, level 0) under the true
+// cameras: B's pixels on a grid, mapped into A and kept where they land in A.
+PanoPairList pointsBetween(const CMatrix3 &cameraA, const CMatrix3 &cameraB, double focal, int w, int h)
+{
+    const CMatrix3 model = product(transposed(cameraA), cameraB);
+    const CPoint2D centre { (w - 1) / 2.0, (h - 1) / 2.0 };
+    PanoPairList list;
+    for (int gy = 0; gy < 8 && list.count < PanoMaxPairs; ++gy) {
+        for (int gx = 0; gx < 8 && list.count < PanoMaxPairs; ++gx) {
+            const POINT b { 10 + gx * (w - 20) / 7, 10 + gy * (h - 20) / 7 };
+            const POINT a = model.MapPoint(focal, 0, b, centre, centre);
+            if (a.x >= 0 && a.y >= 0 && a.x < w && a.y < h)
+                list.pairs[list.count++] = PanoPointPair { a.x, a.y, b.x, b.y };
+        }
+    }
+    return list;
+}
+
+void makeGrid(PanoEngine &engine, PanoLayoutType layout, int cols, int rows, int w, int h)
+{
+    engine.grid.layout = layout;
+    engine.grid.cols = cols;
+    engine.grid.rows = rows;
+    engine.grid.count = cols * rows;
+    engine.grid.entries.assign(std::size_t(cols * rows), PanoImageEntry(QStringLiteral("photo")));
+    for (PanoImageEntry &entry : engine.grid.entries) {
+        entry.width = w;
+        entry.height = h;
+    }
+}
+
+// Gives every neighbour pair the control points of the true cameras and fits
+// the pair models from them, as the alignment does.
+void fitFromTruth(PanoEngine &engine, const std::vector<CMatrix3> &truth, double trueFocal)
+{
+    PanoImageGrid &grid = engine.grid;
+    for (int r = 0; r < grid.rows; ++r) {
+        for (int c = 0; c < grid.cols; ++c) {
+            PanoImageEntry &entry = grid.entries[std::size_t(r * grid.cols + c)];
+            const CMatrix3 &own = truth[std::size_t(r * grid.cols + c)];
+            const int right = grid.layout == PanoLayoutRing ? (c + 1) % grid.cols : c + 1;
+            if (right < grid.cols)
+                entry.rightPairs = pointsBetween(
+                    own, truth[std::size_t(r * grid.cols + right)], trueFocal, entry.width, entry.height);
+            if (r + 1 < grid.rows)
+                entry.bottomPairs = pointsBetween(
+                    own, truth[std::size_t((r + 1) * grid.cols + c)], trueFocal, entry.width, entry.height);
+        }
+    }
+    CPairFitter(&engine).FitAll(0);
+}
+
+// The longitude of a ray on the vertical cylinder, in (-pi, pi].
+double longitude(const CVector3 &ray)
+{
+    return std::atan2(ray.x, -ray.z);
+}
+
+} // namespace
+
+class TestCameras : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rayToSphere_data();
+    void rayToSphere();
+    void panoRoundTrip_data();
+    void panoRoundTrip();
+    void surfaceEdges();
+    void rayToImage();
+    void helperForms();
+
+    void axisAngle_data();
+    void axisAngle();
+    void rowOfTwo();
+    void upAxisNearHorizontal();
+    void planarChains();
+    void knownViews_data();
+    void knownViews();
+    void ringCloses();
+    void closedRingKeepsFocal();
+    void gridCellWithoutNeighbours();
+    void columnTiltUsesEachPhoto();
+    void recenter();
+};
+
+void TestCameras::rayToSphere_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("z");
+    QTest::addColumn<double>("lon");
+    QTest::addColumn<double>("lat");
+    QTest::newRow("ahead") << 0.0 << 0.0 << -1.0 << 0.0 << 0.0;
+    QTest::newRow("right") << 1.0 << 0.0 << 0.0 << pi / 2 << 0.0;
+    QTest::newRow("left") << -1.0 << 0.0 << 0.0 << 3 * pi / 2 << 0.0;
+    QTest::newRow("behind") << 0.0 << 0.0 << 2.0 << pi << 0.0;
+    QTest::newRow("up and right") << 1.0 << 1.0 << -1.0 << pi / 4 << std::atan(1 / std::sqrt(2.0));
+    // No direction about the axis: longitude 0, not a number.
+    QTest::newRow("pole") << 0.0 << -3.0 << 0.0 << 0.0 << -pi / 2;
+    QTest::newRow("zero") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
+}
+
+void TestCameras::rayToSphere()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, z);
+    QFETCH(double, lon);
+    QFETCH(double, lat);
+    CVector3 polar;
+    CProjection::RayToSphere(CVector3 { x, y, z }, polar);
+    QCOMPARE_LT(std::fabs(polar.x - std::sqrt(x * x + y * y + z * z)), 1e-12);
+    QCOMPARE_LT(std::fabs(polar.y - lon), 1e-12);
+    QCOMPARE_LT(std::fabs(polar.z - lat), 1e-12);
+}
+
+void TestCameras::panoRoundTrip_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("surface");
+    QTest::newRow("sphere") << int(PanoLayoutGrid) << int(CProjection::Sphere);
+    QTest::newRow("cylinder") << int(PanoLayoutRow) << int(CProjection::Cylinder);
+    QTest::newRow("cylinder about x") << int(PanoLayoutColumn) << int(CProjection::Cylinder);
+}
+
+void TestCameras::panoRoundTrip()
+{
+    QFETCH(int, layout);
+    QFETCH(int, surface);
+    const CProjection projection(layout, surface);
+    const double radius = 650.0;
+    // Across the whole turn, and latitudes (heights) short of the poles.
+    for (double turn = 0.01; turn < 2 * pi; turn += 0.37) {
+        for (double across = -1.5; across < 1.5; across += 0.29) {
+            const double along = radius * turn, side = radius * across;
+            const CVector3 pano
+                = layout == PanoLayoutColumn ? CVector3 { side, along, radius } : CVector3 { along, side, radius };
+            CVector3 ray, back { 0, 0, radius };
+            projection.PanoToRay(pano, ray);
+            projection.RayToPano(ray, back);
+            QVERIFY2(std::fabs(back.x - pano.x) < 1e-8 && std::fabs(back.y - pano.y) < 1e-8
+                    && std::fabs(back.z - radius) < 1e-8,
+                qPrintable(QStringLiteral("%1 %2").arg(turn).arg(across)));
+
+            // An image point through a camera onto the surface and back.
+            const CMatrix3 camera = rotation(0.3, 1, 0.1, 0.7);
+            const CVector3 image { -120.5, 33.0, 400.0 };
+            CVector3 onSurface { 0, 0, radius }, again { 0, 0, 400.0 };
+            projection.ImageToPano(image, camera, onSurface);
+            QVERIFY(projection.PanoToImage(onSurface, camera, again));
+            QVERIFY(std::fabs(again.x - image.x) < 1e-8 && std::fabs(again.y - image.y) < 1e-8);
+        }
+    }
+}
+
+void TestCameras::surfaceEdges()
+{
+    const CMatrix3 identity = rotation(0, 1, 0, 0);
+    // A ray along the cylinder's axis is pushed to x = 0.01, z = 0: a quarter turn.
+    for (int layout : { int(PanoLayoutRow), int(PanoLayoutColumn) }) {
+        const CProjection cylinder(layout, CProjection::Cylinder);
+        const CMatrix3 camera = layout == PanoLayoutColumn ? rotation(0, 1, 0, pi / 2) : rotation(1, 0, 0, pi / 2);
+        CVector3 pano { 0, 0, 500.0 };
+        cylinder.ImageToPano(CVector3 { 0, 0, 300.0 }, camera, pano);
+        QCOMPARE_LT(std::fabs((layout == PanoLayoutColumn ? pano.y : pano.x) - 500.0 * pi / 2), 1e-9);
+    }
+    // A ray of no length on the sphere is pushed to (0, 0.01, 0): the pole.
+    const CProjection sphere(PanoLayoutGrid, CProjection::Sphere);
+    CVector3 pano { 0, 0, 500.0 };
+    sphere.ImageToPano(CVector3 { 0, 0, 0 }, identity, pano);
+    QCOMPARE_LT(std::fabs(pano.y - 500.0 * pi / 2), 1e-9);
+    QCOMPARE(pano.x, 0.0);
+
+    // No surface (planar): the outputs stay as they were.
+    const CProjection none(PanoLayoutRow, 3);
+    CVector3 ray { 7, 8, 9 }, kept { 1, 2, 3 };
+    none.PanoToRay(CVector3 { 10, 20, 30 }, ray);
+    none.RayToPano(CVector3 { 0, 0, -1 }, kept);
+    QCOMPARE(ray.x, 7.0);
+    QCOMPARE(ray.z, 9.0);
+    QCOMPARE(kept.x, 1.0);
+    QCOMPARE(kept.y, 2.0);
+}
+
+void TestCameras::rayToImage()
+{
+    const CMatrix3 camera = rotation(0, 1, 0, 0.2);
+    // A point of the image, through the camera and back.
+    CVector3 ray, image { 0, 0, 300.0 };
+    CProjection::ImageToRay(CVector3 { 40, -25, 300.0 }, camera, ray);
+    QVERIFY(CProjection::RayToImage(ray, camera, image));
+    QCOMPARE_LT(std::fabs(image.x - 40), 1e-9);
+    QCOMPARE_LT(std::fabs(image.y + 25), 1e-9);
+    // Behind the camera, or beside it (u.z = 0): nothing, and the point kept.
+    image = CVector3 { 5, 6, 300.0 };
+    QVERIFY(!CProjection::RayToImage(transform(camera, CVector3 { 0, 0, 1 }), camera, image));
+    QVERIFY(!CProjection::RayToImage(transform(camera, CVector3 { 1, 0, 0 }), camera, image));
+    QVERIFY(!CProjection::RayToImage(CVector3 { NAN, 0, -1 }, camera, image));
+    QCOMPARE(image.x, 5.0);
+    QCOMPARE(image.y, 6.0);
+}
+
+void TestCameras::helperForms()
+{
+    const CMatrix3 camera = rotation(0.2, 1, -0.1, 0.3);
+    const double f = 300.0;
+    for (int layout : { int(PanoLayoutRow), int(PanoLayoutColumn) }) {
+        const CProjection cylinder(layout, CProjection::Cylinder);
+        const CVector3 pano = layout == PanoLayoutColumn ? CVector3 { 40, 150, 480 } : CVector3 { 150, 40, 480 };
+        CVector3 a { 0, 0, f }, b { 0, 0, f };
+        QVERIFY(cylinder.PanoToImage(pano, camera, a));
+        QVERIFY(cylinder.CylinderPanoToImage(pano, camera, b));
+        QCOMPARE_LT(std::fabs(a.x - b.x) + std::fabs(a.y - b.y), 1e-9);
+
+        // Polar triples and back; the cylinder's radius is the one the output holds.
+        CVector3 polar { 480, 0, 0 }, again;
+        cylinder.CylinderPanoToPolar(pano, polar);
+        cylinder.PolarToCylinderPano(polar, again);
+        QCOMPARE_LT(std::fabs(again.x - pano.x) + std::fabs(again.y - pano.y) + std::fabs(again.z - pano.z), 1e-9);
+
+        // At depth -Z through the identity the ray is (Z tan a, Y, -Z): the
+        // image point (f tan a, f Y / Z), the axes exchanged about x.
+        const CMatrix3 identity = rotation(0, 1, 0, 0);
+        CVector3 deep { 0, 0, f };
+        QVERIFY(cylinder.CylinderPanoToImageAtDepth(pano, identity, deep));
+        const double turn = f * std::tan(150.0 / 480.0), height = f * 40.0 / 480.0;
+        QCOMPARE_LT(std::fabs(deep.x - (layout == PanoLayoutColumn ? height : turn)), 1e-9);
+        QCOMPARE_LT(std::fabs(deep.y - (layout == PanoLayoutColumn ? turn : height)), 1e-9);
+    }
+    CVector3 polar, pano;
+    CProjection::SpherePanoToPolar(CVector3 { 100, -50, 400 }, polar);
+    QCOMPARE(polar.x, 400.0);
+    QCOMPARE(polar.y, 0.25);
+    CProjection::PolarToSpherePano(polar, pano);
+    QCOMPARE(pano.y, -50.0);
+
+    // The rotated form equals turning the ray back first.
+    const CVector3 axis { 0, 1, 0 }, ray { 30, -20, -290 };
+    CVector3 rotated { 0, 0, f }, plain { 0, 0, f };
+    QVERIFY(CProjection::RotatedRayToImage(ray, camera, axis, 0.1, rotated));
+    QVERIFY(CProjection::RayToImage(transform(rotation(0, 1, 0, -0.1), ray), camera, plain));
+    QCOMPARE_LT(std::fabs(rotated.x - plain.x) + std::fabs(rotated.y - plain.y), 1e-9);
+}
+
+void TestCameras::axisAngle_data()
+{
+    QTest::addColumn<CMatrix3>("m");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("axisY");
+    QTest::newRow("30 degrees") << rotation(0, 1, 0, 30 * degree) << true << 30 * degree << 1.0;
+    QTest::newRow("beyond 45 degrees: 0, axis kept") << rotation(0, -1, 0, 60 * degree) << true << 0.0 << -1.0;
+    QTest::newRow("no turn: axis x") << rotation(0, 1, 0, 0) << true << 0.0 << 0.0;
+    CMatrix3 stretched = rotation(0, 1, 0, 0);
+    stretched.m[0][0] = stretched.m[1][1] = stretched.m[2][2] = 1.5;
+    QTest::newRow("trace beyond a rotation") << stretched << false << 0.0 << 0.0;
+    CMatrix3 broken = rotation(0, 1, 0, 0.1);
+    broken.m[1][1] = NAN;
+    QTest::newRow("not a number") << broken << false << 0.0 << 0.0;
+}
+
+void TestCameras::axisAngle()
+{
+    QFETCH(CMatrix3, m);
+    QFETCH(bool, ok);
+    QFETCH(double, angle);
+    QFETCH(double, axisY);
+    CVector3 axis;
+    double found = -1.0;
+    QCOMPARE(CGlobalGeometry::AxisAngle(m, axis, found), ok);
+    if (!ok)
+        return;
+    QCOMPARE_LT(std::fabs(found - angle), 1e-9);
+    QCOMPARE_LT(std::fabs(axis.y - axisY), 1e-9);
+    QCOMPARE_LT(std::fabs(std::hypot(axis.x, axis.y, axis.z) - 1.0), 1e-12);
+}
+
+void TestCameras::rowOfTwo()
+{
+    PanoEngine engine;
+    engine.focal = 800.0;
+    makeGrid(engine, PanoLayoutRow, 2, 1, 640, 480);
+    const CMatrix3 pair = product(transposed(view(0, 0.03)), view(25 * degree, 0.03));
+    engine.grid.entries[0].rightModel = pair;
+    CGlobalGeometry geometry(&engine);
+    QCOMPARE(geometry.Solve(), 0);
+    const CMatrix3 &first = engine.grid.entries[0].camera;
+    const CMatrix3 &second = engine.grid.entries[1].camera;
+    // Both turned by the row's origin: the second is the pair model after it.
+    QCOMPARE_LT(angleBetween(product(transposed(first), second), pair), 1e-9);
+    // The pair turns about the vertical, so that is up, and the leftmost left
+    // corner of the first photo lies at longitude 0, the other to its right.
+    QCOMPARE_LT(angleBetween(transform(first, CVector3 { 0, 1, 0 }), CVector3 { 0, 1, 0 }), 0.04);
+    const double lonLast = longitude(transform(first, CVector3 { -319.5, 239.5, -800 }));
+    const double lonFirst = longitude(transform(first, CVector3 { -319.5, -239.5, -800 }));
+    QCOMPARE_LT(std::fabs(std::min(lonLast, lonFirst)), 1e-9);
+    QCOMPARE_GT(std::max(lonLast, lonFirst), 1e-4);
+}
+
+void TestCameras::upAxisNearHorizontal()
+{
+    // Two photos turned about an axis tilted far from the vertical: an up
+    // axis with y below 0.7 is not believed, and (0, 1, 0) is used.
+    PanoEngine engine;
+    engine.focal = 800.0;
+    makeGrid(engine, PanoLayoutRow, 2, 1, 640, 480);
+    engine.grid.entries[0].rightModel = rotation(0, 0.5, 1, -0.3);
+    CGlobalGeometry geometry(&engine);
+    QCOMPARE(geometry.Solve(), 0);
+    const CMatrix3 origin = geometry.RowOrigin(CVector3 { 0, 1, 0 });
+    QCOMPARE_LT(angleBetween(engine.grid.entries[0].camera, origin), 1e-12);
+}
+
+void TestCameras::planarChains()
+{
+    // Planar cameras are the plain chained transforms: no clamping of the
+    // translations, no origin.
+    PanoEngine engine;
+    engine.modelMode = PanoModelPlanar;
+    makeGrid(engine, PanoLayoutRow, 3, 1, 640, 480);
+    CMatrix3 shift = rotation(0, 0, 1, 0.02);
+    shift.m[0][2] = 300.5;
+    shift.m[1][2] = -12.25;
+    engine.grid.entries[0].rightModel = shift;
+    engine.grid.entries[1].rightModel = shift;
+    QCOMPARE(CGlobalGeometry(&engine).Solve(), 0);
+    QCOMPARE(engine.grid.entries[0].camera, rotation(0, 0, 1, 0));
+    QCOMPARE(engine.grid.entries[1].camera, shift);
+    QCOMPARE(engine.grid.entries[2].camera, product(shift, shift));
+    QCOMPARE_GT(engine.grid.entries[2].camera.m[0][2], 600.0);
+}
+
+void TestCameras::knownViews_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("row of five") << int(PanoLayoutRow) << 5 << 1;
+    QTest::newRow("column of four") << int(PanoLayoutColumn) << 1 << 4;
+    QTest::newRow("grid of 3 x 2") << int(PanoLayoutGrid) << 3 << 2;
+}
+
+void TestCameras::knownViews()
+{
+    // Views turned by 20 degrees of yaw per column and 15 of pitch per row,
+    // all pitched down 5 degrees; the pair models are fitted from control
+    // points of whole pixels, as the alignment finds them.
+    QFETCH(int, layout);
+    QFETCH(int, cols);
+    QFETCH(int, rows);
+    const double focal = 800.0;
+    PanoEngine engine;
+    engine.focal = focal;
+    makeGrid(engine, PanoLayoutType(layout), cols, rows, 640, 480);
+    std::vector<CMatrix3> truth;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            truth.push_back(view(c * 20 * degree, 5 * degree + r * 15 * degree));
+    fitFromTruth(engine, truth, focal);
+    QCOMPARE(CGlobalGeometry(&engine).Solve(), 0);
+
+    // The same cameras up to a turn of the whole: every relative rotation
+    // within 0.1 degree.
+    const std::vector<PanoImageEntry> &entries = engine.grid.entries;
+    for (std::size_t i = 1; i < truth.size(); ++i) {
+        const double error = angleBetween(
+            product(transposed(entries[0].camera), entries[i].camera), product(transposed(truth[0]), truth[i]));
+        QVERIFY2(error < 0.1 * degree, qPrintable(QStringLiteral("photo %1: %2 degrees").arg(i).arg(error / degree)));
+    }
+    // The frame's axis: a row turns about the world's vertical, which becomes
+    // up (y); a grid's up is the mean of its photos' up directions; a
+    // column's x axis the mean of its photos' x axes.
+    const int axisIndex = layout == PanoLayoutColumn ? 0 : 1;
+    CVector3 expected { 0, 1, 0 };
+    if (layout != PanoLayoutRow) {
+        expected = CVector3 {};
+        for (const CMatrix3 &camera : truth) {
+            CVector3 column;
+            camera.Column(axisIndex, column);
+            expected = CVector3 { expected.x + column.x, expected.y + column.y, expected.z + column.z };
+        }
+    }
+    const CVector3 unit = axisIndex == 0 ? CVector3 { 1, 0, 0 } : CVector3 { 0, 1, 0 };
+    for (std::size_t i = 0; i < truth.size(); ++i) {
+        const double error
+            = angleBetween(transform(transposed(entries[i].camera), unit), transform(transposed(truth[i]), expected));
+        QVERIFY2(error < 0.1 * degree, qPrintable(QStringLiteral("axis in photo %1: %2").arg(i).arg(error / degree)));
+    }
+    for (const PanoImageEntry &entry : entries)
+        QVERIFY(finite(entry.camera));
+}
+
+void TestCameras::ringCloses()
+{
+    // Twelve views 30 degrees apart seen with a focal length 6% too long:
+    // the ring does not close until the focal length is found again.
+    const double focal = 700.0;
+    PanoEngine engine;
+    engine.focal = focal * 1.06;
+    makeGrid(engine, PanoLayoutRing, 12, 1, 640, 480);
+    std::vector<CMatrix3> truth;
+    for (int c = 0; c < 12; ++c)
+        truth.push_back(view(c * 30 * degree, 2 * degree));
+    fitFromTruth(engine, truth, focal);
+    CGlobalGeometry geometry(&engine);
+    QCOMPARE_GT(geometry.RingResidual(), 0.05);
+
+    CVector3 axis;
+    double angle = -1.0;
+    QCOMPARE(geometry.SolveRing(axis, angle, 0), 0);
+    QVERIFY2(std::fabs(engine.focal / focal - 1.0) < 0.01, qPrintable(QString::number(engine.focal)));
+    QCOMPARE_LT(std::fabs(geometry.RingResidual()), 1e-3);
+    QCOMPARE_LT(std::fabs(angle), 1 * degree);
+    QCOMPARE_LT(std::fabs(std::hypot(axis.x, axis.y, axis.z) - 1.0), 1e-9);
+    for (std::size_t i = 1; i < truth.size(); ++i) {
+        const double error
+            = angleBetween(product(transposed(engine.grid.entries[0].camera), engine.grid.entries[i].camera),
+                product(transposed(truth[0]), truth[i]));
+        QVERIFY2(error < 0.5 * degree, qPrintable(QStringLiteral("photo %1: %2").arg(i).arg(error / degree)));
+    }
+}
+
+void TestCameras::closedRingKeepsFocal()
+{
+    // Without control points every pair takes the default turn, half the
+    // photo's width over the focal length: 30 degrees here, twelve of which
+    // close the ring.
+    PanoEngine engine;
+    makeGrid(engine, PanoLayoutRing, 12, 1, 640, 480);
+    engine.focal = 320.0 / (pi / 6);
+    const double focal = engine.focal;
+    CPairFitter(&engine).FitAll(0);
+    CVector3 axis;
+    double angle = -1.0;
+    QCOMPARE(CGlobalGeometry(&engine).SolveRing(axis, angle, 0), 0);
+    QCOMPARE_LT(std::fabs(engine.focal - focal), 1e-9 * focal);
+    QCOMPARE_LT(std::fabs(angle), 1e-6);
+}
+
+void TestCameras::gridCellWithoutNeighbours()
+{
+    // Photo (0, 0) missing: the cells are listed from (0, 1), then (1, 0),
+    // which has neither a left nor an upper neighbour.
+    PanoEngine engine;
+    engine.focal = 800.0;
+    makeGrid(engine, PanoLayoutGrid, 2, 2, 640, 480);
+    engine.grid.entries[0].valid = 0;
+    engine.grid.count = 3;
+    for (PanoImageEntry &entry : engine.grid.entries) {
+        entry.rightModel = rotation(0, 1, 0, -0.3);
+        entry.bottomModel = rotation(1, 0, 0, 0.3);
+        entry.camera = rotation(1, 1, 1, 1.0);
+    }
+    CGlobalGeometry geometry(&engine);
+    geometry.Chain();
+    QCOMPARE(engine.grid.entries[1].camera, rotation(0, 1, 0, 0));
+    QCOMPARE(engine.grid.entries[2].camera, rotation(0, 1, 0, 0));
+    // Nothing predicts it in the relaxation either: it stays a rotation.
+    QCOMPARE(geometry.Solve(), 0);
+    QVERIFY(finite(engine.grid.entries[1].camera));
+    QCOMPARE_LT(std::fabs(engine.grid.entries[1].camera.m[1][1] - engine.grid.entries[2].camera.m[1][1]), 1e-12);
+}
+
+void TestCameras::columnTiltUsesEachPhoto()
+{
+    // A landscape photo above a portrait one: the taller photo's upper corner
+    // is the steepest, and it sets the tilt.
+    PanoEngine engine;
+    engine.focal = 500.0;
+    makeGrid(engine, PanoLayoutColumn, 1, 2, 640, 480);
+    engine.grid.entries[1].width = 480;
+    engine.grid.entries[1].height = 640;
+    for (PanoImageEntry &entry : engine.grid.entries)
+        entry.camera = rotation(0, 1, 0, 0);
+    const CMatrix3 tilt = CGlobalGeometry(&engine).ColumnTilt();
+    const double g = -319.5 / std::hypot(319.5, 500.0);
+    QCOMPARE_LT(std::fabs(tilt.m[2][1] - g), 1e-12);
+    QCOMPARE_LT(std::fabs(tilt.m[1][1] - std::sqrt(1 - g * g)), 1e-12);
+}
+
+void TestCameras::recenter()
+{
+    // One photo turned right by 0.8 rad: recentring brings its middle
+    // straight ahead, then rolls it by half the spread of latitudes along its
+    // first row, worked out here for a level photo.
+    const double f = 500.0;
+    PanoEngine engine;
+    engine.focal = f;
+    makeGrid(engine, PanoLayoutRow, 1, 1, 641, 481);
+    engine.grid.entries[0].camera = rotation(0, 1, 0, -0.8);
+    CGlobalGeometry(&engine).Recenter(0);
+    const CMatrix3 &camera = engine.grid.entries[0].camera;
+    const CVector3 ahead = transform(camera, CVector3 { 0, 0, -1 });
+    QCOMPARE_LT(std::fabs(ahead.x) + std::fabs(ahead.y), 1e-9);
+    const double top = -240.0;
+    const double c = (std::atan(top / std::hypot(320.0, f)) - std::atan(top / f)) / 2;
+    const CVector3 right = transform(camera, CVector3 { 1, 0, 0 });
+    QCOMPARE_LT(std::fabs(right.x - std::cos(c)) + std::fabs(right.y + std::sin(c)), 1e-9);
+}
+
+ZT_TEST_GUILESS_MAIN(TestCameras)
+#include "tst_cameras.moc"
