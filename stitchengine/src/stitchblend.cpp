@@ -1,0 +1,147 @@
+#include "stitchblend.h"
+
+#include "panoengine.h"
+
+#include <cmath>
+#include <limits>
+#include <new>
+#include <numbers>
+
+std::int32_t PanoPerimeter(double focal, int level)
+{
+    const double perimeter = std::trunc(2.0 * std::numbers::pi * focal / PanoLevelScale(level) + 0.5);
+    // Beyond this no canvas could be made, and 5 radii (the reach of the
+    // coordinate that does not wrap) must stay within 32 bits.
+    constexpr double largest = std::numeric_limits<std::int32_t>::max() / 8;
+    if (!(perimeter >= 1.0 && perimeter <= largest))
+        return 0;
+    return std::int32_t(perimeter);
+}
+
+void CImagePlacement::Alloc()
+{
+    const std::int64_t rows = std::int64_t(rect.bottom) - rect.top;
+    const std::int64_t cols = std::int64_t(rect.right) - rect.left;
+    if (rows < 0 || cols < 0)
+        throw std::bad_array_new_length();
+    rowSpans.assign(std::size_t(rows), PanoSpan {});
+    colSpans.assign(std::size_t(cols), PanoSpan {});
+    colAngles.assign(std::size_t(cols), PanoAngleSpan {});
+}
+
+void CImagePlacement::ResetSpans()
+{
+    std::fill(rowSpans.begin(), rowSpans.end(), PanoSpan {});
+    std::fill(colSpans.begin(), colSpans.end(), PanoSpan {});
+}
+
+std::array<std::int32_t *, 10> SavedEntryWork::WorkFiles()
+{
+    return { &imageFile, &maskFile, &seamFile, &downImageFileA, &downMaskFileA, &downImageFileB, &downMaskFileB,
+        &downSeamFile, &wrapImageFile, &wrapMaskFile };
+}
+
+CStitchBlend::CStitchBlend(PanoEngine *engine, int level)
+    : level(level)
+    , engine(engine)
+{
+}
+
+void CStitchBlend::SetPerimeter()
+{
+    m_lPerimeter = PanoPerimeter(engine->focal, level);
+    radius = m_lPerimeter * 0.5 / std::numbers::pi;
+}
+
+int CStitchBlend::SaveWorkFiles(std::vector<SavedEntryWork> &saved)
+{
+    PanoImageGrid &grid = engine->grid;
+    saved.assign(std::size_t(grid.cols) * std::size_t(grid.rows), SavedEntryWork {});
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int col = 0; col < grid.cols; ++col) {
+            PanoImageEntry *entry = grid.Item(col, row);
+            if (!entry)
+                continue;
+            SavedEntryWork &work = saved[std::size_t(row) * grid.cols + col];
+            work.placement = entry->placement;
+            work.downSeamRect = entry->downSeamRect;
+            work.wrapRect = entry->wrapRect;
+            const auto from = entry->WorkFiles();
+            const auto to = work.WorkFiles();
+            for (std::size_t i = 0; i < from.size(); ++i) {
+                *to[i] = *from[i];
+                *from[i] = -1;
+            }
+            work.seam = std::move(entry->seam);
+            work.downSeam = std::move(entry->downSeam);
+            entry->seam.clear();
+            entry->downSeam.clear();
+        }
+    }
+    return PanoOk;
+}
+
+void CStitchBlend::RestoreWorkFiles(std::vector<SavedEntryWork> &saved)
+{
+    PanoImageGrid &grid = engine->grid;
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int col = 0; col < grid.cols; ++col) {
+            PanoImageEntry *entry = grid.Item(col, row);
+            const std::size_t index = std::size_t(row) * grid.cols + col;
+            if (!entry || index >= saved.size())
+                continue;
+            SavedEntryWork &work = saved[index];
+            engine->RemoveEntryCacheFiles(*entry);
+            const auto from = work.WorkFiles();
+            const auto to = entry->WorkFiles();
+            for (std::size_t i = 0; i < from.size(); ++i)
+                *to[i] = *from[i];
+            entry->placement = work.placement;
+            entry->downSeamRect = work.downSeamRect;
+            entry->wrapRect = work.wrapRect;
+            entry->seam = std::move(work.seam);
+            entry->downSeam = std::move(work.downSeam);
+            work = SavedEntryWork {};
+        }
+    }
+}
+
+void CStitchBlend::DiscardSavedWorkFiles(std::vector<SavedEntryWork> &saved)
+{
+    PanoImageGrid &grid = engine->grid;
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int col = 0; col < grid.cols; ++col) {
+            const std::size_t index = std::size_t(row) * grid.cols + col;
+            if (!grid.Item(col, row) || index >= saved.size())
+                continue;
+            SavedEntryWork &work = saved[index];
+            for (std::int32_t *number : work.WorkFiles()) {
+                if (*number >= 0)
+                    engine->RemoveCacheFile(*number);
+                *number = -1;
+            }
+            work.seam.clear();
+            work.downSeam.clear();
+        }
+    }
+}
+
+int CStitchBlend::CreateCanvas(std::unique_ptr<CImage> &image, CMask &mask, const RECT &rect, bool &locked)
+{
+    image.reset();
+    mask = CMask();
+    const std::int64_t width = std::int64_t(rect.right) - rect.left;
+    const std::int64_t height = std::int64_t(rect.bottom) - rect.top;
+    if (width < 1 || height < 1 || width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())
+        return PanoMissingArgument;
+    auto made = std::make_unique<CImage>();
+    if (made->Create(int(width), int(height), 24) != PanoOk || !mask.Create(int(width), int(height))
+        || made->Lock() != PanoOk) {
+        mask = CMask();
+        return PanoMissingArgument;
+    }
+    made->Fill(engine->background);
+    image = std::move(made);
+    locked = true;
+    return PanoOk;
+}

@@ -1,0 +1,215 @@
+#pragma once
+
+// CStitchBlend: the compositing object, made for one blend. It holds where
+// every warped photo lands on the canvas (one CImagePlacement per grid cell)
+// and runs the warps, the renderers and the publishing of their result.
+//
+// Rectangles are in canvas pixels of the rendered level, right and bottom
+// exclusive, y counting stored rows.
+
+#include "image.h"
+#include "mask.h"
+#include "matrix3.h"
+#include "wincompat.h"
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct PanoEngine;
+struct PanoImageEntry;
+
+// The width in pixels of a full turn of the output at level:
+// trunc(2 pi focal / 2^level + 0.5) for the level-0 focal length. 0 when that
+// is not a usable width (no focal length, or one beyond any canvas).
+std::int32_t PanoPerimeter(double focal, int level);
+
+// The viewing rays of the rows first..last of a 360-degree row's canvas
+// column at angle theta on the cylinder of radius R, (R sin theta, r,
+// -R cos theta), each turned back about axis by its row's share of the ring
+// correction: startAngle at the first row growing evenly to endAngle at the
+// last (a column of one row, or angles less than 0.01 apart, use startAngle
+// throughout). Advanced row by row with one small rotation, not one
+// rotation per row. rays receives last - first + 1 rays.
+void PanoRingColumnRays(double theta, double radius, int first, int last, const CVector3 &axis, double startAngle,
+    double endAngle, CVector3 *rays);
+
+// The first and last covered pixel of one canvas row or column, inclusive.
+struct PanoSpan
+{
+    std::int32_t min = INT_MAX;
+    std::int32_t max = INT_MIN + 1;
+
+    bool IsEmpty() const { return min > max; }
+};
+
+// The ring rotation angles at the first and last covered row of a column.
+struct PanoAngleSpan
+{
+    double startAngle = 0.0;
+    double endAngle = 0.0;
+};
+
+// The footprint of one warped photo on the canvas.
+class CImagePlacement
+{
+public:
+    // The bounding rectangle on the canvas.
+    RECT rect {};
+    // One span per canvas row of rect (rowSpans[y - rect.top]) and per canvas
+    // column (colSpans[x - rect.left]), with one pair of ring angles per
+    // column; see the accessors, which take canvas coordinates.
+    std::vector<PanoSpan> rowSpans;
+    std::vector<PanoSpan> colSpans;
+    std::vector<PanoAngleSpan> colAngles;
+
+    // Sizes the three arrays from rect, every span empty. A rectangle of
+    // negative size is a programming error: std::bad_array_new_length.
+    void Alloc();
+    // Every span empty again.
+    void ResetSpans();
+
+    PanoSpan &RowSpan(int y) { return rowSpans[std::size_t(y - rect.top)]; }
+    const PanoSpan &RowSpan(int y) const { return rowSpans[std::size_t(y - rect.top)]; }
+    PanoSpan &ColSpan(int x) { return colSpans[std::size_t(x - rect.left)]; }
+    const PanoSpan &ColSpan(int x) const { return colSpans[std::size_t(x - rect.left)]; }
+    PanoAngleSpan &ColAngle(int x) { return colAngles[std::size_t(x - rect.left)]; }
+    const PanoAngleSpan &ColAngle(int x) const { return colAngles[std::size_t(x - rect.left)]; }
+};
+
+// What a fine-tune blend overwrites in one entry, saved by BackupPairs.
+struct EntryRenderBackup
+{
+    CMatrix3 camera;
+    RECT placement {};
+    std::int32_t brightnessOffset = 0;
+    std::int32_t rightBrightnessDiff = 0;
+    std::int32_t bottomBrightnessDiff = 0;
+    std::uint8_t lutBlue[256] = {};
+    std::uint8_t lutGreen[256] = {};
+    std::uint8_t lutRed[256] = {};
+};
+
+// An entry's work files and seams, put aside by SaveWorkFiles while a render
+// writes new ones.
+struct SavedEntryWork
+{
+    RECT placement {};
+    std::int32_t imageFile = -1;
+    std::int32_t maskFile = -1;
+    std::int32_t seamFile = -1;
+    std::vector<std::uint16_t> seam;
+    RECT downSeamRect {};
+    std::int32_t downImageFileA = -1;
+    std::int32_t downMaskFileA = -1;
+    std::int32_t downImageFileB = -1;
+    std::int32_t downMaskFileB = -1;
+    std::int32_t downSeamFile = -1;
+    std::vector<std::uint16_t> downSeam;
+    RECT wrapRect {};
+    std::int32_t wrapImageFile = -1;
+    std::int32_t wrapMaskFile = -1;
+
+    // The ten work-file numbers, in the order of PanoImageEntry::WorkFiles.
+    std::array<std::int32_t *, 10> WorkFiles();
+};
+
+// The arguments of WarpPlanar that PlanarBands works out: the cross-fade
+// bands against the left and upper neighbours, [start, end), and the last
+// column and row drawn before the right and lower neighbours take over.
+struct PlanarBandLimits
+{
+    std::int32_t leftStart = 0;
+    std::int32_t leftEnd = 0;
+    std::int32_t topStart = 0;
+    std::int32_t topEnd = 0;
+    std::int32_t lastColumn = 0;
+    std::int32_t lastRow = 0;
+};
+
+class CStitchBlend
+{
+public:
+    // All numbers 0, the canvas empty, no placements.
+    CStitchBlend(PanoEngine *engine, int level);
+    CStitchBlend(const CStitchBlend &) = delete;
+    CStitchBlend &operator=(const CStitchBlend &) = delete;
+
+    // The level rendered (the engine's workLevel).
+    std::int32_t level;
+    // The width of a full turn at level, and the radius of the output
+    // cylinder or sphere; 0 until SetPerimeter.
+    std::int32_t m_lPerimeter = 0;
+    double radius = 0.0;
+    // The union of all placements.
+    RECT canvas {};
+    // One per grid cell, cols x rows, index row x cols + col.
+    std::vector<CImagePlacement> placements;
+    // Made for the 360-degree row only: the residual rotation axis of the ring.
+    std::unique_ptr<CVector3> ringAxis;
+    PanoEngine *engine;
+
+    // m_lPerimeter and radius from the engine's focal length.
+    void SetPerimeter();
+
+    // The fine-tune save: cameras, placements, brightness values and colour
+    // tables of every photo, the engine's blendRect and canvasRect; then the
+    // silent colour pass at the working level. Its failure code is returned
+    // with every table put back.
+    int BackupPairs(std::vector<EntryRenderBackup> &backup, RECT &blendRect, RECT &canvasRect);
+    // Puts everything BackupPairs saved back.
+    void RestorePairs(const std::vector<EntryRenderBackup> &backup, const RECT &blendRect, const RECT &canvasRect);
+    // Puts every photo's work files and seams aside (the entries then name
+    // none), so that a render writes fresh ones. Always 0.
+    int SaveWorkFiles(std::vector<SavedEntryWork> &saved);
+    // After a failed render: removes the files the entries name now and puts
+    // the saved ones back.
+    void RestoreWorkFiles(std::vector<SavedEntryWork> &saved);
+    // After a successful render: removes the saved files.
+    void DiscardSavedWorkFiles(std::vector<SavedEntryWork> &saved);
+
+    // The three warps into a new image of the footprint's size (placement
+    // cell), filled with the background and left locked (locked is set), and
+    // a mask of the pixels drawn. source is the photo's level picture, locked.
+    // 0; -1 cancelled (what was handed out stays the caller's); -2 the image
+    // cannot be made (nothing handed out).
+    // Rows and the 360-degree row: a cylinder about the vertical axis.
+    int WarpImage(const CImage &source, const PanoImageEntry &entry, int cell, std::unique_ptr<CImage> &warped,
+        CMask &mask, bool &locked, int progressFrom, int progressTo);
+    // The column: a cylinder about the horizontal axis.
+    int WarpColumnImage(const CImage &source, const PanoImageEntry &entry, int cell, std::unique_ptr<CImage> &warped,
+        CMask &mask, bool &locked, int progressFrom, int progressTo);
+    // The grid: a sphere.
+    int WarpGridImage(const CImage &source, const PanoImageEntry &entry, int cell, std::unique_ptr<CImage> &warped,
+        CMask &mask, bool &locked, int progressFrom, int progressTo);
+
+    // The cross-fade bands of the planar photo at (col, row) against its
+    // neighbours, and its footprint rect clipped to what it draws.
+    void PlanarBands(const PanoImageEntry &entry, int col, int row, RECT &rect, PlanarBandLimits &bands) const;
+    // Draws the planar photo straight into the canvas over rect (clipped by
+    // PlanarBands), fading in across its bands. 0; -1 cancelled; -2 the level
+    // picture cannot be attached; -3 there is none.
+    int WarpPlanar(PanoImageEntry &entry, int col, int row, const RECT &rect, const PlanarBandLimits &bands,
+        CImage &canvasImage, CMask &canvasMask, int progressFrom, int progressTo);
+    // The whole planar panorama, published as the engine's output: 0, -1, -2
+    // or a WarpPlanar failure.
+    int RenderPlanar();
+
+    // The crop rectangle of a rendered canvas's mask, relative to its first
+    // pixel; empty without a mask or for a layout other than 0 to 3.
+    void ComputeCropRect(RECT &crop, const CMask *mask) const;
+    // The end of every render: the crop rectangle from the canvas mask, the
+    // canvas (locked) as the engine's new output in place of the old one,
+    // progress 100, then the levels the engine no longer needs dropped. With
+    // saved (the row and grid renderers) the saved work files are discarded
+    // and workLevel and coarseLevel themselves stay; without it (planar)
+    // every level from workLevel to coarseLevel goes.
+    void Publish(std::unique_ptr<CImage> canvasImage, CMask canvasMask, std::vector<SavedEntryWork> *saved);
+
+    // A 24-bit image of rect's size filled with the background and locked
+    // (locked is set), and a clear mask of the same size: 0, or -2 with
+    // neither when either cannot be had.
+    int CreateCanvas(std::unique_ptr<CImage> &image, CMask &mask, const RECT &rect, bool &locked);
+};

@@ -1,0 +1,141 @@
+#include "testmain.h"
+
+#include "enginefixture.h"
+#include "panoengine.h"
+#include "stitchblend.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <new>
+
+namespace {
+
+void makeRow(PanoEngine &engine, int count)
+{
+    engine.grid.layout = PanoLayoutRow;
+    engine.grid.cols = count;
+    engine.grid.rows = 1;
+    engine.grid.count = count;
+    engine.grid.entries.assign(std::size_t(count), PanoImageEntry(QStringLiteral("photo")));
+}
+
+// Gives every work file of the entry a fresh file, and the entry seams and
+// rectangles marked with tag.
+void giveWork(PanoEngine &engine, PanoImageEntry &entry, int tag)
+{
+    for (std::int32_t *number : entry.WorkFiles())
+        *number = engine.cache.NewIndex();
+    entry.seam = { std::uint16_t(tag), 1, 2 };
+    entry.downSeam = { std::uint16_t(tag + 1) };
+    entry.placement = RECT { tag, 0, tag + 10, 10 };
+    entry.downSeamRect = RECT { 0, tag, 5, tag + 5 };
+    entry.wrapRect = RECT { tag, tag, tag + 1, tag + 1 };
+}
+
+QList<int> numbers(PanoImageEntry &entry)
+{
+    QList<int> list;
+    for (std::int32_t *number : entry.WorkFiles())
+        list.append(*number);
+    return list;
+}
+
+bool allExist(const PanoEngine &engine, const QList<int> &files, bool exist)
+{
+    for (int n : files)
+        if (QFileInfo::exists(engine.cache.FilePath(n)) != exist)
+            return false;
+    return true;
+}
+
+} // namespace
+
+class TestStitchBlend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placementSpans();
+    void workFilesAroundARender_data();
+    void workFilesAroundARender();
+};
+
+void TestStitchBlend::placementSpans()
+{
+    CImagePlacement placement;
+    placement.rect = RECT { 10, -5, 14, 3 };
+    placement.Alloc();
+    QCOMPARE(placement.rowSpans.size(), std::size_t(8));
+    QCOMPARE(placement.colSpans.size(), std::size_t(4));
+    QCOMPARE(placement.colAngles.size(), std::size_t(4));
+    // Indexed by canvas coordinates; untouched spans are empty.
+    QCOMPARE(placement.RowSpan(-5).min, INT_MAX);
+    QCOMPARE(placement.RowSpan(2).max, INT_MIN + 1);
+    QVERIFY(placement.ColSpan(13).IsEmpty());
+    placement.ColSpan(13) = PanoSpan { -5, 2 };
+    QVERIFY(!placement.colSpans.back().IsEmpty());
+    placement.ResetSpans();
+    QVERIFY(placement.colSpans.back().IsEmpty());
+
+    placement.rect = RECT { 10, 0, 9, 5 };
+    QVERIFY_THROWS_EXCEPTION(std::bad_array_new_length, placement.Alloc());
+}
+
+void TestStitchBlend::workFilesAroundARender_data()
+{
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("render succeeds") << true;
+    QTest::newRow("render fails") << false;
+}
+
+void TestStitchBlend::workFilesAroundARender()
+{
+    QFETCH(bool, succeeds);
+    EngineFixture fixture;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PanoEngine engine;
+    engine.cache.folder = dir.path();
+    makeRow(engine, 3);
+    engine.grid.entries[1].valid = 0; // an empty cell is left alone
+    PanoImageEntry &first = engine.grid.entries[0], &last = engine.grid.entries[2];
+    giveWork(engine, first, 100);
+    giveWork(engine, last, 200);
+    const QList<int> oldFiles = numbers(first) + numbers(last);
+
+    CStitchBlend blend(&engine, 0);
+    std::vector<SavedEntryWork> saved;
+    QCOMPARE(blend.SaveWorkFiles(saved), 0);
+    QCOMPARE(numbers(first), QList<int>(10, -1));
+    QVERIFY(first.seam.empty() && first.downSeam.empty());
+    QCOMPARE(first.placement.left, 100); // the rectangles stay for the render
+    QCOMPARE(last.wrapRect.top, 200);
+    QVERIFY(allExist(engine, oldFiles, true));
+
+    // The render writes its own files and seams, and trims a footprint.
+    giveWork(engine, first, 300);
+    giveWork(engine, last, 400);
+    const QList<int> newFiles = numbers(first) + numbers(last);
+
+    if (succeeds) {
+        blend.DiscardSavedWorkFiles(saved);
+        QVERIFY(allExist(engine, oldFiles, false));
+        QVERIFY(allExist(engine, newFiles, true));
+        QCOMPARE(first.seam.front(), std::uint16_t(300));
+        QCOMPARE(last.placement.left, 400);
+    } else {
+        blend.RestoreWorkFiles(saved);
+        QVERIFY(allExist(engine, newFiles, false));
+        QVERIFY(allExist(engine, oldFiles, true));
+        QCOMPARE(numbers(first) + numbers(last), oldFiles);
+        QCOMPARE(first.seam, (std::vector<std::uint16_t> { 100, 1, 2 }));
+        QCOMPARE(last.downSeam, (std::vector<std::uint16_t> { 201 }));
+        QCOMPARE(first.placement.left, 100);
+        QCOMPARE(last.downSeamRect.top, 200);
+        QCOMPARE(last.wrapRect.left, 200);
+    }
+}
+
+ZT_TEST_GUILESS_MAIN(TestStitchBlend)
+#include "tst_stitchblend.moc"
