@@ -6,8 +6,10 @@
 #include "panoengine.h"
 #include "stitchblend.h"
 #include "warpsampler.h"
+#include "warpwalk.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -112,26 +114,34 @@ int CStitchBlend::WarpPlanar(PanoImageEntry &entry, int col, int row, const RECT
     const int stepH = 256 / (bands.leftEnd - bands.leftStart);
     const int stepV = 256 / (bands.topEnd - bands.topStart);
     const CImagePlacement &placement = placements[std::size_t(row) * engine->grid.cols + col];
-    const std::int64_t width = std::int64_t(rect.right) - rect.left;
-    for (int c = rect.left; c < rect.right; ++c) {
-        if (PanoProgress(unsigned(progressFrom + ((c - rect.left) * std::int64_t(progressTo - progressFrom)) / width)))
-            return finish(PanoCancelled);
-        if (c < placement.rect.left || c >= placement.rect.right)
-            continue;
-        const PanoSpan &span = placement.ColSpan(c);
-        const int first = std::max({ span.min, bands.topStart, canvas.top, rect.top });
-        const int last = std::min({ span.max, bands.lastRow, canvas.bottom - 1, rect.bottom - 1 });
-        const double x0 = (m[1][1] * (c - m[0][2]) - m[0][1] * (first - m[1][2])) / det;
-        const double y0 = (m[0][0] * (first - m[1][2]) - m[1][0] * (c - m[0][2])) / det;
-        const bool inLeftBand = c < bands.leftEnd;
-        for (int r = first; r <= last; ++r) {
+    // What is drawn stays within the footprint and the canvas.
+    RECT area;
+    IntersectRect(&area, &rect, &placement.rect);
+    IntersectRect(&area, &area, &canvas);
+    area.top = std::max(area.top, bands.topStart);
+    area.bottom = std::min(area.bottom, bands.lastRow + 1);
+    struct ColumnStart
+    {
+        double x, y;
+        int first;
+    };
+    std::array<ColumnStart, stripWidth> starts;
+    const bool completed = WalkStrips(
+        placement, true, area, progressFrom, progressTo,
+        [&](int k, int c, int first, int) {
+            starts[std::size_t(k)] = ColumnStart { (m[1][1] * (c - m[0][2]) - m[0][1] * (first - m[1][2])) / det,
+                (m[0][0] * (first - m[1][2]) - m[1][0] * (c - m[0][2])) / det, first };
+        },
+        [&](int k, int c, int r) {
+            const ColumnStart &start = starts[std::size_t(k)];
             std::uint8_t pixel[3];
-            if (!sampler.Sample(
-                    x0 + (r - first) * dxPerRow, y0 + (r - first) * dyPerRow, nullptr, entry.brightnessOffset, pixel))
-                continue;
+            if (!sampler.Sample(start.x + (r - start.first) * dxPerRow, start.y + (r - start.first) * dyPerRow, nullptr,
+                    entry.brightnessOffset, pixel))
+                return;
             const int x = c - canvas.left, y = r - canvas.top;
             std::uint8_t *target = canvasImage.Row(y) + 3 * std::ptrdiff_t(x);
             const bool covered = canvasMask.GetBit(y, x);
+            const bool inLeftBand = c < bands.leftEnd;
             if (inLeftBand && covered)
                 Blend(target, pixel, stepH * (c - bands.leftStart));
             else if (!inLeftBand && r < bands.topEnd && covered)
@@ -140,8 +150,9 @@ int CStitchBlend::WarpPlanar(PanoImageEntry &entry, int col, int row, const RECT
                 std::copy(pixel, pixel + 3, target);
                 canvasMask.SetBit(y, x, true);
             }
-        }
-    }
+        });
+    if (!completed)
+        return finish(PanoCancelled);
     const bool cancelled = PanoProgress(unsigned(progressTo));
     return finish(cancelled ? PanoCancelled : PanoOk);
 }

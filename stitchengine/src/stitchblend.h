@@ -26,15 +26,28 @@ struct PanoImageEntry;
 // is not a usable width (no focal length, or one beyond any canvas).
 std::int32_t PanoPerimeter(double focal, int level);
 
-// The viewing rays of the rows first..last of a 360-degree row's canvas
-// column at angle theta on the cylinder of radius R, (R sin theta, r,
-// -R cos theta), each turned back about axis by its row's share of the ring
-// correction: startAngle at the first row growing evenly to endAngle at the
-// last (a column of one row, or angles less than 0.01 apart, use startAngle
-// throughout). Advanced row by row with one small rotation, not one
-// rotation per row. rays receives last - first + 1 rays.
-void PanoRingColumnRays(double theta, double radius, int first, int last, const CVector3 &axis, double startAngle,
-    double endAngle, CVector3 *rays);
+// The viewing rays of one canvas column of a 360-degree row, row after row:
+// the column at angle theta on the cylinder of radius R sees
+// (R sin theta, r, -R cos theta) at row r, turned back about axis by the
+// row's share of the ring correction, startAngle at the first row growing
+// evenly to endAngle at the last (a column of one row, or angles less than
+// 0.01 apart, use startAngle throughout). Each row's ray comes from the
+// previous one through one small rotation instead of a rotation of its own.
+class CRingColumnRays
+{
+public:
+    void Start(
+        double theta, double radius, int first, int last, const CVector3 &axis, double startAngle, double endAngle);
+    // The ray of the first row, then of each following row.
+    const CVector3 &Next();
+
+private:
+    CVector3 m_ray;
+    CVector3 m_step;
+    CMatrix3 m_stepBack;
+    bool m_turning = false;
+    bool m_started = false;
+};
 
 // The first and last covered pixel of one canvas row or column, inclusive.
 struct PanoSpan

@@ -30,7 +30,8 @@ public:
     // The channels blue, green, red at (x, y) into out, each source byte
     // first passed through its table when luts is given, offset added after
     // the interpolation, then clamped to 0..255. False: not drawn.
-    bool Sample(double x, double y, const std::uint8_t *const *luts, int offset, std::uint8_t out[3]) const
+    [[gnu::always_inline]] bool Sample(
+        double x, double y, const std::uint8_t *const *luts, int offset, std::uint8_t out[3]) const
     {
         if (!(x >= 0.0 && y >= 0.0 && x < m_width && y < m_height))
             return false;
@@ -44,17 +45,18 @@ public:
         const int w01 = (256 - fx) * fy, w11 = fx * fy;
         const std::uint8_t *p0 = m_bits + std::ptrdiff_t(y0) * m_stride + 3 * x0;
         const std::uint8_t *p1 = p0 + m_stride;
-        for (int c = 0; c < 3; ++c) {
-            int s00 = p0[c], s10 = p0[c + 3], s01 = p1[c], s11 = p1[c + 3];
-            if (luts) {
-                const std::uint8_t *lut = luts[c];
-                s00 = lut[s00];
-                s10 = lut[s10];
-                s01 = lut[s01];
-                s11 = lut[s11];
-            }
+        auto mix = [&](int s00, int s10, int s01, int s11) {
             const int v = ((w00 * s00 + w10 * s10 + w01 * s01 + w11 * s11) >> 16) + offset;
-            out[c] = std::uint8_t(std::clamp(v, 0, 255));
+            return std::uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
+        };
+        if (luts) {
+            for (int c = 0; c < 3; ++c) {
+                const std::uint8_t *lut = luts[c];
+                out[c] = mix(lut[p0[c]], lut[p0[c + 3]], lut[p1[c]], lut[p1[c + 3]]);
+            }
+        } else {
+            for (int c = 0; c < 3; ++c)
+                out[c] = mix(p0[c], p0[c + 3], p1[c], p1[c + 3]);
         }
         return true;
     }

@@ -333,8 +333,8 @@ void TestWarp::ringRaysAdvanceExactly()
     const double radius = 3000.0, f = 3000.0, theta = 0.45;
     const int first = -2000, last = 1999;
     const double a0 = 0.01, a1 = 0.05;
-    std::vector<CVector3> rays(std::size_t(last - first + 1));
-    PanoRingColumnRays(theta, radius, first, last, axis, a0, a1, rays.data());
+    CRingColumnRays rays;
+    rays.Start(theta, radius, first, last, axis, a0, a1);
     const double step = (a1 - a0) / (last - first);
     double worst = 0.0;
     for (int k = 0; k <= last - first; ++k) {
@@ -345,21 +345,23 @@ void TestWarp::ringRaysAdvanceExactly()
         back.Transform(CVector3 { radius * std::sin(theta), double(first + k), -radius * std::cos(theta) }, direct);
         CVector3 p { 0, 0, f }, q { 0, 0, f };
         QVERIFY(CProjection::RayToImage(direct, camera, p));
-        QVERIFY(CProjection::RayToImage(rays[std::size_t(k)], camera, q));
+        QVERIFY(CProjection::RayToImage(rays.Next(), camera, q));
         worst = std::max({ worst, std::fabs(p.x - q.x), std::fabs(p.y - q.y) });
     }
     QVERIFY2(worst < 1e-6, qPrintable(QString::number(worst)));
 
     // Angles less than 0.01 apart, or a column of one row: the start angle throughout.
     for (const auto &[end, rows] : { std::pair { 0.019, 50 }, std::pair { 0.5, 1 } }) {
-        std::vector<CVector3> some(static_cast<std::size_t>(rows));
-        PanoRingColumnRays(theta, radius, 7, 7 + rows - 1, axis, 0.01, end, some.data());
+        CRingColumnRays some;
+        some.Start(theta, radius, 7, 7 + rows - 1, axis, 0.01, end);
+        CVector3 lastRay;
+        for (int k = 0; k < rows; ++k)
+            lastRay = some.Next();
         CMatrix3 turn, back;
         turn.SetRotation(axis, 0.01);
         turn.TransposeTo(back);
         CVector3 direct;
         back.Transform(CVector3 { radius * std::sin(theta), 7.0 + rows - 1, -radius * std::cos(theta) }, direct);
-        const CVector3 &lastRay = some.back();
         QCOMPARE_LT(
             std::fabs(direct.x - lastRay.x) + std::fabs(direct.y - lastRay.y) + std::fabs(direct.z - lastRay.z), 1e-9);
     }
