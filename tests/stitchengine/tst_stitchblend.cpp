@@ -59,6 +59,8 @@ private slots:
     void placementSpans();
     void workFilesAroundARender_data();
     void workFilesAroundARender();
+    void publish_data();
+    void publish();
 };
 
 void TestStitchBlend::placementSpans()
@@ -135,6 +137,60 @@ void TestStitchBlend::workFilesAroundARender()
         QCOMPARE(last.downSeamRect.top, 200);
         QCOMPARE(last.wrapRect.left, 200);
     }
+}
+
+void TestStitchBlend::publish_data()
+{
+    QTest::addColumn<bool>("rowsRenderer");
+    QTest::newRow("planar") << false;
+    QTest::newRow("rows and grids") << true;
+}
+
+void TestStitchBlend::publish()
+{
+    // A finished canvas becomes the engine's output in place of the old one,
+    // cropped to what is covered; the planar render needs no level any more,
+    // the others keep the working and the coarsest level.
+    QFETCH(bool, rowsRenderer);
+    EngineFixture fixture;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PanoEngine engine;
+    engine.cache.folder = dir.path();
+    makeRow(engine, 2);
+    engine.workLevel = 1;
+    engine.coarseLevel = 3;
+    for (PanoImageEntry &entry : engine.grid.entries)
+        entry.levels = { nullptr, PanoAlloc(16), PanoAlloc(16), PanoAlloc(16) };
+    engine.output = PanoAlloc(16);
+    PanoImageEntry &first = engine.grid.entries[0];
+    first.imageFile = engine.cache.NewIndex();
+    const int oldFile = first.imageFile;
+
+    CStitchBlend blend(&engine, 1);
+    std::vector<SavedEntryWork> saved;
+    blend.SaveWorkFiles(saved);
+    auto canvas = std::make_unique<CImage>();
+    CMask mask;
+    bool locked = false;
+    QCOMPARE(blend.CreateCanvas(canvas, mask, RECT { 0, 0, 40, 30 }, locked), 0);
+    for (int y = 3; y < 28; ++y)
+        for (int x = 2; x < 37; ++x)
+            mask.SetBit(y, x, true);
+    const PanoDibHandle made = canvas->Handle();
+    const int blocks = fixture.liveAllocations();
+    blend.Publish(std::move(canvas), std::move(mask), rowsRenderer ? &saved : nullptr);
+
+    QCOMPARE(engine.output, made);
+    const RECT covered { 2, 3, 37, 28 };
+    QVERIFY(EqualRect(&engine.cropRect, &covered));
+    QCOMPARE(fixture.reports.back(), 100u);
+    // Levels 2 (both renderers) and 1 and 3 (planar) of both photos, and the old output.
+    QCOMPARE(fixture.liveAllocations(), blocks - (rowsRenderer ? 2 : 6) - 1);
+    QCOMPARE(first.levels[1] != nullptr, rowsRenderer);
+    QVERIFY(!first.levels[2]);
+    QCOMPARE(first.levels[3] != nullptr, rowsRenderer);
+    QCOMPARE(QFileInfo::exists(engine.cache.FilePath(oldFile)), !rowsRenderer);
 }
 
 ZT_TEST_GUILESS_MAIN(TestStitchBlend)
