@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include <new>
 
 namespace {
@@ -61,6 +63,8 @@ private slots:
     void workFilesAroundARender();
     void publish_data();
     void publish();
+    void backupAndRestore_data();
+    void backupAndRestore();
 };
 
 void TestStitchBlend::placementSpans()
@@ -191,6 +195,85 @@ void TestStitchBlend::publish()
     QVERIFY(!first.levels[2]);
     QCOMPARE(first.levels[3] != nullptr, rowsRenderer);
     QCOMPARE(QFileInfo::exists(engine.cache.FilePath(oldFile)), !rowsRenderer);
+}
+
+void TestStitchBlend::backupAndRestore_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("colourPass");
+    // A ring keeps its colours: the silent pass succeeds and makes every
+    // table the identity.
+    QTest::newRow("ring: the pass succeeds") << int(PanoLayoutRing) << 0;
+    // A row whose pair has no overlap rectangle: the pass fails.
+    QTest::newRow("row: a pair without overlap") << int(PanoLayoutRow) << -4;
+}
+
+void TestStitchBlend::backupAndRestore()
+{
+    QFETCH(int, layout);
+    QFETCH(int, colourPass);
+    EngineFixture fixture;
+    PanoEngine engine;
+    makeRow(engine, 3);
+    engine.grid.layout = layout;
+    engine.workLevel = 0;
+    for (int i = 0; i < 3; ++i) {
+        PanoImageEntry &entry = engine.grid.entries[std::size_t(i)];
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                entry.camera.m[r][c] = 0.1 * (i + 1) + r - c;
+        entry.placement = RECT { i, 2 * i, 100 + i, 80 };
+        entry.brightnessOffset = 3 - i;
+        entry.rightBrightnessDiff = 7 * i;
+        entry.bottomBrightnessDiff = -i;
+        for (int v = 0; v < 256; ++v) {
+            entry.lutBlue[v] = std::uint8_t(255 - v);
+            entry.lutGreen[v] = std::uint8_t(v / 2 + i);
+            entry.lutRed[v] = std::uint8_t(v ^ i);
+        }
+    }
+    engine.blendRect = RECT { -4, -3, 500, 200 };
+    engine.canvasRect = RECT { 1, 2, 3, 4 };
+    const std::vector<PanoImageEntry> before = engine.grid.entries;
+
+    CStitchBlend blend(&engine, 0);
+    std::vector<EntryRenderBackup> backup;
+    RECT blendRect {}, canvasRect {};
+    QCOMPARE(blend.BackupPairs(backup, blendRect, canvasRect), colourPass);
+    QVERIFY(EqualRect(&blendRect, &engine.blendRect) && EqualRect(&canvasRect, &engine.canvasRect));
+    const PanoImageEntry &first = engine.grid.entries[0];
+    if (colourPass == 0) {
+        QCOMPARE(first.lutBlue[10], std::uint8_t(10)); // rebuilt by the pass
+    } else {
+        // Every table as it was, the rest untouched too.
+        for (std::size_t i = 0; i < 3; ++i)
+            QVERIFY(std::memcmp(engine.grid.entries[i].lutBlue, before[i].lutBlue, 3 * 256) == 0);
+    }
+
+    // The blend overwrites everything; the restore puts it back byte for byte.
+    for (PanoImageEntry &entry : engine.grid.entries) {
+        entry.camera.SetIdentity();
+        entry.placement = RECT {};
+        entry.brightnessOffset = entry.rightBrightnessDiff = entry.bottomBrightnessDiff = 99;
+        std::memset(entry.lutBlue, 1, 256);
+        std::memset(entry.lutGreen, 2, 256);
+        std::memset(entry.lutRed, 3, 256);
+    }
+    engine.blendRect = engine.canvasRect = RECT { 9, 9, 9, 9 };
+    blend.RestorePairs(backup, blendRect, canvasRect);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const PanoImageEntry &entry = engine.grid.entries[i], &old = before[i];
+        QVERIFY(std::memcmp(&entry.camera, &old.camera, sizeof entry.camera) == 0);
+        QVERIFY(std::memcmp(&entry.placement, &old.placement, sizeof entry.placement) == 0);
+        QCOMPARE(entry.brightnessOffset, old.brightnessOffset);
+        QCOMPARE(entry.rightBrightnessDiff, old.rightBrightnessDiff);
+        QCOMPARE(entry.bottomBrightnessDiff, old.bottomBrightnessDiff);
+        QVERIFY(std::memcmp(entry.lutBlue, old.lutBlue, 256) == 0);
+        QVERIFY(std::memcmp(entry.lutGreen, old.lutGreen, 256) == 0);
+        QVERIFY(std::memcmp(entry.lutRed, old.lutRed, 256) == 0);
+    }
+    QCOMPARE(engine.blendRect.left, -4);
+    QCOMPARE(engine.canvasRect.bottom, 4);
 }
 
 ZT_TEST_GUILESS_MAIN(TestStitchBlend)
