@@ -15,6 +15,15 @@ double rotationAngle(const CMatrix3 &r)
     return std::acos(std::clamp((r.m[0][0] + r.m[1][1] + r.m[2][2] - 1.0) / 2.0, -1.0, 1.0));
 }
 
+CMatrix3 rotationAbout(double x, double y, double z, double angle)
+{
+    CVector3 axis { x, y, z };
+    axis.Normalize();
+    CMatrix3 r;
+    r.SetRotation(axis, angle);
+    return r;
+}
+
 PlanarSwitch::PlanarSwitch(bool on)
 {
     PanoState().planarSwitch = on;
@@ -28,11 +37,16 @@ PlanarSwitch::~PlanarSwitch()
 void makeStripRecords(PanoEngine &engine, int layout, int count, int w, int h)
 {
     const bool column = layout == PanoLayoutColumn;
+    makeGridRecords(engine, layout, column ? 1 : count, column ? count : 1, w, h);
+}
+
+void makeGridRecords(PanoEngine &engine, int layout, int cols, int rows, int w, int h)
+{
     engine.grid.layout = layout;
-    engine.grid.cols = column ? 1 : count;
-    engine.grid.rows = column ? count : 1;
-    engine.grid.count = count;
-    engine.grid.entries.assign(std::size_t(count), PanoImageEntry(QStringLiteral("photo")));
+    engine.grid.cols = cols;
+    engine.grid.rows = rows;
+    engine.grid.count = cols * rows;
+    engine.grid.entries.assign(std::size_t(cols) * std::size_t(rows), PanoImageEntry(QStringLiteral("photo")));
     for (PanoImageEntry &entry : engine.grid.entries) {
         entry.width = w;
         entry.height = h;

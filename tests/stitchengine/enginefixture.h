@@ -96,10 +96,14 @@ public:
 // ring along its length): enough for the stages that read only the records.
 // The largest photo size is set to w x h.
 void makeStripRecords(PanoEngine &engine, int layout, int count, int w, int h);
+// The same for a cols x rows grid of any layout, every cell a photo.
+void makeGridRecords(PanoEngine &engine, int layout, int cols, int rows, int w, int h);
 
 struct CMatrix3;
 // The angle a rotation matrix turns by, from its trace 1 + 2 cos φ.
 double rotationAngle(const CMatrix3 &rotation);
+// The rotation by angle about the axis (x, y, z), which need not be a unit vector.
+CMatrix3 rotationAbout(double x, double y, double z, double angle);
 
 // A packed 24-bit DIB of width x height pixels (header and rows).
 QByteArray makeDib(int width, int height, const PixelSource &pixel);

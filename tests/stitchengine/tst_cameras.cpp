@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "enginefixture.h"
 #include "globalgeometry.h"
 #include "pairfitter.h"
 #include "panoengine.h"
@@ -14,15 +15,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 constexpr double degree = pi / 180.0;
-
-CMatrix3 rotation(double ax, double ay, double az, double angle)
-{
-    CVector3 axis { ax, ay, az };
-    axis.Normalize();
-    CMatrix3 r;
-    r.SetRotation(axis, angle);
-    return r;
-}
 
 CMatrix3 product(const CMatrix3 &a, const CMatrix3 &b)
 {
@@ -41,8 +33,7 @@ CMatrix3 transposed(const CMatrix3 &m)
 // The angle of the rotation that takes a to b.
 double angleBetween(const CMatrix3 &a, const CMatrix3 &b)
 {
-    const CMatrix3 d = product(transposed(a), b);
-    return std::acos(std::clamp((d.m[0][0] + d.m[1][1] + d.m[2][2] - 1.0) / 2.0, -1.0, 1.0));
+    return rotationAngle(product(transposed(a), b));
 }
 
 double angleBetween(CVector3 a, CVector3 b)
@@ -72,7 +63,7 @@ bool finite(const CMatrix3 &m)
 // the true camera of a photo in these tests.
 CMatrix3 view(double yaw, double pitch)
 {
-    return product(rotation(0, 1, 0, -yaw), rotation(1, 0, 0, pitch));
+    return product(rotationAbout(0, 1, 0, -yaw), rotationAbout(1, 0, 0, pitch));
 }
 
 // Control points of photo B in photo A (both w x h, level 0) under the true
@@ -91,19 +82,6 @@ PanoPairList pointsBetween(const CMatrix3 &cameraA, const CMatrix3 &cameraB, dou
         }
     }
     return list;
-}
-
-void makeGrid(PanoEngine &engine, PanoLayoutType layout, int cols, int rows, int w, int h)
-{
-    engine.grid.layout = layout;
-    engine.grid.cols = cols;
-    engine.grid.rows = rows;
-    engine.grid.count = cols * rows;
-    engine.grid.entries.assign(std::size_t(cols * rows), PanoImageEntry(QStringLiteral("photo")));
-    for (PanoImageEntry &entry : engine.grid.entries) {
-        entry.width = w;
-        entry.height = h;
-    }
 }
 
 // Gives every neighbour pair the control points of the true cameras and fits
@@ -222,7 +200,7 @@ void TestCameras::panoRoundTrip()
                 qPrintable(QStringLiteral("%1 %2").arg(turn).arg(across)));
 
             // An image point through a camera onto the surface and back.
-            const CMatrix3 camera = rotation(0.3, 1, 0.1, 0.7);
+            const CMatrix3 camera = rotationAbout(0.3, 1, 0.1, 0.7);
             const CVector3 image { -120.5, 33.0, 400.0 };
             CVector3 onSurface { 0, 0, radius }, again { 0, 0, 400.0 };
             projection.ImageToPano(image, camera, onSurface);
@@ -234,11 +212,12 @@ void TestCameras::panoRoundTrip()
 
 void TestCameras::surfaceEdges()
 {
-    const CMatrix3 identity = rotation(0, 1, 0, 0);
+    const CMatrix3 identity = rotationAbout(0, 1, 0, 0);
     // A ray along the cylinder's axis is pushed to x = 0.01, z = 0: a quarter turn.
     for (int layout : { int(PanoLayoutRow), int(PanoLayoutColumn) }) {
         const CProjection cylinder(layout, CProjection::Cylinder);
-        const CMatrix3 camera = layout == PanoLayoutColumn ? rotation(0, 1, 0, pi / 2) : rotation(1, 0, 0, pi / 2);
+        const CMatrix3 camera
+            = layout == PanoLayoutColumn ? rotationAbout(0, 1, 0, pi / 2) : rotationAbout(1, 0, 0, pi / 2);
         CVector3 pano { 0, 0, 500.0 };
         cylinder.ImageToPano(CVector3 { 0, 0, 300.0 }, camera, pano);
         QCOMPARE_LT(std::fabs((layout == PanoLayoutColumn ? pano.y : pano.x) - 500.0 * pi / 2), 1e-9);
@@ -263,7 +242,7 @@ void TestCameras::surfaceEdges()
 
 void TestCameras::rayToImage()
 {
-    const CMatrix3 camera = rotation(0, 1, 0, 0.2);
+    const CMatrix3 camera = rotationAbout(0, 1, 0, 0.2);
     // A point of the image, through the camera and back.
     CVector3 ray, image { 0, 0, 300.0 };
     CProjection::ImageToRay(CVector3 { 40, -25, 300.0 }, camera, ray);
@@ -281,7 +260,7 @@ void TestCameras::rayToImage()
 
 void TestCameras::helperForms()
 {
-    const CMatrix3 camera = rotation(0.2, 1, -0.1, 0.3);
+    const CMatrix3 camera = rotationAbout(0.2, 1, -0.1, 0.3);
     const double f = 300.0;
     for (int layout : { int(PanoLayoutRow), int(PanoLayoutColumn) }) {
         const CProjection cylinder(layout, CProjection::Cylinder);
@@ -299,7 +278,7 @@ void TestCameras::helperForms()
 
         // At depth -Z through the identity the ray is (Z tan a, Y, -Z): the
         // image point (f tan a, f Y / Z), the axes exchanged about x.
-        const CMatrix3 identity = rotation(0, 1, 0, 0);
+        const CMatrix3 identity = rotationAbout(0, 1, 0, 0);
         CVector3 deep { 0, 0, f };
         QVERIFY(cylinder.CylinderPanoToImageAtDepth(pano, identity, deep));
         const double turn = f * std::tan(150.0 / 480.0), height = f * 40.0 / 480.0;
@@ -317,7 +296,7 @@ void TestCameras::helperForms()
     const CVector3 axis { 0, 1, 0 }, ray { 30, -20, -290 };
     CVector3 rotated { 0, 0, f }, plain { 0, 0, f };
     QVERIFY(CProjection::RotatedRayToImage(ray, camera, axis, 0.1, rotated));
-    QVERIFY(CProjection::RayToImage(transform(rotation(0, 1, 0, -0.1), ray), camera, plain));
+    QVERIFY(CProjection::RayToImage(transform(rotationAbout(0, 1, 0, -0.1), ray), camera, plain));
     QCOMPARE_LT(std::fabs(rotated.x - plain.x) + std::fabs(rotated.y - plain.y), 1e-9);
 }
 
@@ -327,13 +306,13 @@ void TestCameras::axisAngle_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<double>("angle");
     QTest::addColumn<double>("axisY");
-    QTest::newRow("30 degrees") << rotation(0, 1, 0, 30 * degree) << true << 30 * degree << 1.0;
-    QTest::newRow("beyond 45 degrees: 0, axis kept") << rotation(0, -1, 0, 60 * degree) << true << 0.0 << -1.0;
-    QTest::newRow("no turn: axis x") << rotation(0, 1, 0, 0) << true << 0.0 << 0.0;
-    CMatrix3 stretched = rotation(0, 1, 0, 0);
+    QTest::newRow("30 degrees") << rotationAbout(0, 1, 0, 30 * degree) << true << 30 * degree << 1.0;
+    QTest::newRow("beyond 45 degrees: 0, axis kept") << rotationAbout(0, -1, 0, 60 * degree) << true << 0.0 << -1.0;
+    QTest::newRow("no turn: axis x") << rotationAbout(0, 1, 0, 0) << true << 0.0 << 0.0;
+    CMatrix3 stretched = rotationAbout(0, 1, 0, 0);
     stretched.m[0][0] = stretched.m[1][1] = stretched.m[2][2] = 1.5;
     QTest::newRow("trace beyond a rotation") << stretched << false << 0.0 << 0.0;
-    CMatrix3 broken = rotation(0, 1, 0, 0.1);
+    CMatrix3 broken = rotationAbout(0, 1, 0, 0.1);
     broken.m[1][1] = NAN;
     QTest::newRow("not a number") << broken << false << 0.0 << 0.0;
 }
@@ -358,7 +337,7 @@ void TestCameras::rowOfTwo()
 {
     PanoEngine engine;
     engine.focal = 800.0;
-    makeGrid(engine, PanoLayoutRow, 2, 1, 640, 480);
+    makeGridRecords(engine, PanoLayoutRow, 2, 1, 640, 480);
     const CMatrix3 pair = product(transposed(view(0, 0.03)), view(25 * degree, 0.03));
     engine.grid.entries[0].rightModel = pair;
     CGlobalGeometry geometry(&engine);
@@ -382,8 +361,8 @@ void TestCameras::upAxisNearHorizontal()
     // axis with y below 0.7 is not believed, and (0, 1, 0) is used.
     PanoEngine engine;
     engine.focal = 800.0;
-    makeGrid(engine, PanoLayoutRow, 2, 1, 640, 480);
-    engine.grid.entries[0].rightModel = rotation(0, 0.5, 1, -0.3);
+    makeGridRecords(engine, PanoLayoutRow, 2, 1, 640, 480);
+    engine.grid.entries[0].rightModel = rotationAbout(0, 0.5, 1, -0.3);
     CGlobalGeometry geometry(&engine);
     QCOMPARE(geometry.Solve(), 0);
     const CMatrix3 origin = geometry.RowOrigin(CVector3 { 0, 1, 0 });
@@ -396,14 +375,14 @@ void TestCameras::planarChains()
     // translations, no origin.
     PanoEngine engine;
     engine.modelMode = PanoModelPlanar;
-    makeGrid(engine, PanoLayoutRow, 3, 1, 640, 480);
-    CMatrix3 shift = rotation(0, 0, 1, 0.02);
+    makeGridRecords(engine, PanoLayoutRow, 3, 1, 640, 480);
+    CMatrix3 shift = rotationAbout(0, 0, 1, 0.02);
     shift.m[0][2] = 300.5;
     shift.m[1][2] = -12.25;
     engine.grid.entries[0].rightModel = shift;
     engine.grid.entries[1].rightModel = shift;
     QCOMPARE(CGlobalGeometry(&engine).Solve(), 0);
-    QCOMPARE(engine.grid.entries[0].camera, rotation(0, 0, 1, 0));
+    QCOMPARE(engine.grid.entries[0].camera, rotationAbout(0, 0, 1, 0));
     QCOMPARE(engine.grid.entries[1].camera, shift);
     QCOMPARE(engine.grid.entries[2].camera, product(shift, shift));
     QCOMPARE_GT(engine.grid.entries[2].camera.m[0][2], 600.0);
@@ -430,7 +409,7 @@ void TestCameras::knownViews()
     const double focal = 800.0;
     PanoEngine engine;
     engine.focal = focal;
-    makeGrid(engine, PanoLayoutType(layout), cols, rows, 640, 480);
+    makeGridRecords(engine, layout, cols, rows, 640, 480);
     std::vector<CMatrix3> truth;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
@@ -476,7 +455,7 @@ void TestCameras::ringCloses()
     const double focal = 700.0;
     PanoEngine engine;
     engine.focal = focal * 1.06;
-    makeGrid(engine, PanoLayoutRing, 12, 1, 640, 480);
+    makeGridRecords(engine, PanoLayoutRing, 12, 1, 640, 480);
     std::vector<CMatrix3> truth;
     for (int c = 0; c < 12; ++c)
         truth.push_back(view(c * 30 * degree, 2 * degree));
@@ -505,7 +484,7 @@ void TestCameras::closedRingKeepsFocal()
     // photo's width over the focal length: 30 degrees here, twelve of which
     // close the ring.
     PanoEngine engine;
-    makeGrid(engine, PanoLayoutRing, 12, 1, 640, 480);
+    makeGridRecords(engine, PanoLayoutRing, 12, 1, 640, 480);
     engine.focal = 320.0 / (pi / 6);
     const double focal = engine.focal;
     CPairFitter(&engine).FitAll(0);
@@ -522,18 +501,18 @@ void TestCameras::gridCellWithoutNeighbours()
     // which has neither a left nor an upper neighbour.
     PanoEngine engine;
     engine.focal = 800.0;
-    makeGrid(engine, PanoLayoutGrid, 2, 2, 640, 480);
+    makeGridRecords(engine, PanoLayoutGrid, 2, 2, 640, 480);
     engine.grid.entries[0].valid = 0;
     engine.grid.count = 3;
     for (PanoImageEntry &entry : engine.grid.entries) {
-        entry.rightModel = rotation(0, 1, 0, -0.3);
-        entry.bottomModel = rotation(1, 0, 0, 0.3);
-        entry.camera = rotation(1, 1, 1, 1.0);
+        entry.rightModel = rotationAbout(0, 1, 0, -0.3);
+        entry.bottomModel = rotationAbout(1, 0, 0, 0.3);
+        entry.camera = rotationAbout(1, 1, 1, 1.0);
     }
     CGlobalGeometry geometry(&engine);
     geometry.Chain();
-    QCOMPARE(engine.grid.entries[1].camera, rotation(0, 1, 0, 0));
-    QCOMPARE(engine.grid.entries[2].camera, rotation(0, 1, 0, 0));
+    QCOMPARE(engine.grid.entries[1].camera, rotationAbout(0, 1, 0, 0));
+    QCOMPARE(engine.grid.entries[2].camera, rotationAbout(0, 1, 0, 0));
     // Nothing predicts it in the relaxation either: it stays a rotation.
     QCOMPARE(geometry.Solve(), 0);
     QVERIFY(finite(engine.grid.entries[1].camera));
@@ -546,11 +525,11 @@ void TestCameras::columnTiltUsesEachPhoto()
     // is the steepest, and it sets the tilt.
     PanoEngine engine;
     engine.focal = 500.0;
-    makeGrid(engine, PanoLayoutColumn, 1, 2, 640, 480);
+    makeGridRecords(engine, PanoLayoutColumn, 1, 2, 640, 480);
     engine.grid.entries[1].width = 480;
     engine.grid.entries[1].height = 640;
     for (PanoImageEntry &entry : engine.grid.entries)
-        entry.camera = rotation(0, 1, 0, 0);
+        entry.camera = rotationAbout(0, 1, 0, 0);
     const CMatrix3 tilt = CGlobalGeometry(&engine).ColumnTilt();
     const double g = -319.5 / std::hypot(319.5, 500.0);
     QCOMPARE_LT(std::fabs(tilt.m[2][1] - g), 1e-12);
@@ -565,8 +544,8 @@ void TestCameras::recenter()
     const double f = 500.0;
     PanoEngine engine;
     engine.focal = f;
-    makeGrid(engine, PanoLayoutRow, 1, 1, 641, 481);
-    engine.grid.entries[0].camera = rotation(0, 1, 0, -0.8);
+    makeGridRecords(engine, PanoLayoutRow, 1, 1, 641, 481);
+    engine.grid.entries[0].camera = rotationAbout(0, 1, 0, -0.8);
     CGlobalGeometry(&engine).Recenter(0);
     const CMatrix3 &camera = engine.grid.entries[0].camera;
     const CVector3 ahead = transform(camera, CVector3 { 0, 0, -1 });

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "canvasbounds.h"
+#include "enginefixture.h"
 #include "globalgeometry.h"
 #include "mask.h"
 #include "panoengine.h"
@@ -12,28 +13,6 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-
-CMatrix3 rotation(double ax, double ay, double az, double angle)
-{
-    CVector3 axis { ax, ay, az };
-    axis.Normalize();
-    CMatrix3 r;
-    r.SetRotation(axis, angle);
-    return r;
-}
-
-void makeGrid(PanoEngine &engine, PanoLayoutType layout, int cols, int rows, int w, int h)
-{
-    engine.grid.layout = layout;
-    engine.grid.cols = cols;
-    engine.grid.rows = rows;
-    engine.grid.count = cols * rows;
-    engine.grid.entries.assign(std::size_t(cols * rows), PanoImageEntry(QStringLiteral("photo")));
-    for (PanoImageEntry &entry : engine.grid.entries) {
-        entry.width = w;
-        entry.height = h;
-    }
-}
 
 // A w x h mask covered over the given rectangles (right and bottom exclusive).
 CMask coverage(int w, int h, const QList<QRect> &covered)
@@ -305,10 +284,10 @@ void TestCanvasBounds::footprints()
     const bool column = layout == PanoLayoutColumn;
     const int cols = column ? 1 : layout == PanoLayoutGrid ? 2 : 3;
     const int rows = column ? 3 : layout == PanoLayoutGrid ? 2 : 1;
-    makeGrid(engine, PanoLayoutType(layout), cols, rows, 160, 120);
+    makeGridRecords(engine, layout, cols, rows, 160, 120);
     for (PanoImageEntry &entry : engine.grid.entries) {
-        entry.rightModel = rotation(0, 1, 0, -25 * pi / 180);
-        entry.bottomModel = rotation(1, 0, 0, 25 * pi / 180);
+        entry.rightModel = rotationAbout(0, 1, 0, -25 * pi / 180);
+        entry.bottomModel = rotationAbout(1, 0, 0, 25 * pi / 180);
     }
     QCOMPARE(CGlobalGeometry(&engine).Solve(), 0);
 
@@ -342,7 +321,7 @@ void TestCanvasBounds::photoAcrossLongitudeZero()
     // kept whole at the end of the turn, not split over the canvas.
     PanoEngine engine;
     engine.focal = 200.0;
-    makeGrid(engine, PanoLayoutRow, 1, 1, 160, 120);
+    makeGridRecords(engine, PanoLayoutRow, 1, 1, 160, 120);
     engine.grid.entries[0].camera.SetIdentity();
     RECT canvas {};
     std::vector<CImagePlacement> placements(1);
@@ -362,12 +341,12 @@ void TestCanvasBounds::planarOutlines()
     PanoEngine engine;
     engine.modelMode = PanoModelPlanar;
     engine.renderMode = PanoRenderPlanar;
-    makeGrid(engine, PanoLayoutRow, 2, 1, 128, 96);
+    makeGridRecords(engine, PanoLayoutRow, 2, 1, 128, 96);
     CMatrix3 &shift = engine.grid.entries[0].camera;
     shift.SetIdentity();
     shift.m[0][2] = 100.25;
     shift.m[1][2] = 50.0;
-    engine.grid.entries[1].camera = rotation(0, 0, 1, 0.05);
+    engine.grid.entries[1].camera = rotationAbout(0, 0, 1, 0.05);
     engine.grid.entries[1].camera.m[0][2] = 150.0;
     RECT canvas {};
     std::vector<CImagePlacement> placements(2);
@@ -394,9 +373,9 @@ void TestCanvasBounds::ringCorrection()
     // the turn, and the footprints still agree with the corrected cameras.
     PanoEngine engine;
     engine.focal = 150.0;
-    makeGrid(engine, PanoLayoutRing, 12, 1, 120, 90);
+    makeGridRecords(engine, PanoLayoutRing, 12, 1, 120, 90);
     for (int c = 0; c < 12; ++c)
-        engine.grid.entries[std::size_t(c)].camera = rotation(0, 1, 0, -(c * 30 + 25) * pi / 180);
+        engine.grid.entries[std::size_t(c)].camera = rotationAbout(0, 1, 0, -(c * 30 + 25) * pi / 180);
     RECT canvas {};
     std::vector<CImagePlacement> placements(12);
     CCanvasBounds bounds(&canvas, &placements, &engine, 0);
@@ -430,7 +409,7 @@ void TestCanvasBounds::noFocalLength()
     // empty and the blend gives up on it, rather than dividing by zero.
     PanoEngine engine;
     engine.focal = 0.0;
-    makeGrid(engine, PanoLayoutRow, 2, 1, 160, 120);
+    makeGridRecords(engine, PanoLayoutRow, 2, 1, 160, 120);
     RECT canvas { 1, 2, 3, 4 };
     std::vector<CImagePlacement> placements(2);
     CCanvasBounds bounds(&canvas, &placements, &engine, 0);

@@ -37,21 +37,12 @@ public:
     bool repeatedItem = false;
 };
 
-CMatrix3 rotation(double ax, double ay, double az, double angle)
-{
-    CVector3 axis { ax, ay, az };
-    axis.Normalize();
-    CMatrix3 r;
-    r.SetRotation(axis, angle);
-    return r;
-}
-
 // A turn of B to the right of A by angle about the vertical axis, tilted a
 // little about the other two so every entry of the matrix matters.
 CMatrix3 rightwardTurn(double angle)
 {
     CMatrix3 r;
-    r.Product(rotation(0, 1, 0, -angle), rotation(1, 0, 0.3, 0.02));
+    r.Product(rotationAbout(0, 1, 0, -angle), rotationAbout(1, 0, 0.3, 0.02));
     return r;
 }
 
@@ -261,7 +252,7 @@ void TestPairModels::matchRansacKeepsTheConsistentPairs()
 
 void TestPairModels::rotationFromRays()
 {
-    const CMatrix3 R = rotation(0.2, 1.0, -0.1, 0.4);
+    const CMatrix3 R = rotationAbout(0.2, 1.0, -0.1, 0.4);
     std::vector<CVector3> a, b;
     raysUnder(R, 9, a, b);
     CMatrix3 fitted;
@@ -303,7 +294,7 @@ void TestPairModels::robustFitDropsOutliers()
     QFETCH(int, n);
     QFETCH(QList<int>, outliers);
     QFETCH(bool, recovered);
-    const CMatrix3 R = rotation(0.1, 1.0, 0.2, -0.3);
+    const CMatrix3 R = rotationAbout(0.1, 1.0, 0.2, -0.3);
     std::vector<CVector3> a, b;
     raysUnder(R, n, a, b);
     for (int i : outliers) {
@@ -378,7 +369,7 @@ void TestPairModels::rotationPairFallsBack()
     makeStripRecords(engine, PanoLayoutRow, 2, 400, 300);
     const int level = 1;
     const CPoint2D centre { 399 * 0.25, 299 * 0.25 };
-    const CMatrix3 R = angle > 2.0 ? rotation(0, 0, 1, angle) : rightwardTurn(angle);
+    const CMatrix3 R = angle > 2.0 ? rotationAbout(0, 0, 1, angle) : rightwardTurn(angle);
     PanoImageEntry &a = engine.grid.entries[0];
     a.rightPairs = pairsUnder(R, 350.0, centre, centre, 12);
     a.rightFallback = fallback ? 1 : 0;
@@ -444,7 +435,7 @@ void TestPairModels::planarModels()
 
     // A ring has no planar models: whatever it held stays.
     makeStripRecords(engine, PanoLayoutRing, 3, 120, 90);
-    CMatrix3 kept = rotation(0, 1, 0, 0.2);
+    CMatrix3 kept = rotationAbout(0, 1, 0, 0.2);
     for (PanoImageEntry &entry : engine.grid.entries) {
         entry.rightModel = kept;
         entry.rightPairs.pairs[entry.rightPairs.count++] = PanoPointPair { 80, 10, 0, 10 };

@@ -13,15 +13,6 @@
 
 namespace {
 
-void makeRow(PanoEngine &engine, int count)
-{
-    engine.grid.layout = PanoLayoutRow;
-    engine.grid.cols = count;
-    engine.grid.rows = 1;
-    engine.grid.count = count;
-    engine.grid.entries.assign(std::size_t(count), PanoImageEntry(QStringLiteral("photo")));
-}
-
 // Gives every work file of the entry a fresh file, and the entry seams and
 // rectangles marked with tag.
 void giveWork(PanoEngine &engine, PanoImageEntry &entry, int tag)
@@ -103,7 +94,7 @@ void TestStitchBlend::workFilesAroundARender()
     QVERIFY(dir.isValid());
     PanoEngine engine;
     engine.cache.folder = dir.path();
-    makeRow(engine, 3);
+    makeStripRecords(engine, PanoLayoutRow, 3, 640, 480);
     engine.grid.entries[1].valid = 0; // an empty cell is left alone
     PanoImageEntry &first = engine.grid.entries[0], &last = engine.grid.entries[2];
     giveWork(engine, first, 100);
@@ -161,7 +152,7 @@ void TestStitchBlend::publish()
     QVERIFY(dir.isValid());
     PanoEngine engine;
     engine.cache.folder = dir.path();
-    makeRow(engine, 2);
+    makeStripRecords(engine, PanoLayoutRow, 2, 640, 480);
     engine.workLevel = 1;
     engine.coarseLevel = 3;
     for (PanoImageEntry &entry : engine.grid.entries)
@@ -214,7 +205,7 @@ void TestStitchBlend::backupAndRestore()
     QFETCH(int, colourPass);
     EngineFixture fixture;
     PanoEngine engine;
-    makeRow(engine, 3);
+    makeStripRecords(engine, PanoLayoutRow, 3, 640, 480);
     engine.grid.layout = layout;
     engine.workLevel = 0;
     for (int i = 0; i < 3; ++i) {

@@ -18,32 +18,13 @@ constexpr double pi = std::numbers::pi;
 
 using Pixel = std::function<std::uint8_t(int x, int y, int channel)>;
 
-// A 24-bit picture of these pixels, left locked.
-void makePicture(CImage &image, int w, int h, const Pixel &pixel)
+// A picture's pixels from one function of the channel (0 blue, 1 green, 2 red).
+PixelSource channels(const Pixel &pixel)
 {
-    QCOMPARE(image.Create(w, h, 24), 0);
-    QCOMPARE(image.Lock(), 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                image.Row(y)[3 * x + c] = pixel(x, y, c);
-}
-
-// The packed DIB of a picture, as the decode callback hands photos over.
-QByteArray dibOf(int w, int h, const Pixel &pixel)
-{
-    CImage image;
-    makePicture(image, w, h, pixel);
-    return QByteArray(reinterpret_cast<const char *>(image.header), int(sizeof(BITMAPINFOHEADER)) + image.stride * h);
-}
-
-CMatrix3 rotation(double ax, double ay, double az, double angle)
-{
-    CVector3 axis { ax, ay, az };
-    axis.Normalize();
-    CMatrix3 r;
-    r.SetRotation(axis, angle);
-    return r;
+    return [pixel](int x, int y, std::uint8_t bgr[3]) {
+        for (int c = 0; c < 3; ++c)
+            bgr[c] = pixel(x, y, c);
+    };
 }
 
 CMatrix3 translation(double x, double y)
@@ -55,16 +36,11 @@ CMatrix3 translation(double x, double y)
     return m;
 }
 
-void makeGrid(PanoEngine &engine, PanoLayoutType layout, int cols, int rows, int w, int h)
+// Photo records looking straight ahead, with identity colour tables.
+void makePhotos(PanoEngine &engine, int layout, int cols, int rows, int w, int h)
 {
-    engine.grid.layout = layout;
-    engine.grid.cols = cols;
-    engine.grid.rows = rows;
-    engine.grid.count = cols * rows;
-    engine.grid.entries.assign(std::size_t(cols * rows), PanoImageEntry(QStringLiteral("photo")));
+    makeGridRecords(engine, layout, cols, rows, w, h);
     for (PanoImageEntry &entry : engine.grid.entries) {
-        entry.width = w;
-        entry.height = h;
         entry.camera.SetIdentity();
         for (int v = 0; v < 256; ++v)
             entry.lutBlue[v] = entry.lutGreen[v] = entry.lutRed[v] = std::uint8_t(v);
@@ -170,7 +146,8 @@ void TestWarp::sampling()
     QFETCH(int, blue);
     EngineFixture fixture;
     CImage picture;
-    makePicture(picture, 6, 4, [](int px, int py, int c) { return std::uint8_t(10 * px + 40 * py + c); });
+    QVERIFY(
+        makeImage(picture, 6, 4, channels([](int px, int py, int c) { return std::uint8_t(10 * px + 40 * py + c); })));
     const CWarpSampler sampler(picture);
     std::uint8_t out[3] = { 1, 2, 3 };
     QCOMPARE(sampler.Sample(x, y, nullptr, 0, out), drawn);
@@ -219,17 +196,17 @@ void TestWarp::warpsFollowTheSurface()
     PanoEngine engine;
     engine.focal = f;
     engine.renderMode = layout == PanoLayoutGrid ? PanoRenderGrid : PanoRenderRows;
-    makeGrid(engine, PanoLayoutType(layout), 1, 1, w, h);
+    makePhotos(engine, layout, 1, 1, w, h);
     if (turned) {
         CMatrix3 &camera = engine.grid.entries[0].camera;
-        camera.Product(rotation(0, 1, 0, -0.6), rotation(1, 0, 0.3, 0.25));
+        camera.Product(rotationAbout(0, 1, 0, -0.6), rotationAbout(1, 0, 0.3, 0.25));
     }
     CStitchBlend blend(&engine, 0);
     if (layout == PanoLayoutRing)
         blend.ringAxis = std::make_unique<CVector3>(CVector3 { 0, 1, 0 });
     layOut(blend);
     CImage source;
-    makePicture(source, w, h, ramp);
+    QVERIFY(makeImage(source, w, h, channels(ramp)));
 
     std::unique_ptr<CImage> warped;
     CMask mask;
@@ -297,7 +274,7 @@ void TestWarp::brightnessOffset()
     PanoEngine engine;
     engine.focal = 150.0;
     engine.renderMode = layout == PanoLayoutGrid ? PanoRenderGrid : PanoRenderRows;
-    makeGrid(engine, PanoLayoutType(layout), 1, 1, 120, 90);
+    makePhotos(engine, layout, 1, 1, 120, 90);
     PanoImageEntry &entry = engine.grid.entries[0];
     entry.brightnessOffset = 20;
     entry.lutRed[100] = 90; // the tables still apply
@@ -305,7 +282,7 @@ void TestWarp::brightnessOffset()
     blend.ringAxis = std::make_unique<CVector3>(CVector3 { 0, 1, 0 });
     layOut(blend);
     CImage source;
-    makePicture(source, 120, 90, [](int, int, int) { return std::uint8_t(100); });
+    QVERIFY(makeImage(source, 120, 90, channels([](int, int, int) { return std::uint8_t(100); })));
     std::unique_ptr<CImage> warped;
     CMask mask;
     bool locked = false;
@@ -329,7 +306,7 @@ void TestWarp::ringRaysAdvanceExactly()
         a.Normalize();
         return a;
     }();
-    const CMatrix3 camera = rotation(0.1, 1, 0, -0.4);
+    const CMatrix3 camera = rotationAbout(0.1, 1, 0, -0.4);
     const double radius = 3000.0, f = 3000.0, theta = 0.45;
     const int first = -2000, last = 1999;
     const double a0 = 0.01, a1 = 0.05;
@@ -374,12 +351,12 @@ void TestWarp::cameraLookingAway()
     EngineFixture fixture;
     PanoEngine engine;
     engine.focal = 150.0;
-    makeGrid(engine, PanoLayoutRow, 1, 1, 120, 90);
+    makePhotos(engine, PanoLayoutRow, 1, 1, 120, 90);
     CStitchBlend blend(&engine, 0);
     layOut(blend);
-    engine.grid.entries[0].camera = rotation(0, 1, 0, pi);
+    engine.grid.entries[0].camera = rotationAbout(0, 1, 0, pi);
     CImage source;
-    makePicture(source, 120, 90, ramp);
+    QVERIFY(makeImage(source, 120, 90, channels(ramp)));
     std::unique_ptr<CImage> warped;
     CMask mask;
     bool locked = false;
@@ -393,11 +370,11 @@ void TestWarp::cancelled()
     EngineFixture fixture;
     PanoEngine engine;
     engine.focal = 150.0;
-    makeGrid(engine, PanoLayoutRow, 1, 1, 120, 90);
+    makePhotos(engine, PanoLayoutRow, 1, 1, 120, 90);
     CStitchBlend blend(&engine, 0);
     layOut(blend);
     CImage source;
-    makePicture(source, 120, 90, ramp);
+    QVERIFY(makeImage(source, 120, 90, channels(ramp)));
     std::unique_ptr<CImage> warped;
     CMask mask;
     bool locked = false;
@@ -419,11 +396,11 @@ void TestWarp::footprintTooLarge()
     EngineFixture fixture;
     PanoEngine engine;
     engine.focal = 150.0;
-    makeGrid(engine, PanoLayoutRow, 1, 1, 120, 90);
+    makePhotos(engine, PanoLayoutRow, 1, 1, 120, 90);
     CStitchBlend blend(&engine, 0);
     blend.SetPerimeter();
     CImage source;
-    makePicture(source, 120, 90, ramp);
+    QVERIFY(makeImage(source, 120, 90, channels(ramp)));
     for (const RECT rect : { RECT { 0, 0, 200000, 200000 }, RECT { -2000000000, 0, 2000000000, 10 } }) {
         blend.placements.assign(1, CImagePlacement {});
         blend.placements[0].rect = rect;
@@ -450,7 +427,7 @@ void TestWarp::planarBands()
     QFETCH(int, layout);
     QFETCH(int, lastColumn);
     PanoEngine engine;
-    makeGrid(engine, PanoLayoutType(layout), 2, 1, 800, 400);
+    makePhotos(engine, layout, 2, 1, 800, 400);
     CStitchBlend blend(&engine, 1);
     blend.placements.assign(2, CImagePlacement {});
     blend.placements[0].rect = RECT { 0, 0, 399, 200 };
@@ -479,13 +456,15 @@ void TestWarp::planarCrossFade()
     // A black photo and a white one overlapping by 100 columns: across the
     // 21-column band the white one's weight climbs 0, 12, ..., 240.
     EngineFixture fixture;
-    fixture.addRawDib(QStringLiteral("black"), dibOf(400, 60, [](int, int, int) { return std::uint8_t(0); }));
-    fixture.addRawDib(QStringLiteral("white"), dibOf(400, 60, [](int, int, int) { return std::uint8_t(255); }));
+    fixture.addRawDib(
+        QStringLiteral("black"), makeDib(400, 60, channels([](int, int, int) { return std::uint8_t(0); })));
+    fixture.addRawDib(
+        QStringLiteral("white"), makeDib(400, 60, channels([](int, int, int) { return std::uint8_t(255); })));
     PanoEngine engine;
     engine.modelMode = PanoModelPlanar;
     engine.renderMode = PanoRenderPlanar;
     engine.workLevel = engine.coarseLevel = 0;
-    makeGrid(engine, PanoLayoutRow, 2, 1, 400, 60);
+    makePhotos(engine, PanoLayoutRow, 2, 1, 400, 60);
     engine.grid.entries[0].sourcePath = QStringLiteral("black");
     engine.grid.entries[1].sourcePath = QStringLiteral("white");
     engine.grid.entries[1].camera = translation(300, 0);
@@ -515,10 +494,11 @@ void TestWarp::planarWithoutLeftNeighbour()
     // The first photo of a row has no band: it covers what the canvas shows
     // instead of fading in over it.
     EngineFixture fixture;
-    fixture.addRawDib(QStringLiteral("grey"), dibOf(80, 40, [](int, int, int) { return std::uint8_t(90); }));
+    fixture.addRawDib(
+        QStringLiteral("grey"), makeDib(80, 40, channels([](int, int, int) { return std::uint8_t(90); })));
     PanoEngine engine;
     engine.modelMode = PanoModelPlanar;
-    makeGrid(engine, PanoLayoutRow, 1, 1, 80, 40);
+    makePhotos(engine, PanoLayoutRow, 1, 1, 80, 40);
     PanoImageEntry &entry = engine.grid.entries[0];
     entry.sourcePath = QStringLiteral("grey");
     entry.levels.assign(1, nullptr);
@@ -563,11 +543,12 @@ void TestWarp::planarRenderReproducesTheScene()
     engine.modelMode = PanoModelPlanar;
     engine.renderMode = PanoRenderPlanar;
     engine.workLevel = engine.coarseLevel = 0;
-    makeGrid(engine, PanoLayoutGrid, 2, 2, 180, 130);
+    makePhotos(engine, PanoLayoutGrid, 2, 2, 180, 130);
     for (int i = 0; i < 4; ++i) {
         const QString path = QStringLiteral("crop%1").arg(i);
         const QPoint o = offsets[i];
-        fixture.addRawDib(path, dibOf(180, 130, [&](int x, int y, int c) { return scene(x + o.x(), y + o.y(), c); }));
+        fixture.addRawDib(
+            path, makeDib(180, 130, channels([&](int x, int y, int c) { return scene(x + o.x(), y + o.y(), c); })));
         PanoImageEntry &entry = engine.grid.entries[std::size_t(i)];
         entry.sourcePath = path;
         entry.levels.assign(1, nullptr);
@@ -606,11 +587,11 @@ void TestWarp::planarRenderReproducesTheScene()
 void TestWarp::planarRenderCancelled()
 {
     EngineFixture fixture;
-    fixture.addRawDib(QStringLiteral("a"), dibOf(100, 80, ramp));
+    fixture.addRawDib(QStringLiteral("a"), makeDib(100, 80, channels(ramp)));
     PanoEngine engine;
     engine.modelMode = PanoModelPlanar;
     engine.renderMode = PanoRenderPlanar;
-    makeGrid(engine, PanoLayoutRow, 2, 1, 100, 80);
+    makePhotos(engine, PanoLayoutRow, 2, 1, 100, 80);
     for (PanoImageEntry &entry : engine.grid.entries) {
         entry.sourcePath = QStringLiteral("a");
         entry.levels.assign(1, nullptr);
