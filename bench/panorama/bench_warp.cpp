@@ -27,21 +27,12 @@ namespace {
 
 constexpr int runs = 5;
 
-CMatrix3 rotation(double ax, double ay, double az, double angle)
-{
-    CVector3 axis { ax, ay, az };
-    axis.Normalize();
-    CMatrix3 r;
-    r.SetRotation(axis, angle);
-    return r;
-}
-
 // The camera of the photo: turned right by 0.1 rad and down by 0.05 rad, as
 // a photo in the middle of a row is.
 CMatrix3 camera()
 {
     CMatrix3 m;
-    m.Product(rotation(0, 1, 0, -0.1), rotation(1, 0, 0, 0.05));
+    m.Product(CMatrix3::Rotation({ 0, 1, 0 }, -0.1), CMatrix3::Rotation({ 1, 0, 0 }, 0.05));
     return m;
 }
 
@@ -95,7 +86,7 @@ void timePlanar(CImage &photo)
     engine.renderMode = PanoRenderPlanar;
     PanoImageEntry &entry = engine.grid.entries[0];
     // A small turn and shift, as between two hand-held photos.
-    entry.camera = rotation(0, 0, 1, 0.02);
+    entry.camera = CMatrix3::Rotation({ 0, 0, 1 }, 0.02);
     entry.camera.m[0][2] = 40.5;
     entry.camera.m[1][2] = -12.25;
     photo.Unlock();
@@ -126,7 +117,8 @@ void timeRingBounds(int width, int height, double focal)
     PanoEngine engine;
     makeEngine(engine, PanoLayoutRing, 12, width, height, focal);
     for (PanoImageEntry &entry : engine.grid.entries)
-        entry.rightModel.Product(rotation(0, 1, 0, -std::numbers::pi / 6), rotation(1, 0, 0, 0.002));
+        entry.rightModel.Product(
+            CMatrix3::Rotation({ 0, 1, 0 }, -std::numbers::pi / 6), CMatrix3::Rotation({ 1, 0, 0 }, 0.002));
     CGlobalGeometry(&engine).Chain();
     CStitchBlend blend(&engine, 0);
     const double ms = medianMs(runs, [&] {

@@ -50,6 +50,11 @@ CCanvasBounds::CCanvasBounds(RECT *canvas, std::vector<CImagePlacement> *placeme
 {
 }
 
+int CCanvasBounds::LevelSize(int side) const
+{
+    return int(std::trunc(side / double(PanoLevelScale(int(level)))));
+}
+
 bool CCanvasBounds::WrapsY() const
 {
     return engine->grid.layout == PanoLayoutColumn;
@@ -96,50 +101,38 @@ void CCanvasBounds::FixStraddle(Outline &outline, bool recompute) const
 
 void CCanvasBounds::PlanarOutlines(Outlines &outlines) const
 {
-    const PanoImageGrid &grid = engine->grid;
-    const double s = PanoLevelScale(int(level));
+    PanoImageGrid &grid = engine->grid;
     outlines.assign(std::size_t(grid.cols) * grid.rows, Outline {});
-    for (int row = 0; row < grid.rows; ++row) {
-        for (int col = 0; col < grid.cols; ++col) {
-            const PanoImageEntry *entry = grid.Item(col, row);
-            if (!entry)
-                continue;
-            const auto &m = entry->camera.m;
-            Outline &outline = outlines[std::size_t(row) * grid.cols + col];
-            const int n = int(std::trunc(entry->width / s)), h = int(std::trunc(entry->height / s));
-            WalkBoundary(n, h, [&](int u, int v) {
-                const double x = m[0][0] * u + m[0][1] * v + m[0][2];
-                const double y = m[1][0] * u + m[1][1] * v + m[1][2];
-                outline.points.push_back(POINT { PanoRoundToInt(x - 0.5, farCanvas), PanoRoundToInt(y, farCanvas) });
-            });
-        }
-    }
+    grid.ForEachPhoto([&](int col, int row, PanoImageEntry &entry) {
+        const auto &m = entry.camera.m;
+        Outline &outline = outlines[std::size_t(row) * grid.cols + col];
+        WalkBoundary(LevelSize(entry.width), LevelSize(entry.height), [&](int u, int v) {
+            const double x = m[0][0] * u + m[0][1] * v + m[0][2];
+            const double y = m[1][0] * u + m[1][1] * v + m[1][2];
+            outline.points.push_back(POINT { PanoRoundToInt(x - 0.5, farCanvas), PanoRoundToInt(y, farCanvas) });
+        });
+    });
 }
 
 void CCanvasBounds::ProjectedOutlines(Outlines &outlines) const
 {
-    const PanoImageGrid &grid = engine->grid;
+    PanoImageGrid &grid = engine->grid;
     const CProjection projection(grid.layout, engine->renderMode);
     const double s = PanoLevelScale(int(level));
     const double f = engine->focal / s;
     outlines.assign(std::size_t(grid.cols) * grid.rows, Outline {});
-    for (int row = 0; row < grid.rows; ++row) {
-        for (int col = 0; col < grid.cols; ++col) {
-            const PanoImageEntry *entry = grid.Item(col, row);
-            if (!entry)
-                continue;
-            Outline &outline = outlines[std::size_t(row) * grid.cols + col];
-            const double cx = (entry->width - 1) * 0.5 / s, cy = (entry->height - 1) * 0.5 / s;
-            const int n = int(std::trunc(entry->width / s)), h = int(std::trunc(entry->height / s));
-            outline.points.reserve(2 * std::size_t(n) + 2 * std::size_t(h));
-            WalkBoundary(n, h, [&](int u, int v) {
-                CVector3 pano { 0.0, 0.0, radius };
-                projection.ImageToPano(CVector3 { u - cx, v - cy, f }, entry->camera, pano);
-                outline.points.push_back(ToCanvasPoint(pano, outline.extent));
-            });
-            FixStraddle(outline, true);
-        }
-    }
+    grid.ForEachPhoto([&](int col, int row, PanoImageEntry &entry) {
+        Outline &outline = outlines[std::size_t(row) * grid.cols + col];
+        const double cx = (entry.width - 1) * 0.5 / s, cy = (entry.height - 1) * 0.5 / s;
+        const int n = LevelSize(entry.width), h = LevelSize(entry.height);
+        outline.points.reserve(2 * std::size_t(n) + 2 * std::size_t(h));
+        WalkBoundary(n, h, [&](int u, int v) {
+            CVector3 pano { 0.0, 0.0, radius };
+            projection.ImageToPano(CVector3 { u - cx, v - cy, f }, entry.camera, pano);
+            outline.points.push_back(ToCanvasPoint(pano, outline.extent));
+        });
+        FixStraddle(outline, true);
+    });
     OrderingPasses(outlines);
 }
 
@@ -248,10 +241,9 @@ void CCanvasBounds::FillGap(CImagePlacement &placement, int x1, int y1, int x2, 
 void CCanvasBounds::StorePlacements() const
 {
     PanoImageGrid &grid = engine->grid;
-    for (int row = 0; row < grid.rows; ++row)
-        for (int col = 0; col < grid.cols; ++col)
-            if (PanoImageEntry *entry = grid.Item(col, row))
-                entry->placement = (*placements)[std::size_t(row) * grid.cols + col].rect;
+    grid.ForEachPhoto([&](int col, int row, PanoImageEntry &entry) {
+        entry.placement = (*placements)[std::size_t(row) * grid.cols + col].rect;
+    });
 }
 
 void CCanvasBounds::Compute()

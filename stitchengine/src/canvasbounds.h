@@ -88,6 +88,8 @@ public:
 
 private:
     bool WrapsY() const;
+    // A level-0 side at the bounds' level: trunc(side / 2^level).
+    int LevelSize(int side) const;
     void ShiftWrapping(Outline &outline, std::int32_t by) const;
     static void Recompute(Outline &outline, bool y);
     void OrderingPasses(Outlines &outlines) const;

@@ -125,19 +125,33 @@ int Down(int from, int to, int none, const std::function<bool(int)> &test)
     return none;
 }
 
+// The two edges of a crop along one direction of n lines: the first line
+// of the first fifth for which nearStart holds (0 when n <= 4, the fifth's
+// end when none does) and one past the last line of the last fifth for which
+// nearEnd holds (n when that fifth is at most one line, 4n/5 + 1 when none).
+void FifthEdges(int n, const std::function<bool(int)> &nearStart, const std::function<bool(int)> &nearEnd,
+    std::int32_t &from, std::int32_t &to)
+{
+    const int n5 = n / 5, n45 = int(4LL * n / 5);
+    from = n <= 4 ? 0 : Up(0, n5 - 1, n5, nearStart);
+    to = n45 >= n - 1 ? n : Down(n - 1, n45 + 1, n45, nearEnd) + 1;
+}
+
+// A line qualifies by its first run when that is 99% as long as the whole
+// coverage of the line at the fifth.
+std::function<bool(int)> LongRun(const MaskLines &lines, bool rows, int fifth)
+{
+    const int threshold = 99 * (rows ? lines.RowCovered(fifth) : lines.ColumnCovered(fifth)) / 100;
+    return [&lines, rows, threshold](int i) { return (rows ? lines.RowRun(i) : lines.ColumnRun(i)) >= threshold; };
+}
+
 RECT CropRowsOrGrid(const MaskLines &lines)
 {
     const int W = lines.W, H = lines.H;
-    const int W5 = W / 5, W45 = int(4LL * W / 5), H5 = H / 5, H45 = int(4LL * H / 5);
     RECT crop {};
-    const int thrTop = 99 * lines.RowCovered(H5) / 100;
-    crop.top = H <= 4 ? 0 : Up(0, H5 - 1, H5, [&](int y) { return lines.RowRun(y) >= thrTop; });
-    const int thrBottom = 99 * lines.RowCovered(H45) / 100;
-    crop.bottom = H45 >= H - 1 ? H : Down(H - 1, H45 + 1, H45, [&](int y) { return lines.RowRun(y) >= thrBottom; }) + 1;
-    crop.left = W <= 4 ? 0 : Up(0, W5 - 1, W5, [&](int x) { return lines.ColumnFull(x, crop.top, crop.bottom); });
-    crop.right = W45 >= W - 1
-        ? W
-        : Down(W - 1, W45 + 1, W45, [&](int x) { return lines.ColumnFull(x, crop.top, crop.bottom); }) + 1;
+    FifthEdges(H, LongRun(lines, true, H / 5), LongRun(lines, true, int(4LL * H / 5)), crop.top, crop.bottom);
+    const auto columnFull = [&](int x) { return lines.ColumnFull(x, crop.top, crop.bottom); };
+    FifthEdges(W, columnFull, columnFull, crop.left, crop.right);
 
     auto rowFull = [&](int y) { return lines.RowFull(y, crop.left, crop.right); };
     // The top edge moves up over covered rows to the last one below an
@@ -167,31 +181,22 @@ RECT CropRowsOrGrid(const MaskLines &lines)
 
 RECT CropRing(const MaskLines &lines)
 {
-    const int W = lines.W, H = lines.H;
-    const int H5 = H / 5, H45 = int(4LL * H / 5);
-    auto whole = [&](int y) { return lines.RowRun(y) == W; };
-    RECT crop {};
-    crop.top = H <= 4 ? 0 : Up(0, H5 - 1, H5, whole);
-    crop.bottom = H45 >= H - 1 ? H : Down(H - 1, H45 + 1, H45, whole) + 1;
-    crop.left = 0;
-    crop.right = W;
+    const auto whole = [&](int y) { return lines.RowRun(y) == lines.W; };
+    RECT crop { 0, 0, lines.W, 0 };
+    FifthEdges(lines.H, whole, whole, crop.top, crop.bottom);
     return crop;
 }
 
 RECT CropColumn(const MaskLines &lines)
 {
-    const int W = lines.W, H = lines.H;
-    const int W5 = W / 5, W45 = int(4LL * W / 5), H5 = H / 5, H45 = int(4LL * H / 5);
+    const int W = lines.W;
     RECT crop {};
-    const int thrLeft = 99 * lines.ColumnCovered(W5) / 100;
-    crop.left = W <= 4 ? 0 : Up(0, W5 - 1, W5, [&](int x) { return lines.ColumnRun(x) >= thrLeft; });
-    const int thrRight = 99 * lines.ColumnCovered(W45) / 100;
-    crop.right
-        = W45 >= W - 1 ? W : Down(W - 1, W45 + 1, W45, [&](int x) { return lines.ColumnRun(x) >= thrRight; }) + 1;
-    auto rowFull = [&](int y) { return lines.RowFull(y, crop.left, crop.right); };
-    crop.top = H <= 4 ? 0 : Up(0, H5 - 1, H5, rowFull);
-    crop.bottom = H45 >= H - 1 ? H : Down(H - 1, H45 + 1, H45, rowFull) + 1;
+    FifthEdges(W, LongRun(lines, false, W / 5), LongRun(lines, false, int(4LL * W / 5)), crop.left, crop.right);
+    const auto rowFull = [&](int y) { return lines.RowFull(y, crop.left, crop.right); };
+    FifthEdges(lines.H, rowFull, rowFull, crop.top, crop.bottom);
 
+    // The side edges move out over covered columns to the last one before an
+    // uncovered column.
     auto columnOpen = [&](int x) { return !lines.ColumnFull(x, crop.top, crop.bottom); };
     if (W > 4) {
         const int g = Down(crop.left - 1, 0, -1, columnOpen);

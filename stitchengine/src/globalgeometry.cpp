@@ -27,17 +27,28 @@ CVector3 Plus(const CVector3 &a, const CVector3 &b)
     return CVector3 { a.x + b.x, a.y + b.y, a.z + b.z };
 }
 
-bool IsFinite(const CVector3 &v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // The unit vector along v, or fallback when v has no direction (a zero sum
 // of columns, a zero projection).
 CVector3 DirectionOr(CVector3 v, const CVector3 &fallback)
 {
     v.Normalize();
-    return IsFinite(v) ? v : fallback;
+    return v.IsFinite() ? v : fallback;
+}
+
+// The direction of the sum of column k (0: the cameras' x axes, 1: their y
+// axes) of the cameras whose entry m_kk is positive, that is which do not
+// turn that axis round; fallback when that sum has no direction.
+CVector3 MeanAxis(const std::vector<PanoImageEntry *> &photos, int k, const CVector3 &fallback)
+{
+    CVector3 sum;
+    for (const PanoImageEntry *entry : photos) {
+        if (entry->camera.m[k][k] > 0.0) {
+            CVector3 column;
+            entry->camera.Column(k, column);
+            sum = Plus(sum, column);
+        }
+    }
+    return DirectionOr(sum, fallback);
 }
 
 CMatrix3 Transposed(const CMatrix3 &m)
@@ -143,14 +154,11 @@ std::vector<PanoImageEntry *> CGlobalGeometry::Listed(const PanoCellList &cells)
 
 void CGlobalGeometry::TurnAll(const CMatrix3 &origin, bool clamp)
 {
-    PanoImageGrid &grid = m_engine->grid;
-    for (int r = 0; r < grid.rows; ++r)
-        for (int c = 0; c < grid.cols; ++c)
-            if (PanoImageEntry *entry = grid.Item(c, r)) {
-                entry->camera.Product(origin, entry->camera);
-                if (clamp)
-                    ClampMatrix(entry->camera, m_engine->modelMode);
-            }
+    m_engine->grid.ForEachPhoto([&](int, int, PanoImageEntry &entry) {
+        entry.camera.Product(origin, entry.camera);
+        if (clamp)
+            ClampMatrix(entry.camera, m_engine->modelMode);
+    });
 }
 
 void CGlobalGeometry::Chain()
@@ -278,17 +286,9 @@ void CGlobalGeometry::SolveColumn()
     const std::vector<PanoImageEntry *> strip = Strip();
     if (strip.empty())
         return;
-    CVector3 sum;
-    for (PanoImageEntry *entry : strip) {
+    for (PanoImageEntry *entry : strip)
         ClampMatrix(entry->camera, m_engine->modelMode);
-        if (entry->camera.m[0][0] > 0.0) {
-            CVector3 column;
-            entry->camera.Column(0, column);
-            sum = Plus(sum, column);
-        }
-    }
-    const CVector3 axis = DirectionOr(sum, CVector3 { 1.0, 0.0, 0.0 });
-    TurnAll(ColumnOrigin(axis), false);
+    TurnAll(ColumnOrigin(MeanAxis(strip, 0, CVector3 { 1.0, 0.0, 0.0 })), false);
     TurnAll(ColumnTilt(), true);
 }
 
@@ -337,15 +337,7 @@ void CGlobalGeometry::SolveGrid()
         RelaxGrid(cells);
 
     const std::vector<PanoImageEntry *> listed = Listed(cells);
-    CVector3 sum;
-    for (const PanoImageEntry *entry : listed) {
-        if (entry->camera.m[1][1] > 0.0) {
-            CVector3 column;
-            entry->camera.Column(1, column);
-            sum = Plus(sum, column);
-        }
-    }
-    const CMatrix3 origin = GridOrigin(DirectionOr(sum, CVector3 { 0.0, 1.0, 0.0 }), cells);
+    const CMatrix3 origin = GridOrigin(MeanAxis(listed, 1, CVector3 { 0.0, 1.0, 0.0 }), cells);
     for (PanoImageEntry *entry : listed) {
         entry->camera.Product(origin, entry->camera);
         ClampMatrix(entry->camera, m_engine->modelMode);
@@ -475,15 +467,7 @@ int CGlobalGeometry::SolveRing(CVector3 &axis, double &angle, int level)
     if (!AxisAngle(residual, v, angle))
         return PanoFailure;
 
-    CVector3 sum;
-    for (const PanoImageEntry *entry : strip) {
-        if (entry->camera.m[1][1] > 0.0) {
-            CVector3 column;
-            entry->camera.Column(1, column);
-            sum = Plus(sum, column);
-        }
-    }
-    const CMatrix3 origin = RowOrigin(DirectionOr(sum, CVector3 { 0.0, 1.0, 0.0 }));
+    const CMatrix3 origin = RowOrigin(MeanAxis(strip, 1, CVector3 { 0.0, 1.0, 0.0 }));
     TurnAll(origin, true);
     origin.Transform(v, axis);
     return PanoOk;
@@ -495,10 +479,7 @@ void CGlobalGeometry::Recenter(int level)
     const double s = PanoLevelScale(level);
     const double f = m_engine->focal / s;
     std::vector<PanoImageEntry *> valid;
-    for (int r = 0; r < grid.rows; ++r)
-        for (int c = 0; c < grid.cols; ++c)
-            if (PanoImageEntry *entry = grid.Item(c, r))
-                valid.push_back(entry);
+    grid.ForEachPhoto([&](int, int, PanoImageEntry &entry) { valid.push_back(&entry); });
     if (valid.empty())
         return;
 

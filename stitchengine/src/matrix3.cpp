@@ -24,6 +24,11 @@ void CVector3::Negate()
     z = -z;
 }
 
+bool CVector3::IsFinite() const
+{
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
+}
+
 int PanoTruncToInt(double v)
 {
     if (!(v < PanoFarCoordinate))
@@ -142,6 +147,13 @@ void CMatrix3::SetRotation(const CVector3 &axis, double angle)
     m[2][2] = z * z * C + c;
 }
 
+CMatrix3 CMatrix3::Rotation(const CVector3 &axis, double angle)
+{
+    CMatrix3 r;
+    r.SetRotation(axis, angle);
+    return r;
+}
+
 POINT CMatrix3::MapPoint(double focal, int level, POINT point, CPoint2D target, CPoint2D source) const
 {
     const double f = std::ldexp(focal, -level);
@@ -156,6 +168,15 @@ bool CMatrix3::operator==(const CMatrix3 &other) const
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             if (m[r][c] != other.m[r][c])
+                return false;
+    return true;
+}
+
+bool CMatrix3::IsFinite() const
+{
+    for (const auto &row : m)
+        for (double v : row)
+            if (!std::isfinite(v))
                 return false;
     return true;
 }

@@ -24,6 +24,8 @@ struct CVector3
     // out = this x v
     void Cross(const CVector3 &v, CVector3 &out) const;
     void Negate();
+    // Every component a number.
+    bool IsFinite() const;
 };
 
 struct CPoint2D
@@ -61,6 +63,7 @@ struct CMatrix3
     void Orthonormalize();
     // Rotation by angle (radians) about axis, which callers pass normalised.
     void SetRotation(const CVector3 &axis, double angle);
+    static CMatrix3 Rotation(const CVector3 &axis, double angle);
     void SetColumns(const CVector3 &a, const CVector3 &b, const CVector3 &c);
     void Column(int index, CVector3 &out) const;
 
@@ -73,4 +76,6 @@ struct CMatrix3
     POINT MapPoint(double focal, int level, POINT point, CPoint2D target, CPoint2D source) const;
 
     bool operator==(const CMatrix3 &other) const;
+    // Every entry a number.
+    bool IsFinite() const;
 };

@@ -11,15 +11,6 @@ namespace {
 
 constexpr double fallbackFitError = 10.0;
 
-bool finiteMatrix(const CMatrix3 &m)
-{
-    for (const auto &row : m.m)
-        for (double v : row)
-            if (!std::isfinite(v))
-                return false;
-    return true;
-}
-
 void fitSubset(
     const CVector3 *a, const CVector3 *b, int n, int skipFirst, int skipSecond, CMatrix3 &best, double &bestResidual)
 {
@@ -260,7 +251,7 @@ void CPairFitter::FitRotationPair(int colA, int rowA, int colB, int rowB, int le
     CMatrix3 R;
     // Without points, or with rays that are not numbers (no focal length),
     // no rotation can be fitted.
-    if (n == 0 || !FitRotationRobust(raysA, raysB, n, R) || !finiteMatrix(R) || !IsPlausiblePairRotation(R, horizontal))
+    if (n == 0 || !FitRotationRobust(raysA, raysB, n, R) || !R.IsFinite() || !IsPlausiblePairRotation(R, horizontal))
         DefaultRotation(*a, *b, horizontal, R);
     fields.model = R;
 

@@ -219,6 +219,14 @@ struct PanoImageGrid
     const PanoImageEntry *Item(int col, int row) const;
     PanoImageEntry *Item(PanoCell cell) { return Item(cell.col, cell.row); }
     const PanoImageEntry *Item(PanoCell cell) const { return Item(cell.col, cell.row); }
+    // Calls visit(col, row, entry) for every valid cell, row by row.
+    template <typename Visit> void ForEachPhoto(Visit visit)
+    {
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < cols; ++col)
+                if (PanoImageEntry *entry = Item(col, row))
+                    visit(col, row, *entry);
+    }
     // The neighbour pairs of the layout in visiting order: consecutive photos
     // of a row or a column; of a ring, ending with its last photo and its
     // first; of a grid, the horizontal pairs row by row, then the vertical

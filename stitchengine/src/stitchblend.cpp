@@ -57,73 +57,63 @@ int CStitchBlend::SaveWorkFiles(std::vector<SavedEntryWork> &saved)
 {
     PanoImageGrid &grid = engine->grid;
     saved.assign(std::size_t(grid.cols) * std::size_t(grid.rows), SavedEntryWork {});
-    for (int row = 0; row < grid.rows; ++row) {
-        for (int col = 0; col < grid.cols; ++col) {
-            PanoImageEntry *entry = grid.Item(col, row);
-            if (!entry)
-                continue;
-            SavedEntryWork &work = saved[std::size_t(row) * grid.cols + col];
-            work.placement = entry->placement;
-            work.downSeamRect = entry->downSeamRect;
-            work.wrapRect = entry->wrapRect;
-            const auto from = entry->WorkFiles();
-            const auto to = work.WorkFiles();
-            for (std::size_t i = 0; i < from.size(); ++i) {
-                *to[i] = *from[i];
-                *from[i] = -1;
-            }
-            work.seam = std::move(entry->seam);
-            work.downSeam = std::move(entry->downSeam);
-            entry->seam.clear();
-            entry->downSeam.clear();
+    grid.ForEachPhoto([&](int col, int row, PanoImageEntry &entry) {
+        SavedEntryWork &work = saved[std::size_t(row) * grid.cols + col];
+        work.placement = entry.placement;
+        work.downSeamRect = entry.downSeamRect;
+        work.wrapRect = entry.wrapRect;
+        const auto from = entry.WorkFiles();
+        const auto to = work.WorkFiles();
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            *to[i] = *from[i];
+            *from[i] = -1;
         }
-    }
+        work.seam = std::move(entry.seam);
+        work.downSeam = std::move(entry.downSeam);
+        entry.seam.clear();
+        entry.downSeam.clear();
+    });
     return PanoOk;
 }
 
 void CStitchBlend::RestoreWorkFiles(std::vector<SavedEntryWork> &saved)
 {
     PanoImageGrid &grid = engine->grid;
-    for (int row = 0; row < grid.rows; ++row) {
-        for (int col = 0; col < grid.cols; ++col) {
-            PanoImageEntry *entry = grid.Item(col, row);
-            const std::size_t index = std::size_t(row) * grid.cols + col;
-            if (!entry || index >= saved.size())
-                continue;
-            SavedEntryWork &work = saved[index];
-            engine->RemoveEntryCacheFiles(*entry);
-            const auto from = work.WorkFiles();
-            const auto to = entry->WorkFiles();
-            for (std::size_t i = 0; i < from.size(); ++i)
-                *to[i] = *from[i];
-            entry->placement = work.placement;
-            entry->downSeamRect = work.downSeamRect;
-            entry->wrapRect = work.wrapRect;
-            entry->seam = std::move(work.seam);
-            entry->downSeam = std::move(work.downSeam);
-            work = SavedEntryWork {};
-        }
-    }
+    grid.ForEachPhoto([&](int col, int row, PanoImageEntry &entry) {
+        const std::size_t index = std::size_t(row) * grid.cols + col;
+        if (index >= saved.size())
+            return;
+        SavedEntryWork &work = saved[index];
+        engine->RemoveEntryCacheFiles(entry);
+        const auto from = work.WorkFiles();
+        const auto to = entry.WorkFiles();
+        for (std::size_t i = 0; i < from.size(); ++i)
+            *to[i] = *from[i];
+        entry.placement = work.placement;
+        entry.downSeamRect = work.downSeamRect;
+        entry.wrapRect = work.wrapRect;
+        entry.seam = std::move(work.seam);
+        entry.downSeam = std::move(work.downSeam);
+        work = SavedEntryWork {};
+    });
 }
 
 void CStitchBlend::DiscardSavedWorkFiles(std::vector<SavedEntryWork> &saved)
 {
     PanoImageGrid &grid = engine->grid;
-    for (int row = 0; row < grid.rows; ++row) {
-        for (int col = 0; col < grid.cols; ++col) {
-            const std::size_t index = std::size_t(row) * grid.cols + col;
-            if (!grid.Item(col, row) || index >= saved.size())
-                continue;
-            SavedEntryWork &work = saved[index];
-            for (std::int32_t *number : work.WorkFiles()) {
-                if (*number >= 0)
-                    engine->RemoveCacheFile(*number);
-                *number = -1;
-            }
-            work.seam.clear();
-            work.downSeam.clear();
+    grid.ForEachPhoto([&](int col, int row, PanoImageEntry &) {
+        const std::size_t index = std::size_t(row) * grid.cols + col;
+        if (index >= saved.size())
+            return;
+        SavedEntryWork &work = saved[index];
+        for (std::int32_t *number : work.WorkFiles()) {
+            if (*number >= 0)
+                engine->RemoveCacheFile(*number);
+            *number = -1;
         }
-    }
+        work.seam.clear();
+        work.downSeam.clear();
+    });
 }
 
 int CStitchBlend::CreateCanvas(std::unique_ptr<CImage> &image, CMask &mask, const RECT &rect, bool &locked)

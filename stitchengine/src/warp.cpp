@@ -111,130 +111,123 @@ const CVector3 &CRingColumnRays::Next()
     return m_ray;
 }
 
-int CStitchBlend::WarpImage(const CImage &source, const PanoImageEntry &entry, int cell,
-    std::unique_ptr<CImage> &warped, CMask &mask, bool &locked, int progressFrom, int progressTo)
+namespace {
+
+// What every warp does around its walk: progress at the start, the warped
+// image and mask, the walk itself (false when cancelled), progress at the end.
+template <typename Walk>
+int RunWarp(CStitchBlend &blend, const CImage &source, const PanoImageEntry &entry, int cell, int offset,
+    std::unique_ptr<CImage> &warped, CMask &mask, bool &locked, int progressFrom, int progressTo, Walk walk)
 {
     if (PanoProgress(unsigned(progressFrom)))
         return PanoCancelled;
-    const CImagePlacement &placement = placements[std::size_t(cell)];
-    if (const int code = CreateCanvas(warped, mask, placement.rect, locked); code != PanoOk)
+    const CImagePlacement &placement = blend.placements[std::size_t(cell)];
+    if (const int code = blend.CreateCanvas(warped, mask, placement.rect, locked); code != PanoOk)
         return code;
-
-    const int layout = engine->grid.layout;
-    const bool ring = layout == PanoLayoutRing && ringAxis;
-    // The brightness offsets of a plain row are taken care of by its seams.
-    const int offset = layout == PanoLayoutRing || layout == PanoLayoutGrid ? entry.brightnessOffset : 0;
-    WarpContext warp(source, entry, placement.rect, engine->focal / PanoLevelScale(level), offset, *warped, mask);
-    const auto &m = warp.m;
-    bool completed;
-    if (ring) {
-        std::array<CRingColumnRays, stripWidth> rays;
-        completed = WalkStrips(
-            placement, true, placement.rect, progressFrom, progressTo,
-            [&](int k, int c, int first, int last) {
-                const PanoAngleSpan &angles = placement.ColAngle(c);
-                rays[std::size_t(k)].Start(
-                    c / radius, radius, first, last, *ringAxis, angles.startAngle, angles.endAngle);
-            },
-            [&](int k, int c, int r) { warp.DrawRay(c, r, rays[std::size_t(k)].Next()); });
-    } else {
-        // u = Mᵀ (R sin theta, r, -R cos theta), theta = c / R: a part
-        // constant along the column plus r times the camera's second row.
-        std::array<CVector3, stripWidth> base;
-        completed = WalkStrips(
-            placement, true, placement.rect, progressFrom, progressTo,
-            [&](int k, int c, int, int) {
-                const double theta = c / radius;
-                const double s = radius * std::sin(theta), t = -radius * std::cos(theta);
-                base[std::size_t(k)]
-                    = CVector3 { m[0][0] * s + m[2][0] * t, m[0][1] * s + m[2][1] * t, m[0][2] * s + m[2][2] * t };
-            },
-            [&](int k, int c, int r) {
-                const CVector3 &b = base[std::size_t(k)];
-                warp.Draw(c, r, b.x + r * m[1][0], b.y + r * m[1][1], b.z + r * m[1][2]);
-            });
-    }
-    if (!completed)
+    WarpContext warp(
+        source, entry, placement.rect, blend.engine->focal / PanoLevelScale(blend.level), offset, *warped, mask);
+    if (!walk(placement, warp))
         return PanoCancelled;
     return PanoProgress(unsigned(progressTo)) ? PanoCancelled : PanoOk;
+}
+
+// The cylinders of rows (about the y axis, byColumns) and of columns (about
+// the x axis). Canvas line l (a column of a row, a row of a column) lies at
+// angle theta = l / R round the axis, and its pixel at position a along the
+// axis looks along R sin theta e_turn + a e_axis - R cos theta e_z. In the
+// camera's frame u = Mᵀ ray is then a part constant along the line plus a
+// times the camera's row for the axis.
+bool WalkCylinder(const CImagePlacement &placement, WarpContext &warp, bool byColumns, double radius, int progressFrom,
+    int progressTo)
+{
+    const auto &m = warp.m;
+    const int turn = byColumns ? 0 : 1, axis = byColumns ? 1 : 0;
+    // Copied out: the pixels written could otherwise be the camera's bytes.
+    const double ax = m[axis][0], ay = m[axis][1], az = m[axis][2];
+    std::array<CVector3, stripWidth> base;
+    return WalkStrips(
+        placement, byColumns, placement.rect, progressFrom, progressTo,
+        [&](int k, int line, int, int) {
+            const double theta = line / radius;
+            const double s = radius * std::sin(theta), t = -radius * std::cos(theta);
+            base[std::size_t(k)]
+                = CVector3 { m[turn][0] * s + m[2][0] * t, m[turn][1] * s + m[2][1] * t, m[turn][2] * s + m[2][2] * t };
+        },
+        [&](int k, int line, int along) {
+            const CVector3 &b = base[std::size_t(k)];
+            warp.Draw(byColumns ? line : along, byColumns ? along : line, b.x + along * ax, b.y + along * ay,
+                b.z + along * az);
+        });
+}
+
+} // namespace
+
+int CStitchBlend::WarpImage(const CImage &source, const PanoImageEntry &entry, int cell,
+    std::unique_ptr<CImage> &warped, CMask &mask, bool &locked, int progressFrom, int progressTo)
+{
+    const int layout = engine->grid.layout;
+    // The brightness offsets of a plain row are taken care of by its seams.
+    const int offset = layout == PanoLayoutRing || layout == PanoLayoutGrid ? entry.brightnessOffset : 0;
+    return RunWarp(*this, source, entry, cell, offset, warped, mask, locked, progressFrom, progressTo,
+        [&](const CImagePlacement &placement, WarpContext &warp) {
+            if (layout != PanoLayoutRing || !ringAxis)
+                return WalkCylinder(placement, warp, true, radius, progressFrom, progressTo);
+            std::array<CRingColumnRays, stripWidth> rays;
+            return WalkStrips(
+                placement, true, placement.rect, progressFrom, progressTo,
+                [&](int k, int c, int first, int last) {
+                    const PanoAngleSpan &angles = placement.ColAngle(c);
+                    rays[std::size_t(k)].Start(
+                        c / radius, radius, first, last, *ringAxis, angles.startAngle, angles.endAngle);
+                },
+                [&](int k, int c, int r) { warp.DrawRay(c, r, rays[std::size_t(k)].Next()); });
+        });
 }
 
 int CStitchBlend::WarpColumnImage(const CImage &source, const PanoImageEntry &entry, int cell,
     std::unique_ptr<CImage> &warped, CMask &mask, bool &locked, int progressFrom, int progressTo)
 {
-    if (PanoProgress(unsigned(progressFrom)))
-        return PanoCancelled;
-    const CImagePlacement &placement = placements[std::size_t(cell)];
-    if (const int code = CreateCanvas(warped, mask, placement.rect, locked); code != PanoOk)
-        return code;
-
-    WarpContext warp(source, entry, placement.rect, engine->focal / PanoLevelScale(level), 0, *warped, mask);
-    const auto &m = warp.m;
-    // u = Mᵀ (c, R sin theta, -R cos theta), theta = r / R: a part constant
-    // along the row plus c times the camera's first row.
-    std::array<CVector3, stripWidth> base;
-    const bool completed = WalkStrips(
-        placement, false, placement.rect, progressFrom, progressTo,
-        [&](int k, int r, int, int) {
-            const double theta = r / radius;
-            const double s = radius * std::sin(theta), t = -radius * std::cos(theta);
-            base[std::size_t(k)]
-                = CVector3 { m[1][0] * s + m[2][0] * t, m[1][1] * s + m[2][1] * t, m[1][2] * s + m[2][2] * t };
-        },
-        [&](int k, int r, int c) {
-            const CVector3 &b = base[std::size_t(k)];
-            warp.Draw(c, r, b.x + c * m[0][0], b.y + c * m[0][1], b.z + c * m[0][2]);
+    return RunWarp(*this, source, entry, cell, 0, warped, mask, locked, progressFrom, progressTo,
+        [&](const CImagePlacement &placement, WarpContext &warp) {
+            return WalkCylinder(placement, warp, false, radius, progressFrom, progressTo);
         });
-    if (!completed)
-        return PanoCancelled;
-    return PanoProgress(unsigned(progressTo)) ? PanoCancelled : PanoOk;
 }
 
 int CStitchBlend::WarpGridImage(const CImage &source, const PanoImageEntry &entry, int cell,
     std::unique_ptr<CImage> &warped, CMask &mask, bool &locked, int progressFrom, int progressTo)
 {
-    if (PanoProgress(unsigned(progressFrom)))
-        return PanoCancelled;
-    const CImagePlacement &placement = placements[std::size_t(cell)];
-    const RECT &rect = placement.rect;
-    if (const int code = CreateCanvas(warped, mask, rect, locked); code != PanoOk)
-        return code;
-
     const CProjection projection(engine->grid.layout, engine->renderMode);
-    WarpContext warp(source, entry, rect, engine->focal / PanoLevelScale(level), 0, *warped, mask);
-    bool completed;
-    if (projection.surface == CProjection::Sphere) {
-        // The ray of (c, r) is R (cos lat sin lon, sin lat, -cos lat cos lon)
-        // with lon = c / R and lat = r / R, as CProjection::SphereToRay has
-        // it: the latitudes' sines and cosines are taken once per row.
-        std::vector<double> cosLat, sinLat;
-        for (int r = rect.top; r < rect.bottom; ++r) {
-            cosLat.push_back(std::cos(r / radius));
-            sinLat.push_back(std::sin(r / radius));
-        }
-        std::array<double, stripWidth> sinLon, cosLon;
-        completed = WalkStrips(
-            placement, true, placement.rect, progressFrom, progressTo,
-            [&](int k, int c, int, int) {
-                sinLon[std::size_t(k)] = std::sin(c / radius);
-                cosLon[std::size_t(k)] = std::cos(c / radius);
-            },
-            [&](int k, int c, int r) {
-                const double cl = cosLat[std::size_t(r - rect.top)];
-                warp.DrawRay(c, r,
-                    CVector3 { radius * (cl * sinLon[std::size_t(k)]), radius * sinLat[std::size_t(r - rect.top)],
-                        radius * (-cl * cosLon[std::size_t(k)]) });
-            });
-    } else {
-        completed = WalkStrips(
-            placement, true, placement.rect, progressFrom, progressTo, [](int, int, int, int) {},
-            [&](int, int c, int r) {
-                CVector3 ray;
-                projection.PanoToRay(CVector3 { double(c), double(r), radius }, ray);
-                warp.DrawRay(c, r, ray);
-            });
-    }
-    if (!completed)
-        return PanoCancelled;
-    return PanoProgress(unsigned(progressTo)) ? PanoCancelled : PanoOk;
+    return RunWarp(*this, source, entry, cell, 0, warped, mask, locked, progressFrom, progressTo,
+        [&](const CImagePlacement &placement, WarpContext &warp) {
+            if (projection.surface != CProjection::Sphere)
+                return WalkStrips(
+                    placement, true, placement.rect, progressFrom, progressTo, [](int, int, int, int) {},
+                    [&](int, int c, int r) {
+                        CVector3 ray;
+                        projection.PanoToRay(CVector3 { double(c), double(r), radius }, ray);
+                        warp.DrawRay(c, r, ray);
+                    });
+            // The ray of (c, r) is R (cos lat sin lon, sin lat, -cos lat cos lon)
+            // with lon = c / R and lat = r / R, as CProjection::SphereToRay has
+            // it: the latitudes' sines and cosines are taken once per row.
+            const RECT &rect = placement.rect;
+            std::vector<double> cosLat, sinLat;
+            for (int r = rect.top; r < rect.bottom; ++r) {
+                cosLat.push_back(std::cos(r / radius));
+                sinLat.push_back(std::sin(r / radius));
+            }
+            std::array<double, stripWidth> sinLon, cosLon;
+            return WalkStrips(
+                placement, true, rect, progressFrom, progressTo,
+                [&](int k, int c, int, int) {
+                    sinLon[std::size_t(k)] = std::sin(c / radius);
+                    cosLon[std::size_t(k)] = std::cos(c / radius);
+                },
+                [&](int k, int c, int r) {
+                    const double cl = cosLat[std::size_t(r - rect.top)];
+                    warp.DrawRay(c, r,
+                        CVector3 { radius * (cl * sinLon[std::size_t(k)]), radius * sinLat[std::size_t(r - rect.top)],
+                            radius * (-cl * cosLon[std::size_t(k)]) });
+                });
+        });
 }

@@ -19,9 +19,7 @@ CMatrix3 rotationAbout(double x, double y, double z, double angle)
 {
     CVector3 axis { x, y, z };
     axis.Normalize();
-    CMatrix3 r;
-    r.SetRotation(axis, angle);
-    return r;
+    return CMatrix3::Rotation(axis, angle);
 }
 
 PlanarSwitch::PlanarSwitch(bool on)

@@ -50,15 +50,6 @@ CVector3 transform(const CMatrix3 &m, const CVector3 &v)
     return out;
 }
 
-bool finite(const CMatrix3 &m)
-{
-    for (const auto &row : m.m)
-        for (double v : row)
-            if (!std::isfinite(v))
-                return false;
-    return true;
-}
-
 // A camera turned right by yaw and down by pitch, the world's up being +y:
 // the true camera of a photo in these tests.
 CMatrix3 view(double yaw, double pitch)
@@ -445,7 +436,7 @@ void TestCameras::knownViews()
         QVERIFY2(error < 0.1 * degree, qPrintable(QStringLiteral("axis in photo %1: %2").arg(i).arg(error / degree)));
     }
     for (const PanoImageEntry &entry : entries)
-        QVERIFY(finite(entry.camera));
+        QVERIFY(entry.camera.IsFinite());
 }
 
 void TestCameras::ringCloses()
@@ -515,7 +506,7 @@ void TestCameras::gridCellWithoutNeighbours()
     QCOMPARE(engine.grid.entries[2].camera, rotationAbout(0, 1, 0, 0));
     // Nothing predicts it in the relaxation either: it stays a rotation.
     QCOMPARE(geometry.Solve(), 0);
-    QVERIFY(finite(engine.grid.entries[1].camera));
+    QVERIFY(engine.grid.entries[1].camera.IsFinite());
     QCOMPARE_LT(std::fabs(engine.grid.entries[1].camera.m[1][1] - engine.grid.entries[2].camera.m[1][1]), 1e-12);
 }
 

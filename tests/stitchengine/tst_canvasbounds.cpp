@@ -30,6 +30,29 @@ QRect fromRect(const RECT &r)
     return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
 }
 
+// The bounds of a canvas whose full turn is 1000 pixels (radius 159.15),
+// with room for the placements of `photos` photos.
+struct TurnOf1000
+{
+    TurnOf1000(int layout, int photos)
+        : placements(std::size_t(photos))
+        , bounds(&canvas, &placements, &Prepared(engine, layout), 0)
+    {
+    }
+
+    static PanoEngine &Prepared(PanoEngine &engine, int layout)
+    {
+        engine.grid.layout = layout;
+        engine.focal = 1000.0 / (2 * pi);
+        return engine;
+    }
+
+    PanoEngine engine;
+    RECT canvas {};
+    std::vector<CImagePlacement> placements;
+    CCanvasBounds bounds;
+};
+
 // Where canvas pixel (c, r) comes from in a photo, as the warps map it:
 // false when it shows nothing of the photo's camera.
 bool sourceOf(const PanoEngine &engine, const PanoImageEntry &entry, double radius, int c, int r, double &x, double &y)
@@ -170,12 +193,8 @@ void TestCanvasBounds::toCanvasPoint()
     QFETCH(double, x);
     QFETCH(double, y);
     QFETCH(QPoint, expected);
-    PanoEngine engine;
-    engine.grid.layout = layout;
-    engine.focal = 1000.0 / (2 * pi);
-    RECT canvas {};
-    std::vector<CImagePlacement> placements;
-    const CCanvasBounds bounds(&canvas, &placements, &engine, 0);
+    const TurnOf1000 turn(layout, 0);
+    const CCanvasBounds &bounds = turn.bounds;
     QCOMPARE(bounds.perimeter, 1000);
     PanoSpan extent;
     const POINT p = bounds.ToCanvasPoint(CVector3 { x, y, bounds.radius }, extent);
@@ -189,12 +208,8 @@ void TestCanvasBounds::straddle()
 {
     // A point 3 px left of column 0 stays there unless its photo's extent
     // straddles more than half the turn.
-    PanoEngine engine;
-    engine.grid.layout = PanoLayoutRing;
-    engine.focal = 1000.0 / (2 * pi);
-    RECT canvas {};
-    std::vector<CImagePlacement> placements;
-    const CCanvasBounds bounds(&canvas, &placements, &engine, 0);
+    const TurnOf1000 turn(PanoLayoutRing, 0);
+    const CCanvasBounds &bounds = turn.bounds;
     for (int far : { 400, 600 }) {
         CCanvasBounds::Outline outline;
         for (double x : { -3.0, double(far) })
@@ -210,11 +225,8 @@ void TestCanvasBounds::gapsAreFilled()
 {
     // The boundary of a 21 x 11 rectangle with a point every second or third
     // pixel: the spans still cover it all.
-    PanoEngine engine;
-    engine.grid.layout = PanoLayoutRow;
-    RECT canvas {};
-    std::vector<CImagePlacement> placements(1);
-    const CCanvasBounds bounds(&canvas, &placements, &engine, 0);
+    TurnOf1000 turn(PanoLayoutRow, 1);
+    std::vector<CImagePlacement> &placements = turn.placements;
     CCanvasBounds::Outlines outlines(1);
     std::vector<POINT> &points = outlines[0].points;
     for (int x = 0; x < 20; x += 2)
@@ -225,9 +237,9 @@ void TestCanvasBounds::gapsAreFilled()
         points.push_back(POINT { x + 5, 17 });
     for (int y = 10; y > 0; y -= 3)
         points.push_back(POINT { 5, y + 7 });
-    bounds.OutlineRects(outlines, placements);
-    QCOMPARE(fromRect(canvas), QRect(5, 7, 21, 11));
-    bounds.RasterizeOutlines(outlines, placements);
+    turn.bounds.OutlineRects(outlines, placements);
+    QCOMPARE(fromRect(turn.canvas), QRect(5, 7, 21, 11));
+    turn.bounds.RasterizeOutlines(outlines, placements);
     const CImagePlacement &placement = placements[0];
     for (int y = 7; y < 18; ++y) {
         QCOMPARE(placement.RowSpan(y).min, 5);
@@ -241,23 +253,18 @@ void TestCanvasBounds::gapsAreFilled()
 
 void TestCanvasBounds::ringCanvasIsCutToTheTurn()
 {
-    PanoEngine engine;
-    engine.grid.layout = PanoLayoutRing;
-    engine.focal = 1000.0 / (2 * pi);
-    RECT canvas {};
-    std::vector<CImagePlacement> placements(2);
-    const CCanvasBounds bounds(&canvas, &placements, &engine, 0);
+    TurnOf1000 turn(PanoLayoutRing, 2);
     CCanvasBounds::Outlines outlines(2);
     outlines[0].points = { POINT { -10, 5 }, POINT { 300, 40 } };
     outlines[1].points = { POINT { 800, 0 }, POINT { 1100, 30 } };
-    bounds.OutlineRects(outlines, placements);
-    QCOMPARE(fromRect(canvas), QRect(QPoint(0, 0), QPoint(999, 40)));
-    QCOMPARE(fromRect(placements[1].rect), QRect(QPoint(800, 0), QPoint(1100, 30)));
+    turn.bounds.OutlineRects(outlines, turn.placements);
+    QCOMPARE(fromRect(turn.canvas), QRect(QPoint(0, 0), QPoint(999, 40)));
+    QCOMPARE(fromRect(turn.placements[1].rect), QRect(QPoint(800, 0), QPoint(1100, 30)));
 
     // A row is not cut.
-    engine.grid.layout = PanoLayoutRow;
-    bounds.OutlineRects(outlines, placements);
-    QCOMPARE(fromRect(canvas), QRect(QPoint(-10, 0), QPoint(1100, 40)));
+    turn.engine.grid.layout = PanoLayoutRow;
+    turn.bounds.OutlineRects(outlines, turn.placements);
+    QCOMPARE(fromRect(turn.canvas), QRect(QPoint(-10, 0), QPoint(1100, 40)));
 }
 
 void TestCanvasBounds::footprints_data()

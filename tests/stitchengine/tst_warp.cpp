@@ -90,6 +90,31 @@ std::uint8_t ramp(int x, int y, int c)
     return std::uint8_t(c == 0 ? x : c == 1 ? y : 77);
 }
 
+// One 120 x 90 ramp photo of a row looking ahead, its footprint laid out.
+struct OnePhoto
+{
+    OnePhoto()
+        : blend(&engine, 0)
+    {
+        engine.focal = 150.0;
+        makePhotos(engine, PanoLayoutRow, 1, 1, 120, 90);
+        layOut(blend);
+        makeImage(source, 120, 90, channels(ramp));
+    }
+
+    int Warp(int progressFrom, int progressTo)
+    {
+        return blend.WarpImage(source, engine.grid.entries[0], 0, warped, mask, locked, progressFrom, progressTo);
+    }
+
+    PanoEngine engine;
+    CStitchBlend blend;
+    CImage source;
+    std::unique_ptr<CImage> warped;
+    CMask mask;
+    bool locked = false;
+};
+
 double psnr(double squaredError, std::int64_t samples)
 {
     const double mse = squaredError / double(samples);
@@ -349,43 +374,24 @@ void TestWarp::cameraLookingAway()
     // The footprint of a photo looking ahead, warped with a camera turned
     // round: every ray lies behind it, and nothing is drawn.
     EngineFixture fixture;
-    PanoEngine engine;
-    engine.focal = 150.0;
-    makePhotos(engine, PanoLayoutRow, 1, 1, 120, 90);
-    CStitchBlend blend(&engine, 0);
-    layOut(blend);
-    engine.grid.entries[0].camera = rotationAbout(0, 1, 0, pi);
-    CImage source;
-    QVERIFY(makeImage(source, 120, 90, channels(ramp)));
-    std::unique_ptr<CImage> warped;
-    CMask mask;
-    bool locked = false;
-    QCOMPARE(blend.WarpImage(source, engine.grid.entries[0], 0, warped, mask, locked, 0, 100), 0);
-    const RECT bounding = mask.BoundingRect();
-    QCOMPARE(bounding.right, 0); // an empty mask's rectangle
+    OnePhoto photo;
+    photo.engine.grid.entries[0].camera = rotationAbout(0, 1, 0, pi);
+    QCOMPARE(photo.Warp(0, 100), 0);
+    QCOMPARE(photo.mask.BoundingRect().right, 0); // an empty mask's rectangle
 }
 
 void TestWarp::cancelled()
 {
     EngineFixture fixture;
-    PanoEngine engine;
-    engine.focal = 150.0;
-    makePhotos(engine, PanoLayoutRow, 1, 1, 120, 90);
-    CStitchBlend blend(&engine, 0);
-    layOut(blend);
-    CImage source;
-    QVERIFY(makeImage(source, 120, 90, channels(ramp)));
-    std::unique_ptr<CImage> warped;
-    CMask mask;
-    bool locked = false;
+    OnePhoto photo;
     // At the first report: nothing is made.
     fixture.cancelAt(30);
-    QCOMPARE(blend.WarpImage(source, engine.grid.entries[0], 0, warped, mask, locked, 30, 60), -1);
-    QVERIFY(!warped && !locked);
+    QCOMPARE(photo.Warp(30, 60), -1);
+    QVERIFY(!photo.warped && !photo.locked);
     // Halfway through the columns: what was made stays the caller's.
     fixture.cancelAt(45);
-    QCOMPARE(blend.WarpImage(source, engine.grid.entries[0], 0, warped, mask, locked, 30, 60), -1);
-    QVERIFY(warped && locked && !mask.IsEmpty());
+    QCOMPARE(photo.Warp(30, 60), -1);
+    QVERIFY(photo.warped && photo.locked && !photo.mask.IsEmpty());
     QCOMPARE(fixture.reports.back(), 45u);
 }
 
@@ -394,21 +400,11 @@ void TestWarp::footprintTooLarge()
     // Footprints beyond what memory (or 32 bits) can hold: -2, nothing
     // handed out, no abort.
     EngineFixture fixture;
-    PanoEngine engine;
-    engine.focal = 150.0;
-    makePhotos(engine, PanoLayoutRow, 1, 1, 120, 90);
-    CStitchBlend blend(&engine, 0);
-    blend.SetPerimeter();
-    CImage source;
-    QVERIFY(makeImage(source, 120, 90, channels(ramp)));
+    OnePhoto photo;
     for (const RECT rect : { RECT { 0, 0, 200000, 200000 }, RECT { -2000000000, 0, 2000000000, 10 } }) {
-        blend.placements.assign(1, CImagePlacement {});
-        blend.placements[0].rect = rect;
-        std::unique_ptr<CImage> warped;
-        CMask mask;
-        bool locked = false;
-        QCOMPARE(blend.WarpGridImage(source, engine.grid.entries[0], 0, warped, mask, locked, 0, 100), -2);
-        QVERIFY(!warped && !locked && mask.IsEmpty());
+        photo.blend.placements[0].rect = rect;
+        QCOMPARE(photo.Warp(0, 100), -2);
+        QVERIFY(!photo.warped && !photo.locked && photo.mask.IsEmpty());
     }
 }
 
