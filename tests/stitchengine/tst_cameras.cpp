@@ -3,8 +3,10 @@
 #include "enginefixture.h"
 #include "globalgeometry.h"
 #include "pairfitter.h"
+#include "panoaligner.h"
 #include "panoengine.h"
 #include "projection.h"
+#include "syntheticscene.h"
 
 #include <cmath>
 #include <numbers>
@@ -102,6 +104,39 @@ double longitude(const CVector3 &ray)
     return std::atan2(ray.x, -ray.z);
 }
 
+// The cameras are the true ones up to a turn of the whole: every relative
+// rotation within tolerance, and the frame's axis where the layout puts it:
+// a row turns about the world's vertical, which becomes up (y); a grid's up
+// is the mean of its photos' up directions; a column's x axis the mean of
+// its photos' x axes.
+void checkCameras(const PanoEngine &engine, const std::vector<CMatrix3> &truth, double tolerance)
+{
+    const std::vector<PanoImageEntry> &entries = engine.grid.entries;
+    for (std::size_t i = 1; i < truth.size(); ++i) {
+        const double error = angleBetween(
+            product(transposed(entries[0].camera), entries[i].camera), product(transposed(truth[0]), truth[i]));
+        QVERIFY2(error < tolerance, qPrintable(QStringLiteral("photo %1: %2 degrees").arg(i).arg(error / degree)));
+    }
+    const int layout = engine.grid.layout;
+    const int axisIndex = layout == PanoLayoutColumn ? 0 : 1;
+    CVector3 expected { 0, 1, 0 };
+    if (layout == PanoLayoutColumn || layout == PanoLayoutGrid) {
+        expected = CVector3 {};
+        for (const CMatrix3 &camera : truth) {
+            CVector3 column;
+            camera.Column(axisIndex, column);
+            expected = CVector3 { expected.x + column.x, expected.y + column.y, expected.z + column.z };
+        }
+    }
+    const CVector3 unit = axisIndex == 0 ? CVector3 { 1, 0, 0 } : CVector3 { 0, 1, 0 };
+    for (std::size_t i = 0; i < truth.size(); ++i) {
+        const double error
+            = angleBetween(transform(transposed(entries[i].camera), unit), transform(transposed(truth[i]), expected));
+        QVERIFY2(error < tolerance, qPrintable(QStringLiteral("axis in photo %1: %2").arg(i).arg(error / degree)));
+        QVERIFY(entries[i].camera.IsFinite());
+    }
+}
+
 } // namespace
 
 class TestCameras : public QObject
@@ -124,6 +159,8 @@ private slots:
     void planarChains();
     void knownViews_data();
     void knownViews();
+    void renderedViews_data();
+    void renderedViews();
     void ringCloses();
     void closedRingKeepsFocal();
     void gridCellWithoutNeighbours();
@@ -408,35 +445,55 @@ void TestCameras::knownViews()
     fitFromTruth(engine, truth, focal);
     QCOMPARE(CGlobalGeometry(&engine).Solve(), 0);
 
-    // The same cameras up to a turn of the whole: every relative rotation
-    // within 0.1 degree.
-    const std::vector<PanoImageEntry> &entries = engine.grid.entries;
-    for (std::size_t i = 1; i < truth.size(); ++i) {
-        const double error = angleBetween(
-            product(transposed(entries[0].camera), entries[i].camera), product(transposed(truth[0]), truth[i]));
-        QVERIFY2(error < 0.1 * degree, qPrintable(QStringLiteral("photo %1: %2 degrees").arg(i).arg(error / degree)));
+    checkCameras(engine, truth, 0.1 * degree);
+}
+
+void TestCameras::renderedViews_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("count");
+    QTest::newRow("row of five") << int(PanoLayoutRow) << 5;
+    // The alignment estimates the ring's focal length a few percent long
+    // (the photos' edges stand for less than their share of the turn);
+    // closing the ring finds the right one, and the cameras follow it.
+    QTest::newRow("ring of twelve") << int(PanoLayoutRing) << 12;
+}
+
+void TestCameras::renderedViews()
+{
+    // Views of a textured sphere round the camera, turned by known rotations
+    // (20 degrees of yaw apart and 5 down for the row, 30 degrees apart for
+    // the ring), registered from their pixels, then given their cameras.
+    QFETCH(int, layout);
+    QFETCH(int, count);
+    EngineFixture fixture;
+    const bool ring = layout == PanoLayoutRing;
+    const double focal = 600.0, step = (ring ? 30 : 20) * degree;
+    const int period = int(std::lround(2 * pi * focal / 12)) * 12;
+    const SyntheticScene scene(43, 12, period);
+    std::vector<CMatrix3> truth;
+    QList<PixelSource> pictures;
+    for (int i = 0; i < count; ++i) {
+        truth.push_back(view(i * step, ring ? 0.0 : 5 * degree));
+        pictures << scene.Sphere(truth.back(), focal, 640, 480, period / (2 * pi));
     }
-    // The frame's axis: a row turns about the world's vertical, which becomes
-    // up (y); a grid's up is the mean of its photos' up directions; a
-    // column's x axis the mean of its photos' x axes.
-    const int axisIndex = layout == PanoLayoutColumn ? 0 : 1;
-    CVector3 expected { 0, 1, 0 };
-    if (layout != PanoLayoutRow) {
-        expected = CVector3 {};
-        for (const CMatrix3 &camera : truth) {
-            CVector3 column;
-            camera.Column(axisIndex, column);
-            expected = CVector3 { expected.x + column.x, expected.y + column.y, expected.z + column.z };
-        }
+    PanoEngine engine;
+    // The row is registered at its known focal length; the ring finds its own.
+    engine.modelMode = ring ? PanoModelRotation : PanoModelRotationGivenFocal;
+    engine.focal = focal;
+    QCOMPARE(fixture.loadGrid(engine, pictures, 640, 480, layout, count, 1, 0), 0);
+    CPanoAligner aligner(&engine);
+    QCOMPARE(PanoAlign(aligner), 0);
+    CGlobalGeometry geometry(&engine);
+    if (ring) {
+        CVector3 axis;
+        double angle = 0.0;
+        QCOMPARE(geometry.SolveRing(axis, angle, engine.workLevel), 0);
+        QVERIFY2(std::fabs(engine.focal / focal - 1.0) < 0.01, qPrintable(QString::number(engine.focal)));
+    } else {
+        QCOMPARE(geometry.Solve(), 0);
     }
-    const CVector3 unit = axisIndex == 0 ? CVector3 { 1, 0, 0 } : CVector3 { 0, 1, 0 };
-    for (std::size_t i = 0; i < truth.size(); ++i) {
-        const double error
-            = angleBetween(transform(transposed(entries[i].camera), unit), transform(transposed(truth[i]), expected));
-        QVERIFY2(error < 0.1 * degree, qPrintable(QStringLiteral("axis in photo %1: %2").arg(i).arg(error / degree)));
-    }
-    for (const PanoImageEntry &entry : entries)
-        QVERIFY(entry.camera.IsFinite());
+    checkCameras(engine, truth, 0.1 * degree);
 }
 
 void TestCameras::ringCloses()
