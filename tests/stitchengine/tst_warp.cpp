@@ -6,6 +6,7 @@
 #include "panoengine.h"
 #include "projection.h"
 #include "stitchblend.h"
+#include "syntheticscene.h"
 #include "warpsampler.h"
 
 #include <cmath>
@@ -528,12 +529,11 @@ void TestWarp::planarWithoutLeftNeighbour()
 
 void TestWarp::planarRenderReproducesTheScene()
 {
-    // Four crops of one scene at known offsets, their cameras those offsets:
-    // inside the crop rectangle the planar render shows the scene again.
+    // Four crops of the textured scene at known offsets, their cameras those
+    // offsets: inside the crop rectangle the planar render shows the scene
+    // again.
     EngineFixture fixture;
-    const Pixel scene = [](int x, int y, int c) {
-        return std::uint8_t(128 + 60 * std::sin(x / 7.0 + c) * std::cos(y / 5.0) + 30 * std::sin((x + y) / 23.0));
-    };
+    const SyntheticScene scene(5);
     const QPoint offsets[4] = { { 0, 0 }, { 120, 3 }, { 2, 90 }, { 121, 92 } };
     PanoEngine engine;
     engine.modelMode = PanoModelPlanar;
@@ -543,8 +543,7 @@ void TestWarp::planarRenderReproducesTheScene()
     for (int i = 0; i < 4; ++i) {
         const QString path = QStringLiteral("crop%1").arg(i);
         const QPoint o = offsets[i];
-        fixture.addRawDib(
-            path, makeDib(180, 130, channels([&](int x, int y, int c) { return scene(x + o.x(), y + o.y(), c); })));
+        fixture.addRawDib(path, makeDib(180, 130, scene.Crop(o.x(), o.y())));
         PanoImageEntry &entry = engine.grid.entries[std::size_t(i)];
         entry.sourcePath = path;
         entry.levels.assign(1, nullptr);
@@ -568,8 +567,10 @@ void TestWarp::planarRenderReproducesTheScene()
     std::int64_t samples = 0;
     for (int y = crop.top; y < crop.bottom; ++y) {
         for (int x = crop.left; x < crop.right; ++x) {
+            std::uint8_t expected[3];
+            scene.Colour(x + blend.canvas.left, y + blend.canvas.top, expected);
             for (int c = 0; c < 3; ++c) {
-                const double d = output.Row(y)[3 * x + c] - scene(x + blend.canvas.left, y + blend.canvas.top, c);
+                const double d = output.Row(y)[3 * x + c] - expected[c];
                 squared += d * d;
                 ++samples;
             }
