@@ -155,6 +155,7 @@ private slots:
     void axisAngle_data();
     void axisAngle();
     void rowOfTwo();
+    void upAxisNearHorizontal_data();
     void upAxisNearHorizontal();
     void planarChains();
     void knownViews_data();
@@ -163,6 +164,7 @@ private slots:
     void renderedViews();
     void ringCloses();
     void closedRingKeepsFocal();
+    void ringWithoutARotation();
     void gridCellWithoutNeighbours();
     void columnTiltUsesEachPhoto();
     void recenter();
@@ -383,17 +385,29 @@ void TestCameras::rowOfTwo()
     QCOMPARE_GT(std::max(lonLast, lonFirst), 1e-4);
 }
 
+void TestCameras::upAxisNearHorizontal_data()
+{
+    QTest::addColumn<CMatrix3>("pair");
+    // Turned about an axis tilted far from the vertical: an up axis with y
+    // below 0.7 is not believed.
+    QTest::newRow("axis tilted") << rotationAbout(0, 0.5, 1, -0.3);
+    // Turned about the x axis, which the middle photo's up and viewing
+    // directions do not hold at all: no up axis is left, not a number.
+    QTest::newRow("axis across") << rotationAbout(1, 0, 0, 0.3);
+}
+
 void TestCameras::upAxisNearHorizontal()
 {
-    // Two photos turned about an axis tilted far from the vertical: an up
-    // axis with y below 0.7 is not believed, and (0, 1, 0) is used.
+    // (0, 1, 0) is used instead.
+    QFETCH(CMatrix3, pair);
     PanoEngine engine;
     engine.focal = 800.0;
     makeGridRecords(engine, PanoLayoutRow, 2, 1, 640, 480);
-    engine.grid.entries[0].rightModel = rotationAbout(0, 0.5, 1, -0.3);
+    engine.grid.entries[0].rightModel = pair;
     CGlobalGeometry geometry(&engine);
     QCOMPARE(geometry.Solve(), 0);
     const CMatrix3 origin = geometry.RowOrigin(CVector3 { 0, 1, 0 });
+    QVERIFY(engine.grid.entries[1].camera.IsFinite());
     QCOMPARE_LT(angleBetween(engine.grid.entries[0].camera, origin), 1e-12);
 }
 
@@ -541,6 +555,22 @@ void TestCameras::closedRingKeepsFocal()
     QCOMPARE(CGlobalGeometry(&engine).SolveRing(axis, angle, 0), 0);
     QCOMPARE_LT(std::fabs(engine.focal - focal), 1e-9 * focal);
     QCOMPARE_LT(std::fabs(angle), 1e-6);
+}
+
+void TestCameras::ringWithoutARotation()
+{
+    // A pair model that is no number: the ring's residual is none either,
+    // and the ring is given up with -4 before any focal length is tried.
+    PanoEngine engine;
+    makeGridRecords(engine, PanoLayoutRing, 3, 1, 640, 480);
+    engine.focal = 500.0;
+    for (PanoImageEntry &entry : engine.grid.entries)
+        entry.rightModel = rotationAbout(0, 1, 0, -2 * pi / 3);
+    engine.grid.entries[1].rightModel.m[0][2] = NAN;
+    CVector3 axis;
+    double angle = 0.0;
+    QCOMPARE(CGlobalGeometry(&engine).SolveRing(axis, angle, 0), -4);
+    QCOMPARE(engine.focal, 500.0);
 }
 
 void TestCameras::gridCellWithoutNeighbours()
