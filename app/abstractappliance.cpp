@@ -29,8 +29,8 @@ bool AbstractAppliance::exportImage()
 void AbstractAppliance::setTitle(const QString &newTitle)
 {
     title = newTitle;
-    if (container)
-        container->setTitle(title);
+    if (host)
+        host->setTitle(title);
 }
 
 void AbstractAppliance::clearTitle()
@@ -41,8 +41,8 @@ void AbstractAppliance::clearTitle()
 void AbstractAppliance::setCentralWidget(QWidget *widget)
 {
     centralWidget = widget;
-    if (container)
-        container->addCentralWidget(widget);
+    if (host)
+        host->addCentralWidget(widget);
 }
 
 void AbstractAppliance::addTopBarWidget(QWidget *widget, int height, bool rightBar, int index)
@@ -80,26 +80,26 @@ void AbstractAppliance::addLeftBarWidget(QWidget *widget, int index)
 
 void AbstractAppliance::updateTopBar(int height)
 {
-    if (container)
-        container->setTopBarWidgets(liveWidgets(topBarWidgets), height);
+    if (host)
+        host->setTopBarWidgets(liveWidgets(topBarWidgets), height);
 }
 
 void AbstractAppliance::updateBottomBar(int height)
 {
-    if (container)
-        container->setBottomBarWidgets(liveWidgets(bottomBarWidgets), height);
+    if (host)
+        host->setBottomBarWidgets(liveWidgets(bottomBarWidgets), height);
 }
 
 void AbstractAppliance::updateRightBar()
 {
-    if (container)
-        container->setRightBarWidgets(liveWidgets(rightBarWidgets));
+    if (host)
+        host->setRightBarWidgets(liveWidgets(rightBarWidgets));
 }
 
 void AbstractAppliance::updateLeftBar()
 {
-    if (container)
-        container->setLeftBarWidgets(liveWidgets(leftBarWidgets));
+    if (host)
+        host->setLeftBarWidgets(liveWidgets(leftBarWidgets));
 }
 
 void AbstractAppliance::setValue(int key, const QVariant &value)
@@ -108,42 +108,42 @@ void AbstractAppliance::setValue(int key, const QVariant &value)
         values.insert(key, value);
     else
         values.remove(key);
-    if (container)
-        container->setValue(key, value);
+    if (host)
+        host->setValue(key, value);
 }
 
 bool AbstractAppliance::addToContainer(Container *newContainer)
 {
-    if (container)
+    if (host)
         removeFromContainer();
-    container = newContainer;
-    if (!container)
+    host = newContainer;
+    if (!host)
         return true;
 
-    container->setTitle(title);
-    container->addCentralWidget(centralWidget.data());
+    host->setTitle(title);
+    host->addCentralWidget(centralWidget.data());
     updateTopBar(TopBarHeight);
     updateRightBar();
     updateLeftBar();
     updateBottomBar(BottomBarHeight);
     // QMap iterates in ascending key order.
     for (auto it = values.cbegin(); it != values.cend(); ++it)
-        container->setValue(it.key(), it.value());
+        host->setValue(it.key(), it.value());
     return true;
 }
 
 void AbstractAppliance::removeFromContainer()
 {
-    if (!container)
+    if (!host)
         return;
-    container->setTitle(QString());
-    container->removeCentralWidget(centralWidget.data());
-    container->setTopBarWidgets({}, 0);
+    host->setTitle(QString());
+    host->removeCentralWidget(centralWidget.data());
+    host->setTopBarWidgets({}, 0);
     // The side panels and the bottom bar stay: the next appliance attached
     // replaces all of them.
     for (auto it = values.cbegin(); it != values.cend(); ++it)
-        container->setValue(it.key(), QVariant());
-    container = nullptr;
+        host->setValue(it.key(), QVariant());
+    host = nullptr;
 }
 
 void AbstractAppliance::insertWidget(WidgetList &list, QWidget *widget, int index)

@@ -62,6 +62,9 @@ public:
     // A null container just detaches.
     bool addToContainer(Container *container);
     void removeFromContainer();
+    // The host the appliance is attached to, null while detached. Its widget
+    // is the parent of the appliance's dialogs.
+    Container *container() const { return host; }
 
 private:
     using WidgetList = QList<QPointer<QWidget>>;
@@ -75,7 +78,7 @@ private:
     WidgetList rightBarWidgets;
     WidgetList leftBarWidgets;
     WidgetList bottomBarWidgets;
-    Container *container = nullptr;
+    Container *host = nullptr;
     QMap<int, QVariant> values;
 };
 

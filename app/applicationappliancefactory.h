@@ -7,6 +7,8 @@
 class ApplicationApplianceFactory : public ApplianceFactory
 {
 public:
+    QGraphicsScene *createCanvas(int dpiX, int dpiY, QObject *parent) override;
     PlugGui::AbstractAppliance *createHome() override;
     bool isHome(const PlugGui::AbstractAppliance *appliance) const override;
+    QObject *takeScene(PlugGui::AbstractAppliance *appliance) override;
 };

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QThread>
 
 class QWaitingDialogForm
 {
@@ -68,6 +69,15 @@ QWaitingDialog::~QWaitingDialog()
 QProgressIndicator *QWaitingDialog::indicator() const
 {
     return m_form->progressIndictor;
+}
+
+void QWaitingDialog::runWorker(QThread *worker)
+{
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, this, &QWidget::close);
+    worker->start(QThread::InheritPriority);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    exec();
 }
 
 void QWaitingDialog::paintEvent(QPaintEvent *event)

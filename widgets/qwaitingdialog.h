@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QThread;
 class QWaitingDialogForm;
 class QProgressIndicator;
 
@@ -20,6 +21,13 @@ public:
     ~QWaitingDialog() override;
 
     QProgressIndicator *indicator() const;
+
+    // Starts worker and shows this dialog modally until the worker has
+    // finished; the worker then deletes itself. The caller connects the
+    // worker's result signals first: they are emitted before finished() and
+    // reach receivers of this thread inside the dialog's loop, so every
+    // result has been handled when this returns.
+    void runWorker(QThread *worker);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

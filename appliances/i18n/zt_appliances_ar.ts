@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>تعذّر تحميل الملف.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>لا تتوفر ذاكرة كافية.</translation>
+    </message>
+    <message>
+        <source>Failed to save file:</source>
+        <translation>تعذّر حفظ الملف:</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

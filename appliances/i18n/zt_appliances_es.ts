@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>No se pudo cargar el archivo.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>No hay suficiente memoria.</translation>
+    </message>
+    <message>
+        <source>Failed to save file:</source>
+        <translation>No se pudo guardar el archivo:</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Failed to save file:</source>
+        <translation>ファイルを保存できませんでした:</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

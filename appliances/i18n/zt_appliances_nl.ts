@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Kan bestand niet laden.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Onvoldoende geheugen.</translation>
+    </message>
+    <message>
+        <source>Failed to save file:</source>
+        <translation>Kan bestand niet opslaan:</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Falha ao carregar o ficheiro.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>Failed to save file:</source>
+        <translation>Falha ao guardar o ficheiro:</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

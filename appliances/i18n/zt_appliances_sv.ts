@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Det gick inte att läsa in filen.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Inte tillräckligt med minne.</translation>
+    </message>
+    <message>
+        <source>Failed to save file:</source>
+        <translation>Det gick inte att spara filen:</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

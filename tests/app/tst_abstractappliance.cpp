@@ -205,15 +205,19 @@ void TestAbstractAppliance::attachingElsewhereDetachesFirst()
     TestAppliance appliance(QStringLiteral("A"), &events);
     RecordingContainer first(&firstLog);
     RecordingContainer second(&secondLog);
+    QVERIFY(!appliance.container());
     appliance.addToContainer(&first);
+    QCOMPARE(appliance.container(), static_cast<PlugGui::Container *>(&first));
     firstLog.clear();
 
     appliance.addToContainer(&second);
+    QCOMPARE(appliance.container(), static_cast<PlugGui::Container *>(&second));
     QCOMPARE(firstLog, QStringList({ "title:", "central-:A", "top:0:" }));
     QCOMPARE(secondLog.value(0), QStringLiteral("title:A"));
 
     secondLog.clear();
     QVERIFY(appliance.addToContainer(nullptr));
+    QVERIFY(!appliance.container());
     QCOMPARE(secondLog, QStringList({ "title:", "central-:A", "top:0:" }));
     appliance.setTitle(QStringLiteral("B"));
     QCOMPARE(secondLog.size(), 3);

@@ -1,4 +1,6 @@
 #include "applicationappliancefactory.h"
+#include "canvas.h"
+#include "canvasappliance.h"
 #include "homeappliance.h"
 #include "homelabel.h"
 #include "homescene.h"
@@ -33,6 +35,31 @@ public:
     QStringList starts;
 };
 
+class CanvasMode : public CanvasAppliance
+{
+    Q_OBJECT
+
+public:
+    using CanvasAppliance::CanvasAppliance;
+    QString name() const override { return QStringLiteral("Canvas mode"); }
+};
+
+// The application's factory with a plain canvas mode for the collage.
+class CanvasModeFactory : public ApplicationApplianceFactory
+{
+public:
+    PlugGui::AbstractAppliance *createCollage(QGraphicsScene *canvas) override
+    {
+        auto *made = new CanvasMode(qobject_cast<AbstractScene *>(canvas));
+        mode = made;
+        scene = canvas;
+        return made;
+    }
+
+    QPointer<CanvasMode> mode;
+    QPointer<QGraphicsScene> scene;
+};
+
 QWidget *homeScreenWidget()
 {
     const QList<QWidget *> widgets = QApplication::topLevelWidgets();
@@ -53,6 +80,8 @@ private slots:
     void init();
     void cleanup();
     void startsOnTheHomeScreen();
+    void canvasModesHandTheirCanvasBack();
+    void closingACanvasModeDeletesItsCanvas();
     void tilesAskTheWorkflow_data();
     void tilesAskTheWorkflow();
 
@@ -93,6 +122,45 @@ void TestApplicationFactory::startsOnTheHomeScreen()
     QCOMPARE(workflow.currentName(), QStringLiteral("Home"));
     QVERIFY2(log.contains(QStringLiteral("central+:homeScreen")), qPrintable(log.join(QLatin1Char('\n'))));
     QVERIFY(homeScreenWidget());
+}
+
+void TestApplicationFactory::canvasModesHandTheirCanvasBack()
+{
+    ApplicationApplianceFactory made;
+    QObject owner;
+    QPointer<QGraphicsScene> scene = made.createCanvas(120, 144, &owner);
+    auto *canvas = qobject_cast<Canvas *>(scene.data());
+    QVERIFY(canvas);
+    QCOMPARE(canvas->parent(), &owner);
+    QCOMPARE(canvas->sizeMode()->dpiX(), 120.0);
+    QCOMPARE(canvas->sizeMode()->dpiY(), 144.0);
+
+    CanvasMode mode(canvas);
+    QCOMPARE(mode.view()->scene(), scene.data());
+    QCOMPARE(made.takeScene(&mode), static_cast<QObject *>(canvas));
+    QVERIFY(!mode.view()->scene());
+    QVERIFY(!mode.scene());
+    // Taken once: a second close finds nothing to delete.
+    QCOMPARE(made.takeScene(&mode), nullptr);
+    QVERIFY(scene);
+}
+
+void TestApplicationFactory::closingACanvasModeDeletesItsCanvas()
+{
+    CanvasModeFactory modes;
+    ApplianceFactory::setInstance(&modes);
+    Workflow workflow(host.get());
+    workflow.startCollageMode();
+    QTRY_COMPARE(workflow.currentName(), QStringLiteral("Canvas mode"));
+    QVERIFY(modes.mode);
+    QVERIFY(qobject_cast<Canvas *>(modes.scene.data()));
+    QCOMPARE(modes.mode->view()->scene(), modes.scene.data());
+    QCOMPARE(modes.scene->parent(), &workflow);
+
+    workflow.goBack();
+    QTRY_COMPARE(workflow.currentName(), QStringLiteral("Home"));
+    QVERIFY(!modes.scene);
+    QVERIFY(!modes.mode);
 }
 
 void TestApplicationFactory::tilesAskTheWorkflow_data()

@@ -39,10 +39,10 @@ private:
     QSemaphore *m_gate;
 };
 
-// Runs the dialog the way the application does: finished() closes the dialog
-// and deletes the worker. whileOpen runs as soon as the dialog's own event
-// loop does (exec() shows the dialog first). A watchdog ends a hung exec()
-// and reports it.
+// Runs the dialog the way the application does (runWorker): finished() closes
+// the dialog and deletes the worker. whileOpen runs as soon as the dialog's
+// own event loop does (exec() shows the dialog first). A watchdog ends a hung
+// exec() and reports it.
 struct Run
 {
     bool timedOut = false;
@@ -59,17 +59,13 @@ Run runBehindDialog(QWaitingDialog &dialog, Worker *worker, const std::function<
         run.resultSeenWhileOpen = dialog.isVisible();
         run.modalWhileOpen = QApplication::activeModalWidget() == &dialog;
     });
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    QObject::connect(worker, &QThread::finished, &dialog, &QWidget::close);
     if (whileOpen)
         QTimer::singleShot(0, &dialog, whileOpen);
     QTimer::singleShot(10000, &dialog, [&] {
         run.timedOut = true;
         dialog.done(QDialog::Rejected);
     });
-    worker->start(QThread::InheritPriority);
-    dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    dialog.exec();
+    dialog.runWorker(worker);
     return run;
 }
 
@@ -116,6 +112,8 @@ void TestWaitingDialog::workerThatFinishesAtOnce()
     QVERIFY(run.resultSeenWhileOpen);
     QVERIFY(run.modalWhileOpen);
     QVERIFY(!dialog.isVisible());
+    QCOMPARE(
+        dialog.windowFlags() & (Qt::WindowType_Mask | Qt::FramelessWindowHint), Qt::Dialog | Qt::FramelessWindowHint);
     QTRY_VERIFY(worker.isNull());
 }
 
