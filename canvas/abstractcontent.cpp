@@ -67,6 +67,13 @@ AbstractContent::AbstractContent(
     if (scene)
         scene->addItem(this);
     layoutChildren();
+
+    // Place, rotation and stacking report through itemChange(), the
+    // rectangle and the frame where they are set.
+    for (auto signal : { &AbstractContent::contentChanged, &AbstractContent::perspectiveChanged,
+             &AbstractContent::shadowRadiusChanged, &AbstractContent::shadowColorChanged })
+        connect(this, signal, this, &AbstractContent::edited);
+    connect(this, &AbstractDisposeable::contentOpacityChanged, this, &AbstractContent::edited);
 }
 
 AbstractContent::~AbstractContent()
@@ -183,6 +190,7 @@ void AbstractContent::setContentRect(const QRect &rect, bool fitHeight)
     m_frameRect = m_frame ? QRectF(m_frame->outerRect(m_contentRect)) : QRectF(m_contentRect);
     layoutChildren();
     update();
+    emit edited();
 }
 
 void AbstractContent::refitContentRect()
@@ -235,6 +243,7 @@ void AbstractContent::setFrameColor(const QColor &color)
     frame->setColor(color);
     frame->setColorAlpha(alpha);
     update();
+    emit edited();
 }
 
 int AbstractContent::frameAlpha() const
@@ -248,6 +257,7 @@ void AbstractContent::setFrameAlpha(int alpha)
     if (StandardFrame *frame = standardFrame()) {
         frame->setColorAlpha(alpha);
         update();
+        emit edited();
     }
 }
 
@@ -560,6 +570,11 @@ QVariant AbstractContent::itemChange(GraphicsItemChange change, const QVariant &
     }
     case ItemSceneHasChanged:
         followViewScale();
+        break;
+    case ItemPositionHasChanged:
+    case ItemRotationHasChanged:
+    case ItemZValueHasChanged:
+        emit edited();
         break;
     default:
         break;

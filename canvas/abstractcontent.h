@@ -141,6 +141,10 @@ signals:
     void perspectiveChanged();
     void shadowRadiusChanged();
     void shadowColorChanged();
+    // After every change of what the item's project element records: place,
+    // rectangle, rotation, stacking, opacity, frame, shadow, perspective and
+    // body. The canvas counts it as an edit of its document.
+    void edited();
 
 protected slots:
     void slotStackFront();

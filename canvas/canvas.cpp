@@ -100,6 +100,7 @@ void Canvas::addContent(AbstractContent *content, const QPoint &pos)
     connect(content, &AbstractContent::changeShapeAlpha, this, &Canvas::slotChangeShapeAlpha, Qt::QueuedConnection);
     connect(content, &AbstractContent::changeShapeMargin, this, &Canvas::slotChangeShapeMargin, Qt::QueuedConnection);
     connect(content, &AbstractContent::changeShapeColor, this, &Canvas::slotChangeShapeColor, Qt::QueuedConnection);
+    connect(content, &AbstractContent::edited, this, &Canvas::slotMarkChanges);
 
     if (!pos.isNull())
         content->setPos(pos);
@@ -197,6 +198,8 @@ void Canvas::deleteContent(AbstractContent *content)
     if (background)
         setBackContent(nullptr);
     m_contents.removeAll(content);
+    // Its fade-out is no edit.
+    disconnect(content, &AbstractContent::edited, this, &Canvas::slotMarkChanges);
     content->disposeItem(!background);
 }
 
@@ -252,9 +255,13 @@ void Canvas::resizeScene(const QSize &size)
 
 void Canvas::sceneResized()
 {
+    // Items kept inside a canvas that follows the window are not edited by
+    // the user.
+    const bool wasModified = m_modified;
     const QRectF area = sceneRect();
     for (AbstractContent *content : std::as_const(m_contents))
         content->keepInside(area);
+    m_modified = wasModified;
 }
 
 void Canvas::setBackConfig(const CanvasBackground &background)
@@ -284,6 +291,7 @@ void Canvas::removeBackContent()
         return;
     AbstractContent *content = m_backContent;
     disconnect(content, &AbstractContent::contentChanged, this, &Canvas::slotBackContentChanged);
+    disconnect(content, &AbstractContent::edited, this, &Canvas::slotMarkChanges);
     m_contents.removeAll(content);
     content->disposeItem(false);
     m_backContent = nullptr;

@@ -63,7 +63,8 @@ public:
     // goes at once). Items that are not contents of this canvas are ignored.
     void deleteContent(AbstractContent *content);
     void clearContent();
-    // True while there are contents and a change was made through the canvas
+    // True while there are contents and one was added, removed or edited
+    // (moved, resized, restacked, restyled, its picture or text changed)
     // since the last read or write.
     bool isModified() const;
     // The view's centre in scene units (the scene's without a view), jittered

@@ -1,6 +1,7 @@
 #include "canvas.h"
 #include "canvastesthelpers.h"
 #include "cpixmap.h"
+#include "filteritems.h"
 #include "framecatalog.h"
 #include "picturecontent.h"
 #include "selectionproperties.h"
@@ -101,6 +102,9 @@ private slots:
     void selectionPanel();
     void changesReachTheSelection();
     void teardownWhileItemsFade();
+    void itemEditsMarkModified_data();
+    void itemEditsMarkModified();
+    void whatIsNoEdit();
 };
 
 void TestCanvas::newCanvas()
@@ -564,6 +568,189 @@ void TestCanvas::teardownWhileItemsFade()
         }
         QCoreApplication::processEvents();
     }
+}
+
+namespace {
+
+// What the handles, the item panels and the context menus do to an item.
+enum ItemEdit {
+    Move,
+    Resize,
+    Rotate,
+    Raise,
+    Opacity,
+    FrameClass,
+    FrameColor,
+    FrameAlpha,
+    FrameMargin,
+    ShadowColor,
+    ShadowRadius,
+    Perspective,
+    PictureFinetune,
+    PictureFlip,
+    BackgroundFinetune,
+    TextEdited,
+    TextCurve,
+};
+
+// A picture and a text side by side on a saved canvas, and a background
+// picture; the picture is selected.
+struct SavedCanvas
+{
+    SavedCanvas()
+    {
+        canvas.resizeScene(QSize(1600, 800));
+        canvas.addPicture(QString(), filled(80, 60, Qt::red), QPoint(400, 400));
+        picture = filterContents(canvas.contents()).value(0);
+        picture->setFrame(FrameCatalog::createFrame(1));
+        text = canvas.createText(QPoint(1100, 400));
+        canvas.setBackPicture(QString(), filled(40, 30, Qt::green));
+        canvas.clearSelection();
+        picture->setSelected(true);
+        save();
+    }
+
+    void save()
+    {
+        document = QDomDocument();
+        writeCanvas(canvas, document);
+        // Writing clears the selection with the rest of the tools.
+        picture->setSelected(true);
+    }
+
+    Canvas canvas { 96, 96, nullptr };
+    PictureContent *picture = nullptr;
+    TextContent *text = nullptr;
+    QDomDocument document;
+};
+
+} // namespace
+
+void TestCanvas::itemEditsMarkModified_data()
+{
+    QTest::addColumn<int>("edit");
+
+    QTest::newRow("moved") << int(Move);
+    QTest::newRow("resized by a handle") << int(Resize);
+    QTest::newRow("rotated by a handle") << int(Rotate);
+    QTest::newRow("raised") << int(Raise);
+    QTest::newRow("opacity") << int(Opacity);
+    QTest::newRow("frame style") << int(FrameClass);
+    QTest::newRow("frame colour") << int(FrameColor);
+    QTest::newRow("frame opacity") << int(FrameAlpha);
+    QTest::newRow("frame margin") << int(FrameMargin);
+    QTest::newRow("shadow colour") << int(ShadowColor);
+    QTest::newRow("shadow radius") << int(ShadowRadius);
+    QTest::newRow("perspective") << int(Perspective);
+    QTest::newRow("picture fine-tune") << int(PictureFinetune);
+    QTest::newRow("picture flipped") << int(PictureFlip);
+    QTest::newRow("background picture fine-tune") << int(BackgroundFinetune);
+    QTest::newRow("text edited") << int(TextEdited);
+    QTest::newRow("text laid on a curve") << int(TextCurve);
+}
+
+// Every change the project keeps counts, so closing asks before losing it.
+void TestCanvas::itemEditsMarkModified()
+{
+    QFETCH(int, edit);
+
+    SavedCanvas saved;
+    Canvas &canvas = saved.canvas;
+    PictureContent *picture = saved.picture;
+    QVERIFY(!canvas.isModified());
+
+    switch (ItemEdit(edit)) {
+    case Move:
+        picture->setPos(picture->pos() + QPointF(10, 0));
+        break;
+    case Resize:
+        picture->setContentRect(QRect(-60, -45, 120, 90), false);
+        break;
+    case Rotate:
+        picture->setRotation(15);
+        break;
+    case Raise:
+        emit picture->changeStack(1);
+        break;
+    case Opacity:
+        picture->setContentOpacity(0.5);
+        break;
+    case FrameClass:
+        emit picture->changeFrame(5, false);
+        QTRY_COMPARE(picture->frameClass(), 5);
+        break;
+    case FrameColor:
+        picture->setFrameColor(Qt::blue);
+        break;
+    case FrameAlpha:
+        picture->setFrameAlpha(30);
+        break;
+    case FrameMargin:
+        picture->setFrameMargin(3);
+        break;
+    case ShadowColor:
+        picture->setShadowColor(Qt::blue);
+        break;
+    case ShadowRadius:
+        picture->setShadowRadius(4);
+        break;
+    case Perspective:
+        picture->setPerspective(QPointF(20, 0));
+        break;
+    case PictureFinetune:
+        emit picture->brightness(30);
+        break;
+    case PictureFlip:
+        emit picture->flipHorizontally();
+        break;
+    case BackgroundFinetune:
+        canvas.applyBackEffect(PictureEffect { PictureEffect::Contrast, 20, QRect(), false });
+        break;
+    case TextEdited:
+        saved.text->setPlainText(QStringLiteral("Changed"));
+        break;
+    case TextCurve:
+        saved.text->setShapeEditing(true);
+        QVERIFY(saved.text->hasShape());
+        break;
+    }
+    QVERIFY(canvas.isModified());
+}
+
+void TestCanvas::whatIsNoEdit()
+{
+    SavedCanvas saved;
+    Canvas &canvas = saved.canvas;
+
+    // Selecting, hovering, zooming and exporting change nothing kept.
+    saved.text->setSelected(true);
+    saved.picture->setControlsVisible(true);
+    canvas.setViewScale(2.5);
+    QVERIFY(!canvas.renderImage(QSize(160, 80), Qt::KeepAspectRatio, true, QImage::Format_ARGB32).isNull());
+    QVERIFY(!canvas.isModified());
+
+    // A canvas following a smaller window keeps its items inside on its own.
+    canvas.resizeScene(QSize(600, 300));
+    QVERIFY(saved.text->pos().x() <= 600);
+    QVERIFY(!canvas.isModified());
+
+    // A deleted item fading out after the next save edits nothing.
+    QPointer<PictureContent> fading = saved.picture;
+    saved.text->setSelected(false);
+    emit saved.picture->requestRemoval();
+    QTRY_COMPARE(canvas.contentCount(), 2);
+    QVERIFY(canvas.isModified());
+    QDomDocument document;
+    writeCanvas(canvas, document);
+    QVERIFY(fading);
+    QTRY_VERIFY(!fading);
+    QVERIFY(!canvas.isModified());
+
+    // Reading a project leaves it unmodified, whatever the reader sets. (Its
+    // pictures had no file, so only the text comes back.)
+    canvas.readXml(document.documentElement().firstChildElement(QStringLiteral("canvas")));
+    QCOMPARE(canvas.contentCount(), 1);
+    QVERIFY(!canvas.isModified());
 }
 
 ZT_TEST_MAIN(TestCanvas)
