@@ -597,6 +597,7 @@ void AbstractContent::followViewScale()
 
 void AbstractContent::updateShadow()
 {
+    m_shadowShown = true;
     if (m_shadowRadius < 1) {
         setGraphicsEffect(nullptr);
         return;
@@ -652,6 +653,10 @@ void AbstractContent::writeXml(QDomElement &element, const QDir &baseDir)
     QDomElement shadow = appendTextElement(element, QStringLiteral("shadow"), QString());
     shadow.setAttribute(QStringLiteral("blurRadius"), number(m_shadowRadius));
     shadow.setAttribute(QStringLiteral("color"), colorName(m_shadowColor));
+    // Written only when off: an element without it, as every older project
+    // has, shows its shadow.
+    if (!m_shadowShown)
+        shadow.setAttribute(QStringLiteral("visible"), QStringLiteral("0"));
 
     if (!transform().isIdentity() || rotation() != 0) {
         QDomElement transformation = appendTextElement(element, QStringLiteral("transformation"), QString());
@@ -686,11 +691,14 @@ bool AbstractContent::readXml(QDomElement &element, const QDir &baseDir)
         setContentOpacity(opacity);
 
     bool shadowRead = false;
+    bool shadowShown = true;
     const QDomElement shadow = child("shadow");
     if (!shadow.isNull()) {
         m_shadowRadius
             = std::clamp(readDouble(shadow.attribute(QStringLiteral("blurRadius"))), 0.0, maximumShadowRadius);
         m_shadowColor = readColor(shadow.attribute(QStringLiteral("color")));
+        const QString visible = shadow.attribute(QStringLiteral("visible"));
+        shadowShown = visible.isNull() || readInt(visible) != 0;
         shadowRead = true;
     }
     // Older projects keep the shadow colour in an element of its own.
@@ -702,7 +710,12 @@ bool AbstractContent::readXml(QDomElement &element, const QDir &baseDir)
         shadowRead = true;
     }
     if (shadowRead) {
-        updateShadow();
+        if (shadowShown) {
+            updateShadow();
+        } else {
+            m_shadowShown = false;
+            setGraphicsEffect(nullptr);
+        }
         emit shadowColorChanged();
     }
 

@@ -190,6 +190,9 @@ private:
     QPointF m_perspective { 0, 0 };
     QColor m_shadowColor { Qt::black };
     double m_shadowRadius = 10;
+    // A new item carries the shadow's radius and colour but draws no shadow
+    // until either is set; the project element records which.
+    bool m_shadowShown = false;
     // Owned by the item; its picks reach the panel's swatch, if still there.
     std::unique_ptr<QPopupColorWidget> m_shadowPopup;
     QPointer<QColorSelectorButton> m_shadowColorButton;

@@ -86,6 +86,8 @@ private slots:
     void read_data();
     void read();
     void rewriteIsIdentical();
+    void shadowReopensAsSaved_data();
+    void shadowReopensAsSaved();
 };
 
 void TestContentXml::defaultItem()
@@ -107,8 +109,9 @@ void TestContentXml::defaultItem()
     QCOMPARE(text(element, "visible"), QStringLiteral("1"));
     QCOMPARE(canonical(element.firstChildElement("frame")),
         QStringLiteral("<frame color=fff0f0f0 margin=10 opacity=200>1</frame>"));
+    // Radius and colour are kept, but a new item draws no shadow yet.
     QCOMPARE(canonical(element.firstChildElement("shadow")),
-        QStringLiteral("<shadow blurRadius=10 color=ff000000></shadow>"));
+        QStringLiteral("<shadow blurRadius=10 color=ff000000 visible=0></shadow>"));
 
     TestContent plain(nullptr, 0);
     QDomDocument plainDocument;
@@ -221,6 +224,14 @@ void TestContentXml::read_data()
     row("shadow: blurRadius nan", "<shadow blurRadius=\"nan\" color=\"ff000000\"/>", "shadowRadius", 0.0);
     row("shadow: missing attributes", "<shadow/>", "shadowColor", QColor(Qt::black));
     row("shadow: absent, no effect", "", "shadowEffect", -1.0);
+    row("shadow: visible 0, no effect", "<shadow blurRadius=\"10\" color=\"ffff0000\" visible=\"0\"/>", "shadowEffect",
+        -1.0);
+    row("shadow: visible 0 keeps its colour", "<shadow blurRadius=\"10\" color=\"ffff0000\" visible=\"0\"/>",
+        "shadowColor", QColor(Qt::red));
+    row("shadow: visible 0 keeps its radius", "<shadow blurRadius=\"4\" color=\"ffff0000\" visible=\"0\"/>",
+        "shadowRadius", 4.0);
+    row("shadow: visible 1, effect", "<shadow blurRadius=\"10\" color=\"ffff0000\" visible=\"1\"/>", "shadowEffect",
+        10.0);
     row("legacy shadowColor", "<shadowColor>ff00ff00</shadowColor>", "shadowColor", QColor(Qt::green));
     row("legacy shadowColor: effect", "<shadowColor>ff00ff00</shadowColor>", "shadowEffect", 10.0);
     row("legacy after shadow", "<shadow blurRadius=\"3\" color=\"ffff0000\"/><shadowColor>ff0000ff</shadowColor>",
@@ -275,6 +286,45 @@ void TestContentXml::rewriteIsIdentical()
     QCOMPARE(copy.transform(), item.transform());
     QCOMPARE(copy.frameClass(), 6);
     QCOMPARE(copy.frameAlpha(), 150);
+}
+
+void TestContentXml::shadowReopensAsSaved_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<double>("effect");
+
+    QTest::newRow("new item: no shadow") << 0 << -1.0;
+    QTest::newRow("colour picked: shadow") << 1 << 10.0;
+    QTest::newRow("radius changed: shadow") << 2 << 6.0;
+}
+
+// Reopening a project neither adds shadows nobody saw nor drops chosen ones.
+void TestContentXml::shadowReopensAsSaved()
+{
+    QFETCH(int, change);
+    QFETCH(double, effect);
+
+    TestContent item(nullptr, 1);
+    if (change == 1)
+        item.setShadowColor(Qt::darkBlue);
+    else if (change == 2)
+        item.setShadowRadius(6);
+    QCOMPARE(probe(item, "shadowEffect").toDouble(), effect);
+
+    QDomDocument first;
+    QDomElement written = writeItem(item, first);
+    TestContent copy(nullptr, 1);
+    QVERIFY(copy.readXml(written, QDir()));
+    QCOMPARE(probe(copy, "shadowEffect").toDouble(), effect);
+    QCOMPARE(copy.shadowColor(), item.shadowColor());
+    QCOMPARE(copy.shadowRadius(), item.shadowRadius());
+    QDomDocument second;
+    QCOMPARE(
+        canonical(writeItem(copy, second).firstChildElement("shadow")), canonical(written.firstChildElement("shadow")));
+
+    // A reopened item without a shadow gets one as soon as a colour is picked.
+    copy.setShadowColor(Qt::red);
+    QCOMPARE(probe(copy, "shadowEffect").toDouble(), copy.shadowRadius());
 }
 
 ZT_TEST_MAIN(TestContentXml)
