@@ -100,7 +100,13 @@ void Canvas::addContent(AbstractContent *content, const QPoint &pos)
     connect(content, &AbstractContent::changeShapeAlpha, this, &Canvas::slotChangeShapeAlpha, Qt::QueuedConnection);
     connect(content, &AbstractContent::changeShapeMargin, this, &Canvas::slotChangeShapeMargin, Qt::QueuedConnection);
     connect(content, &AbstractContent::changeShapeColor, this, &Canvas::slotChangeShapeColor, Qt::QueuedConnection);
-    connect(content, &AbstractContent::edited, this, &Canvas::slotMarkChanges);
+    // The background picture's own changes (its fine-tuning, flips) are
+    // settings of the background like its colour and border, which mark
+    // nothing; every other item's edits are the user's work.
+    connect(content, &AbstractContent::edited, this, [this, content] {
+        if (content != backContent())
+            slotMarkChanges();
+    });
 
     if (!pos.isNull())
         content->setPos(pos);
@@ -199,7 +205,7 @@ void Canvas::deleteContent(AbstractContent *content)
         setBackContent(nullptr);
     m_contents.removeAll(content);
     // Its fade-out is no edit.
-    disconnect(content, &AbstractContent::edited, this, &Canvas::slotMarkChanges);
+    disconnect(content, &AbstractContent::edited, this, nullptr);
     content->disposeItem(!background);
 }
 
@@ -291,7 +297,7 @@ void Canvas::removeBackContent()
         return;
     AbstractContent *content = m_backContent;
     disconnect(content, &AbstractContent::contentChanged, this, &Canvas::slotBackContentChanged);
-    disconnect(content, &AbstractContent::edited, this, &Canvas::slotMarkChanges);
+    disconnect(content, &AbstractContent::edited, this, nullptr);
     m_contents.removeAll(content);
     content->disposeItem(false);
     m_backContent = nullptr;

@@ -2,6 +2,7 @@
 #include "canvastesthelpers.h"
 #include "cpixmap.h"
 #include "filteritems.h"
+#include "finetunewidget.h"
 #include "framecatalog.h"
 #include "picturecontent.h"
 #include "selectionproperties.h"
@@ -588,7 +589,6 @@ enum ItemEdit {
     Perspective,
     PictureFinetune,
     PictureFlip,
-    BackgroundFinetune,
     TextEdited,
     TextCurve,
 };
@@ -644,7 +644,6 @@ void TestCanvas::itemEditsMarkModified_data()
     QTest::newRow("perspective") << int(Perspective);
     QTest::newRow("picture fine-tune") << int(PictureFinetune);
     QTest::newRow("picture flipped") << int(PictureFlip);
-    QTest::newRow("background picture fine-tune") << int(BackgroundFinetune);
     QTest::newRow("text edited") << int(TextEdited);
     QTest::newRow("text laid on a curve") << int(TextCurve);
 }
@@ -703,9 +702,6 @@ void TestCanvas::itemEditsMarkModified()
     case PictureFlip:
         emit picture->flipHorizontally();
         break;
-    case BackgroundFinetune:
-        canvas.applyBackEffect(PictureEffect { PictureEffect::Contrast, 20, QRect(), false });
-        break;
     case TextEdited:
         saved.text->setPlainText(QStringLiteral("Changed"));
         break;
@@ -727,6 +723,12 @@ void TestCanvas::whatIsNoEdit()
     saved.picture->setControlsVisible(true);
     canvas.setViewScale(2.5);
     QVERIFY(!canvas.renderImage(QSize(160, 80), Qt::KeepAspectRatio, true, QImage::Format_ARGB32).isNull());
+    QVERIFY(!canvas.isModified());
+
+    // Fine-tuning the background picture is a background setting, like its
+    // colour and border.
+    canvas.applyBackEffect(PictureEffect { PictureEffect::Contrast, 20, QRect(), false });
+    QCOMPARE(canvas.backPicture()->effects().at(CPixmap::FirstFinetuneSlot + FinetuneWidget::Contrast)->param, 20.0);
     QVERIFY(!canvas.isModified());
 
     // A canvas following a smaller window keeps its items inside on its own.

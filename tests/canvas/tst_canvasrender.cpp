@@ -400,7 +400,7 @@ void TestCanvasRender::backgroundChangesMarkModified()
     QVERIFY(canvas->isModified());
     QPointer<PictureContent> first = canvas->backPicture();
     resetFlag();
-    // Record, ratio, border and mask are settings, not content.
+    // Record, ratio, border, mask and effects are settings, not content.
     CanvasBackground background;
     background.mode = 1;
     canvas->setBackConfig(background);
@@ -408,12 +408,10 @@ void TestCanvasRender::backgroundChangesMarkModified()
     CanvasBorder border;
     border.top = true;
     canvas->setBorder(border);
-    canvas->setBackMask(QImage());
-    QVERIFY(!canvas->isModified());
-    // An effect changes the picture, which the project keeps.
     canvas->applyBackEffect(PictureEffect { PictureEffect::FlipHorizontal, 0, QRect(), false });
     QVERIFY(first->effects().at(CPixmap::FlipHorizontalSlot)->enabled);
-    QVERIFY(canvas->isModified());
+    canvas->setBackMask(QImage());
+    QVERIFY(!canvas->isModified());
 
     // Replacing deletes the old picture at once.
     QVERIFY(canvas->setBackPixmap(QString(), QPixmap::fromImage(filled(40, 30, Qt::green)), QImage()));
