@@ -480,7 +480,7 @@ void Canvas::writeXml(QDomElement &canvasElement)
     m_modified = false;
 }
 
-void Canvas::readXml(const QDomElement &canvasElement)
+void Canvas::readXml(const QDomElement &canvasElement, QStringList *lostPictures)
 {
     clearContent();
 
@@ -513,6 +513,12 @@ void Canvas::readXml(const QDomElement &canvasElement)
         else
             continue;
         if (!item->readXml(element, baseDir)) {
+            if (auto *picture = dynamic_cast<PictureContent *>(item); picture && lostPictures) {
+                const QString named = picture->filePaths().value(0);
+                *lostPictures << (named.isEmpty() && !picture->relativeFilePath().isEmpty()
+                        ? QDir::cleanPath(baseDir.absoluteFilePath(picture->relativeFilePath()))
+                        : named);
+            }
             m_contents.removeAll(item);
             delete item;
             continue;

@@ -114,8 +114,10 @@ public:
     // Appends "mode", "background", "content" and "preview" to canvasElement.
     void writeXml(QDomElement &canvasElement);
     // Replaces contents and settings with those of canvasElement. What cannot
-    // be read is left out silently.
-    void readXml(const QDomElement &canvasElement);
+    // be read is left out silently; the files of the pictures left out go to
+    // lostPictures when given, so the caller can tell the user before the next
+    // write drops them for good.
+    void readXml(const QDomElement &canvasElement, QStringList *lostPictures = nullptr);
 
     // A new text with the clipboard's text, at the mouse cursor.
     void pasteFromClipboard() override;
@@ -144,6 +146,10 @@ private slots:
     void slotForeColorChanged();
     void slotGradColorChanged();
     void slotBackContentChanged();
+
+public slots:
+    // Set and clear the modified flag: a project writer that failed after the
+    // canvas wrote itself (which clears the flag) sets it again.
     void slotMarkChanges();
     void slotResetChanges();
 

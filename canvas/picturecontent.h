@@ -50,6 +50,9 @@ public:
     // Null without a picture.
     const CPixmap *pixmap() const { return m_pixmap.get(); }
     QStringList filePaths() const { return m_filePaths; }
+    // The path a project gave relative to the canvas's folder; empty for a
+    // picture not read from a project.
+    QString relativeFilePath() const { return m_relativeFilePath; }
 
     QString displayName() const override;
     void paintBody(QPainter *painter, const QRect &target, Qt::AspectRatioMode mode) const override;

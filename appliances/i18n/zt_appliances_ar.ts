@@ -106,6 +106,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>File Error</source>
+        <translation>خطأ في الملف</translation>
+    </message>
+    <message>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>خطأ أثناء الحفظ في ملف %1 ‏'%2'</translation>
+    </message>
+    <message>
+        <source>Select the Collage file</source>
+        <translation>اختر ملف الكولاج</translation>
+    </message>
+    <message>
+        <source>Collage (*.rvx2)</source>
+        <translation>كولاج (*.rvx2)</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>خطأ في التحميل</translation>
+    </message>
+    <message>
+        <source>Unable to load the Collage file %1</source>
+        <translation>تعذّر تحميل ملف الكولاج %1</translation>
+    </message>
+    <message>
+        <source>Parsing error</source>
+        <translation>خطأ في التحليل</translation>
+    </message>
+    <message>
+        <source>Unable to parse the Collage file %1. The error was: %2</source>
+        <translation>تعذّر تحليل ملف الكولاج %1. الخطأ: %2</translation>
+    </message>
+    <message>
+        <source>These pictures of the project could not be found:</source>
+        <translation>تعذّر العثور على صور المشروع التالية:</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

@@ -106,6 +106,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>File Error</source>
+        <translation>Filfejl</translation>
+    </message>
+    <message>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Fejl ved gemning i %1-filen '%2'</translation>
+    </message>
+    <message>
+        <source>Select the Collage file</source>
+        <translation>Vælg collagefilen</translation>
+    </message>
+    <message>
+        <source>Collage (*.rvx2)</source>
+        <translation>Collage (*.rvx2)</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>Indlæsningsfejl</translation>
+    </message>
+    <message>
+        <source>Unable to load the Collage file %1</source>
+        <translation>Collagefilen %1 kunne ikke indlæses</translation>
+    </message>
+    <message>
+        <source>Parsing error</source>
+        <translation>Fortolkningsfejl</translation>
+    </message>
+    <message>
+        <source>Unable to parse the Collage file %1. The error was: %2</source>
+        <translation>Collagefilen %1 kunne ikke fortolkes. Fejlen var: %2</translation>
+    </message>
+    <message>
+        <source>These pictures of the project could not be found:</source>
+        <translation>Disse billeder i projektet blev ikke fundet:</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

@@ -106,6 +106,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>File Error</source>
+        <translation>Dateifehler</translation>
+    </message>
+    <message>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Fehler beim Speichern in die %1-Datei „%2“</translation>
+    </message>
+    <message>
+        <source>Select the Collage file</source>
+        <translation>Collage-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Collage (*.rvx2)</source>
+        <translation>Collage (*.rvx2)</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>Ladefehler</translation>
+    </message>
+    <message>
+        <source>Unable to load the Collage file %1</source>
+        <translation>Die Collage-Datei %1 kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Parsing error</source>
+        <translation>Analysefehler</translation>
+    </message>
+    <message>
+        <source>Unable to parse the Collage file %1. The error was: %2</source>
+        <translation>Die Collage-Datei %1 kann nicht gelesen werden. Der Fehler war: %2</translation>
+    </message>
+    <message>
+        <source>These pictures of the project could not be found:</source>
+        <translation>Diese Bilder des Projekts wurden nicht gefunden:</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

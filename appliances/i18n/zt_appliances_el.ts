@@ -106,6 +106,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>File Error</source>
+        <translation>Σφάλμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Σφάλμα κατά την αποθήκευση στο αρχείο %1 «%2»</translation>
+    </message>
+    <message>
+        <source>Select the Collage file</source>
+        <translation>Επιλέξτε το αρχείο κολάζ</translation>
+    </message>
+    <message>
+        <source>Collage (*.rvx2)</source>
+        <translation>Κολάζ (*.rvx2)</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>Σφάλμα φόρτωσης</translation>
+    </message>
+    <message>
+        <source>Unable to load the Collage file %1</source>
+        <translation>Δεν είναι δυνατή η φόρτωση του αρχείου κολάζ %1</translation>
+    </message>
+    <message>
+        <source>Parsing error</source>
+        <translation>Σφάλμα ανάλυσης</translation>
+    </message>
+    <message>
+        <source>Unable to parse the Collage file %1. The error was: %2</source>
+        <translation>Δεν είναι δυνατή η ανάλυση του αρχείου κολάζ %1. Το σφάλμα ήταν: %2</translation>
+    </message>
+    <message>
+        <source>These pictures of the project could not be found:</source>
+        <translation>Δεν βρέθηκαν αυτές οι εικόνες του έργου:</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

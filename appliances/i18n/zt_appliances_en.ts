@@ -106,6 +106,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>File Error</source>
+        <translation>File Error</translation>
+    </message>
+    <message>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Error saving to the %1 file '%2'</translation>
+    </message>
+    <message>
+        <source>Select the Collage file</source>
+        <translation>Select the Collage file</translation>
+    </message>
+    <message>
+        <source>Collage (*.rvx2)</source>
+        <translation>Collage (*.rvx2)</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>Loading error</translation>
+    </message>
+    <message>
+        <source>Unable to load the Collage file %1</source>
+        <translation>Unable to load the Collage file %1</translation>
+    </message>
+    <message>
+        <source>Parsing error</source>
+        <translation>Parsing error</translation>
+    </message>
+    <message>
+        <source>Unable to parse the Collage file %1. The error was: %2</source>
+        <translation>Unable to parse the Collage file %1. The error was: %2</translation>
+    </message>
+    <message>
+        <source>These pictures of the project could not be found:</source>
+        <translation>These pictures of the project could not be found:</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

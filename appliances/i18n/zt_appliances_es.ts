@@ -106,6 +106,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>File Error</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Error al guardar en el archivo de %1 «%2»</translation>
+    </message>
+    <message>
+        <source>Select the Collage file</source>
+        <translation>Seleccione el archivo de collage</translation>
+    </message>
+    <message>
+        <source>Collage (*.rvx2)</source>
+        <translation>Collage (*.rvx2)</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>Error de carga</translation>
+    </message>
+    <message>
+        <source>Unable to load the Collage file %1</source>
+        <translation>No se puede cargar el archivo de collage %1</translation>
+    </message>
+    <message>
+        <source>Parsing error</source>
+        <translation>Error de análisis</translation>
+    </message>
+    <message>
+        <source>Unable to parse the Collage file %1. The error was: %2</source>
+        <translation>No se puede analizar el archivo de collage %1. El error fue: %2</translation>
+    </message>
+    <message>
+        <source>These pictures of the project could not be found:</source>
+        <translation>No se encontraron estas imágenes del proyecto:</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

@@ -106,6 +106,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>File Error</source>
+        <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Erreur lors de l’enregistrement dans le fichier %1 « %2 »</translation>
+    </message>
+    <message>
+        <source>Select the Collage file</source>
+        <translation>Sélectionner le fichier de collage</translation>
+    </message>
+    <message>
+        <source>Collage (*.rvx2)</source>
+        <translation>Collage (*.rvx2)</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>Erreur de chargement</translation>
+    </message>
+    <message>
+        <source>Unable to load the Collage file %1</source>
+        <translation>Impossible de charger le fichier de collage %1</translation>
+    </message>
+    <message>
+        <source>Parsing error</source>
+        <translation>Erreur d’analyse</translation>
+    </message>
+    <message>
+        <source>Unable to parse the Collage file %1. The error was: %2</source>
+        <translation>Impossible d’analyser le fichier de collage %1. L’erreur était : %2</translation>
+    </message>
+    <message>
+        <source>These pictures of the project could not be found:</source>
+        <translation>Ces images du projet sont introuvables :</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

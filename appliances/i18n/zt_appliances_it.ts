@@ -106,6 +106,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>File Error</source>
+        <translation>Errore del file</translation>
+    </message>
+    <message>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Errore durante il salvataggio nel file %1 '%2'</translation>
+    </message>
+    <message>
+        <source>Select the Collage file</source>
+        <translation>Seleziona il file del collage</translation>
+    </message>
+    <message>
+        <source>Collage (*.rvx2)</source>
+        <translation>Collage (*.rvx2)</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>Errore di caricamento</translation>
+    </message>
+    <message>
+        <source>Unable to load the Collage file %1</source>
+        <translation>Impossibile caricare il file del collage %1</translation>
+    </message>
+    <message>
+        <source>Parsing error</source>
+        <translation>Errore di analisi</translation>
+    </message>
+    <message>
+        <source>Unable to parse the Collage file %1. The error was: %2</source>
+        <translation>Impossibile analizzare il file del collage %1. L'errore era: %2</translation>
+    </message>
+    <message>
+        <source>These pictures of the project could not be found:</source>
+        <translation>Queste immagini del progetto non sono state trovate:</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

@@ -106,6 +106,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>File Error</source>
+        <translation>ファイルエラー</translation>
+    </message>
+    <message>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>%1 ファイル「%2」への保存中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Select the Collage file</source>
+        <translation>コラージュファイルを選択</translation>
+    </message>
+    <message>
+        <source>Collage (*.rvx2)</source>
+        <translation>コラージュ (*.rvx2)</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>読み込みエラー</translation>
+    </message>
+    <message>
+        <source>Unable to load the Collage file %1</source>
+        <translation>コラージュファイル %1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>Parsing error</source>
+        <translation>解析エラー</translation>
+    </message>
+    <message>
+        <source>Unable to parse the Collage file %1. The error was: %2</source>
+        <translation>コラージュファイル %1 を解析できません。エラー: %2</translation>
+    </message>
+    <message>
+        <source>These pictures of the project could not be found:</source>
+        <translation>プロジェクトの次の画像が見つかりませんでした:</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

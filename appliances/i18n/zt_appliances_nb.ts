@@ -106,6 +106,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>File Error</source>
+        <translation>Filfeil</translation>
+    </message>
+    <message>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Feil ved lagring til %1-filen «%2»</translation>
+    </message>
+    <message>
+        <source>Select the Collage file</source>
+        <translation>Velg collagefilen</translation>
+    </message>
+    <message>
+        <source>Collage (*.rvx2)</source>
+        <translation>Collage (*.rvx2)</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>Innlastingsfeil</translation>
+    </message>
+    <message>
+        <source>Unable to load the Collage file %1</source>
+        <translation>Kan ikke laste inn collagefilen %1</translation>
+    </message>
+    <message>
+        <source>Parsing error</source>
+        <translation>Tolkningsfeil</translation>
+    </message>
+    <message>
+        <source>Unable to parse the Collage file %1. The error was: %2</source>
+        <translation>Kan ikke tolke collagefilen %1. Feilen var: %2</translation>
+    </message>
+    <message>
+        <source>These pictures of the project could not be found:</source>
+        <translation>Disse bildene i prosjektet ble ikke funnet:</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

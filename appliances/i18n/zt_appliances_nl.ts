@@ -106,6 +106,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>File Error</source>
+        <translation>Bestandsfout</translation>
+    </message>
+    <message>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Fout bij opslaan naar het %1-bestand '%2'</translation>
+    </message>
+    <message>
+        <source>Select the Collage file</source>
+        <translation>Selecteer het collagebestand</translation>
+    </message>
+    <message>
+        <source>Collage (*.rvx2)</source>
+        <translation>Collage (*.rvx2)</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>Laadfout</translation>
+    </message>
+    <message>
+        <source>Unable to load the Collage file %1</source>
+        <translation>Kan het collagebestand %1 niet laden</translation>
+    </message>
+    <message>
+        <source>Parsing error</source>
+        <translation>Verwerkingsfout</translation>
+    </message>
+    <message>
+        <source>Unable to parse the Collage file %1. The error was: %2</source>
+        <translation>Kan het collagebestand %1 niet verwerken. De fout was: %2</translation>
+    </message>
+    <message>
+        <source>These pictures of the project could not be found:</source>
+        <translation>Deze afbeeldingen van het project zijn niet gevonden:</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

@@ -106,6 +106,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>File Error</source>
+        <translation>Erro de ficheiro</translation>
+    </message>
+    <message>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Erro ao guardar no ficheiro do %1 '%2'</translation>
+    </message>
+    <message>
+        <source>Select the Collage file</source>
+        <translation>Selecione o ficheiro de colagem</translation>
+    </message>
+    <message>
+        <source>Collage (*.rvx2)</source>
+        <translation>Colagem (*.rvx2)</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>Erro de carregamento</translation>
+    </message>
+    <message>
+        <source>Unable to load the Collage file %1</source>
+        <translation>Não é possível carregar o ficheiro de colagem %1</translation>
+    </message>
+    <message>
+        <source>Parsing error</source>
+        <translation>Erro de análise</translation>
+    </message>
+    <message>
+        <source>Unable to parse the Collage file %1. The error was: %2</source>
+        <translation>Não é possível analisar o ficheiro de colagem %1. O erro foi: %2</translation>
+    </message>
+    <message>
+        <source>These pictures of the project could not be found:</source>
+        <translation>Não foi possível encontrar estas imagens do projeto:</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

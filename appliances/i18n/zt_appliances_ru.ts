@@ -106,6 +106,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>File Error</source>
+        <translation>Ошибка файла</translation>
+    </message>
+    <message>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Ошибка сохранения в файл %1 «%2»</translation>
+    </message>
+    <message>
+        <source>Select the Collage file</source>
+        <translation>Выберите файл коллажа</translation>
+    </message>
+    <message>
+        <source>Collage (*.rvx2)</source>
+        <translation>Коллаж (*.rvx2)</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>Ошибка загрузки</translation>
+    </message>
+    <message>
+        <source>Unable to load the Collage file %1</source>
+        <translation>Не удаётся загрузить файл коллажа %1</translation>
+    </message>
+    <message>
+        <source>Parsing error</source>
+        <translation>Ошибка разбора</translation>
+    </message>
+    <message>
+        <source>Unable to parse the Collage file %1. The error was: %2</source>
+        <translation>Не удаётся разобрать файл коллажа %1. Ошибка: %2</translation>
+    </message>
+    <message>
+        <source>These pictures of the project could not be found:</source>
+        <translation>Не удалось найти эти изображения проекта:</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

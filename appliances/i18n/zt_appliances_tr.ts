@@ -106,6 +106,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>File Error</source>
+        <translation>Dosya hatası</translation>
+    </message>
+    <message>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>%1 dosyasına kaydedilirken hata oluştu: '%2'</translation>
+    </message>
+    <message>
+        <source>Select the Collage file</source>
+        <translation>Kolaj dosyasını seçin</translation>
+    </message>
+    <message>
+        <source>Collage (*.rvx2)</source>
+        <translation>Kolaj (*.rvx2)</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>Yükleme hatası</translation>
+    </message>
+    <message>
+        <source>Unable to load the Collage file %1</source>
+        <translation>%1 kolaj dosyası yüklenemiyor</translation>
+    </message>
+    <message>
+        <source>Parsing error</source>
+        <translation>Ayrıştırma hatası</translation>
+    </message>
+    <message>
+        <source>Unable to parse the Collage file %1. The error was: %2</source>
+        <translation>%1 kolaj dosyası ayrıştırılamıyor. Hata: %2</translation>
+    </message>
+    <message>
+        <source>These pictures of the project could not be found:</source>
+        <translation>Projenin şu resimleri bulunamadı:</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

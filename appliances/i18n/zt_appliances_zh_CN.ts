@@ -106,6 +106,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>File Error</source>
+        <translation>文件错误</translation>
+    </message>
+    <message>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>保存到 %1 文件“%2”时出错</translation>
+    </message>
+    <message>
+        <source>Select the Collage file</source>
+        <translation>选择拼贴文件</translation>
+    </message>
+    <message>
+        <source>Collage (*.rvx2)</source>
+        <translation>拼贴 (*.rvx2)</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>加载错误</translation>
+    </message>
+    <message>
+        <source>Unable to load the Collage file %1</source>
+        <translation>无法加载拼贴文件 %1</translation>
+    </message>
+    <message>
+        <source>Parsing error</source>
+        <translation>解析错误</translation>
+    </message>
+    <message>
+        <source>Unable to parse the Collage file %1. The error was: %2</source>
+        <translation>无法解析拼贴文件 %1。错误为：%2</translation>
+    </message>
+    <message>
+        <source>These pictures of the project could not be found:</source>
+        <translation>找不到项目中的以下图片：</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

@@ -1,0 +1,67 @@
+// Feeds arbitrary bytes as a collage project to the project reader, on a
+// fresh canvas each time. The error boxes the reader shows are closed as
+// soon as they appear.
+
+#include "canvas.h"
+#include "collagefile.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+namespace {
+
+class BoxCloser : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+struct Environment
+{
+    Environment()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nzt.*=false\nqt.*=false"));
+        static int argc = 1;
+        static char name[] = "fuzz_collagefile";
+        static char *argv[] = { name, nullptr };
+        app = new QApplication(argc, argv);
+        app->installEventFilter(&closer);
+        project = folder.filePath(QStringLiteral("fuzz.rvx2"));
+    }
+
+    QApplication *app = nullptr;
+    BoxCloser closer;
+    QTemporaryDir folder;
+    QString project;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static Environment environment;
+
+    QFile file(environment.project);
+    if (!file.open(QIODevice::WriteOnly))
+        return 0;
+    file.write(reinterpret_cast<const char *>(data), qint64(size));
+    file.close();
+
+    auto *canvas = new Canvas(96, 96, nullptr);
+    loadCollageFile(environment.project, canvas, false);
+    delete canvas;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}

@@ -1,0 +1,484 @@
+#include "canvas.h"
+#include "collagefile.h"
+#include "modaldialogs.h"
+#include "picturecontent.h"
+#include "settings.h"
+#include "testmain.h"
+#include "textcontent.h"
+
+#include <QDomDocument>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+using zt::test::typeFileName;
+using zt::test::whenModalShown;
+
+namespace {
+
+// A message box as the user saw it; the box is answered with Ok.
+struct Box
+{
+    QString title;
+    QString text;
+};
+
+QPointer<QTimer> recordBox(Box *box)
+{
+    return whenModalShown<QMessageBox>([box](QMessageBox *shown) {
+        box->title = shown->windowTitle();
+        box->text = shown->text();
+        shown->accept();
+    });
+}
+
+// The fuzz target of the project reader starts from the projects written
+// here: they are copied into $ZT_COLLAGE_SEEDS when that is set.
+void keepAsSeed(const QString &path)
+{
+    const QString seeds = qEnvironmentVariable("ZT_COLLAGE_SEEDS");
+    if (seeds.isEmpty() || !QDir().mkpath(seeds))
+        return;
+    const QString seed = QDir(seeds).filePath(QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-')
+        + QString::number(QDir(seeds).count()) + QStringLiteral(".rvx2"));
+    QFile::copy(path, seed);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString savePicture(const QString &path, QColor color)
+{
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(color);
+    return image.save(path) ? path : QString();
+}
+
+// The document's text without its preview, which is rendered anew each time.
+QString withoutPreview(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    static const QRegularExpression preview(QStringLiteral("<preview>.*</preview>\n"),
+        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::InvertedGreedinessOption);
+    text.remove(preview);
+    return text;
+}
+
+QStringList itemTags(const Canvas &canvas)
+{
+    QStringList tags;
+    for (AbstractContent *item : canvas.contents())
+        tags << (dynamic_cast<PictureContent *>(item) ? QStringLiteral("picture") : QStringLiteral("text"));
+    return tags;
+}
+
+} // namespace
+
+class TestCollageFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void writtenFormat();
+    void readsWhatItKnows_data();
+    void readsWhatItKnows();
+    void unreadableProjects_data();
+    void unreadableProjects();
+    void failedSaves_data();
+    void failedSaves();
+    void writeFailingMidway();
+    void openDialog();
+    void saveDialog_data();
+    void saveDialog();
+    void nonAsciiPathsRoundTrip();
+    void movedAndLostPictures();
+
+private:
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    // A canvas with two pictures and a text, modified.
+    void fill(Canvas &canvas);
+
+    QTemporaryDir m_dir;
+};
+
+void TestCollageFile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QCoreApplication::setApplicationName(QStringLiteral("Zenvoro Tarmeno"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("3.1.4"));
+    QVERIFY(!savePicture(filePath(QStringLiteral("red.png")), Qt::red).isEmpty());
+    QVERIFY(!savePicture(filePath(QStringLiteral("blue.png")), Qt::blue).isEmpty());
+}
+
+void TestCollageFile::init()
+{
+    const QList<QUrl> recent = Settings::instance()->recentUrls();
+    for (const QUrl &url : recent)
+        Settings::instance()->removeRecentUrl(url);
+}
+
+void TestCollageFile::fill(Canvas &canvas)
+{
+    QImage red(60, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(canvas.addPicture(filePath(QStringLiteral("red.png")), red, QPoint(100, 100)));
+    QImage blue(60, 40, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(canvas.addPicture(filePath(QStringLiteral("blue.png")), blue, QPoint(200, 150)));
+    canvas.createText(QPoint(150, 250))->setPlainText(QStringLiteral("Ünïcødé 東京"));
+    QVERIFY(canvas.isModified());
+}
+
+void TestCollageFile::writtenFormat()
+{
+    Canvas canvas(96, 96, nullptr);
+    fill(canvas);
+    const QString path = filePath(QStringLiteral("format.rvx2"));
+    QVERIFY(saveCollageFile(path, &canvas));
+    keepAsSeed(path);
+    QVERIFY(!canvas.isModified());
+    QCOMPARE(Settings::instance()->recentUrls().value(0), QUrl::fromLocalFile(path));
+
+    const QByteArray bytes = contents(path);
+    QVERIFY(!bytes.contains('\r'));
+    const QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(lines.value(0), QByteArray("<?xml version=\"1.0\" ?>"));
+    QVERIFY2(lines.value(1).startsWith("<Collage "), lines.value(1).constData());
+    QVERIFY(lines.value(1).contains(" format=\"2\""));
+    QVERIFY(lines.value(1).contains(" version=\"3.1.4\""));
+    QCOMPARE(lines.value(2), QByteArray("  <canvas>"));
+    QCOMPARE(lines.value(3), QByteArray("    <mode>"));
+    // UTF-8 text, not character references.
+    QVERIFY(bytes.contains(QStringLiteral("東京").toUtf8()));
+
+    QDomDocument document;
+    QVERIFY(document.setContent(bytes));
+    QCOMPARE(document.documentElement().tagName(), QStringLiteral("Collage"));
+    QCOMPARE(document.documentElement().childNodes().count(), 1);
+
+    Canvas copy(96, 96, nullptr);
+    QVERIFY(loadCollageFile(path, &copy, false));
+    QCOMPARE(itemTags(copy), itemTags(canvas));
+    QVERIFY(!copy.isModified());
+}
+
+void TestCollageFile::readsWhatItKnows_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QStringList>("tags");
+
+    const QString picture = QStringLiteral("<picture><rect><x>-30</x><y>-20</y><w>60</w><h>40</h></rect>"
+                                           "<pos><x>100</x><y>100</y></pos><zvalue>1</zvalue><fileUrl>%1</fileUrl>"
+                                           "</picture>")
+                                .arg(filePath(QStringLiteral("red.png")).toHtmlEscaped());
+    const QString content = QStringLiteral("<mode><id>0</id></mode><content>%1</content>").arg(picture);
+    QTest::newRow("bare canvas root") << QStringLiteral("<canvas>%1</canvas>").arg(content)
+                                      << QStringList { QStringLiteral("picture") };
+    QTest::newRow("newer format and version")
+        << QStringLiteral("<?xml version=\"1.0\" ?><Collage format=\"3\" version=\"9.9\"><canvas>%1</canvas></Collage>")
+               .arg(content)
+        << QStringList { QStringLiteral("picture") };
+    QTest::newRow("unknown elements skipped")
+        << QStringLiteral("<Collage format=\"2\"><window/><canvas><future a=\"1\"/><mode><id>0</id></mode>"
+                          "<content><sticker/>%1<text><rect><x>0</x><y>0</y><w>80</w><h>40</h></rect></text></content>"
+                          "</canvas><canvas><content>%1%1</content></canvas></Collage>")
+               .arg(picture)
+        << QStringList { QStringLiteral("picture"), QStringLiteral("text") };
+    QTest::newRow("no canvas, root read as one") << QStringLiteral("<Collage format=\"1\">%1</Collage>").arg(content)
+                                                 << QStringList { QStringLiteral("picture") };
+}
+
+void TestCollageFile::readsWhatItKnows()
+{
+    QFETCH(QString, document);
+    QFETCH(QStringList, tags);
+    const QString path = filePath(QStringLiteral("known.rvx2"));
+    writeFile(path, document.toUtf8());
+    keepAsSeed(path);
+
+    Canvas canvas(96, 96, nullptr);
+    Box box;
+    QPointer<QTimer> watcher = recordBox(&box);
+    QVERIFY(loadCollageFile(path, &canvas, true));
+    delete watcher;
+    QCOMPARE(box.title, QString());
+    QCOMPARE(itemTags(canvas), tags);
+    QCOMPARE(Settings::instance()->recentUrls().value(0), QUrl::fromLocalFile(path));
+}
+
+void TestCollageFile::unreadableProjects_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("title");
+
+    Canvas canvas(96, 96, nullptr);
+    fill(canvas);
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("canvas"));
+    document.appendChild(element);
+    canvas.writeXml(element);
+    const QByteArray project = document.toByteArray(2);
+
+    QTest::newRow("missing file") << QStringLiteral("missing.rvx2") << QByteArray() << QStringLiteral("Loading error");
+    QTest::newRow("a directory") << QStringLiteral("folder.rvx2") << QByteArray() << QStringLiteral("Loading error");
+    QTest::newRow("0 bytes") << QStringLiteral("empty.rvx2") << QByteArray("") << QStringLiteral("Parsing error");
+    QTest::newRow("cut in the middle") << QStringLiteral("cut.rvx2") << project.left(project.size() / 2)
+                                       << QStringLiteral("Parsing error");
+    QTest::newRow("plain text") << QStringLiteral("notes.rvx2") << QByteArray("Holiday pictures, 2026\n")
+                                << QStringLiteral("Parsing error");
+}
+
+void TestCollageFile::unreadableProjects()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, title);
+    const QString path = filePath(name);
+    if (name == QLatin1String("folder.rvx2"))
+        QVERIFY(QDir(m_dir.path()).mkpath(name));
+    else if (!bytes.isNull())
+        writeFile(path, bytes);
+
+    Canvas canvas(96, 96, nullptr);
+    fill(canvas);
+    canvas.setBackConfig(CanvasBackground { 1, Qt::cyan, Qt::white, Qt::black, false });
+    const QList<AbstractContent *> before = canvas.contents();
+
+    Box box;
+    recordBox(&box);
+    QVERIFY(!loadCollageFile(path, &canvas, true));
+    QCOMPARE(box.title, title);
+    if (title == QLatin1String("Loading error")) {
+        QCOMPARE(box.text, QStringLiteral("Unable to load the Collage file %1").arg(path));
+    } else {
+        const QString lead = QStringLiteral("Unable to parse the Collage file %1. The error was: ").arg(path);
+        QVERIFY2(box.text.startsWith(lead) && box.text.size() > lead.size(), qPrintable(box.text));
+    }
+    QCOMPARE(canvas.contents(), before);
+    QVERIFY(canvas.isModified());
+    QCOMPARE(canvas.backConfig().color, QColor(Qt::cyan));
+    QVERIFY(Settings::instance()->recentUrls().isEmpty());
+}
+
+void TestCollageFile::failedSaves_data()
+{
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("read-only folder") << QStringLiteral("locked");
+    QTest::newRow("folder that is a file") << QStringLiteral("plain-file");
+}
+
+void TestCollageFile::failedSaves()
+{
+    QFETCH(QString, folder);
+    const QString folderPath = filePath(folder);
+    QString path = folderPath + QStringLiteral("/kept.rvx2");
+    if (folder == QLatin1String("locked")) {
+        if (::geteuid() == 0)
+            QSKIP("Folder permissions do not bind the superuser");
+        QVERIFY(QDir(m_dir.path()).mkpath(folder));
+        writeFile(path, "<Collage/>\n");
+        QVERIFY(QFile::setPermissions(folderPath, QFile::ReadOwner | QFile::ExeOwner));
+    } else {
+        writeFile(folderPath, "not a folder");
+    }
+
+    Canvas canvas(96, 96, nullptr);
+    fill(canvas);
+    Box box;
+    recordBox(&box);
+    const bool saved = saveCollageFile(path, &canvas);
+    QFile::setPermissions(folderPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!saved);
+    QCOMPARE(box.title, QStringLiteral("File Error"));
+    QCOMPARE(box.text, QStringLiteral("Error saving to the Zenvoro Tarmeno file '%1'").arg(path));
+    QVERIFY(canvas.isModified());
+    QVERIFY(Settings::instance()->recentUrls().isEmpty());
+    if (folder == QLatin1String("locked"))
+        QCOMPARE(contents(path), QByteArray("<Collage/>\n"));
+}
+
+void TestCollageFile::writeFailingMidway()
+{
+    // The child saves a project larger than the file-size limit it runs
+    // under, so the write stops partway with EFBIG.
+    const QString path = filePath(QStringLiteral("midway.rvx2"));
+    const QByteArray previous = "<?xml version=\"1.0\" ?>\n<Collage format=\"2\" version=\"1.0\">\n</Collage>\n";
+    writeFile(path, previous);
+
+    QProcess child;
+    child.start(QStringLiteral(COLLAGE_SAVE_CHILD), { path, QStringLiteral("16384") });
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, qPrintable(output + QString::fromUtf8(child.readAllStandardError())));
+    QCOMPARE(output.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+        (QStringList { QStringLiteral("saved: no"), QStringLiteral("modified: yes"), QStringLiteral("recent: 0"),
+            QStringLiteral("box: File Error"),
+            QStringLiteral("text: Error saving to the Zenvoro Tarmeno file '%1'").arg(path) }));
+    QCOMPARE(contents(path), previous);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("midway*") }, QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("midway.rvx2") });
+}
+
+void TestCollageFile::openDialog()
+{
+    const QString start = filePath(QStringLiteral("projects"));
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("projects/inner")));
+    const QString project = start + QStringLiteral("/inner/trip.rvx2");
+    writeFile(project, "<Collage/>");
+    Settings::instance()->setCollageLoadProjectDir(start);
+
+    QString title;
+    QStringList filters;
+    QString directory;
+    whenModalShown<QFileDialog>([&](QFileDialog *dialog) {
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        directory = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    QVERIFY(getOpenCollageFileName().isNull());
+    QCOMPARE(title, QStringLiteral("Select the Collage file"));
+    QCOMPARE(filters, QStringList { QStringLiteral("Collage (*.rvx2)") });
+    QCOMPARE(directory, start);
+    QCOMPARE(Settings::instance()->collageLoadProjectDir(), start);
+
+    whenModalShown<QFileDialog>([&](QFileDialog *dialog) {
+        typeFileName(dialog, project);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QCOMPARE(getOpenCollageFileName(), project);
+    QCOMPARE(Settings::instance()->collageLoadProjectDir(), start + QStringLiteral("/inner"));
+}
+
+void TestCollageFile::saveDialog_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("bare name") << QStringLiteral("a") << QStringLiteral("a.rvx2");
+    QTest::newRow("extension in capitals") << QStringLiteral("B.RVX2") << QStringLiteral("B.RVX2");
+    QTest::newRow("other extension") << QStringLiteral("c.xml") << QStringLiteral("c.xml.rvx2");
+    QTest::newRow("cancelled") << QString() << QString();
+}
+
+void TestCollageFile::saveDialog()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    const QString start = filePath(QStringLiteral("saves"));
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("saves")));
+    Settings::instance()->setCollageSaveProjectDir(m_dir.path());
+
+    QString title;
+    QStringList filters;
+    whenModalShown<QFileDialog>([&](QFileDialog *dialog) {
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        if (typed.isEmpty())
+            return;
+        typeFileName(dialog, start + QLatin1Char('/') + typed);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QString chosen = getSaveCollageFileName();
+    QCOMPARE(title, QStringLiteral("Select the Collage file"));
+    QCOMPARE(filters, QStringList { QStringLiteral("Collage (*.rvx2)") });
+    if (expected.isEmpty()) {
+        QVERIFY(chosen.isNull());
+        QCOMPARE(Settings::instance()->collageSaveProjectDir(), m_dir.path());
+    } else {
+        QCOMPARE(chosen, start + QLatin1Char('/') + expected);
+        QCOMPARE(Settings::instance()->collageSaveProjectDir(), start);
+    }
+    QVERIFY(QDir(start).isEmpty());
+}
+
+void TestCollageFile::nonAsciiPathsRoundTrip()
+{
+    const QString folder = filePath(QStringLiteral("Projekte Øst 東京"));
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Projekte Øst 東京")));
+    const QString picture = savePicture(folder + QStringLiteral("/Straße ☀.png"), Qt::darkGreen);
+    QVERIFY(!picture.isEmpty());
+    Canvas canvas(96, 96, nullptr);
+    QImage image(picture);
+    QVERIFY(canvas.addPicture(picture, image, QPoint(120, 90)));
+    canvas.createText(QPoint(200, 200))->setPlainText(QStringLiteral("Øst"));
+
+    const QString path = folder + QStringLiteral("/Reise 東京.rvx2");
+    QVERIFY(saveCollageFile(path, &canvas));
+    Canvas copy(96, 96, nullptr);
+    QVERIFY(loadCollageFile(path, &copy, true));
+    QCOMPARE(itemTags(copy), itemTags(canvas));
+    const auto *read = dynamic_cast<PictureContent *>(copy.contents().first());
+    QVERIFY(read && read->pixmap());
+    QCOMPARE(read->filePaths().value(0), picture);
+    QCOMPARE(Settings::instance()->recentUrls().value(0), QUrl::fromLocalFile(path));
+
+    // Written again, the project is the same but for its preview.
+    const QString again = folder + QStringLiteral("/Reise 2.rvx2");
+    QVERIFY(saveCollageFile(again, &copy));
+    keepAsSeed(again);
+    QCOMPARE(withoutPreview(contents(again)), withoutPreview(contents(path)));
+}
+
+void TestCollageFile::movedAndLostPictures()
+{
+    // Pictures are stored relative to the working folder as well; a project
+    // moved together with that folder still finds them.
+    const QString before = filePath(QStringLiteral("album"));
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("album/pics")));
+    const QString kept = savePicture(before + QStringLiteral("/pics/kept.png"), Qt::yellow);
+    const QString lost = savePicture(before + QStringLiteral("/pics/lost.png"), Qt::magenta);
+    QVERIFY(!kept.isEmpty() && !lost.isEmpty());
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(before));
+
+    Canvas canvas(96, 96, nullptr);
+    QVERIFY(canvas.addPicture(kept, QImage(kept), QPoint(100, 100)));
+    QVERIFY(canvas.addPicture(lost, QImage(lost), QPoint(150, 100)));
+    canvas.createText(QPoint(100, 200))->setPlainText(QStringLiteral("kept"));
+    const QString project = before + QStringLiteral("/album.rvx2");
+    const bool saved = saveCollageFile(project, &canvas);
+    keepAsSeed(project);
+
+    const QString after = filePath(QStringLiteral("album-moved"));
+    const bool moved = QDir().rename(before, after) && QFile::remove(after + QStringLiteral("/pics/lost.png"));
+    const bool entered = QDir::setCurrent(after);
+    Canvas copy(96, 96, nullptr);
+    Box box;
+    recordBox(&box);
+    const bool loaded = loadCollageFile(after + QStringLiteral("/album.rvx2"), &copy, false);
+    QDir::setCurrent(working);
+
+    QVERIFY(saved && moved && entered);
+    QVERIFY(loaded);
+    QCOMPARE(box.title, QStringLiteral("Loading error"));
+    QCOMPARE(box.text, QStringLiteral("These pictures of the project could not be found:\n\n") + lost);
+    QCOMPARE(itemTags(copy), (QStringList { QStringLiteral("picture"), QStringLiteral("text") }));
+    const auto *found = static_cast<PictureContent *>(copy.contents().first());
+    QVERIFY(found->pixmap());
+    QCOMPARE(found->filePaths().last(), after + QStringLiteral("/pics/kept.png"));
+}
+
+ZT_TEST_MAIN(TestCollageFile)
+#include "tst_collagefile.moc"
