@@ -49,6 +49,12 @@ struct Environment
 
 } // namespace
 
+// Fontconfig keeps its first font set for the life of the process.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Environment environment;

@@ -44,7 +44,7 @@ void keepAsSeed(const QString &path)
     if (seeds.isEmpty() || !QDir().mkpath(seeds))
         return;
     const QString seed = QDir(seeds).filePath(QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-')
-        + QString::number(QDir(seeds).count()) + QStringLiteral(".rvx2"));
+        + QString::number(QDir(seeds).entryList(QDir::Files).size()) + QStringLiteral(".rvx2"));
     QFile::copy(path, seed);
 }
 
