@@ -2,6 +2,8 @@
 
 #include "canvas.h"
 #include "canvasappliance.h"
+#include "collageappliance.h"
+#include "collagefile.h"
 #include "homeappliance.h"
 
 QGraphicsScene *ApplicationApplianceFactory::createCanvas(int dpiX, int dpiY, QObject *parent)
@@ -12,6 +14,23 @@ QGraphicsScene *ApplicationApplianceFactory::createCanvas(int dpiX, int dpiY, QO
 PlugGui::AbstractAppliance *ApplicationApplianceFactory::createHome()
 {
     return new HomeAppliance;
+}
+
+PlugGui::AbstractAppliance *ApplicationApplianceFactory::createCollage(QGraphicsScene *canvas)
+{
+    auto *document = qobject_cast<Canvas *>(canvas);
+    return document ? new CollageAppliance(document, nullptr) : nullptr;
+}
+
+QString ApplicationApplianceFactory::openCollageFileName()
+{
+    return getOpenCollageFileName();
+}
+
+bool ApplicationApplianceFactory::loadCollageFile(const QString &path, QGraphicsScene *canvas, bool addToRecent)
+{
+    auto *document = qobject_cast<Canvas *>(canvas);
+    return document && ::loadCollageFile(path, document, addToRecent);
 }
 
 bool ApplicationApplianceFactory::isHome(const PlugGui::AbstractAppliance *appliance) const

@@ -9,6 +9,9 @@ class ApplicationApplianceFactory : public ApplianceFactory
 public:
     QGraphicsScene *createCanvas(int dpiX, int dpiY, QObject *parent) override;
     PlugGui::AbstractAppliance *createHome() override;
+    PlugGui::AbstractAppliance *createCollage(QGraphicsScene *canvas) override;
+    QString openCollageFileName() override;
+    bool loadCollageFile(const QString &path, QGraphicsScene *canvas, bool addToRecent) override;
     bool isHome(const PlugGui::AbstractAppliance *appliance) const override;
     QObject *takeScene(PlugGui::AbstractAppliance *appliance) override;
 };

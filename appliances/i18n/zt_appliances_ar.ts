@@ -21,6 +21,136 @@
     </message>
 </context>
 <context>
+    <name>CollageAppliance</name>
+    <message>
+        <source>Collage</source>
+        <translation>كولاج</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Background Picture</source>
+        <translation>صورة الخلفية</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>الإطار</translation>
+    </message>
+    <message>
+        <source>Self-Adaption Size</source>
+        <translation>حجم تلقائي</translation>
+    </message>
+    <message>
+        <source>Custom Size...</source>
+        <translation>حجم مخصص...</translation>
+    </message>
+    <message>
+        <source>Select canvas color</source>
+        <translation>اختر لون اللوحة</translation>
+    </message>
+    <message>
+        <source>Select canvas top color</source>
+        <translation>اختر لون أعلى اللوحة</translation>
+    </message>
+    <message>
+        <source>Select canvas bottom color</source>
+        <translation>اختر لون أسفل اللوحة</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>إضافة خلفية</translation>
+    </message>
+    <message>
+        <source>Clear background</source>
+        <translation>مسح الخلفية</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>ملاءمة</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix (Locked)</source>
+        <translation>%1 × %2 بكسل (مقفل)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix</source>
+        <translation>%1 × %2 بكسل</translation>
+    </message>
+</context>
+<context>
+    <name>CollageApplianceElements</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Open Collage Project</source>
+        <translation>فتح مشروع كولاج</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>فتح مشروع</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>حفظ المشروع</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>ملصقات</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>اللوحة</translation>
+    </message>
+    <message>
+        <source>Canvas Size</source>
+        <translation>حجم اللوحة</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>إظهار الشبكة</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>تدرجات</translation>
+    </message>
+    <message>
+        <source>Keep ratio by expanding</source>
+        <translation>الحفاظ على النسبة بالتوسيع</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>الحفاظ على نسبة العرض إلى الارتفاع</translation>
+    </message>
+    <message>
+        <source>Ignore aspect ratio</source>
+        <translation>تجاهل نسبة العرض إلى الارتفاع</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

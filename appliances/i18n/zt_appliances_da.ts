@@ -21,6 +21,136 @@
     </message>
 </context>
 <context>
+    <name>CollageAppliance</name>
+    <message>
+        <source>Collage</source>
+        <translation>Collage</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Baggrundsfarve</translation>
+    </message>
+    <message>
+        <source>Background Picture</source>
+        <translation>Baggrundsbillede</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Kant</translation>
+    </message>
+    <message>
+        <source>Self-Adaption Size</source>
+        <translation>Tilpas automatisk</translation>
+    </message>
+    <message>
+        <source>Custom Size...</source>
+        <translation>Brugerdefineret størrelse...</translation>
+    </message>
+    <message>
+        <source>Select canvas color</source>
+        <translation>Vælg lærredets farve</translation>
+    </message>
+    <message>
+        <source>Select canvas top color</source>
+        <translation>Vælg lærredets topfarve</translation>
+    </message>
+    <message>
+        <source>Select canvas bottom color</source>
+        <translation>Vælg lærredets bundfarve</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>Tilføj baggrund</translation>
+    </message>
+    <message>
+        <source>Clear background</source>
+        <translation>Fjern baggrund</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Tilpas</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix (Locked)</source>
+        <translation>%1 x %2 pix (låst)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix</source>
+        <translation>%1 x %2 pix</translation>
+    </message>
+</context>
+<context>
+    <name>CollageApplianceElements</name>
+    <message>
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Open Collage Project</source>
+        <translation>Åbn collageprojekt</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Åbn projekt</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Gem projekt</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportér</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>Klistermærker</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Lærred</translation>
+    </message>
+    <message>
+        <source>Canvas Size</source>
+        <translation>Lærredsstørrelse</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farve</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Vis gitter</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>Forløb</translation>
+    </message>
+    <message>
+        <source>Keep ratio by expanding</source>
+        <translation>Bevar forhold ved udfyldning</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Bevar billedforhold</translation>
+    </message>
+    <message>
+        <source>Ignore aspect ratio</source>
+        <translation>Ignorer billedforhold</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

@@ -21,6 +21,136 @@
     </message>
 </context>
 <context>
+    <name>CollageAppliance</name>
+    <message>
+        <source>Collage</source>
+        <translation>Κολάζ</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Χρώμα φόντου</translation>
+    </message>
+    <message>
+        <source>Background Picture</source>
+        <translation>Εικόνα φόντου</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Περίγραμμα</translation>
+    </message>
+    <message>
+        <source>Self-Adaption Size</source>
+        <translation>Αυτόματο μέγεθος</translation>
+    </message>
+    <message>
+        <source>Custom Size...</source>
+        <translation>Προσαρμοσμένο μέγεθος...</translation>
+    </message>
+    <message>
+        <source>Select canvas color</source>
+        <translation>Επιλογή χρώματος καμβά</translation>
+    </message>
+    <message>
+        <source>Select canvas top color</source>
+        <translation>Επιλογή χρώματος επάνω μέρους καμβά</translation>
+    </message>
+    <message>
+        <source>Select canvas bottom color</source>
+        <translation>Επιλογή χρώματος κάτω μέρους καμβά</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>Προσθήκη φόντου</translation>
+    </message>
+    <message>
+        <source>Clear background</source>
+        <translation>Απαλοιφή φόντου</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Προσαρμογή</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix (Locked)</source>
+        <translation>%1 x %2 px (κλειδωμένο)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix</source>
+        <translation>%1 x %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>CollageApplianceElements</name>
+    <message>
+        <source>Back</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>Open Collage Project</source>
+        <translation>Άνοιγμα έργου κολάζ</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Άνοιγμα έργου</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Αποθήκευση έργου</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>Αυτοκόλλητα</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Κείμενο</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Καμβάς</translation>
+    </message>
+    <message>
+        <source>Canvas Size</source>
+        <translation>Μέγεθος καμβά</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Χρώμα</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Εμφάνιση πλέγματος</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Κανένα</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>Διαβαθμίσεις</translation>
+    </message>
+    <message>
+        <source>Keep ratio by expanding</source>
+        <translation>Διατήρηση αναλογίας με επέκταση</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Διατήρηση αναλογίας</translation>
+    </message>
+    <message>
+        <source>Ignore aspect ratio</source>
+        <translation>Παράβλεψη αναλογίας</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

@@ -21,6 +21,136 @@
     </message>
 </context>
 <context>
+    <name>CollageAppliance</name>
+    <message>
+        <source>Collage</source>
+        <translation>Collage</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Background Picture</source>
+        <translation>Immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordo</translation>
+    </message>
+    <message>
+        <source>Self-Adaption Size</source>
+        <translation>Dimensione automatica</translation>
+    </message>
+    <message>
+        <source>Custom Size...</source>
+        <translation>Dimensione personalizzata...</translation>
+    </message>
+    <message>
+        <source>Select canvas color</source>
+        <translation>Seleziona il colore della tela</translation>
+    </message>
+    <message>
+        <source>Select canvas top color</source>
+        <translation>Seleziona il colore superiore della tela</translation>
+    </message>
+    <message>
+        <source>Select canvas bottom color</source>
+        <translation>Seleziona il colore inferiore della tela</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>Aggiungi sfondo</translation>
+    </message>
+    <message>
+        <source>Clear background</source>
+        <translation>Rimuovi sfondo</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix (Locked)</source>
+        <translation>%1 x %2 px (bloccato)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix</source>
+        <translation>%1 x %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>CollageApplianceElements</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Open Collage Project</source>
+        <translation>Apri progetto collage</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Apri progetto</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Salva progetto</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>Adesivi</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Canvas Size</source>
+        <translation>Dimensione della tela</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Mostra griglia</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>Sfumature</translation>
+    </message>
+    <message>
+        <source>Keep ratio by expanding</source>
+        <translation>Mantieni proporzioni riempiendo</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Mantieni proporzioni</translation>
+    </message>
+    <message>
+        <source>Ignore aspect ratio</source>
+        <translation>Ignora proporzioni</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

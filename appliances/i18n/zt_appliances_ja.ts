@@ -21,6 +21,136 @@
     </message>
 </context>
 <context>
+    <name>CollageAppliance</name>
+    <message>
+        <source>Collage</source>
+        <translation>コラージュ</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Background Picture</source>
+        <translation>背景画像</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>枠線</translation>
+    </message>
+    <message>
+        <source>Self-Adaption Size</source>
+        <translation>自動サイズ</translation>
+    </message>
+    <message>
+        <source>Custom Size...</source>
+        <translation>カスタムサイズ...</translation>
+    </message>
+    <message>
+        <source>Select canvas color</source>
+        <translation>キャンバスの色を選択</translation>
+    </message>
+    <message>
+        <source>Select canvas top color</source>
+        <translation>キャンバス上部の色を選択</translation>
+    </message>
+    <message>
+        <source>Select canvas bottom color</source>
+        <translation>キャンバス下部の色を選択</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>背景を追加</translation>
+    </message>
+    <message>
+        <source>Clear background</source>
+        <translation>背景をクリア</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>全体表示</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix (Locked)</source>
+        <translation>%1 x %2 px (固定)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix</source>
+        <translation>%1 x %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>CollageApplianceElements</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Open Collage Project</source>
+        <translation>コラージュプロジェクトを開く</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>プロジェクトを開く</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>プロジェクトを保存</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>ステッカー</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>キャンバス</translation>
+    </message>
+    <message>
+        <source>Canvas Size</source>
+        <translation>キャンバスサイズ</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>グリッドを表示</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>グラデーション</translation>
+    </message>
+    <message>
+        <source>Keep ratio by expanding</source>
+        <translation>比率を保って拡大</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>縦横比を保持</translation>
+    </message>
+    <message>
+        <source>Ignore aspect ratio</source>
+        <translation>縦横比を無視</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

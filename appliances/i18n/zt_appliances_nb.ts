@@ -21,6 +21,136 @@
     </message>
 </context>
 <context>
+    <name>CollageAppliance</name>
+    <message>
+        <source>Collage</source>
+        <translation>Collage</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Bakgrunnsfarge</translation>
+    </message>
+    <message>
+        <source>Background Picture</source>
+        <translation>Bakgrunnsbilde</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Kant</translation>
+    </message>
+    <message>
+        <source>Self-Adaption Size</source>
+        <translation>Automatisk størrelse</translation>
+    </message>
+    <message>
+        <source>Custom Size...</source>
+        <translation>Egendefinert størrelse...</translation>
+    </message>
+    <message>
+        <source>Select canvas color</source>
+        <translation>Velg lerretsfarge</translation>
+    </message>
+    <message>
+        <source>Select canvas top color</source>
+        <translation>Velg lerretets toppfarge</translation>
+    </message>
+    <message>
+        <source>Select canvas bottom color</source>
+        <translation>Velg lerretets bunnfarge</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>Legg til bakgrunn</translation>
+    </message>
+    <message>
+        <source>Clear background</source>
+        <translation>Fjern bakgrunn</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Tilpass</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix (Locked)</source>
+        <translation>%1 x %2 piks (låst)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix</source>
+        <translation>%1 x %2 piks</translation>
+    </message>
+</context>
+<context>
+    <name>CollageApplianceElements</name>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Open Collage Project</source>
+        <translation>Åpne collageprosjekt</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Åpne prosjekt</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Lagre prosjekt</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksporter</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>Klistremerker</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Lerret</translation>
+    </message>
+    <message>
+        <source>Canvas Size</source>
+        <translation>Lerretsstørrelse</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farge</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Vis rutenett</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>Fargeoverganger</translation>
+    </message>
+    <message>
+        <source>Keep ratio by expanding</source>
+        <translation>Behold forhold ved utfylling</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Behold størrelsesforhold</translation>
+    </message>
+    <message>
+        <source>Ignore aspect ratio</source>
+        <translation>Ignorer størrelsesforhold</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

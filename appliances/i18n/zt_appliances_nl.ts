@@ -21,6 +21,136 @@
     </message>
 </context>
 <context>
+    <name>CollageAppliance</name>
+    <message>
+        <source>Collage</source>
+        <translation>Collage</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Background Picture</source>
+        <translation>Achtergrondafbeelding</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>Self-Adaption Size</source>
+        <translation>Automatische grootte</translation>
+    </message>
+    <message>
+        <source>Custom Size...</source>
+        <translation>Aangepaste grootte...</translation>
+    </message>
+    <message>
+        <source>Select canvas color</source>
+        <translation>Kleur van het canvas kiezen</translation>
+    </message>
+    <message>
+        <source>Select canvas top color</source>
+        <translation>Bovenkleur van het canvas kiezen</translation>
+    </message>
+    <message>
+        <source>Select canvas bottom color</source>
+        <translation>Onderkleur van het canvas kiezen</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>Achtergrond toevoegen</translation>
+    </message>
+    <message>
+        <source>Clear background</source>
+        <translation>Achtergrond wissen</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Passend maken</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix (Locked)</source>
+        <translation>%1 x %2 px (vergrendeld)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix</source>
+        <translation>%1 x %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>CollageApplianceElements</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Open Collage Project</source>
+        <translation>Collageproject openen</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Project openen</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Project opslaan</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>Stickers</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>Canvas Size</source>
+        <translation>Canvasgrootte</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Raster tonen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>Verlopen</translation>
+    </message>
+    <message>
+        <source>Keep ratio by expanding</source>
+        <translation>Verhouding behouden door te vullen</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Beeldverhouding behouden</translation>
+    </message>
+    <message>
+        <source>Ignore aspect ratio</source>
+        <translation>Beeldverhouding negeren</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

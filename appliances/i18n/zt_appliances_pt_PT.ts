@@ -21,6 +21,136 @@
     </message>
 </context>
 <context>
+    <name>CollageAppliance</name>
+    <message>
+        <source>Collage</source>
+        <translation>Colagem</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Background Picture</source>
+        <translation>Imagem de fundo</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>Self-Adaption Size</source>
+        <translation>Tamanho automático</translation>
+    </message>
+    <message>
+        <source>Custom Size...</source>
+        <translation>Tamanho personalizado...</translation>
+    </message>
+    <message>
+        <source>Select canvas color</source>
+        <translation>Selecionar a cor da tela</translation>
+    </message>
+    <message>
+        <source>Select canvas top color</source>
+        <translation>Selecionar a cor superior da tela</translation>
+    </message>
+    <message>
+        <source>Select canvas bottom color</source>
+        <translation>Selecionar a cor inferior da tela</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>Adicionar fundo</translation>
+    </message>
+    <message>
+        <source>Clear background</source>
+        <translation>Limpar fundo</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix (Locked)</source>
+        <translation>%1 x %2 px (bloqueado)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix</source>
+        <translation>%1 x %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>CollageApplianceElements</name>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Open Collage Project</source>
+        <translation>Abrir projeto de colagem</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Abrir projeto</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Guardar projeto</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>Autocolantes</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Canvas Size</source>
+        <translation>Tamanho da tela</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Mostrar grelha</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>Gradientes</translation>
+    </message>
+    <message>
+        <source>Keep ratio by expanding</source>
+        <translation>Manter proporção ao expandir</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Manter proporção</translation>
+    </message>
+    <message>
+        <source>Ignore aspect ratio</source>
+        <translation>Ignorar proporção</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

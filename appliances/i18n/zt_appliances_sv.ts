@@ -21,6 +21,136 @@
     </message>
 </context>
 <context>
+    <name>CollageAppliance</name>
+    <message>
+        <source>Collage</source>
+        <translation>Collage</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Bakgrundsfärg</translation>
+    </message>
+    <message>
+        <source>Background Picture</source>
+        <translation>Bakgrundsbild</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Kant</translation>
+    </message>
+    <message>
+        <source>Self-Adaption Size</source>
+        <translation>Automatisk storlek</translation>
+    </message>
+    <message>
+        <source>Custom Size...</source>
+        <translation>Anpassad storlek...</translation>
+    </message>
+    <message>
+        <source>Select canvas color</source>
+        <translation>Välj arbetsytans färg</translation>
+    </message>
+    <message>
+        <source>Select canvas top color</source>
+        <translation>Välj arbetsytans övre färg</translation>
+    </message>
+    <message>
+        <source>Select canvas bottom color</source>
+        <translation>Välj arbetsytans nedre färg</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>Lägg till bakgrund</translation>
+    </message>
+    <message>
+        <source>Clear background</source>
+        <translation>Rensa bakgrund</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Anpassa</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix (Locked)</source>
+        <translation>%1 x %2 px (låst)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix</source>
+        <translation>%1 x %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>CollageApplianceElements</name>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Open Collage Project</source>
+        <translation>Öppna collageprojekt</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Öppna projekt</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Spara projekt</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>Klistermärken</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Arbetsyta</translation>
+    </message>
+    <message>
+        <source>Canvas Size</source>
+        <translation>Arbetsytans storlek</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Visa rutnät</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>Övertoningar</translation>
+    </message>
+    <message>
+        <source>Keep ratio by expanding</source>
+        <translation>Behåll förhållande genom att fylla</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Behåll bildförhållande</translation>
+    </message>
+    <message>
+        <source>Ignore aspect ratio</source>
+        <translation>Ignorera bildförhållande</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

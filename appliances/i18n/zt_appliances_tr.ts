@@ -21,6 +21,136 @@
     </message>
 </context>
 <context>
+    <name>CollageAppliance</name>
+    <message>
+        <source>Collage</source>
+        <translation>Kolaj</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Arka plan rengi</translation>
+    </message>
+    <message>
+        <source>Background Picture</source>
+        <translation>Arka plan resmi</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Kenarlık</translation>
+    </message>
+    <message>
+        <source>Self-Adaption Size</source>
+        <translation>Otomatik boyut</translation>
+    </message>
+    <message>
+        <source>Custom Size...</source>
+        <translation>Özel boyut...</translation>
+    </message>
+    <message>
+        <source>Select canvas color</source>
+        <translation>Tuval rengini seçin</translation>
+    </message>
+    <message>
+        <source>Select canvas top color</source>
+        <translation>Tuvalin üst rengini seçin</translation>
+    </message>
+    <message>
+        <source>Select canvas bottom color</source>
+        <translation>Tuvalin alt rengini seçin</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>Arka plan ekle</translation>
+    </message>
+    <message>
+        <source>Clear background</source>
+        <translation>Arka planı temizle</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Sığdır</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix (Locked)</source>
+        <translation>%1 x %2 piksel (kilitli)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix</source>
+        <translation>%1 x %2 piksel</translation>
+    </message>
+</context>
+<context>
+    <name>CollageApplianceElements</name>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Open Collage Project</source>
+        <translation>Kolaj projesi aç</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Proje aç</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Projeyi kaydet</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa aktar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>Çıkartmalar</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Tuval</translation>
+    </message>
+    <message>
+        <source>Canvas Size</source>
+        <translation>Tuval boyutu</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Izgarayı göster</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>Degradeler</translation>
+    </message>
+    <message>
+        <source>Keep ratio by expanding</source>
+        <translation>Oranı genişleterek koru</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>En boy oranını koru</translation>
+    </message>
+    <message>
+        <source>Ignore aspect ratio</source>
+        <translation>En boy oranını yok say</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

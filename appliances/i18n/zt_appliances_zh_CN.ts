@@ -21,6 +21,136 @@
     </message>
 </context>
 <context>
+    <name>CollageAppliance</name>
+    <message>
+        <source>Collage</source>
+        <translation>拼贴</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Background Picture</source>
+        <translation>背景图片</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>边框</translation>
+    </message>
+    <message>
+        <source>Self-Adaption Size</source>
+        <translation>自适应大小</translation>
+    </message>
+    <message>
+        <source>Custom Size...</source>
+        <translation>自定义大小...</translation>
+    </message>
+    <message>
+        <source>Select canvas color</source>
+        <translation>选择画布颜色</translation>
+    </message>
+    <message>
+        <source>Select canvas top color</source>
+        <translation>选择画布顶部颜色</translation>
+    </message>
+    <message>
+        <source>Select canvas bottom color</source>
+        <translation>选择画布底部颜色</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>添加背景</translation>
+    </message>
+    <message>
+        <source>Clear background</source>
+        <translation>清除背景</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>适合窗口</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix (Locked)</source>
+        <translation>%1 x %2 像素（已锁定）</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pix</source>
+        <translation>%1 x %2 像素</translation>
+    </message>
+</context>
+<context>
+    <name>CollageApplianceElements</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Open Collage Project</source>
+        <translation>打开拼贴项目</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>保存项目</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>贴纸</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>画布</translation>
+    </message>
+    <message>
+        <source>Canvas Size</source>
+        <translation>画布大小</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>显示网格</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Keep ratio by expanding</source>
+        <translation>扩展时保持比例</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>保持纵横比</translation>
+    </message>
+    <message>
+        <source>Ignore aspect ratio</source>
+        <translation>忽略纵横比</translation>
+    </message>
+</context>
+<context>
     <name>ExactSizeDialog</name>
     <message>
         <source>Canvas Size</source>

@@ -17,7 +17,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using zt::test::typeFileName;
+using zt::test::answerFileDialog;
+using zt::test::Box;
+using zt::test::noteMessageBox;
 using zt::test::whenModalShown;
 
 namespace {
@@ -77,35 +79,6 @@ QImage halves(const QSize &size)
     QPainter painter(&image);
     painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), Qt::blue);
     return image;
-}
-
-// Answers the next file dialog with a typed name (accepted) or cancels it on
-// an empty one; notes the folder it opened in.
-QPointer<QTimer> answerFileDialog(const QString &name, QString *openedIn = nullptr)
-{
-    return whenModalShown<QFileDialog>([name, openedIn](QFileDialog *dialog) {
-        if (openedIn)
-            *openedIn = dialog->directory().absolutePath();
-        if (name.isEmpty())
-            return;
-        typeFileName(dialog, name);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-}
-
-struct Box
-{
-    QString title;
-    QString text;
-};
-
-QPointer<QTimer> noteMessageBox(Box *box)
-{
-    return whenModalShown<QMessageBox>([box](QMessageBox *shown) {
-        box->title = shown->windowTitle();
-        box->text = shown->text();
-        shown->accept();
-    });
 }
 
 } // namespace

@@ -15,26 +15,12 @@
 
 #include <unistd.h>
 
+using zt::test::Box;
+using zt::test::noteMessageBox;
 using zt::test::typeFileName;
 using zt::test::whenModalShown;
 
 namespace {
-
-// A message box as the user saw it; the box is answered with Ok.
-struct Box
-{
-    QString title;
-    QString text;
-};
-
-QPointer<QTimer> recordBox(Box *box)
-{
-    return whenModalShown<QMessageBox>([box](QMessageBox *shown) {
-        box->title = shown->windowTitle();
-        box->text = shown->text();
-        shown->accept();
-    });
-}
 
 // The fuzz target of the project reader starts from the projects written
 // here: they are copied into $ZT_COLLAGE_SEEDS when that is set.
@@ -215,7 +201,7 @@ void TestCollageFile::readsWhatItKnows()
 
     Canvas canvas(96, 96, nullptr);
     Box box;
-    QPointer<QTimer> watcher = recordBox(&box);
+    QPointer<QTimer> watcher = noteMessageBox(&box);
     QVERIFY(loadCollageFile(path, &canvas, true));
     delete watcher;
     QCOMPARE(box.title, QString());
@@ -263,7 +249,7 @@ void TestCollageFile::unreadableProjects()
     const QList<AbstractContent *> before = canvas.contents();
 
     Box box;
-    recordBox(&box);
+    noteMessageBox(&box);
     QVERIFY(!loadCollageFile(path, &canvas, true));
     QCOMPARE(box.title, title);
     if (title == QLatin1String("Loading error")) {
@@ -304,7 +290,7 @@ void TestCollageFile::failedSaves()
     Canvas canvas(96, 96, nullptr);
     fill(canvas);
     Box box;
-    recordBox(&box);
+    noteMessageBox(&box);
     const bool saved = saveCollageFile(path, &canvas);
     QFile::setPermissions(folderPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!saved);
@@ -466,7 +452,7 @@ void TestCollageFile::movedAndLostPictures()
     const bool entered = QDir::setCurrent(after);
     Canvas copy(96, 96, nullptr);
     Box box;
-    recordBox(&box);
+    noteMessageBox(&box);
     const bool loaded = loadCollageFile(after + QStringLiteral("/album.rvx2"), &copy, false);
     QDir::setCurrent(working);
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +48,37 @@ inline void typeFileName(QFileDialog *dialog, const QString &text)
     auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(edit);
     edit->setText(text);
+}
+
+// A message box as the user saw it.
+struct Box
+{
+    QString title;
+    QString text;
+};
+
+// Notes the next message box and answers it with its accepting button.
+inline QPointer<QTimer> noteMessageBox(Box *box)
+{
+    return whenModalShown<QMessageBox>([box](QMessageBox *shown) {
+        box->title = shown->windowTitle();
+        box->text = shown->text();
+        shown->accept();
+    });
+}
+
+// Answers the next file dialog with a typed name (accepted) or cancels it on
+// an empty one; notes the folder it opened in.
+inline QPointer<QTimer> answerFileDialog(const QString &name, QString *openedIn = nullptr)
+{
+    return whenModalShown<QFileDialog>([name, openedIn](QFileDialog *dialog) {
+        if (openedIn)
+            *openedIn = dialog->directory().absolutePath();
+        if (name.isEmpty())
+            return;
+        typeFileName(dialog, name);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
 }
 
 } // namespace zt::test
