@@ -7,6 +7,7 @@
 #include "printersource.h"
 #include "settings.h"
 #include "testmain.h"
+#include "testpictures.h"
 #include "textcontent.h"
 #include "zoomindicatoroverlay.h"
 
@@ -72,15 +73,6 @@ struct Fixture
     CanvasMode mode;
 };
 
-QImage halves(const QSize &size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QPainter painter(&image);
-    painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), Qt::blue);
-    return image;
-}
-
 } // namespace
 
 class TestCanvasAppliance : public QObject
@@ -126,7 +118,7 @@ void TestCanvasAppliance::addPicturesInCascade()
             QVERIFY(broken.open(QIODevice::WriteOnly));
             broken.write("not a picture");
         } else {
-            QVERIFY(halves(QSize(40, 30)).save(filePath(name)));
+            QVERIFY(TestPictures::halves(QSize(40, 30)).save(filePath(name)));
         }
     }
     Settings::instance()->setCollageLoadPicturesDir(m_dir->path());
@@ -190,7 +182,7 @@ void TestCanvasAppliance::backgroundPicture()
 
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("pictures")));
     const QString pictures = filePath(QStringLiteral("pictures"));
-    QVERIFY(halves(QSize(60, 40)).save(pictures + QStringLiteral("/back.png")));
+    QVERIFY(TestPictures::halves(QSize(60, 40)).save(pictures + QStringLiteral("/back.png")));
     QFile broken(pictures + QStringLiteral("/broken.png"));
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("\x89PNG truncated");
@@ -248,7 +240,7 @@ void TestCanvasAppliance::exportSize()
     QVERIFY(fixture.exposed());
     const QSize pictureSide(3000, 2000);
     if (background)
-        QVERIFY(fixture.canvas->setBackPicture(QString(), halves(pictureSide)));
+        QVERIFY(fixture.canvas->setBackPicture(QString(), TestPictures::halves(pictureSide)));
     if (text)
         fixture.canvas->addText();
     fixture.canvas->setAllSelected(true);

@@ -10,6 +10,7 @@
 #include "settings.h"
 #include "testhost.h"
 #include "testmain.h"
+#include "testpictures.h"
 #include "textcontent.h"
 
 #include <QCheckBox>
@@ -26,15 +27,6 @@ using zt::test::noteMessageBox;
 using zt::test::whenModalShown;
 
 namespace {
-
-QImage halves(const QSize &size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QPainter painter(&image);
-    painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), Qt::blue);
-    return image;
-}
 
 // A collage shown in its own host, on a canvas prepared beforehand as a
 // project read from a file would be.
@@ -141,7 +133,7 @@ void TestCollageAppliance::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_picture = filePath(QStringLiteral("halves.png"));
-    QVERIFY(halves(QSize(300, 200)).save(m_picture));
+    QVERIFY(TestPictures::halves(QSize(300, 200)).save(m_picture));
 }
 
 void TestCollageAppliance::bars()
@@ -207,7 +199,7 @@ void TestCollageAppliance::openedProjectShowsItsBackground()
         background.color = QColor(10, 200, 30);
         canvas.setBackConfig(background);
         canvas.setBackRatio(Qt::IgnoreAspectRatio);
-        QVERIFY(canvas.setBackPicture(m_picture, halves(QSize(300, 200))));
+        QVERIFY(canvas.setBackPicture(m_picture, TestPictures::halves(QSize(300, 200))));
         canvas.applyBackEffect(PictureEffect { PictureEffect::Brightness, 30, QRect(), false });
         canvas.applyBackEffect(PictureEffect { PictureEffect::Temperature, 6500, QRect(), false });
     });
@@ -260,7 +252,7 @@ void TestCollageAppliance::backgroundOnlyChangesKeepTheCollageUnmodified()
 {
     // As read from a project: content, and nothing changed since.
     Fixture fixture([this](Canvas &canvas) {
-        QVERIFY(canvas.addPicture(m_picture, halves(QSize(300, 200)), QPoint(100, 100)));
+        QVERIFY(canvas.addPicture(m_picture, TestPictures::halves(QSize(300, 200)), QPoint(100, 100)));
         canvas.slotResetChanges();
     });
     QVERIFY(!fixture.appliance->isModified());
@@ -372,7 +364,7 @@ void TestCollageAppliance::sizeLabel()
 void TestCollageAppliance::clearAndAddBackground()
 {
     Fixture fixture([this](Canvas &canvas) {
-        QVERIFY(canvas.setBackPicture(m_picture, halves(QSize(300, 200))));
+        QVERIFY(canvas.setBackPicture(m_picture, TestPictures::halves(QSize(300, 200))));
         canvas.applyBackEffect(PictureEffect { PictureEffect::Saturation, -40, QRect(), false });
     });
     QCOMPARE(fixture.finetuneValues().value(0), -40);
@@ -403,7 +395,7 @@ void TestCollageAppliance::finetuneTouchesOnlyTheBackground()
     midTones.fill(QColor(100, 120, 140));
     Fixture fixture([&](Canvas &canvas) {
         QVERIFY(canvas.setBackPicture(m_picture, midTones));
-        QVERIFY(canvas.addPicture(m_picture, halves(QSize(300, 200)), QPoint(200, 200)));
+        QVERIFY(canvas.addPicture(m_picture, TestPictures::halves(QSize(300, 200)), QPoint(200, 200)));
     });
     auto *item = dynamic_cast<PictureContent *>(fixture.canvas->contents().last());
     QVERIFY(item && item->isSelected());
@@ -420,7 +412,7 @@ void TestCollageAppliance::finetuneTouchesOnlyTheBackground()
 void TestCollageAppliance::selectionsSwapPanels()
 {
     Fixture fixture([this](Canvas &canvas) {
-        QVERIFY(canvas.addPicture(m_picture, halves(QSize(300, 200)), QPoint(150, 150)));
+        QVERIFY(canvas.addPicture(m_picture, TestPictures::halves(QSize(300, 200)), QPoint(150, 150)));
         canvas.createText(QPoint(400, 300))->setPlainText(QStringLiteral("Hello"));
         canvas.clearSelection();
     });
@@ -450,7 +442,9 @@ void TestCollageAppliance::selectionsSwapPanels()
 
 void TestCollageAppliance::saveProjectAsksEveryTime()
 {
-    Fixture fixture([this](Canvas &canvas) { canvas.addPicture(m_picture, halves(QSize(300, 200)), QPoint(90, 90)); });
+    Fixture fixture([this](Canvas &canvas) {
+        canvas.addPicture(m_picture, TestPictures::halves(QSize(300, 200)), QPoint(90, 90));
+    });
     Settings::instance()->setCollageSaveProjectDir(m_dir->path());
     auto *button = fixture.part<QToolButton>("bSaveProject");
     for (const QString &name : { QStringLiteral("first"), QStringLiteral("second") }) {
@@ -477,7 +471,7 @@ void TestCollageAppliance::exportAnswersTheRealResult()
 {
     Fixture fixture([this](Canvas &canvas) {
         setExactSize(canvas, 400, 300);
-        canvas.addPicture(m_picture, halves(QSize(300, 200)), QPoint(200, 150));
+        canvas.addPicture(m_picture, TestPictures::halves(QSize(300, 200)), QPoint(200, 150));
     });
     const QString locked = filePath(QStringLiteral("plain-file"));
     QFile plain(locked);

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QSize>
 
 // Small pictures for the picture tests, and the comparison they share.
 namespace TestPictures {
@@ -14,6 +16,17 @@ inline QImage asymmetric(int width = 13, int height = 9)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgb(40 + 15 * x, 30 + 20 * y, (x * 31 + y * 17) % 200 + 20));
+    return image;
+}
+
+// Red on the left half, blue on the right, so a fitted, scaled or mirrored
+// copy shows which way it went.
+inline QImage halves(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), Qt::blue);
     return image;
 }
 
