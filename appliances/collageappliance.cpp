@@ -4,6 +4,7 @@
 #include "canvas.h"
 #include "collagefile.h"
 #include "exactsizedialog.h"
+#include "panelstyle.h"
 #include "picturecontent.h"
 #include "qpopupcolorwidget.h"
 #include "qtoolboxwidget.h"
@@ -17,11 +18,6 @@
 #include <QSpinBox>
 
 namespace {
-
-constexpr auto toolButtonStyle
-    = "QToolButton { background-color:#222222; color:white; border:1px solid #444444; border-radius:4px;}"
-      "QToolButton:hover {background-color:#333333; border:1px solid #444444; border-radius:4px;}"
-      "QToolButton:disabled {background-color:#222222; color:#646464;border:1px solid #444444; border-radius:4px;}";
 
 constexpr double minimumZoom = 0.05;
 constexpr double maximumZoom = 4.0;
@@ -129,7 +125,7 @@ void CollageAppliance::setupTopBar()
     connect(m_ui->bSaveImage, &QToolButton::clicked, this, &CollageAppliance::slotSaveAsImage);
     connect(m_ui->bPrint, &QToolButton::clicked, this, &CanvasAppliance::slotPrint);
 
-    const QString style = QString::fromLatin1(toolButtonStyle);
+    const QString style = PanelStyle::topBarButtonSheet();
     for (QToolButton *button : { m_ui->bHome, m_ui->bProject, m_ui->bSaveProject, m_ui->bSaveImage, m_ui->bPrint,
              m_ui->bPicture, m_ui->bText })
         button->setStyleSheet(style);

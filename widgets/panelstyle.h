@@ -12,4 +12,15 @@ inline QString spinBoxSheet()
                           "QSpinBox::up-button,QSpinBox::down-button\n{\n\twidth:0px;\n}\n");
 }
 
+// The tool buttons of a mode's top bar: dark, outlined, rounded, with a
+// lighter fill on hover and grey text while disabled.
+inline QString topBarButtonSheet()
+{
+    return QStringLiteral(
+        "QToolButton { background-color:#222222; color:white; border:1px solid #444444; border-radius:4px;}"
+        "QToolButton:hover {background-color:#333333; border:1px solid #444444; border-radius:4px;}"
+        "QToolButton:disabled {background-color:#222222; color:#646464;border:1px solid #444444; "
+        "border-radius:4px;}");
+}
+
 } // namespace PanelStyle
