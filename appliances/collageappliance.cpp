@@ -117,10 +117,6 @@ void CollageAppliance::setupTopBar()
     });
     connect(m_ui->bProject, &QToolButton::clicked, this, &CollageAppliance::slotFileLoad);
     connect(m_ui->colorCombo, &QComboBox::activated, this, &CollageAppliance::slotSetBackColorMode);
-    {
-        const QSignalBlocker blocker(m_ui->colorCombo);
-        m_ui->colorCombo->setCurrentIndex(canvas()->backConfig().mode);
-    }
     connect(m_ui->bSaveProject, &QToolButton::clicked, this, &CollageAppliance::slotSaveProject);
     connect(m_ui->bSaveImage, &QToolButton::clicked, this, &CollageAppliance::slotSaveAsImage);
     connect(m_ui->bPrint, &QToolButton::clicked, this, &CanvasAppliance::slotPrint);
@@ -447,9 +443,13 @@ void CollageAppliance::setGridShown(bool shown)
 
 void CollageAppliance::loadFinetuneValues()
 {
+    const PictureContent *picture = canvas()->backPicture();
+    // As in a picture's own panel: a large picture renders when the slider
+    // is released instead of at every step of a drag.
+    m_ui->editWidget->setSliderTracking(picture->tracksFinetuneDrags());
     // The effect list begins with the six fine-tune values in the panel's
     // order.
-    const PictureEffectList effects = canvas()->backPicture()->effects();
+    const PictureEffectList effects = picture->effects();
     if (effects.size() < 6)
         return;
     for (int type = FinetuneWidget::Saturation; type <= FinetuneWidget::Tint; ++type)

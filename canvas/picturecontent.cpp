@@ -23,10 +23,6 @@
 
 namespace {
 
-// Below this many pixels a fine-tune slider re-renders the picture while it
-// is dragged; larger pictures render once, when it is released.
-constexpr qint64 trackingPixelLimit = 4000000;
-
 // Heights beyond the range of item coordinates that the project file keeps.
 constexpr qint64 maximumHeight = 1 << 24;
 
@@ -136,6 +132,13 @@ void PictureContent::dropWorkingImage()
         m_pixmap->dropWorkingImage();
 }
 
+bool PictureContent::tracksFinetuneDrags() const
+{
+    // Below this many pixels a re-render keeps up with a dragged slider.
+    constexpr qint64 trackingPixelLimit = 4000000;
+    return m_pixmap && qint64(m_pixmap->width()) * m_pixmap->height() < trackingPixelLimit;
+}
+
 QString PictureContent::displayName() const
 {
     return tr("Picture");
@@ -200,8 +203,7 @@ QMap<QString, QWidget *> PictureContent::extraPropertySections()
         [this](FinetuneWidget::FinetuneType type, int value) { emitFinetune(type, value); });
 
     if (m_pixmap) {
-        const qint64 pixels = qint64(m_pixmap->width()) * m_pixmap->height();
-        panel->finetuneWidget->setSliderTracking(pixels < trackingPixelLimit);
+        panel->finetuneWidget->setSliderTracking(tracksFinetuneDrags());
         const PictureEffectList slotList = m_pixmap->effects();
         for (int type = FinetuneWidget::Saturation; type <= FinetuneWidget::Tint; ++type)
             panel->finetuneWidget->setValue(FinetuneWidget::FinetuneType(type), int(slotList.at(type)->param), true);

@@ -50,6 +50,9 @@ public:
     // Null without a picture.
     const CPixmap *pixmap() const { return m_pixmap.get(); }
     QStringList filePaths() const { return m_filePaths; }
+    // Whether a fine-tune slider should re-render the picture while it is
+    // dragged; larger pictures render once, when it is released.
+    bool tracksFinetuneDrags() const;
     // The path a project gave relative to the canvas's folder; empty for a
     // picture not read from a project.
     QString relativeFilePath() const { return m_relativeFilePath; }

@@ -5,6 +5,7 @@
 #include "picturecontent.h"
 #include "pixmapbutton.h"
 #include "qcolorselectorbutton.h"
+#include "qcontinuesslider.h"
 #include "qdoubleslider.h"
 #include "qpopupcolorwidget.h"
 #include "settings.h"
@@ -111,6 +112,8 @@ private slots:
     void sizeLabel();
     void clearAndAddBackground();
     void finetuneTouchesOnlyTheBackground();
+    void largeBackgroundsTuneOnRelease_data();
+    void largeBackgroundsTuneOnRelease();
     void selectionsSwapPanels();
     void saveProjectAsksEveryTime();
     void exportAnswersTheRealResult();
@@ -407,6 +410,28 @@ void TestCollageAppliance::finetuneTouchesOnlyTheBackground()
     QCOMPARE(fixture.canvas->backPicture()->effects().at(FinetuneWidget::Brightness)->param, 60.0);
     QCOMPARE(item->effects().at(FinetuneWidget::Brightness)->param, 0.0);
     QVERIFY(fixture.part<QLabel>("imageThumbLabel")->pixmap().toImage() != thumbnail.toImage());
+}
+
+void TestCollageAppliance::largeBackgroundsTuneOnRelease_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("tracking");
+
+    QTest::newRow("just under 4 MP") << QSize(2000, 1999) << true;
+    QTest::newRow("4 MP") << QSize(2000, 2000) << false;
+}
+
+void TestCollageAppliance::largeBackgroundsTuneOnRelease()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, tracking);
+
+    Fixture fixture([&](Canvas &canvas) { QVERIFY(canvas.setBackPicture(m_picture, TestPictures::halves(size))); });
+    const QList<QContinuesSlider *> sliders
+        = fixture.part<FinetuneWidget>("editWidget")->findChildren<QContinuesSlider *>();
+    QCOMPARE(sliders.size(), 6);
+    for (const QContinuesSlider *slider : sliders)
+        QCOMPARE(slider->tracking, tracking);
 }
 
 void TestCollageAppliance::selectionsSwapPanels()
