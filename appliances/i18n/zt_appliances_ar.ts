@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>Keep ratio by expanding</source>
-        <translation>الحفاظ على النسبة بالتوسيع</translation>
+        <translation>ملء</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation>الحفاظ على نسبة العرض إلى الارتفاع</translation>
+        <translation>ملاءمة</translation>
     </message>
     <message>
         <source>Ignore aspect ratio</source>
-        <translation>تجاهل نسبة العرض إلى الارتفاع</translation>
+        <translation>تمديد</translation>
     </message>
 </context>
 <context>
@@ -242,8 +242,8 @@
         <translation>خطأ في الملف</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>خطأ أثناء الحفظ في ملف %1 ‏'%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>خطأ أثناء الحفظ في ملف %1 ‏&apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>

@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>Keep ratio by expanding</source>
-        <translation>Bevar forhold ved udfyldning</translation>
+        <translation>Udfyld</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation>Bevar billedforhold</translation>
+        <translation>Tilpas</translation>
     </message>
     <message>
         <source>Ignore aspect ratio</source>
-        <translation>Ignorer billedforhold</translation>
+        <translation>Stræk</translation>
     </message>
 </context>
 <context>
@@ -242,8 +242,8 @@
         <translation>Filfejl</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Fejl ved gemning i %1-filen '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Fejl ved gemning i %1-filen &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>

@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>Keep ratio by expanding</source>
-        <translation>Seitenverhältnis durch Füllen wahren</translation>
+        <translation>Ausfüllen</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation>Seitenverhältnis beibehalten</translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>Ignore aspect ratio</source>
-        <translation>Seitenverhältnis ignorieren</translation>
+        <translation>Strecken</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
         <translation>Dateifehler</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Fehler beim Speichern in die %1-Datei „%2“</translation>
     </message>
     <message>

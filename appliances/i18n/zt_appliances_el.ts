@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>Keep ratio by expanding</source>
-        <translation>Διατήρηση αναλογίας με επέκταση</translation>
+        <translation>Γέμισμα</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation>Διατήρηση αναλογίας</translation>
+        <translation>Προσαρμογή</translation>
     </message>
     <message>
         <source>Ignore aspect ratio</source>
-        <translation>Παράβλεψη αναλογίας</translation>
+        <translation>Τέντωμα</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
         <translation>Σφάλμα αρχείου</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Σφάλμα κατά την αποθήκευση στο αρχείο %1 «%2»</translation>
     </message>
     <message>

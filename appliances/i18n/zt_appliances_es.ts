@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>Keep ratio by expanding</source>
-        <translation>Mantener proporción rellenando</translation>
+        <translation>Rellenar</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation>Mantener relación de aspecto</translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Ignore aspect ratio</source>
-        <translation>Ignorar relación de aspecto</translation>
+        <translation>Estirar</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
         <translation>Error de archivo</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Error al guardar en el archivo de %1 «%2»</translation>
     </message>
     <message>

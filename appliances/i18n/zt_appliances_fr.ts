@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Failed to save file:</source>
-        <translation>Impossible d'enregistrer le fichier :</translation>
+        <translation>Impossible d&apos;enregistrer le fichier :</translation>
     </message>
 </context>
 <context>
@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>Keep ratio by expanding</source>
-        <translation>Conserver les proportions en remplissant</translation>
+        <translation>Remplir</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation>Conserver les proportions</translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Ignore aspect ratio</source>
-        <translation>Ignorer les proportions</translation>
+        <translation>Étirer</translation>
     </message>
 </context>
 <context>
@@ -228,11 +228,11 @@
     </message>
     <message>
         <source>Failed to save file:</source>
-        <translation>Impossible d'enregistrer le fichier :</translation>
+        <translation>Impossible d&apos;enregistrer le fichier :</translation>
     </message>
     <message>
         <source>Choose pdf location</source>
-        <translation>Choisir l'emplacement du PDF</translation>
+        <translation>Choisir l&apos;emplacement du PDF</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
         <translation>Erreur de fichier</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Erreur lors de l’enregistrement dans le fichier %1 « %2 »</translation>
     </message>
     <message>

@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>Keep ratio by expanding</source>
-        <translation>Mantieni proporzioni riempiendo</translation>
+        <translation>Riempi</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation>Mantieni proporzioni</translation>
+        <translation>Adatta</translation>
     </message>
     <message>
         <source>Ignore aspect ratio</source>
-        <translation>Ignora proporzioni</translation>
+        <translation>Allunga</translation>
     </message>
 </context>
 <context>
@@ -242,8 +242,8 @@
         <translation>Errore del file</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Errore durante il salvataggio nel file %1 '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Errore durante il salvataggio nel file %1 &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Unable to parse the Collage file %1. The error was: %2</source>
-        <translation>Impossibile analizzare il file del collage %1. L'errore era: %2</translation>
+        <translation>Impossibile analizzare il file del collage %1. L&apos;errore era: %2</translation>
     </message>
     <message>
         <source>These pictures of the project could not be found:</source>

@@ -242,7 +242,7 @@
         <translation>ファイルエラー</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>%1 ファイル「%2」への保存中にエラーが発生しました</translation>
     </message>
     <message>

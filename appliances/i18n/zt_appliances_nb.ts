@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>Keep ratio by expanding</source>
-        <translation>Behold forhold ved utfylling</translation>
+        <translation>Fyll</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation>Behold størrelsesforhold</translation>
+        <translation>Tilpass</translation>
     </message>
     <message>
         <source>Ignore aspect ratio</source>
-        <translation>Ignorer størrelsesforhold</translation>
+        <translation>Strekk</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
         <translation>Filfeil</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Feil ved lagring til %1-filen «%2»</translation>
     </message>
     <message>

@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>Keep ratio by expanding</source>
-        <translation>Verhouding behouden door te vullen</translation>
+        <translation>Vullen</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation>Beeldverhouding behouden</translation>
+        <translation>Passend maken</translation>
     </message>
     <message>
         <source>Ignore aspect ratio</source>
-        <translation>Beeldverhouding negeren</translation>
+        <translation>Uitrekken</translation>
     </message>
 </context>
 <context>
@@ -242,8 +242,8 @@
         <translation>Bestandsfout</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Fout bij opslaan naar het %1-bestand '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Fout bij opslaan naar het %1-bestand &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>

@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>Keep ratio by expanding</source>
-        <translation>Manter proporção ao expandir</translation>
+        <translation>Preencher</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation>Manter proporção</translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Ignore aspect ratio</source>
-        <translation>Ignorar proporção</translation>
+        <translation>Esticar</translation>
     </message>
 </context>
 <context>
@@ -242,8 +242,8 @@
         <translation>Erro de ficheiro</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Erro ao guardar no ficheiro do %1 '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Erro ao guardar no ficheiro do %1 &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>

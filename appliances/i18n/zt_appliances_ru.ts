@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>Keep ratio by expanding</source>
-        <translation>Сохранять пропорции с заполнением</translation>
+        <translation>Заполнить</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation>Сохранять пропорции</translation>
+        <translation>Вписать</translation>
     </message>
     <message>
         <source>Ignore aspect ratio</source>
-        <translation>Игнорировать пропорции</translation>
+        <translation>Растянуть</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
         <translation>Ошибка файла</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Ошибка сохранения в файл %1 «%2»</translation>
     </message>
     <message>

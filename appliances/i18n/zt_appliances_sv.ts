@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>Keep ratio by expanding</source>
-        <translation>Behåll förhållande genom att fylla</translation>
+        <translation>Fyll</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation>Behåll bildförhållande</translation>
+        <translation>Anpassa</translation>
     </message>
     <message>
         <source>Ignore aspect ratio</source>
-        <translation>Ignorera bildförhållande</translation>
+        <translation>Sträck ut</translation>
     </message>
 </context>
 <context>
@@ -242,8 +242,8 @@
         <translation>Filfel</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Fel när %1-filen '%2' skulle sparas</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Fel när %1-filen &apos;%2&apos; skulle sparas</translation>
     </message>
     <message>
         <source>Select the Collage file</source>

@@ -242,8 +242,8 @@
         <translation>Dosya hatası</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>%1 dosyasına kaydedilirken hata oluştu: '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>%1 dosyasına kaydedilirken hata oluştu: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>

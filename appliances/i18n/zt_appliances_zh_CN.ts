@@ -242,7 +242,7 @@
         <translation>文件错误</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>保存到 %1 文件“%2”时出错</translation>
     </message>
     <message>
