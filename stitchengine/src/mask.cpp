@@ -211,13 +211,17 @@ bool CMask::ReadFrom(std::FILE *file)
     return true;
 }
 
-void PasteMasked(const RECT &region, POINT srcOrigin, POINT dstOrigin, const CImage &src, const CMask &srcMask,
-    CImage &dst, CMask *dstMask)
+namespace {
+
+// Visits every canvas pixel of region whose source pixel is covered and
+// whose source and destination pixels (and mask bits) all exist, with the
+// two pixels and the destination's mask bit position.
+template <typename Paste>
+void WalkPaste(const RECT &region, POINT srcOrigin, POINT dstOrigin, const CImage &src, const CMask &srcMask,
+    CImage &dst, CMask *dstMask, Paste paste)
 {
     if (!src.bits || !dst.bits || src.BitCount() != 24 || dst.BitCount() != 24)
         return;
-    // Canvas columns and rows whose source and destination pixels (and mask
-    // bits) all exist.
     std::int64_t left = region.left, top = region.top, right = region.right, bottom = region.bottom;
     const auto clip = [&](std::int64_t originX, std::int64_t originY, std::int64_t width, std::int64_t height) {
         left = std::max(left, originX);
@@ -240,9 +244,20 @@ void PasteMasked(const RECT &region, POINT srcOrigin, POINT dstOrigin, const CIm
             if (!srcMask.GetBit(sy, sx))
                 continue;
             const int dx = int(x - dstOrigin.x);
-            std::memcpy(out + 3 * dx, in + 3 * sx, 3);
-            if (dstMask)
-                dstMask->SetBit(dy, dx, true);
+            paste(out + 3 * dx, in + 3 * sx, dy, dx);
         }
     }
+}
+
+} // namespace
+
+void PasteMasked(const RECT &region, POINT srcOrigin, POINT dstOrigin, const CImage &src, const CMask &srcMask,
+    CImage &dst, CMask *dstMask)
+{
+    WalkPaste(region, srcOrigin, dstOrigin, src, srcMask, dst, dstMask,
+        [dstMask](std::uint8_t *out, const std::uint8_t *in, int dy, int dx) {
+            std::memcpy(out, in, 3);
+            if (dstMask)
+                dstMask->SetBit(dy, dx, true);
+        });
 }

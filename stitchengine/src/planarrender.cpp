@@ -28,7 +28,7 @@ std::int32_t Middle(std::int32_t a, std::int32_t b)
     return std::int32_t((std::int64_t(a) + b) / 2);
 }
 
-void Blend(std::uint8_t *canvas, const std::uint8_t *pixel, int weight)
+void CrossFade(std::uint8_t *canvas, const std::uint8_t *pixel, int weight)
 {
     for (int c = 0; c < 3; ++c)
         canvas[c] = std::uint8_t((pixel[c] * weight + canvas[c] * (256 - weight)) >> 8);
@@ -143,9 +143,9 @@ int CStitchBlend::WarpPlanar(PanoImageEntry &entry, int col, int row, const RECT
             const bool covered = canvasMask.GetBit(y, x);
             const bool inLeftBand = c < bands.leftEnd;
             if (inLeftBand && covered)
-                Blend(target, pixel, stepH * (c - bands.leftStart));
+                CrossFade(target, pixel, stepH * (c - bands.leftStart));
             else if (!inLeftBand && r < bands.topEnd && covered)
-                Blend(target, pixel, stepV * (r - bands.topStart));
+                CrossFade(target, pixel, stepV * (r - bands.topStart));
             else {
                 std::copy(pixel, pixel + 3, target);
                 canvasMask.SetBit(y, x, true);

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class CSeamFinder;
 struct PanoEngine;
 struct PanoImageEntry;
 
@@ -225,4 +226,46 @@ public:
     // (locked is set), and a clear mask of the same size: 0, or -2 with
     // neither when either cannot be had.
     int CreateCanvas(std::unique_ptr<CImage> &image, CMask &mask, const RECT &rect, bool &locked);
+
+    // The blend: cameras from the pair models, footprints, brightness
+    // offsets, then the renderer of the engine's render mode. A canvas
+    // under 32 pixels either way is -4. A fine-tune blend first saves and
+    // recolours (BackupPairs) and puts everything back when it fails.
+    int Blend(bool finetune);
+
+    // The seamed renderers, each publishing the engine's output: rows,
+    // columns and the 360-degree row (renderMode 1), and the grid (2). Work
+    // files are put aside first and come back when a render fails. 0, -1
+    // cancelled, -2 an image or canvas not made, -3 a level picture or work
+    // file not read or written, -4 nothing to render, or a seam's code.
+    int RenderRows();
+    int RenderGrid();
+    // The ring's wrap canvas: from the first footprint reaching past the
+    // full turn to the last one, over the canvas's rows (rect set). 0 or -2.
+    int CreateWrapCanvas(std::unique_ptr<CImage> &image, CMask &mask, RECT &rect, bool &locked);
+    // Recolours a warped row or column photo against the canvas where it
+    // meets its left (upper) neighbour; 0 for other layouts.
+    int MatchNeighbourColours(int col, int row, const RECT &footprint, const RECT &canvasRect, CImage &warped,
+        const CMask &warpedMask, const CImage &canvasImage, const CMask &canvasMask);
+    // Seams the photo at (col, row) (the finders' B) against its left (upper)
+    // neighbour on the canvas, or in the ring against a neighbour in the
+    // wrap canvas; a finder is null when its A side does not exist yet.
+    int SeamWithNeighbours(int col, int row, const RECT &footprint, const RECT &wrapRect, CSeamFinder *canvasFinder,
+        CSeamFinder *wrapFinder, int progressFrom, int progressTo);
+    // The grid case: against the left neighbours and the row above on the canvas.
+    int SeamGridNeighbours(
+        int col, int row, const RECT &footprint, CSeamFinder &finder, int progressFrom, int progressTo);
+    // A grid photo against its left neighbour (alongRows), or a row strip
+    // (footprint) against the rows above (originA: the previous row's union).
+    int GridSeam(int col, int row, const RECT &footprint, const RECT &originA, CSeamFinder &finder, bool alongRows,
+        int progressFrom, int progressTo);
+    // Keeps the third of three consecutive photos out of the first one's
+    // area: a cut copy of image (unlocked) when it trims, with the moved
+    // placement edge (in the ring, the last photo's wrapRect edge).
+    bool TrimCorner(int col, int row, bool alongRows, const CImage &image, const CMask &mask,
+        std::unique_ptr<CImage> &outImage, CMask &outMask);
+    // Ends a 360-degree row: the wrap canvas before the full turn onto the
+    // canvas, the rest moved a turn back and seamed against the first photo.
+    int CloseRing(const RECT &wrapRect, CImage &wrapImage, const CMask &wrapMask, const RECT &canvasRect,
+        CImage &canvasImage, CMask &canvasMask, int progressFrom, int progressTo);
 };

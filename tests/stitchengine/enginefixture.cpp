@@ -131,6 +131,8 @@ void EngineFixture::progress(unsigned percent, bool *cancel, void *user)
 {
     auto *self = static_cast<EngineFixture *>(user);
     self->reports.append(percent);
+    if (self->onProgress)
+        self->onProgress(percent);
     if (self->m_cancelPercent >= 0 && percent == unsigned(self->m_cancelPercent)) {
         self->m_cancelPercent = -1;
         *cancel = true;

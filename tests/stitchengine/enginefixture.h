@@ -45,6 +45,9 @@ public:
 
     // Sets the cancel flag at the first report of percent.
     void cancelAt(unsigned percent) { m_cancelPercent = int(percent); }
+    // Called at every report, after it is recorded (for looking at the
+    // engine's state in the middle of an operation).
+    std::function<void(unsigned percent)> onProgress;
 
     PanoCallbacks table() const;
 

@@ -1,0 +1,30 @@
+#pragma once
+
+// The steps the seamed renderers share for each photo: warping it from its
+// level picture, and keeping the warped photo and its mask as work files.
+
+#include "renderlayer.h"
+#include "stitchblend.h"
+
+struct PanoEngine;
+struct PanoImageEntry;
+
+using PanoWarpFunction = int (CStitchBlend::*)(
+    const CImage &, const PanoImageEntry &, int, std::unique_ptr<CImage> &, CMask &, bool &, int, int);
+
+// Warps the photo of placement cell into warped (locked, its rect the
+// footprint), holding the photo's level picture for the warp only. 0, -1,
+// -2 (the level picture cannot be attached, or the warped image made) or
+// -3 (no level picture).
+int PanoWarpCell(CStitchBlend &blend, PanoImageEntry &entry, int cell, PanoWarpFunction warp, PanoLayer &warped,
+    int progressFrom, int progressTo);
+
+// Saves a layer's image and mask under fresh numbers into imageFile and
+// maskFile: 0, or -3 when either is not written.
+int PanoSaveLayer(PanoEngine &engine, PanoLayer &layer, std::int32_t &imageFile, std::int32_t &maskFile);
+// Loads a stored image (locked) and mask into layer, its rect set to rect:
+// 0, or -3 when either cannot be read or they differ in size from rect.
+int PanoLoadLayer(
+    PanoEngine &engine, std::int32_t imageFile, std::int32_t maskFile, const RECT &rect, PanoLayer &layer);
+// A layer of rect's size made by CreateCanvas: 0 or -2.
+int PanoCreateLayer(CStitchBlend &blend, PanoLayer &layer, const RECT &rect);
