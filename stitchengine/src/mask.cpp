@@ -261,3 +261,18 @@ void PasteMasked(const RECT &region, POINT srcOrigin, POINT dstOrigin, const CIm
                 dstMask->SetBit(dy, dx, true);
         });
 }
+
+void PasteAveraged(const RECT &region, POINT srcOrigin, POINT dstOrigin, const CImage &src, const CMask &srcMask,
+    CImage &dst, CMask &dstMask)
+{
+    WalkPaste(region, srcOrigin, dstOrigin, src, srcMask, dst, &dstMask,
+        [&dstMask](std::uint8_t *out, const std::uint8_t *in, int dy, int dx) {
+            if (dstMask.GetBit(dy, dx)) {
+                for (int c = 0; c < 3; ++c)
+                    out[c] = std::uint8_t((out[c] + in[c]) >> 1);
+            } else {
+                std::memcpy(out, in, 3);
+                dstMask.SetBit(dy, dx, true);
+            }
+        });
+}

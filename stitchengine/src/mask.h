@@ -96,3 +96,13 @@ inline void PasteMasked(const RECT &region, const RECT &srcRect, const RECT &dst
     PasteMasked(
         region, POINT { srcRect.left, srcRect.top }, POINT { dstRect.left, dstRect.top }, src, srcMask, dst, dstMask);
 }
+// As PasteMasked, except that a pixel the destination already covers
+// becomes the mean (destination + source) >> 1 of each channel.
+void PasteAveraged(const RECT &region, POINT srcOrigin, POINT dstOrigin, const CImage &src, const CMask &srcMask,
+    CImage &dst, CMask &dstMask);
+inline void PasteAveraged(const RECT &region, const RECT &srcRect, const RECT &dstRect, const CImage &src,
+    const CMask &srcMask, CImage &dst, CMask &dstMask)
+{
+    PasteAveraged(
+        region, POINT { srcRect.left, srcRect.top }, POINT { dstRect.left, dstRect.top }, src, srcMask, dst, dstMask);
+}

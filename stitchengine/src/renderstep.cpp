@@ -3,6 +3,8 @@
 #include "levellock.h"
 #include "panoengine.h"
 
+#include <algorithm>
+#include <cstring>
 
 int PanoWarpCell(CStitchBlend &blend, PanoImageEntry &entry, int cell, PanoWarpFunction warp, PanoLayer &warped,
     int progressFrom, int progressTo)
@@ -48,4 +50,19 @@ int PanoCreateLayer(CStitchBlend &blend, PanoLayer &layer, const RECT &rect)
     layer.Release();
     layer.rect = rect;
     return blend.CreateCanvas(layer.image, layer.mask, rect, layer.locked);
+}
+
+void PanoCopyRows(const CImage &source, const RECT &rect, CImage &dest)
+{
+    const std::int64_t left = std::max<std::int64_t>(rect.left, 0);
+    const std::int64_t right = std::min<std::int64_t>(
+        std::min<std::int64_t>(rect.right, source.Width()), std::int64_t(rect.left) + dest.Width());
+    if (right <= left)
+        return;
+    const std::int64_t top = std::max<std::int64_t>(rect.top, 0);
+    const std::int64_t bottom = std::min<std::int64_t>(
+        std::min<std::int64_t>(rect.bottom, source.Height()), std::int64_t(rect.top) + dest.Height());
+    for (std::int64_t y = top; y < bottom; ++y)
+        std::memcpy(dest.Row(int(y - rect.top)) + 3 * (left - rect.left), source.Row(int(y)) + 3 * left,
+            std::size_t(3 * (right - left)));
 }

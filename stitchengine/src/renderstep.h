@@ -28,3 +28,6 @@ int PanoLoadLayer(
     PanoEngine &engine, std::int32_t imageFile, std::int32_t maskFile, const RECT &rect, PanoLayer &layer);
 // A layer of rect's size made by CreateCanvas: 0 or -2.
 int PanoCreateLayer(CStitchBlend &blend, PanoLayer &layer, const RECT &rect);
+// Copies source's pixels at rect into dest (rect's size; both locked,
+// 24-bit); what rect holds outside source stays as dest has it.
+void PanoCopyRows(const CImage &source, const RECT &rect, CImage &dest);

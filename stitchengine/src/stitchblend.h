@@ -19,6 +19,7 @@
 #include <vector>
 
 class CSeamFinder;
+struct PanoCell;
 struct PanoEngine;
 struct PanoImageEntry;
 
@@ -268,4 +269,28 @@ public:
     // canvas, the rest moved a turn back and seamed against the first photo.
     int CloseRing(const RECT &wrapRect, CImage &wrapImage, const CMask &wrapMask, const RECT &canvasRect,
         CImage &canvasImage, CMask &canvasMask, int progressFrom, int progressTo);
+
+    // Compositing paths besides the blend's renderers.
+    // Rows, columns and the ring without seams, overlaps averaged; the
+    // canvas goes to the engine's keptCanvas (no crop, no output).
+    int RenderRowsAveraged();
+    // The panorama again from the stored warped photos, trimmed first.
+    int RerenderFromWorkFiles();
+    // Trims the stored photos of each three consecutive ones (rows, columns,
+    // the ring): 0, -1, or -2 when one cannot be trimmed.
+    int TrimStoredImages();
+    bool TrimStoredImage(PanoCell cellQ, PanoCell cellR, PanoCell cellS, bool alongRows);
+    // The stored last photo past the full turn, a turn back, seamed into
+    // the canvas over the first photo.
+    int SeamWrapFromFiles(
+        const RECT &canvasRect, CImage &canvasImage, CMask &canvasMask, int progressFrom, int progressTo);
+    // Cuts keptCanvas to canvas (relative to the engine's canvasRect).
+    bool CropKeptCanvas();
+    // Frees the output and every photo's seam with its work file.
+    void DropOutputAndSeams();
+    // Cuts the output to cropRect; CopyRect replaces image by its rect.
+    int CropOutput();
+    int CopyRect(CImage &image, const RECT &rect);
+    // Draws rect's border pixels green into image.
+    void OutlineRect(CImage &image, const RECT &rect);
 };

@@ -9,6 +9,7 @@
 #include "stitchblend.h"
 
 #include <QList>
+#include <QMetaType>
 
 // 160 x 120 photos of focal length 150: 56 degrees across, 44 up and down.
 constexpr int renderPhotoWidth = 160;
@@ -31,6 +32,8 @@ struct Shot
     int rows = 1;
     QList<CMatrix3> cameras;
 };
+Q_DECLARE_METATYPE(Shot)
+
 Shot rowShot(const QList<double> &yaws);
 // Eight photos 45 degrees apart: the first starts just right of the turn's
 // start, the last reaches 13 degrees past its end.

@@ -17,8 +17,6 @@ namespace {
 constexpr double pi = std::numbers::pi;
 } // namespace
 
-Q_DECLARE_METATYPE(Shot)
-
 class TestRender : public QObject
 {
     Q_OBJECT
