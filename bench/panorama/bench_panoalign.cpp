@@ -1,10 +1,7 @@
 // Registration of a row of camera-sized photos: PanoAlign over six 24-megapixel
 // views (6000 x 4000) of a camera turning 30 degrees between shots, with a
 // 28-mm-equivalent lens (focal length 4667 pixels, 65 degrees across, so
-// neighbours overlap by a little over half). The scene is a textured sphere
-// around the camera with detail at every scale, from 8-pixel cells to
-// 2000-pixel ones, so every pyramid level has edges and corners.
-//
+// neighbours overlap by a little over half), views of turningviews.h.
 // Decoding is a copy of a ready DIB, so the figures are registration alone.
 // Printed: the median time of the runs, the level-0 photos held at once, and
 // the most bytes of decoded photos and engine blocks held at once.
@@ -15,10 +12,10 @@
 // timing other registration programs on the same photos.
 
 #include "benchtiming.h"
-#include "blockaccounting.h"
 #include "image.h"
 #include "panoaligner.h"
 #include "panoengine.h"
+#include "turningviews.h"
 
 #include <QCoreApplication>
 
@@ -31,79 +28,12 @@
 #include <numbers>
 #include <vector>
 
+using namespace turningviews;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int runs = 3;
-
-std::uint32_t mix(std::uint32_t h)
-{
-    h ^= h >> 16;
-    h *= 0x7feb352dU;
-    h ^= h >> 15;
-    h *= 0x846ca68bU;
-    h ^= h >> 16;
-    return h;
-}
-
-// Four layers of flat cells, each with a rectangle of another colour inside,
-// from 8 to 2000 pixels across, averaged.
-void sceneColour(double x, double y, std::uint8_t bgr[3])
-{
-    static constexpr double cells[4] = { 8.0, 50.0, 300.0, 2000.0 };
-    int sum[3] = {};
-    for (int layer = 0; layer < 4; ++layer) {
-        const double u = x / cells[layer], v = y / cells[layer];
-        const double cu = std::floor(u), cv = std::floor(v);
-        const std::uint32_t h
-            = mix(std::uint32_t(std::int64_t(cu)) * 0x9e3779b1U ^ mix(std::uint32_t(std::int64_t(cv)) + 977U * layer));
-        const std::uint32_t g = mix(h + 0x68e31da4U);
-        const double fu = u - cu, fv = v - cv;
-        const double x0 = (g & 0xff) / 512.0, y0 = ((g >> 8) & 0xff) / 512.0;
-        const bool inner = fu >= x0 && fu < x0 + 0.4 && fv >= y0 && fv < y0 + 0.4;
-        const std::uint32_t colour = inner ? g : h;
-        for (int c = 0; c < 3; ++c)
-            sum[c] += int((colour >> (8 * c + 2)) & 0xff);
-    }
-    for (int c = 0; c < 3; ++c)
-        bgr[c] = std::uint8_t(sum[c] / 4);
-}
-
-// View i of the turning camera as a bottom-up 24-bit DIB.
-QByteArray makeView(int i, int width, int height, double focal, double step)
-{
-    const int stride = (3 * width + 3) & ~3;
-    QByteArray dib(40 + stride * height, '\0');
-    BITMAPINFOHEADER header {};
-    header.biSize = 40;
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    header.biSizeImage = std::uint32_t(stride * height);
-    std::memcpy(dib.data(), &header, 40);
-    const double turn = i * step;
-    const double c = std::cos(turn), s = std::sin(turn);
-    for (int y = 0; y < height; ++y) {
-        auto *row = reinterpret_cast<std::uint8_t *>(dib.data()) + 40 + std::ptrdiff_t(y) * stride;
-        const double ry = y - (height - 1) / 2.0;
-        for (int x = 0; x < width; ++x) {
-            const double rx = x - (width - 1) / 2.0;
-            // The camera's ray turned right by `turn` about the vertical axis.
-            const double dx = rx * c + focal * s, dz = rx * s - focal * c;
-            sceneColour(focal * std::atan2(dx, -dz), focal * std::atan2(ry, std::hypot(dx, dz)), row + 3 * x);
-        }
-    }
-    return dib;
-}
-
-struct Accounting : BlockAccounting
-{
-    int photos = 0; // decoded photos held now
-    int peakPhotos = 0;
-};
-Accounting accounting;
-std::vector<QByteArray> photos;
 
 // When each percent was first reported, for the phase times.
 std::vector<std::pair<unsigned, Clock::time_point>> reports;
@@ -112,33 +42,6 @@ void noteProgress(unsigned percent, bool *, void *)
 {
     if (reports.empty() || reports.back().first != percent)
         reports.emplace_back(percent, Clock::now());
-}
-
-int decodePhoto(const QString *path, PanoDibHandle *out, void *)
-{
-    const QByteArray &dib = photos[std::size_t(path->toInt())];
-    void *block = accounting.take(dib.size());
-    std::memcpy(block, dib.constData(), std::size_t(dib.size()));
-    *out = block;
-    accounting.peakPhotos = std::max(accounting.peakPhotos, ++accounting.photos);
-    return 0;
-}
-
-void releasePhoto(PanoDibHandle *slot, void *)
-{
-    accounting.give(*slot);
-    --accounting.photos;
-    *slot = nullptr;
-}
-
-PanoDibHandle allocBlock(std::uint32_t size)
-{
-    return accounting.take(size);
-}
-
-void freeBlock(PanoDibHandle block)
-{
-    accounting.give(block);
 }
 
 } // namespace
@@ -175,8 +78,7 @@ int main(int argc, char **argv)
         view.Detach();
     }
 
-    PanoInstallCallbacks(PanoCallbacks { nullptr, noteProgress, decodePhoto, releasePhoto, nullptr, allocBlock,
-        PanoDefaultLock, PanoDefaultUnlock, freeBlock });
+    PanoInstallCallbacks(callbacks(noteProgress));
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         PanoEngine engine;

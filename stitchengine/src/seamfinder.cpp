@@ -36,16 +36,60 @@ bool ReportStep(int h, int t, int k)
     return PanoProgress(unsigned(std::trunc(float(h) + float(k) * float(t - h) / 2.0f)));
 }
 
-bool Covered(const CImage &image, const CMask &mask, POINT p)
-{
-    return p.x >= 0 && p.y >= 0 && p.x < image.Width() && p.y < image.Height() && mask.TestBit(p.y, p.x);
-}
-
 bool Inside(const CImage &image, const CMask &mask, POINT p)
 {
     return p.x >= 0 && p.y >= 0 && p.x < std::min(image.Width(), mask.Width())
         && p.y < std::min(image.Height(), mask.Height());
 }
+
+// One photo's pixels along one row of the map: map column c is the image's
+// pixel (x0 + c, y0) for a seam along rows and (x0, y0 + c) for one along
+// columns. Columns [from, to) lie inside the image and its mask.
+class SideLine
+{
+public:
+    SideLine(CImage &image, CMask &mask, const RECT &overlap, bool alongRows, int r)
+        : m_image(image)
+        , m_mask(mask)
+        , m_alongRows(alongRows)
+        , m_x0(alongRows ? overlap.left : overlap.left + r)
+        , m_y0(alongRows ? overlap.top + r : overlap.top)
+    {
+        const int w = std::min(image.Width(), mask.Width()), h = std::min(image.Height(), mask.Height());
+        const int fixed = alongRows ? m_y0 : m_x0, fixedSize = alongRows ? h : w;
+        const int start = alongRows ? m_x0 : m_y0, size = alongRows ? w : h;
+        if (fixed < 0 || fixed >= fixedSize)
+            return;
+        from = std::max(0, -start);
+        to = std::max(from, size - start);
+        m_pixelStep = alongRows ? 3 : image.stride;
+        m_pixel0 = std::int64_t(m_y0) * image.stride + 3 * std::int64_t(m_x0);
+    }
+
+    bool Contains(int c) const { return c >= from && c < to; }
+    // For c in [from, to).
+    std::uint8_t *Pixel(int c) const { return m_image.bits + (m_pixel0 + std::int64_t(c) * m_pixelStep); }
+    bool Covered(int c) const { return m_alongRows ? m_mask.GetBit(m_y0, m_x0 + c) : m_mask.GetBit(m_y0 + c, m_x0); }
+    void Cover(int c) const
+    {
+        if (m_alongRows)
+            m_mask.SetBit(m_y0, m_x0 + c, true);
+        else
+            m_mask.SetBit(m_y0 + c, m_x0, true);
+    }
+
+    int from = 0;
+    int to = 0;
+
+private:
+    CImage &m_image;
+    CMask &m_mask;
+    const bool m_alongRows;
+    const int m_x0;
+    const int m_y0;
+    std::int64_t m_pixelStep = 0;
+    std::int64_t m_pixel0 = 0;
+};
 
 // Takes a fresh work-file number into slot, removing the file it named.
 int TakeNumber(PanoEngine &engine, std::int32_t &slot)
@@ -87,12 +131,6 @@ void CSeamFinder::Init(PanoEngine *engine, CImage *imageA, CMask *maskA, CImage 
     FreeBand();
     mapWidth = mapHeight = halfBand = bandWidth = bandRows = channel = 0;
     std::vector<std::uint16_t>().swap(map);
-}
-
-POINT CSeamFinder::Pixel(int r, int c, bool sideB) const
-{
-    const RECT &o = sideB ? overlapB : overlapA;
-    return alongRows ? POINT { o.left + c, o.top + r } : POINT { o.left + r, o.top + c };
 }
 
 int CSeamFinder::SeamRowAt(int i) const
@@ -181,16 +219,19 @@ void CSeamFinder::BuildDifferenceMap()
             continue;
         const std::uint8_t *rowA = imageA->Row(ay);
         const std::uint8_t *rowB = imageB->Row(by);
+        const std::uint8_t *bitsA = maskA->Bits() + std::size_t(ay) * std::size_t(maskA->Stride());
+        const std::uint8_t *bitsB = maskB->Bits() + std::size_t(by) * std::size_t(maskB->Stride());
+        // Along rows the map row is this overlap row; along columns this
+        // overlap row is map column y, one value in each map row.
+        std::uint16_t *out = map.data() + (alongRows ? std::size_t(y) * std::size_t(w) : std::size_t(y));
+        const std::size_t outStep = alongRows ? 1 : std::size_t(h);
         for (int x = x0; x < x1; ++x) {
             const int ax = overlapA.left + x, bx = overlapB.left + x;
-            if (!maskA->GetBit(ay, ax) || !maskB->GetBit(by, bx))
-                continue;
+            const bool both = (bitsA[ax >> 3] >> (ax & 7)) & (bitsB[bx >> 3] >> (bx & 7)) & 1;
             const std::uint8_t *a = rowA + 3 * ax;
             const std::uint8_t *b = rowB + 3 * bx;
             const int value = std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
-            const std::size_t at = alongRows ? std::size_t(y) * std::size_t(w) + std::size_t(x)
-                                             : std::size_t(x) * std::size_t(h) + std::size_t(y);
-            map[at] = std::uint16_t(value);
+            out[std::size_t(x) * outStep] = both ? std::uint16_t(value) : SeamUncovered;
         }
     }
 }
@@ -278,6 +319,8 @@ void CSeamFinder::FreeBand()
             plane.Free();
     std::vector<std::uint8_t>().swap(marks);
     std::vector<std::array<std::int32_t, 2>>().swap(extents);
+    std::vector<std::uint8_t>().swap(coverage);
+    scratch = SeamScratch();
 }
 
 int CSeamFinder::BlendRun(int from, int to)
@@ -305,7 +348,7 @@ int CSeamFinder::BlendRun(int from, int to)
     std::vector<std::array<std::int32_t, 2>>().swap(extents);
     if (Report(a + 2 * d))
         return fail(PanoCancelled);
-    if (!SeamReduce(weights[0], weights[1]) || !SeamReduce(weights[1], weights[2]))
+    if (!SeamReduce(weights[0], weights[1], &scratch) || !SeamReduce(weights[1], weights[2], &scratch))
         return fail(PanoMissingArgument);
     if (Report(a + 4 * d))
         return fail(PanoCancelled);
@@ -325,7 +368,7 @@ int CSeamFinder::BlendChannel(double x, double d)
     if (Report(x + d))
         return PanoCancelled;
     for (auto *band : { &bandA, &bandB })
-        if (!SeamReduce((*band)[0], (*band)[1]) || !SeamReduce((*band)[1], (*band)[2]))
+        if (!SeamReduce((*band)[0], (*band)[1], &scratch) || !SeamReduce((*band)[1], (*band)[2], &scratch))
             return PanoMissingArgument;
     const int h = int(std::trunc(x + 6 * d + 0.5));
     if (PanoProgress(unsigned(h)))
@@ -335,7 +378,7 @@ int CSeamFinder::BlendChannel(double x, double d)
     const int t = int(std::trunc(x + 23 * d + 0.5));
     for (int j = 1; j < SeamLevels; ++j) {
         for (auto *band : { &bandA, &bandB })
-            if (!SeamExpandInto((*band)[j], (*band)[j - 1], -1))
+            if (!SeamExpandInto((*band)[j], (*band)[j - 1], -1, &scratch))
                 return PanoMissingArgument;
         if (ReportStep(h, t, j))
             return PanoCancelled;
@@ -359,7 +402,7 @@ int CSeamFinder::BlendChannel(double x, double d)
     const int h2 = int(std::trunc(x + 24 * d + 0.5));
     const int t2 = int(std::trunc(x + 31 * d + 0.5));
     for (int j = SeamLevels - 1, k = 1; j >= 1; --j, ++k) {
-        if (!SeamExpandInto(blended[j], blended[j - 1], 1))
+        if (!SeamExpandInto(blended[j], blended[j - 1], 1, &scratch))
             return PanoMissingArgument;
         if (ReportStep(h2, t2, k))
             return PanoCancelled;
@@ -370,8 +413,27 @@ int CSeamFinder::BlendChannel(double x, double d)
     return Report(x + 32 * d) ? PanoCancelled : PanoOk;
 }
 
+void CSeamFinder::MarkCoverage()
+{
+    coverage.assign(std::size_t(bandWidth) * std::size_t(bandRows), 0);
+    for (int i = 0; i < bandRows; ++i) {
+        const int r = SeamRowAt(i);
+        const int s = SeamColumnAt(seam, r);
+        if (s == SeamNoPoint)
+            continue;
+        const SideLine a(*imageA, *maskA, overlapA, alongRows, r), b(*imageB, *maskB, overlapB, alongRows, r);
+        std::uint8_t *covered = coverage.data() + std::size_t(i) * std::size_t(bandWidth);
+        const int k0 = s - halfBand;
+        for (int c = std::max(0, k0); c <= std::min(s + halfBand, mapWidth - 1); ++c)
+            covered[c - k0]
+                = std::uint8_t((a.Contains(c) && a.Covered(c) ? 1 : 0) | (b.Contains(c) && b.Covered(c) ? 2 : 0));
+    }
+}
+
 void CSeamFinder::FillBand()
 {
+    if (coverage.size() != std::size_t(bandWidth) * std::size_t(bandRows))
+        MarkCoverage();
     // Outside the map, and in rows without a seam point, the band stays 0.
     std::fill(bandA[0].values.begin(), bandA[0].values.end(), 0);
     std::fill(bandB[0].values.begin(), bandB[0].values.end(), 0);
@@ -383,19 +445,21 @@ void CSeamFinder::FillBand()
         const int s = SeamColumnAt(seam, r);
         if (s == SeamNoPoint)
             continue;
+        const SideLine a(*imageA, *maskA, overlapA, alongRows, r), b(*imageB, *maskB, overlapB, alongRows, r);
+        // Band column k stands for map column c = s - halfBand + k.
+        const int k0 = s - halfBand;
+        const std::uint8_t *covered = coverage.data() + std::size_t(i) * std::size_t(bandWidth);
         std::int16_t *outA = bandA[0].Row(i);
         std::int16_t *outB = bandB[0].Row(i);
-        for (int k = std::max(0, halfBand - s); k < bandWidth && s - halfBand + k < mapWidth; ++k) {
-            const int c = s - halfBand + k;
-            const POINT pa = Pixel(r, c, false), pb = Pixel(r, c, true);
-            const bool coveredA = Covered(*imageA, *maskA, pa);
-            const bool coveredB = Covered(*imageB, *maskB, pb);
-            const std::int16_t a = coveredA ? imageA->Row(pa.y)[3 * pa.x + channel] : background;
-            const std::int16_t b = coveredB ? imageB->Row(pb.y)[3 * pb.x + channel] : background;
-            outA[k] = coveredA ? a : b;
-            outB[k] = coveredB ? b : a;
-            if (lastChannel && coveredA && !coveredB && Inside(*imageB, *maskB, pb))
-                maskB->SetBit(pb.y, pb.x, true);
+        for (int k = std::max(0, -k0); k < bandWidth && k0 + k < mapWidth; ++k) {
+            const int c = k0 + k;
+            const bool coveredA = covered[k] & 1, coveredB = covered[k] & 2;
+            const std::int16_t va = coveredA ? a.Pixel(c)[channel] : background;
+            const std::int16_t vb = coveredB ? b.Pixel(c)[channel] : background;
+            outA[k] = coveredA ? va : vb;
+            outB[k] = coveredB ? vb : va;
+            if (lastChannel && coveredA && !coveredB && b.Contains(c))
+                b.Cover(c);
         }
     }
 }
@@ -407,12 +471,13 @@ void CSeamFinder::WriteBand()
         const int s = SeamColumnAt(seam, r);
         if (s == SeamNoPoint)
             continue;
+        const SideLine b(*imageB, *maskB, overlapB, alongRows, r);
         const std::int32_t *values = blended[0].Row(i);
-        for (int k = std::max(0, halfBand - s); k < bandWidth && s - halfBand + k < mapWidth; ++k) {
-            const POINT pb = Pixel(r, s - halfBand + k, true);
-            if (Inside(*imageB, *maskB, pb))
-                imageB->Row(pb.y)[3 * pb.x + channel] = SeamWriteBack(values[k]);
-        }
+        const int k0 = s - halfBand;
+        const int first = std::max({ 0, k0, b.from });
+        const int last = std::min({ s + halfBand, mapWidth - 1, b.to - 1 });
+        for (int c = first; c <= last; ++c)
+            b.Pixel(c)[channel] = SeamWriteBack(values[c - k0]);
     }
 }
 
@@ -432,12 +497,13 @@ void CSeamFinder::CopySideA()
                 continue;
             end = s - halfBand;
         }
-        for (int c = 0; c < std::min(end, mapWidth); ++c) {
-            const POINT pa = Pixel(r, c, false), pb = Pixel(r, c, true);
-            if (!Covered(*imageA, *maskA, pa) || !Inside(*imageB, *maskB, pb))
+        const SideLine a(*imageA, *maskA, overlapA, alongRows, r), b(*imageB, *maskB, overlapB, alongRows, r);
+        const int to = std::min({ end, mapWidth, a.to, b.to });
+        for (int c = std::max(a.from, b.from); c < to; ++c) {
+            if (!a.Covered(c))
                 continue;
-            std::memcpy(imageB->Row(pb.y) + 3 * pb.x, imageA->Row(pa.y) + 3 * pa.x, 3);
-            maskB->SetBit(pb.y, pb.x, true);
+            std::memcpy(b.Pixel(c), a.Pixel(c), 3);
+            b.Cover(c);
         }
     }
 }

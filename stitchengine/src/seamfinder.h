@@ -104,6 +104,10 @@ public:
     // around its row's seam point; per band row the run's length on each side.
     std::vector<std::uint8_t> marks;
     std::vector<std::array<std::int32_t, 2>> extents;
+    // bandWidth x bandRows: which photos cover each band pixel (1 A, 2 B),
+    // taken once from the masks as they are before the blend.
+    std::vector<std::uint8_t> coverage;
+    SeamScratch scratch;
     std::int32_t mapWidth = 0;
     std::int32_t mapHeight = 0;
     std::int32_t halfBand = 0;
@@ -135,8 +139,7 @@ private:
     void BuildDifferenceMap();
     int SaveWork();
     int BlendChannel(double x, double d);
+    void MarkCoverage();
     void FreeBand();
-    // The pixel of image A (imageSide false: B) at map row r, column c.
-    POINT Pixel(int r, int c, bool sideB) const;
     int SeamRowAt(int i) const;
 };

@@ -1,5 +1,6 @@
 #include "seampyramid.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <new>
@@ -67,8 +68,26 @@ template <typename T> void SeamPlane<T>::Free()
     width = height = 0;
 }
 
-template <typename T> bool SeamReduce(const SeamPlane<T> &src, SeamPlane<T> &dest)
+// Sums of 20 x 20 weighted values (see the header for their range).
+using Accumulator = std::int32_t;
+
+// count partial sums, from the scratch when there is one: every one is
+// written before it is read.
+std::int32_t *SumRows(SeamScratch *scratch, std::vector<std::int32_t> &local, std::size_t count)
 {
+    std::vector<std::int32_t> &rows = scratch ? scratch->rows : local;
+    try {
+        if (rows.size() < count)
+            rows.resize(count);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+    return rows.data();
+}
+
+template <typename T> bool SeamReduce(const SeamPlane<T> &src, SeamPlane<T> &dest, SeamScratch *scratch)
+{
+    using A = Accumulator;
     const int outWidth = src.width >> 1, outHeight = src.height >> 1;
     if (dest.width != outWidth || dest.height != outHeight)
         return false;
@@ -76,44 +95,54 @@ template <typename T> bool SeamReduce(const SeamPlane<T> &src, SeamPlane<T> &des
         return true;
 
     // Along each row: output k from samples 2k - 2 .. 2k + 2 of the first
-    // width & ~1, the one past them mirrored back.
+    // width & ~1, the one past them mirrored back. Outputs 1 .. inner - 1
+    // read no sample past lastUsed and need no mirroring.
     const int lastUsed = (src.width & ~1) - 1;
-    std::vector<std::array<int, 5>> columns(std::size_t(outWidth), std::array<int, 5> {});
-    for (int k = 0; k < outWidth; ++k)
-        for (int d = -2; d <= 2; ++d)
-            columns[std::size_t(k)][std::size_t(d + 2)] = Mirror(2 * k + d, lastUsed);
-    std::vector<std::int64_t> rows;
-    if (!Allocate(rows, std::size_t(src.height) * std::size_t(outWidth)))
+    const int inner = std::min(outWidth, (lastUsed - 2) / 2 + 1);
+    std::vector<A> local;
+    A *const rows = SumRows(scratch, local, std::size_t(src.height) * std::size_t(outWidth));
+    if (!rows)
         return false;
+    const auto edge = [&](const T *s, int k) {
+        const auto at = [&](int i) { return A(s[Mirror(i, lastUsed)]); };
+        return A(reduceKernel[0]) * at(2 * k) + A(reduceKernel[1]) * (at(2 * k - 1) + at(2 * k + 1))
+            + A(reduceKernel[2]) * (at(2 * k - 2) + at(2 * k + 2));
+    };
     for (int y = 0; y < src.height; ++y) {
         const T *s = src.Row(y);
-        std::int64_t *out = rows.data() + std::size_t(y) * std::size_t(outWidth);
-        for (int k = 0; k < outWidth; ++k) {
-            const std::array<int, 5> &i = columns[std::size_t(k)];
-            out[k] = std::int64_t(reduceKernel[0]) * s[i[2]] + std::int64_t(reduceKernel[1]) * (s[i[1]] + s[i[3]])
-                + std::int64_t(reduceKernel[2]) * (s[i[0]] + s[i[4]]);
+        A *out = rows + std::size_t(y) * std::size_t(outWidth);
+        out[0] = edge(s, 0);
+        int k = 1;
+        for (; k < inner; ++k) {
+            const T *c = s + 2 * k;
+            out[k] = A(reduceKernel[0]) * c[0] + A(reduceKernel[1]) * (A(c[-1]) + c[1])
+                + A(reduceKernel[2]) * (A(c[-2]) + c[2]);
         }
+        for (; k < outWidth; ++k)
+            out[k] = edge(s, k);
     }
 
     // Down the columns: output row k from the reduced rows 2k - 2 .. 2k + 2,
     // mirrored about the first and the last row.
     const int lastRow = src.height - 1;
     for (int k = 0; k < outHeight; ++k) {
-        const std::int64_t *r[5];
+        const A *r[5];
         for (int d = -2; d <= 2; ++d)
-            r[d + 2] = rows.data() + std::size_t(Mirror(2 * k + d, lastRow)) * std::size_t(outWidth);
+            r[d + 2] = rows + std::size_t(Mirror(2 * k + d, lastRow)) * std::size_t(outWidth);
         T *out = dest.Row(k);
         for (int x = 0; x < outWidth; ++x) {
-            const std::int64_t sum = reduceKernel[0] * r[2][x] + reduceKernel[1] * (r[1][x] + r[3][x])
-                + reduceKernel[2] * (r[0][x] + r[4][x]);
-            out[x] = T(sum / passDivisor);
+            const A sum = A(reduceKernel[0]) * r[2][x] + A(reduceKernel[1]) * (r[1][x] + r[3][x])
+                + A(reduceKernel[2]) * (r[0][x] + r[4][x]);
+            out[x] = T(sum / A(passDivisor));
         }
     }
     return true;
 }
 
-template <typename T> bool SeamExpandInto(const SeamPlane<T> &smaller, SeamPlane<T> &larger, int sign)
+template <typename T>
+bool SeamExpandInto(const SeamPlane<T> &smaller, SeamPlane<T> &larger, int sign, SeamScratch *scratch)
 {
+    using A = Accumulator;
     const int w = smaller.width, k = smaller.height;
     if (w != larger.width >> 1 || k != larger.height >> 1)
         return false;
@@ -122,8 +151,9 @@ template <typename T> bool SeamExpandInto(const SeamPlane<T> &smaller, SeamPlane
 
     // Along each row: output i sums the samples at distance t of i's parity,
     // |floor((i - t) / 2)|, and those at (i + t) >> 1 for t = 2 - (i & 1) and
-    // 4 - (i & 1): 8 s(i/2) + 5 (s(i/2 - 1) + s(i/2 + 1)) + ... for even i,
-    // 8 (s(k) + s(k + 1)) + 2 (s(k - 1) + s(k + 2)) for i = 2k + 1.
+    // 4 - (i & 1): 8 s(j) + 5 (s(j - 1) + s(j + 1)) + s(j - 2) + s(j + 2)
+    // for i = 2j, 8 (s(j) + s(j + 1)) + 2 (s(j - 1) + s(j + 2)) for
+    // i = 2j + 1. For j = 2 .. w - 3 no index folds at either end.
     const int outWidth = 2 * w;
     std::vector<std::array<Tap, 5>> taps(std::size_t(outWidth), std::array<Tap, 5> {});
     std::vector<int> tapCount(std::size_t(outWidth), 0);
@@ -135,33 +165,49 @@ template <typename T> bool SeamExpandInto(const SeamPlane<T> &smaller, SeamPlane
         for (int t : { 2 - (i & 1), 4 - (i & 1) })
             list[std::size_t(n++)] = Tap { ExpandIndex((i + t) >> 1, w), expandKernel[std::size_t(t)] };
     }
-    std::vector<std::int64_t> rows;
-    if (!Allocate(rows, std::size_t(k) * std::size_t(outWidth)))
+    const auto folded = [&](const T *s, int i) {
+        A sum = 0;
+        const std::array<Tap, 5> &list = taps[std::size_t(i)];
+        for (int j = 0; j < tapCount[std::size_t(i)]; ++j)
+            sum += A(list[std::size_t(j)].weight) * s[list[std::size_t(j)].index];
+        return sum;
+    };
+    const int innerFrom = 2, innerTo = w - 3;
+    std::vector<A> local;
+    A *const rows = SumRows(scratch, local, std::size_t(k) * std::size_t(outWidth));
+    if (!rows)
         return false;
     for (int y = 0; y < k; ++y) {
         const T *s = smaller.Row(y);
-        std::int64_t *out = rows.data() + std::size_t(y) * std::size_t(outWidth);
-        for (int i = 0; i < outWidth; ++i) {
-            std::int64_t sum = 0;
-            const std::array<Tap, 5> &list = taps[std::size_t(i)];
-            for (int j = 0; j < tapCount[std::size_t(i)]; ++j)
-                sum += std::int64_t(list[std::size_t(j)].weight) * s[list[std::size_t(j)].index];
-            out[i] = sum;
+        A *out = rows + std::size_t(y) * std::size_t(outWidth);
+        if (innerFrom > innerTo) {
+            for (int i = 0; i < outWidth; ++i)
+                out[i] = folded(s, i);
+            continue;
         }
+        for (int i = 0; i < 2 * innerFrom; ++i)
+            out[i] = folded(s, i);
+        for (int j = innerFrom; j <= innerTo; ++j) {
+            const T *c = s + j;
+            out[2 * j] = 8 * A(c[0]) + 5 * (A(c[-1]) + c[1]) + (A(c[-2]) + c[2]);
+            out[2 * j + 1] = 8 * (A(c[0]) + c[1]) + 2 * (A(c[-1]) + c[2]);
+        }
+        for (int i = 2 * innerTo + 2; i < outWidth; ++i)
+            out[i] = folded(s, i);
     }
 
     // Down the columns: row 2j from the expanded rows j, j +- 1, j +- 2 with
     // 8, 5, 5, 1, 1; row 2j + 1 from j and j + 1 with 8 and j - 1 and j + 2
     // with 2.
     const int lastRow = k - 1;
-    const auto row = [&](int j) { return rows.data() + std::size_t(Mirror(j, lastRow)) * std::size_t(outWidth); };
+    const auto row = [&](int j) { return rows + std::size_t(Mirror(j, lastRow)) * std::size_t(outWidth); };
     for (int j = 0; j < k; ++j) {
-        const std::int64_t *r0 = row(j - 2), *r1 = row(j - 1), *r2 = row(j), *r3 = row(j + 1), *r4 = row(j + 2);
+        const A *r0 = row(j - 2), *r1 = row(j - 1), *r2 = row(j), *r3 = row(j + 1), *r4 = row(j + 2);
         T *even = larger.Row(2 * j);
         T *odd = larger.Row(2 * j + 1);
         for (int x = 0; x < outWidth; ++x) {
-            const std::int64_t e = (8 * r2[x] + 5 * (r1[x] + r3[x]) + r0[x] + r4[x]) / passDivisor;
-            const std::int64_t o = (8 * (r2[x] + r3[x]) + 2 * (r1[x] + r4[x])) / passDivisor;
+            const A e = (8 * r2[x] + 5 * (r1[x] + r3[x]) + r0[x] + r4[x]) / A(passDivisor);
+            const A o = (8 * (r2[x] + r3[x]) + 2 * (r1[x] + r4[x])) / A(passDivisor);
             even[x] = T(even[x] + sign * e);
             odd[x] = T(odd[x] + sign * o);
         }
@@ -171,7 +217,7 @@ template <typename T> bool SeamExpandInto(const SeamPlane<T> &smaller, SeamPlane
 
 template struct SeamPlane<std::int16_t>;
 template struct SeamPlane<std::int32_t>;
-template bool SeamReduce(const SeamPlane<std::int16_t> &, SeamPlane<std::int16_t> &);
-template bool SeamReduce(const SeamPlane<std::int32_t> &, SeamPlane<std::int32_t> &);
-template bool SeamExpandInto(const SeamPlane<std::int16_t> &, SeamPlane<std::int16_t> &, int);
-template bool SeamExpandInto(const SeamPlane<std::int32_t> &, SeamPlane<std::int32_t> &, int);
+template bool SeamReduce(const SeamPlane<std::int16_t> &, SeamPlane<std::int16_t> &, SeamScratch *);
+template bool SeamReduce(const SeamPlane<std::int32_t> &, SeamPlane<std::int32_t> &, SeamScratch *);
+template bool SeamExpandInto(const SeamPlane<std::int16_t> &, SeamPlane<std::int16_t> &, int, SeamScratch *);
+template bool SeamExpandInto(const SeamPlane<std::int32_t> &, SeamPlane<std::int32_t> &, int, SeamScratch *);

@@ -84,20 +84,40 @@ int Sweep(const std::uint16_t *map, int width, int from, int to, BackSteps &back
     for (int r = from + step, k = 0; r != to + step; r += step, ++k) {
         const std::uint16_t *values = MapRow(map, width, r);
         std::int8_t *steps = back.Row(k);
-        bool open = false;
-        for (int c = 0; c < width; ++c) {
-            if (values[c] == SeamUncovered) {
-                next[std::size_t(c)] = blockedCost;
-                steps[c] = std::int8_t(c == 0 ? (width > 1 ? 1 : 0) : c == width - 1 ? -1 : 0);
-                continue;
-            }
-            const int p = SearchPredecessor(costs.data(), c, width);
-            const std::uint64_t before = costs[std::size_t(p)];
-            next[std::size_t(c)] = before == blockedCost ? blockedCost : before + values[c];
+        const std::uint64_t *prev = costs.data();
+        std::uint64_t *out = next.data();
+        std::uint64_t open = blockedCost;
+        // A cell takes its predecessor's cost plus its value; an uncovered
+        // cell, or one whose predecessor is blocked, is blocked (and its step
+        // is never followed: a traced path holds no blocked cell).
+        const auto settle = [&](int c, int p) {
+            const std::uint64_t before = prev[p];
+            const bool blocked = values[c] == SeamUncovered || before == blockedCost;
+            out[c] = blocked ? blockedCost : before + values[c];
             steps[c] = std::int8_t(p - c);
-            open = open || next[std::size_t(c)] != blockedCost;
+            open &= out[c];
+        };
+        if (width == 1) {
+            settle(0, 0);
+        } else {
+            settle(0, SearchPredecessor(prev, 0, width));
+            // The centre, the left when strictly cheaper, the right when
+            // strictly cheaper than that; written as selects so that the
+            // compiler can run several columns at once.
+            for (int c = 1; c < width - 1; ++c) {
+                const std::uint64_t left = prev[c - 1], centre = prev[c], right = prev[c + 1];
+                const bool takeLeft = left < centre;
+                const std::uint64_t best1 = takeLeft ? left : centre;
+                const bool takeRight = right < best1;
+                const std::uint64_t best = takeRight ? right : best1;
+                const bool blocked = values[c] == SeamUncovered || best == blockedCost;
+                out[c] = blocked ? blockedCost : best + values[c];
+                steps[c] = std::int8_t(takeRight ? 1 : takeLeft ? -1 : 0);
+                open &= out[c];
+            }
+            settle(width - 1, SearchPredecessor(prev, width - 1, width));
         }
-        if (!open)
+        if (open == blockedCost)
             return r - step;
         costs.swap(next);
     }
@@ -126,11 +146,14 @@ bool SeamOutlineValid(const SeamOutline &seam, int width, int height)
 
 bool SeamRowRange(const std::uint16_t *map, int width, int height, int &start, int &end)
 {
+    std::vector<std::uint8_t> wide(std::size_t(std::max(height, 0)));
+    for (int r = 0; r < height; ++r)
+        wide[std::size_t(r)] = RowWide(MapRow(map, width, r), width);
     int top = 0;
-    while (top < height && !RowWide(MapRow(map, width, top), width))
+    while (top < height && !wide[std::size_t(top)])
         ++top;
     int bottom = height - 1;
-    while (bottom >= 0 && !RowWide(MapRow(map, width, bottom), width))
+    while (bottom >= 0 && !wide[std::size_t(bottom)])
         --bottom;
     if (top >= height || top >= bottom)
         return false;
@@ -139,7 +162,7 @@ bool SeamRowRange(const std::uint16_t *map, int width, int height, int &start, i
     // A narrow row in the first half of the range cuts off the rows above
     // it, one in the second half those below it.
     for (int r = top; r < bottom; ++r) {
-        if (RowWide(MapRow(map, width, r), width))
+        if (wide[std::size_t(r)])
             continue;
         if (bottom - r > r - top) {
             start = r + 1;
