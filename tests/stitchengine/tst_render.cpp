@@ -204,34 +204,43 @@ void TestRender::workFolderLost()
 void TestRender::blendCanvasSize_data()
 {
     // A planar photo of w x h covers a canvas of w - 1 x h (its columns land
-    // at x - 0.5, rounded to even).
+    // at x - 0.5, rounded to even). Two photos of 20 x 32, the second 12.6
+    // pixels on, cover columns 0 .. 18 and 12 .. 31.
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
+    QTest::addColumn<double>("shift");
     QTest::addColumn<int>("result");
-    QTest::newRow("31 x 400") << 32 << 400 << -4;
-    QTest::newRow("33 x 31") << 34 << 31 << -4;
-    QTest::newRow("33 x 32") << 34 << 32 << 0;
+    QTest::newRow("31 x 400") << 32 << 400 << 0.0 << -4;
+    QTest::newRow("33 x 31") << 34 << 31 << 0.0 << -4;
+    QTest::newRow("32 x 32") << 20 << 32 << 12.6 << 0;
 }
 
 void TestRender::blendCanvasSize()
 {
     QFETCH(int, width);
     QFETCH(int, height);
+    QFETCH(double, shift);
     QFETCH(int, result);
     EngineFixture fixture;
     PanoEngine engine;
     PlanarSwitch planar(true);
-    QCOMPARE(fixture.loadGrid(engine, { SyntheticScene(2).Crop(0, 0) }, width, height, PanoLayoutRow, 1, 1, 0), 0);
+    const SyntheticScene scene(2);
+    QList<PixelSource> pictures { scene.Crop(0, 0) };
+    if (shift > 0)
+        pictures.append(scene.Crop(13, 0));
+    QCOMPARE(fixture.loadGrid(engine, pictures, width, height, PanoLayoutRow, int(pictures.size()), 1, 0), 0);
     engine.modelMode = PanoModelPlanar;
     engine.renderMode = PanoRenderPlanar;
+    engine.grid.entries[0].rightModel.SetIdentity();
+    engine.grid.entries[0].rightModel.m[0][2] = shift;
     QVERIFY(engine.MakeWorkFolder());
     CStitchBlend blend(&engine, engine.workLevel);
     QCOMPARE(blend.Blend(false), result);
     QCOMPARE(engine.output != nullptr, result == 0);
     if (result == 0) {
         CImage output(engine.output);
-        QCOMPARE(output.Width(), width - 1);
-        QCOMPARE(output.Height(), height);
+        QCOMPARE(output.Width(), 32);
+        QCOMPARE(output.Height(), 32);
         output.Detach();
     }
 }
