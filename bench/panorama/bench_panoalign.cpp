@@ -82,16 +82,7 @@ int main(int argc, char **argv)
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         PanoEngine engine;
-        engine.levelOption = option;
-        engine.modelMode = PanoModelRotation;
-        engine.grid.layout = PanoLayoutRow;
-        engine.grid.cols = engine.grid.count = count;
-        engine.grid.rows = 1;
-        std::vector<PanoImageSize> sizes(std::size_t(count), PanoImageSize { width, height });
-        for (int i = 0; i < count; ++i)
-            engine.grid.entries.emplace_back(QString::number(i));
-        PanoChooseLevels(&engine, count, sizes.data());
-        check(engine.grid.PrepareLevels(1, &engine) == 0, "pyramids");
+        check(loadRow(engine, count, width, height, option) == 0, "pyramids");
         accounting.peak = accounting.live;
         accounting.peakPhotos = accounting.photos;
         const std::int64_t pyramids = accounting.live;

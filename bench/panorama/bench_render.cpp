@@ -71,16 +71,8 @@ int main(int argc, char **argv)
 
     PanoEngine engine;
     check(engine.MakeWorkFolder(), "the work folder");
-    engine.modelMode = PanoModelRotation;
     engine.renderMode = PanoRenderRows;
-    engine.grid.layout = PanoLayoutRow;
-    engine.grid.cols = engine.grid.count = count;
-    engine.grid.rows = 1;
-    std::vector<PanoImageSize> sizes(std::size_t(count), PanoImageSize { width, height });
-    for (int i = 0; i < count; ++i)
-        engine.grid.entries.emplace_back(QString::number(i));
-    PanoChooseLevels(&engine, count, sizes.data());
-    check(engine.grid.PrepareLevels(1, &engine) == 0, "pyramids");
+    check(loadRow(engine, count, width, height, 0) == 0, "pyramids");
     CPanoAligner aligner(&engine);
     const double alignMs = medianMs(1, [&] { check(PanoAlign(aligner) == 0, "alignment"); });
     std::printf("aligned in %.0f ms: levels %d .. %d, focal length %.0f\n", alignMs, engine.coarseLevel,

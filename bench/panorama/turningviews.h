@@ -9,6 +9,7 @@
 
 #include "blockaccounting.h"
 #include "panocallbacks.h"
+#include "panoengine.h"
 
 #include <QByteArray>
 #include <QString>
@@ -115,6 +116,22 @@ inline PanoDibHandle allocBlock(std::uint32_t size)
 inline void freeBlock(PanoDibHandle block)
 {
     accounting.give(block);
+}
+
+// An engine holding the views as a row of rotation photos "0", "1", ...,
+// their levels chosen for the level option and their pyramids built.
+inline int loadRow(PanoEngine &engine, int count, int width, int height, int levelOption)
+{
+    engine.levelOption = levelOption;
+    engine.modelMode = PanoModelRotation;
+    engine.grid.layout = PanoLayoutRow;
+    engine.grid.cols = engine.grid.count = count;
+    engine.grid.rows = 1;
+    std::vector<PanoImageSize> sizes(std::size_t(count), PanoImageSize { width, height });
+    for (int i = 0; i < count; ++i)
+        engine.grid.entries.emplace_back(QString::number(i));
+    PanoChooseLevels(&engine, count, sizes.data());
+    return engine.grid.PrepareLevels(1, &engine);
 }
 
 // The callback table over these, with the given progress slot.

@@ -30,6 +30,11 @@ public:
     }
 
     int Run();
+    void Release()
+    {
+        strip.Release();
+        canvas.Release();
+    }
 
     PanoLayer canvas;
     PanoLayer strip;
@@ -117,19 +122,8 @@ int GridRender::Photo(int col, int row, PanoImageEntry &entry, PanoLayer &target
 
 int CStitchBlend::RenderGrid()
 {
-    SetPerimeter();
-    std::vector<SavedEntryWork> saved;
-    SaveWorkFiles(saved);
     GridRender render(*this);
-    if (const int code = render.Run(); code != PanoOk) {
-        render.strip.Release();
-        render.canvas.Release();
-        RestoreWorkFiles(saved);
-        return code;
-    }
-    render.canvas.locked = false;
-    Publish(std::move(render.canvas.image), std::move(render.canvas.mask), &saved);
-    return PanoOk;
+    return PanoSeamedRender(*this, render);
 }
 
 int CStitchBlend::GridSeam(int col, int row, const RECT &footprint, const RECT &originA, CSeamFinder &finder,

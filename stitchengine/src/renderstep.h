@@ -26,6 +26,24 @@ int PanoSaveLayer(PanoEngine &engine, PanoLayer &layer, std::int32_t &imageFile,
 // 0, or -3 when either cannot be read or they differ in size from rect.
 int PanoLoadLayer(
     PanoEngine &engine, std::int32_t imageFile, std::int32_t maskFile, const RECT &rect, PanoLayer &layer);
+// A seamed render: the work files put aside, render.Run() composing the
+// canvas, then the canvas published; when Run fails, render.Release() frees
+// what it holds, the saved work files come back and Run's code is returned.
+template <typename Render> int PanoSeamedRender(CStitchBlend &blend, Render &render)
+{
+    blend.SetPerimeter();
+    std::vector<SavedEntryWork> saved;
+    blend.SaveWorkFiles(saved);
+    if (const int code = render.Run(); code != PanoOk) {
+        render.Release();
+        blend.RestoreWorkFiles(saved);
+        return code;
+    }
+    render.canvas.locked = false;
+    blend.Publish(std::move(render.canvas.image), std::move(render.canvas.mask), &saved);
+    return PanoOk;
+}
+
 // A layer of rect's size made by CreateCanvas: 0 or -2.
 int PanoCreateLayer(CStitchBlend &blend, PanoLayer &layer, const RECT &rect);
 // Copies source's pixels at rect into dest (rect's size; both locked,

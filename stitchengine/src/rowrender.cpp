@@ -30,6 +30,11 @@ public:
 
     // Every photo, then the ring's close: 0 or the first failure's code.
     int Run();
+    void Release()
+    {
+        wrap.Release();
+        canvas.Release();
+    }
 
     PanoLayer canvas;
     PanoLayer wrap;
@@ -130,19 +135,8 @@ int RowRender::Cell(int d, int col, int row, PanoImageEntry &entry, int from, in
 
 int CStitchBlend::RenderRows()
 {
-    SetPerimeter();
-    std::vector<SavedEntryWork> saved;
-    SaveWorkFiles(saved);
     RowRender render(*this);
-    if (const int code = render.Run(); code != PanoOk) {
-        render.wrap.Release();
-        render.canvas.Release();
-        RestoreWorkFiles(saved);
-        return code;
-    }
-    render.canvas.locked = false;
-    Publish(std::move(render.canvas.image), std::move(render.canvas.mask), &saved);
-    return PanoOk;
+    return PanoSeamedRender(*this, render);
 }
 
 int CStitchBlend::MatchNeighbourColours(int col, int row, const RECT &footprint, const RECT &canvasRect, CImage &warped,

@@ -192,11 +192,16 @@ int CSeamFinder::OverlapStep(int from, int to)
         seam.clear();
         return code;
     }
+    PrepareBand();
+    return PanoProgress(unsigned(to)) ? PanoCancelled : PanoOk;
+}
+
+void CSeamFinder::PrepareBand()
+{
     bandWidth = 2 * halfBand + 1;
     bandRows = SeamCount(seam) - 2;
     MarkBand();
     std::vector<std::uint16_t>().swap(map);
-    return PanoProgress(unsigned(to)) ? PanoCancelled : PanoOk;
 }
 
 void CSeamFinder::BuildDifferenceMap()
@@ -413,21 +418,29 @@ int CSeamFinder::BlendChannel(double x, double d)
     return Report(x + 32 * d) ? PanoCancelled : PanoOk;
 }
 
-void CSeamFinder::MarkCoverage()
+template <typename Visit> void CSeamFinder::ForEachBandRow(Visit visit)
 {
-    coverage.assign(std::size_t(bandWidth) * std::size_t(bandRows), 0);
     for (int i = 0; i < bandRows; ++i) {
         const int r = SeamRowAt(i);
         const int s = SeamColumnAt(seam, r);
         if (s == SeamNoPoint)
             continue;
+        // Band column k stands for map column c = s - halfBand + k; those
+        // inside the map are visited.
         const SideLine a(*imageA, *maskA, overlapA, alongRows, r), b(*imageB, *maskB, overlapB, alongRows, r);
+        visit(i, s - halfBand, std::max(0, s - halfBand), std::min(s + halfBand, mapWidth - 1), a, b);
+    }
+}
+
+void CSeamFinder::MarkCoverage()
+{
+    coverage.assign(std::size_t(bandWidth) * std::size_t(bandRows), 0);
+    ForEachBandRow([&](int i, int k0, int first, int last, const SideLine &a, const SideLine &b) {
         std::uint8_t *covered = coverage.data() + std::size_t(i) * std::size_t(bandWidth);
-        const int k0 = s - halfBand;
-        for (int c = std::max(0, k0); c <= std::min(s + halfBand, mapWidth - 1); ++c)
+        for (int c = first; c <= last; ++c)
             covered[c - k0]
                 = std::uint8_t((a.Contains(c) && a.Covered(c) ? 1 : 0) | (b.Contains(c) && b.Covered(c) ? 2 : 0));
-    }
+    });
 }
 
 void CSeamFinder::FillBand()
@@ -440,19 +453,12 @@ void CSeamFinder::FillBand()
     const int shift = channel == 0 ? 16 : channel == 1 ? 8 : 0;
     const auto background = std::int16_t((engine->background >> shift) & 0xff);
     const bool lastChannel = channel == 2;
-    for (int i = 0; i < bandRows; ++i) {
-        const int r = SeamRowAt(i);
-        const int s = SeamColumnAt(seam, r);
-        if (s == SeamNoPoint)
-            continue;
-        const SideLine a(*imageA, *maskA, overlapA, alongRows, r), b(*imageB, *maskB, overlapB, alongRows, r);
-        // Band column k stands for map column c = s - halfBand + k.
-        const int k0 = s - halfBand;
+    ForEachBandRow([&](int i, int k0, int first, int last, const SideLine &a, const SideLine &b) {
         const std::uint8_t *covered = coverage.data() + std::size_t(i) * std::size_t(bandWidth);
         std::int16_t *outA = bandA[0].Row(i);
         std::int16_t *outB = bandB[0].Row(i);
-        for (int k = std::max(0, -k0); k < bandWidth && k0 + k < mapWidth; ++k) {
-            const int c = k0 + k;
+        for (int c = first; c <= last; ++c) {
+            const int k = c - k0;
             const bool coveredA = covered[k] & 1, coveredB = covered[k] & 2;
             const std::int16_t va = coveredA ? a.Pixel(c)[channel] : background;
             const std::int16_t vb = coveredB ? b.Pixel(c)[channel] : background;
@@ -461,24 +467,16 @@ void CSeamFinder::FillBand()
             if (lastChannel && coveredA && !coveredB && b.Contains(c))
                 b.Cover(c);
         }
-    }
+    });
 }
 
 void CSeamFinder::WriteBand()
 {
-    for (int i = 0; i < bandRows; ++i) {
-        const int r = SeamRowAt(i);
-        const int s = SeamColumnAt(seam, r);
-        if (s == SeamNoPoint)
-            continue;
-        const SideLine b(*imageB, *maskB, overlapB, alongRows, r);
+    ForEachBandRow([&](int i, int k0, int first, int last, const SideLine &, const SideLine &b) {
         const std::int32_t *values = blended[0].Row(i);
-        const int k0 = s - halfBand;
-        const int first = std::max({ 0, k0, b.from });
-        const int last = std::min({ s + halfBand, mapWidth - 1, b.to - 1 });
-        for (int c = first; c <= last; ++c)
+        for (int c = std::max(first, b.from); c <= std::min(last, b.to - 1); ++c)
             b.Pixel(c)[channel] = SeamWriteBack(values[c - k0]);
-    }
+    });
 }
 
 void CSeamFinder::CopySideA()
@@ -544,10 +542,7 @@ int CSeamFinder::FindPairSeam(const PanoCell &cell, bool alongRows, const RECT &
         seam.clear();
         return PanoOk;
     }
-    bandWidth = 2 * halfBand + 1;
-    bandRows = SeamCount(seam) - 2;
-    MarkBand();
-    std::vector<std::uint16_t>().swap(map);
+    PrepareBand();
     if (const int code = BlendRun(0, 100); code != PanoOk)
         return code;
     seamOut = seam;

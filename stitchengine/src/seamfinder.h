@@ -138,8 +138,15 @@ private:
     int OverlapStep(int from, int to);
     void BuildDifferenceMap();
     int SaveWork();
+    // The band's size around the seam and its marks; the map goes.
+    void PrepareBand();
     int BlendChannel(double x, double d);
     void MarkCoverage();
+    // Calls visit(i, k0, first, last, sideA, sideB) for every band row i
+    // with a seam point: band column k stands for map column k0 + k, map
+    // columns first .. last lie in the band and the map, and the two side
+    // lines give the photos' pixels along the row.
+    template <typename Visit> void ForEachBandRow(Visit visit);
     void FreeBand();
     int SeamRowAt(int i) const;
 };

@@ -53,16 +53,32 @@ QList<int> columnsOf(const SeamOutline &seam)
     return columns;
 }
 
+// An engine with two row (or grid) records for the seam work, a work folder,
+// the given working level and a background.
+void prepareEngine(PanoEngine &engine, int layout, int workLevel)
+{
+    makeStripRecords(engine, PanoLayoutRow, 2, 400, 400);
+    engine.grid.layout = layout;
+    engine.workLevel = workLevel;
+    engine.MakeWorkFolder();
+}
+
 // Two photos meeting across a seam, in the map's terms: `across` runs across
 // the seam and `along` along it. A covers canvas across 0 .. 399, B covers
 // 100 .. 499 (its pixels before `coveredFrom` are not covered); both span
 // along 0 .. length - 1. A seam along rows has across = x; one along columns
-// has across = stored row y.
+// has across = stored row y. The pair comes with an engine (see
+// prepareEngine) and a finder set up on the two photos.
 struct SeamPair
 {
     static constexpr int span = 400;
     static constexpr int shift = 100;
 
+    SeamPair(int layout, int workLevel) { prepareEngine(engine, layout, workLevel); }
+
+    EngineFixture fixture;
+    PanoEngine engine;
+    CSeamFinder finder;
     bool alongRows = true;
     int length = 64;
     CImage a;
@@ -98,7 +114,16 @@ struct SeamPair
         originA = RECT { 0, 0, size.x, size.y };
         originB = RECT { at.x, at.y, at.x + size.x, at.y + size.y };
         IntersectRect(&overlap, &originA, &originB);
+        finder.Init(&engine, &a, &maskA, &b, &maskB);
+        before = bytesB();
         return true;
+    }
+
+    // Find over area (canvas pixels), the work going to entry (the first
+    // record when null).
+    int find(const RECT &area, PanoImageEntry *entry = nullptr)
+    {
+        return finder.Find(area, originA, originB, entry ? entry : &engine.grid.entries[0], alongRows, 0, 100);
     }
 
     const std::uint8_t *pixelOf(const CImage &image, int across, int along) const
@@ -112,6 +137,9 @@ struct SeamPair
         return maskB.GetBit(p.y, p.x);
     }
     QByteArray bytesB() const { return QByteArray(reinterpret_cast<const char *>(b.bits), int(b.stride) * b.Height()); }
+
+    // B's pixels before the seam.
+    QByteArray before;
 };
 
 PixelSource flat(int value)
@@ -122,16 +150,6 @@ PixelSource flat(int value)
 PixelSource texture(std::uint32_t seed, int shift = 0)
 {
     return [crop = SyntheticScene(seed, 6).Crop(shift, 0)](int x, int y, std::uint8_t bgr[3]) { crop(x, y, bgr); };
-}
-
-// An engine with two row (or grid) records for the seam work, a work folder,
-// the given working level and a background.
-void prepareEngine(PanoEngine &engine, int layout, int workLevel)
-{
-    makeStripRecords(engine, PanoLayoutRow, 2, 400, 400);
-    engine.grid.layout = layout;
-    engine.workLevel = workLevel;
-    engine.MakeWorkFolder();
 }
 
 } // namespace
@@ -481,29 +499,23 @@ void TestSeamFinder::findPlacesNoSeam()
     QFETCH(bool, placed);
     QFETCH(int, bandWidth);
 
-    EngineFixture fixture;
-    PanoEngine engine;
-    prepareEngine(engine, PanoLayoutRow, 0);
-    SeamPair pair;
+    SeamPair pair(PanoLayoutRow, 0);
     QVERIFY(pair.make(true, 64, texture(1), texture(2), 0));
-    const QByteArray before = pair.bytesB();
     const RECT overlap { 100, 10, 100 + across, 10 + along };
-    CSeamFinder finder;
-    finder.Init(&engine, &pair.a, &pair.maskA, &pair.b, &pair.maskB);
-    QCOMPARE(finder.Find(overlap, pair.originA, pair.originB, &engine.grid.entries[0], true, 0, 100), 0);
-    PanoImageEntry &entry = engine.grid.entries[0];
+    QCOMPARE(pair.find(overlap), 0);
+    PanoImageEntry &entry = pair.engine.grid.entries[0];
     QCOMPARE(!entry.seam.empty(), placed);
     QCOMPARE(entry.seamFile >= 0, placed);
     if (!placed) {
-        QCOMPARE(pair.bytesB(), before);
+        QCOMPARE(pair.bytesB(), pair.before);
         return;
     }
     QCOMPARE(SeamCount(entry.seam), along + 2);
-    QCOMPARE(finder.bandWidth, bandWidth);
-    QCOMPARE(finder.bandRows, along);
-    QVERIFY(pair.bytesB() != before);
-    QVERIFY2(fixture.reports.last() == 100, "the last report is the range's end");
-    QVERIFY(std::is_sorted(fixture.reports.begin(), fixture.reports.end()));
+    QCOMPARE(pair.finder.bandWidth, bandWidth);
+    QCOMPARE(pair.finder.bandRows, along);
+    QVERIFY(pair.bytesB() != pair.before);
+    QVERIFY2(pair.fixture.reports.last() == 100, "the last report is the range's end");
+    QVERIFY(std::is_sorted(pair.fixture.reports.begin(), pair.fixture.reports.end()));
 }
 
 void TestSeamFinder::findBlends_data()
@@ -520,16 +532,11 @@ void TestSeamFinder::findBlends()
     // has no cheaper neighbour, and the band (half width 37 at level 2)
     // fades from A to B to the right of it.
     QFETCH(bool, alongRows);
-    EngineFixture fixture;
-    PanoEngine engine;
-    prepareEngine(engine, PanoLayoutRow, 2);
-    SeamPair pair;
+    SeamPair pair(PanoLayoutRow, 2);
     QVERIFY(pair.make(alongRows, 64, flat(200), flat(50), 100));
-    CSeamFinder finder;
-    finder.Init(&engine, &pair.a, &pair.maskA, &pair.b, &pair.maskB);
-    QCOMPARE(finder.Find(pair.overlap, pair.originA, pair.originB, &engine.grid.entries[0], alongRows, 0, 100), 0);
-    QCOMPARE(finder.halfBand, 37);
-    const SeamOutline &seam = engine.grid.entries[0].seam;
+    QCOMPARE(pair.find(pair.overlap), 0);
+    QCOMPARE(pair.finder.halfBand, 37);
+    const SeamOutline &seam = pair.engine.grid.entries[0].seam;
     QCOMPARE(columnsOf(seam), QList<int>(64, 100));
 
     for (int along = 0; along < pair.length; ++along) {
@@ -557,9 +564,7 @@ void TestSeamFinder::findBlends()
 void TestSeamFinder::seamAvoidsWhatOnlyAShows()
 {
     // The same texture in both photos; A also shows a bright square.
-    EngineFixture fixture;
-    PanoEngine engine;
-    prepareEngine(engine, PanoLayoutRow, 2);
+    SeamPair pair(PanoLayoutRow, 2);
     const PixelSource scene = texture(3);
     const PixelSource withSquare = [scene](int across, int along, std::uint8_t bgr[3]) {
         scene(across, along, bgr);
@@ -568,13 +573,10 @@ void TestSeamFinder::seamAvoidsWhatOnlyAShows()
     };
     const PixelSource shifted
         = [scene](int across, int along, std::uint8_t bgr[3]) { scene(across + SeamPair::shift, along, bgr); };
-    SeamPair pair;
     QVERIFY(pair.make(true, 80, withSquare, shifted, 0));
     const RECT overlap { 100, 0, 160, 80 };
-    CSeamFinder finder;
-    finder.Init(&engine, &pair.a, &pair.maskA, &pair.b, &pair.maskB);
-    QCOMPARE(finder.Find(overlap, pair.originA, pair.originB, &engine.grid.entries[0], true, 0, 100), 0);
-    const QList<int> columns = columnsOf(engine.grid.entries[0].seam);
+    QCOMPARE(pair.find(overlap), 0);
+    const QList<int> columns = columnsOf(pair.engine.grid.entries[0].seam);
     QCOMPARE(columns.size(), 80);
     // Map columns 20..39 hold the square.
     for (int r = 30; r < 50; ++r)
@@ -594,18 +596,13 @@ void TestSeamFinder::workFiles()
 {
     QFETCH(int, layout);
     QFETCH(bool, alongRows);
-    EngineFixture fixture;
-    PanoEngine engine;
-    prepareEngine(engine, layout, 1);
-    SeamPair pair;
+    SeamPair pair(layout, 1);
     QVERIFY(pair.make(alongRows, 40, texture(4), texture(5), 0));
-    PanoImageEntry &entry = engine.grid.entries[0];
-    entry.seamFile = engine.cache.NewIndex(); // replaced, and its file removed
+    PanoImageEntry &entry = pair.engine.grid.entries[0];
+    entry.seamFile = pair.engine.cache.NewIndex(); // replaced, and its file removed
     const int previous = entry.seamFile;
-    CSeamFinder finder;
-    finder.Init(&engine, &pair.a, &pair.maskA, &pair.b, &pair.maskB);
     const QByteArray pieceA = QByteArray(reinterpret_cast<const char *>(pair.a.bits), pair.a.stride * pair.a.Height());
-    QCOMPARE(finder.Find(pair.overlap, pair.originA, pair.originB, &entry, alongRows, 0, 100), 0);
+    QCOMPARE(pair.find(pair.overlap, &entry), 0);
 
     const bool betweenRows = layout == PanoLayoutGrid;
     const SeamOutline &seam = betweenRows ? entry.downSeam : entry.seam;
@@ -614,12 +611,12 @@ void TestSeamFinder::workFiles()
     const int mapFile = betweenRows ? entry.downSeamFile : entry.seamFile;
     std::vector<std::uint16_t> map;
     int width = 0, height = 0;
-    QVERIFY(engine.cache.LoadDiffMap(mapFile, map, width, height));
+    QVERIFY(pair.engine.cache.LoadDiffMap(mapFile, map, width, height));
     // Rows of the map run along the seam.
     QCOMPARE(width, 300);
     QCOMPARE(height, 40);
     // A seam file the entry named before is replaced.
-    QCOMPARE(QFileInfo::exists(engine.cache.FilePath(previous)), betweenRows);
+    QCOMPARE(QFileInfo::exists(pair.engine.cache.FilePath(previous)), betweenRows);
     QCOMPARE(entry.downImageFileA >= 0, betweenRows);
     if (!betweenRows)
         return;
@@ -628,33 +625,27 @@ void TestSeamFinder::workFiles()
     QVERIFY(entry.downImageFileA < entry.downImageFileB && entry.downImageFileB < entry.downMaskFileA
         && entry.downMaskFileA < entry.downMaskFileB && entry.downMaskFileB < entry.downSeamFile);
     CImage image;
-    QVERIFY(engine.cache.LoadImage(entry.downImageFileA, image));
+    QVERIFY(pair.engine.cache.LoadImage(entry.downImageFileA, image));
     QCOMPARE(image.Width(), 40);
     QCOMPARE(image.Height(), 300);
     QCOMPARE(image.Lock(), 0);
     QVERIFY(std::memcmp(image.Row(7) + 3 * 5, pieceA.constData() + (100 + 7) * pair.a.stride + 3 * 5, 3) == 0);
     image.Unlock();
     CMask mask;
-    QVERIFY(engine.cache.LoadMask(entry.downMaskFileB, mask));
+    QVERIFY(pair.engine.cache.LoadMask(entry.downMaskFileB, mask));
     QCOMPARE(mask.Width(), 40);
     QVERIFY(mask.GetBit(299, 39));
 }
 
 void TestSeamFinder::unwritableWorkFolder()
 {
-    EngineFixture fixture;
-    PanoEngine engine;
-    prepareEngine(engine, PanoLayoutRow, 2);
+    SeamPair pair(PanoLayoutRow, 2);
     QTemporaryDir dir;
-    engine.cache.folder = dir.path() + "/gone";
-    SeamPair pair;
+    pair.engine.cache.folder = dir.path() + "/gone";
     QVERIFY(pair.make(true, 40, texture(4), texture(5), 0));
-    const QByteArray before = pair.bytesB();
-    CSeamFinder finder;
-    finder.Init(&engine, &pair.a, &pair.maskA, &pair.b, &pair.maskB);
-    QCOMPARE(finder.Find(pair.overlap, pair.originA, pair.originB, &engine.grid.entries[0], true, 0, 100), -3);
-    QVERIFY(engine.grid.entries[0].seam.empty());
-    QCOMPARE(pair.bytesB(), before);
+    QCOMPARE(pair.find(pair.overlap), -3);
+    QVERIFY(pair.engine.grid.entries[0].seam.empty());
+    QCOMPARE(pair.bytesB(), pair.before);
 }
 
 void TestSeamFinder::cancel_data()
@@ -672,18 +663,12 @@ void TestSeamFinder::cancel()
 {
     QFETCH(int, at);
     QFETCH(bool, untouched);
-    EngineFixture fixture;
-    PanoEngine engine;
-    prepareEngine(engine, PanoLayoutRow, 2);
-    SeamPair pair;
+    SeamPair pair(PanoLayoutRow, 2);
     QVERIFY(pair.make(true, 40, texture(4), texture(5), 0));
-    const QByteArray before = pair.bytesB();
-    fixture.cancelAt(unsigned(at));
-    CSeamFinder finder;
-    finder.Init(&engine, &pair.a, &pair.maskA, &pair.b, &pair.maskB);
-    QCOMPARE(finder.Find(pair.overlap, pair.originA, pair.originB, &engine.grid.entries[0], true, 0, 100), -1);
-    QCOMPARE(fixture.reports.last(), unsigned(at));
-    QCOMPARE(pair.bytesB() == before, untouched);
+    pair.fixture.cancelAt(unsigned(at));
+    QCOMPARE(pair.find(pair.overlap), -1);
+    QCOMPARE(pair.fixture.reports.last(), unsigned(at));
+    QCOMPARE(pair.bytesB() == pair.before, untouched);
 }
 
 void TestSeamFinder::reroute_data()
@@ -760,28 +745,19 @@ void TestSeamFinder::reroute()
 
 void TestSeamFinder::findPairSeam()
 {
-    EngineFixture fixture;
-    PanoEngine engine;
-    prepareEngine(engine, PanoLayoutRow, 2);
-    SeamPair pair;
+    SeamPair pair(PanoLayoutRow, 2);
     QVERIFY(pair.make(true, 64, flat(200), flat(50), 100));
-    {
-        CSeamFinder finder;
-        finder.Init(&engine, &pair.a, &pair.maskA, &pair.b, &pair.maskB);
-        QCOMPARE(finder.Find(pair.overlap, pair.originA, pair.originB, &engine.grid.entries[0], true, 0, 100), 0);
-    }
+    QCOMPARE(pair.find(pair.overlap), 0);
     const RECT overlapA = pair.overlap;
     RECT overlapB = pair.overlap;
     OffsetRect(&overlapB, -SeamPair::shift, 0);
     const QByteArray blended = pair.bytesB();
 
     // A point on the stored seam, not on an anchor row: nothing to do.
-    CSeamFinder finder;
-    finder.Init(&engine, &pair.a, &pair.maskA, &pair.b, &pair.maskB);
     bool changed = true;
     SeamOutline out;
     PanoPointTriple onSeam { { 100, 30 }, { -1, -1 }, { -1, -1 } };
-    QCOMPARE(finder.FindPairSeam(PanoCell { 0, 0 }, true, overlapA, overlapB, onSeam, false, changed, out), 0);
+    QCOMPARE(pair.finder.FindPairSeam(PanoCell { 0, 0 }, true, overlapA, overlapB, onSeam, false, changed, out), 0);
     QVERIFY(!changed);
     QVERIFY(out.empty());
     QCOMPARE(pair.bytesB(), blended);
@@ -789,10 +765,10 @@ void TestSeamFinder::findPairSeam()
     // Through (x 120, row 30) between anchors on rows 10 and 50.
     changed = true;
     const PanoPointTriple moved { { 120, 30 }, { 100, 10 }, { 100, 50 } };
-    QCOMPARE(finder.FindPairSeam(PanoCell { 0, 0 }, true, overlapA, overlapB, moved, true, changed, out), 0);
+    QCOMPARE(pair.finder.FindPairSeam(PanoCell { 0, 0 }, true, overlapA, overlapB, moved, true, changed, out), 0);
     QVERIFY(changed);
     QVERIFY(out.empty());
-    QCOMPARE(finder.FindPairSeam(PanoCell { 0, 0 }, true, overlapA, overlapB, moved, false, changed, out), 0);
+    QCOMPARE(pair.finder.FindPairSeam(PanoCell { 0, 0 }, true, overlapA, overlapB, moved, false, changed, out), 0);
     QVERIFY(changed);
     QVERIFY(SeamOutlineValid(out, 300, 64));
     QCOMPARE(SeamColumnAt(out, 30), 120);
@@ -800,13 +776,13 @@ void TestSeamFinder::findPairSeam()
     QCOMPARE(SeamColumnAt(out, 60), 100);
     QVERIFY(pair.bytesB() != blended);
     // The entry keeps its seam.
-    QCOMPARE(columnsOf(engine.grid.entries[0].seam), QList<int>(64, 100));
+    QCOMPARE(columnsOf(pair.engine.grid.entries[0].seam), QList<int>(64, 100));
 
     // A map of another size than the overlap is refused.
     RECT wider = overlapA;
     ++wider.right;
-    QCOMPARE(finder.FindPairSeam(PanoCell { 0, 0 }, true, wider, wider, moved, false, changed, out), -3);
-    QCOMPARE(finder.FindPairSeam(PanoCell { 0, 0 }, false, overlapA, overlapB, moved, false, changed, out), -3);
+    QCOMPARE(pair.finder.FindPairSeam(PanoCell { 0, 0 }, true, wider, wider, moved, false, changed, out), -3);
+    QCOMPARE(pair.finder.FindPairSeam(PanoCell { 0, 0 }, false, overlapA, overlapB, moved, false, changed, out), -3);
 }
 
 ZT_TEST_GUILESS_MAIN(TestSeamFinder)
