@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 
 EngineFixture *EngineFixture::s_current = nullptr;
 
@@ -51,6 +52,15 @@ void makeGridRecords(PanoEngine &engine, int layout, int cols, int rows, int w, 
     }
     PanoState().largestWidth = w;
     PanoState().largestHeight = h;
+}
+
+void makeOpenRing(PanoEngine &engine)
+{
+    makeGridRecords(engine, PanoLayoutRing, 3, 1, 640, 480);
+    engine.focal = 500.0;
+    for (PanoImageEntry &entry : engine.grid.entries)
+        entry.rightModel = rotationAbout(0, 1, 0, -2 * std::numbers::pi / 3);
+    engine.grid.entries[1].rightModel.m[0][2] = NAN;
 }
 
 bool makeImage(CImage &image, int width, int height, const PixelSource &pixel)

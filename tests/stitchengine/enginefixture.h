@@ -101,6 +101,9 @@ public:
 void makeStripRecords(PanoEngine &engine, int layout, int count, int w, int h);
 // The same for a cols x rows grid of any layout, every cell a photo.
 void makeGridRecords(PanoEngine &engine, int layout, int cols, int rows, int w, int h);
+// A ring of three 640 x 480 photos, focal length 500, each turned a third of
+// a circle from the next, except that the second pair's model is no number.
+void makeOpenRing(PanoEngine &engine);
 
 struct CMatrix3;
 // The angle a rotation matrix turns by, from its trace 1 + 2 cos φ.

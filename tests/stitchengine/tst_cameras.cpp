@@ -562,11 +562,7 @@ void TestCameras::ringWithoutARotation()
     // A pair model that is no number: the ring's residual is none either,
     // and the ring is given up with -4 before any focal length is tried.
     PanoEngine engine;
-    makeGridRecords(engine, PanoLayoutRing, 3, 1, 640, 480);
-    engine.focal = 500.0;
-    for (PanoImageEntry &entry : engine.grid.entries)
-        entry.rightModel = rotationAbout(0, 1, 0, -2 * pi / 3);
-    engine.grid.entries[1].rightModel.m[0][2] = NAN;
+    makeOpenRing(engine);
     CVector3 axis;
     double angle = 0.0;
     QCOMPARE(CGlobalGeometry(&engine).SolveRing(axis, angle, 0), -4);

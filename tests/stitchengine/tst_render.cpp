@@ -306,11 +306,7 @@ void TestRender::ringThatDoesNotClose()
 {
     EngineFixture fixture;
     PanoEngine engine;
-    makeGridRecords(engine, PanoLayoutRing, 3, 1, 640, 480);
-    engine.focal = 500.0;
-    for (PanoImageEntry &entry : engine.grid.entries)
-        entry.rightModel = rotationAbout(0, 1, 0, -2 * pi / 3);
-    engine.grid.entries[1].rightModel.m[0][2] = NAN;
+    makeOpenRing(engine);
     CStitchBlend blend(&engine, 0);
     QCOMPARE(blend.Blend(false), -4);
     QVERIFY(!engine.output);
