@@ -5,6 +5,7 @@
 #include "collageappliance.h"
 #include "collagefile.h"
 #include "homeappliance.h"
+#include "tarmenotileappliance.h"
 
 QGraphicsScene *ApplicationApplianceFactory::createCanvas(int dpiX, int dpiY, QObject *parent)
 {
@@ -31,6 +32,11 @@ bool ApplicationApplianceFactory::loadCollageFile(const QString &path, QGraphics
 {
     auto *document = qobject_cast<Canvas *>(canvas);
     return document && ::loadCollageFile(path, document, addToRecent);
+}
+
+PlugGui::AbstractAppliance *ApplicationApplianceFactory::createTarmenoTile()
+{
+    return new TarmenoTileAppliance;
 }
 
 bool ApplicationApplianceFactory::isHome(const PlugGui::AbstractAppliance *appliance) const

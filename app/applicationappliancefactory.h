@@ -12,6 +12,7 @@ public:
     PlugGui::AbstractAppliance *createCollage(QGraphicsScene *canvas) override;
     QString openCollageFileName() override;
     bool loadCollageFile(const QString &path, QGraphicsScene *canvas, bool addToRecent) override;
+    PlugGui::AbstractAppliance *createTarmenoTile() override;
     bool isHome(const PlugGui::AbstractAppliance *appliance) const override;
     QObject *takeScene(PlugGui::AbstractAppliance *appliance) override;
 };

@@ -1,6 +1,7 @@
 #include "mosaicgenerator.h"
 
 #include "availablememory.h"
+#include "mosaicmask.h"
 
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentMap>
@@ -77,14 +78,6 @@ QSize fitSize(int w, int h, int maxW, int maxH)
 }
 
 namespace {
-
-// The masks the mosaic road uses: one bit, white where the picture is opaque.
-QImage invertedAlphaMask(const QImage &image)
-{
-    QImage mask = image.createAlphaMask();
-    mask.invertPixels();
-    return mask;
-}
 
 // Chooses every cell's tile with the run's own generator, seeded the same way
 // at the start of every run, so equal inputs give equal mosaics.
@@ -164,7 +157,7 @@ int plan(MosaicGenerator *generator, const MosaicParameters &params, MosaicPlan 
     QSize output(cols * params.tileWidth, rows * params.tileHeight);
     if (params.maskMode == SourceAlpha) {
         if (master.hasAlphaChannel())
-            mask = invertedAlphaMask(master);
+            mask = MosaicMask::invertedAlpha(master);
     } else if (params.maskMode == MaskImage) {
         mask = params.mask;
     } else {
