@@ -3,13 +3,12 @@
 #include "iqtarmenothread.h"
 #include "mosaicgenerator.h"
 #include "mosaicparameters.h"
+#include "qwaitingdialog.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 
-class QThread;
 class QWidget;
 
 // How the mosaic steps generate: a new IQTarmenoThread on the process-wide
@@ -17,18 +16,15 @@ class QWidget;
 // dialog keeps the event loop (and so the window) alive.
 namespace MosaicRun {
 
-// Starts the thread and runs the busy dialog until the thread has finished.
-// The thread deletes itself; every signal it emitted has been handled, inside
-// the dialog's loop, when this returns.
-void runBehindWaitingDialog(QThread *thread);
-
-// One generation with a copy of params; `slot` receives tarmenoFinished.
+// One generation with a copy of params; `slot` receives tarmenoFinished. It
+// has run, inside the dialog's loop, when this returns.
 template <typename Step>
 void generate(const MosaicParameters &params, Step *step, void (Step::*slot)(QPixmap, QImage, int))
 {
     auto *thread = new IQTarmenoThread(MosaicGenerator::instance(), params);
     QObject::connect(thread, &IQTarmenoThread::tarmenoFinished, step, slot);
-    runBehindWaitingDialog(thread);
+    QWaitingDialog waiting;
+    waiting.runWorker(thread);
 }
 
 // A critical box with text, titled with the application's display name,

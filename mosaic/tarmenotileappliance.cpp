@@ -1,5 +1,6 @@
 #include "tarmenotileappliance.h"
 
+#include "container.h"
 #include "floatingwidgetcontainer.h"
 #include "imagefiledialogs.h"
 #include "imagesuffixes.h"
@@ -106,8 +107,8 @@ void TarmenoTileAppliance::updateCountLabel(int total, int selected)
 
 QWidget *TarmenoTileAppliance::dialogParent() const
 {
-    QWidget *window = m_central->window();
-    return window == m_central.get() ? nullptr : window;
+    PlugGui::Container *host = container();
+    return host ? host->widget() : nullptr;
 }
 
 void TarmenoTileAppliance::slotAddPicture()

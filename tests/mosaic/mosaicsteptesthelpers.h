@@ -38,6 +38,18 @@ inline QPointer<QTimer> chooseFiles(const QStringList &paths)
     });
 }
 
+// Answers the next file dialog with a typed path, or cancels it when the
+// path is empty.
+inline QPointer<QTimer> answerFileDialog(const QString &path)
+{
+    return whenModalShown<QFileDialog>([path](QFileDialog *dialog) {
+        if (path.isEmpty())
+            return;
+        typeFileName(dialog, path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
 // What the next message box said, answered with its default button.
 struct SeenBox
 {
