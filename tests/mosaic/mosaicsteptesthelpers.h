@@ -2,10 +2,8 @@
 
 #include "modaldialogs.h"
 
-#include <QAbstractButton>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -35,40 +33,6 @@ inline QPointer<QTimer> chooseFiles(const QStringList &paths)
         dialog->setDirectory(folder);
         typeFileName(dialog, names.size() == 1 ? QFileInfo(paths.first()).fileName() : names.join(QLatin1Char(' ')));
         QMetaObject::invokeMethod(dialog, "accept");
-    });
-}
-
-// Answers the next file dialog with a typed path, or cancels it when the
-// path is empty.
-inline QPointer<QTimer> answerFileDialog(const QString &path)
-{
-    return whenModalShown<QFileDialog>([path](QFileDialog *dialog) {
-        if (path.isEmpty())
-            return;
-        typeFileName(dialog, path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-}
-
-// What the next message box said, answered with its default button.
-struct SeenBox
-{
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int shown = 0;
-};
-
-inline QPointer<QTimer> readNextBox(SeenBox *seen)
-{
-    return whenModalShown<QMessageBox>([seen](QMessageBox *box) {
-        seen->title = box->windowTitle();
-        seen->text = box->text();
-        seen->icon = box->icon();
-        ++seen->shown;
-        const QList<QAbstractButton *> buttons = box->buttons();
-        if (!buttons.isEmpty())
-            buttons.first()->click();
     });
 }
 

@@ -23,10 +23,10 @@
 #include <QToolButton>
 
 using zt::test::answerFileDialog;
+using zt::test::Box;
 using zt::test::child;
-using zt::test::readNextBox;
+using zt::test::noteMessageBox;
 using zt::test::runTimersDueWithin;
-using zt::test::SeenBox;
 using zt::test::testDataPath;
 
 namespace {
@@ -247,8 +247,8 @@ void TestTarmenoRetouchAppliance::failedGenerateKeepsTheMosaic()
 
     // No master: the run ends with code 2.
     MosaicGenerator::instance()->setMaster(QImage());
-    SeenBox seen;
-    QPointer<QTimer> watcher = readNextBox(&seen);
+    Box seen;
+    QPointer<QTimer> watcher = noteMessageBox(&seen);
     fixture.click("generateButton");
     QVERIFY(runTimersDueWithin(50));
     QCOMPARE(seen.shown, 0);
@@ -291,8 +291,8 @@ void TestTarmenoRetouchAppliance::exportDecidesTheQuestion()
 
     Fixture fixture(mosaicOf(options(60, 10)));
     QVERIFY(fixture.step->isModified());
-    SeenBox seen;
-    QPointer<QTimer> watcher = readNextBox(&seen);
+    Box seen;
+    QPointer<QTimer> watcher = noteMessageBox(&seen);
     exportTo(fixture, name.isEmpty() ? QString() : m_dir->filePath(name));
     QCOMPARE(fixture.step->isModified(), modified);
     if (!modified)
@@ -447,8 +447,8 @@ void TestTarmenoRetouchAppliance::localMask()
         zt::test::typeFileName(files, path);
         QMetaObject::invokeMethod(files, "accept");
     });
-    SeenBox seen;
-    QPointer<QTimer> watcher = readNextBox(&seen);
+    Box seen;
+    QPointer<QTimer> watcher = noteMessageBox(&seen);
     fixture.step->maskMenu()->localMaskAction()->trigger();
     QCOMPARE(openedIn, earlier);
     if (warning.isEmpty()) {

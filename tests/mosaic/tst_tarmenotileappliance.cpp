@@ -17,11 +17,11 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+using zt::test::Box;
 using zt::test::child;
 using zt::test::chooseFiles;
-using zt::test::readNextBox;
+using zt::test::noteMessageBox;
 using zt::test::runTimersDueWithin;
-using zt::test::SeenBox;
 using zt::test::testDataPath;
 
 namespace {
@@ -179,8 +179,8 @@ void TestTarmenoTileAppliance::failedRunShowsBoxLater()
 
     TarmenoTileAppliance step;
     addPhotos(step, { photoPath(QStringLiteral("jpeg/sample.jpg")) });
-    SeenBox seen;
-    QPointer<QTimer> watcher = readNextBox(&seen);
+    Box seen;
+    QPointer<QTimer> watcher = noteMessageBox(&seen);
     // The result has been handled when the click returns; the box follows
     // 100 ms later, not within the first half of that.
     child<QPushButton>(step.formHost(), "nextButton")->click();
