@@ -119,6 +119,7 @@ private slots:
     void exportDecidesTheQuestion_data();
     void exportDecidesTheQuestion();
     void editsAfterExportAskAgain();
+    void selectionSwapsThePanel_data();
     void selectionSwapsThePanel();
     void masterShapeSurvivesEffects();
     void templateShapesMosaicAndNextGenerate();
@@ -312,14 +313,29 @@ void TestTarmenoRetouchAppliance::editsAfterExportAskAgain()
     QVERIFY(fixture.step->isModified());
 }
 
+void TestTarmenoRetouchAppliance::selectionSwapsThePanel_data()
+{
+    QTest::addColumn<bool>("sticker");
+    QTest::newRow("text") << false;
+    QTest::newRow("sticker") << true;
+}
+
 void TestTarmenoRetouchAppliance::selectionSwapsThePanel()
 {
+    QFETCH(bool, sticker);
     Fixture fixture(mosaicOf(options(60, 10)));
     QWidget *stepPanel = fixture.widget<QWidget>("canvasPropertiesBox");
     QWidget *itemBox = fixture.widget<QWidget>("propertiesBox");
     QLayout *itemLayout = itemBox->layout();
 
-    fixture.click("bText");
+    if (sticker) {
+        zt::test::chooseFiles({ testDataPath(QStringLiteral("jpeg/sample.jpg")) });
+        fixture.click("bPicture");
+        QCOMPARE(fixture.canvas->contentCount(), 2);
+        fixture.canvas->contents().last()->setSelected(true);
+    } else {
+        fixture.click("bText");
+    }
     QTRY_COMPARE(itemLayout->count(), 1);
     QPointer<QWidget> panel = itemLayout->itemAt(0)->widget();
     QVERIFY(panel);
