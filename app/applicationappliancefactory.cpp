@@ -5,6 +5,9 @@
 #include "collageappliance.h"
 #include "collagefile.h"
 #include "homeappliance.h"
+#include "tarmenoappliance.h"
+#include "tarmenoretouchappliance.h"
+#include "tarmenotileappliance.h"
 
 QGraphicsScene *ApplicationApplianceFactory::createCanvas(int dpiX, int dpiY, QObject *parent)
 {
@@ -31,6 +34,24 @@ bool ApplicationApplianceFactory::loadCollageFile(const QString &path, QGraphics
 {
     auto *document = qobject_cast<Canvas *>(canvas);
     return document && ::loadCollageFile(path, document, addToRecent);
+}
+
+PlugGui::AbstractAppliance *ApplicationApplianceFactory::createTarmeno(QGraphicsScene *canvas)
+{
+    auto *document = qobject_cast<Canvas *>(canvas);
+    return document ? new TarmenoAppliance(document) : nullptr;
+}
+
+PlugGui::AbstractAppliance *ApplicationApplianceFactory::createTarmenoTile()
+{
+    return new TarmenoTileAppliance;
+}
+
+PlugGui::AbstractAppliance *ApplicationApplianceFactory::createTarmenoRetouch(
+    QGraphicsScene *canvas, const QPixmap &mosaic)
+{
+    auto *document = qobject_cast<Canvas *>(canvas);
+    return document ? new TarmenoRetouchAppliance(document, mosaic) : nullptr;
 }
 
 bool ApplicationApplianceFactory::isHome(const PlugGui::AbstractAppliance *appliance) const

@@ -12,6 +12,9 @@ public:
     PlugGui::AbstractAppliance *createCollage(QGraphicsScene *canvas) override;
     QString openCollageFileName() override;
     bool loadCollageFile(const QString &path, QGraphicsScene *canvas, bool addToRecent) override;
+    PlugGui::AbstractAppliance *createTarmeno(QGraphicsScene *canvas) override;
+    PlugGui::AbstractAppliance *createTarmenoTile() override;
+    PlugGui::AbstractAppliance *createTarmenoRetouch(QGraphicsScene *canvas, const QPixmap &mosaic) override;
     bool isHome(const PlugGui::AbstractAppliance *appliance) const override;
     QObject *takeScene(PlugGui::AbstractAppliance *appliance) override;
 };

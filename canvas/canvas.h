@@ -67,6 +67,9 @@ public:
     // (moved, resized, restacked, restyled, its picture or text changed)
     // since the last read or write.
     bool isModified() const;
+    // For a mode that keeps its document elsewhere (an exported image): from
+    // an export on, only later changes count.
+    void setModified(bool modified) { m_modified = modified; }
     // The view's centre in scene units (the scene's without a view), jittered
     // by -2 to +2 units on each axis so repeated additions do not stack
     // exactly.

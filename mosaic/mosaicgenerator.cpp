@@ -1,8 +1,10 @@
 #include "mosaicgenerator.h"
 
 #include "availablememory.h"
+#include "mosaicmask.h"
 
 #include <QPainter>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <cstring>
@@ -78,12 +80,14 @@ QSize fitSize(int w, int h, int maxW, int maxH)
 
 namespace {
 
-// The masks the mosaic road uses: one bit, white where the picture is opaque.
-QImage invertedAlphaMask(const QImage &image)
+// The run's own workers. Qt's image code on the GUI thread (smooth scaling,
+// conversions of large pictures, as a view paints) splits its work over the
+// global pool and waits for it: a run that filled that pool would freeze the
+// window until the run ended.
+QThreadPool *runWorkers()
 {
-    QImage mask = image.createAlphaMask();
-    mask.invertPixels();
-    return mask;
+    static QThreadPool pool;
+    return &pool;
 }
 
 // Chooses every cell's tile with the run's own generator, seeded the same way
@@ -164,7 +168,7 @@ int plan(MosaicGenerator *generator, const MosaicParameters &params, MosaicPlan 
     QSize output(cols * params.tileWidth, rows * params.tileHeight);
     if (params.maskMode == SourceAlpha) {
         if (master.hasAlphaChannel())
-            mask = invertedAlphaMask(master);
+            mask = MosaicMask::invertedAlpha(master);
     } else if (params.maskMode == MaskImage) {
         mask = params.mask;
     } else {
@@ -194,7 +198,8 @@ MosaicTileCache loadTiles(const QStringList &files, const std::vector<int> &indi
     std::vector<MosaicTile> tiles(indices.size());
     for (size_t i = 0; i < indices.size(); ++i)
         tiles[i].path = files.at(indices[i]);
-    QtConcurrent::blockingMap(tiles, [tileWidth, tileHeight](MosaicTile &tile) { tile.load(tileWidth, tileHeight); });
+    QtConcurrent::blockingMap(runWorkers(), tiles,
+                              [tileWidth, tileHeight](MosaicTile &tile) { tile.load(tileWidth, tileHeight); });
     MosaicTileCache cache;
     for (size_t i = 0; i < indices.size(); ++i)
         cache.insert(indices[i], std::move(tiles[i]));
@@ -283,7 +288,7 @@ QImage compose(const MosaicPlan &plan, const MosaicTileCache &cache, const Mosai
         work.push_back({firstRow, lastRow,
                         QImage(out.scanLine(firstRow * th), out.width(), pixelRows, out.bytesPerLine(), format)});
     }
-    QtConcurrent::blockingMap(work, [&](Band &band) {
+    QtConcurrent::blockingMap(runWorkers(), work, [&](Band &band) {
         composeRows(plan, cache, params, band.image, band.firstRow, band.lastRow);
     });
     work.clear();

@@ -50,11 +50,13 @@ inline void typeFileName(QFileDialog *dialog, const QString &text)
     edit->setText(text);
 }
 
-// A message box as the user saw it.
+// A message box as the user saw it, and how many were seen.
 struct Box
 {
     QString title;
     QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int shown = 0;
 };
 
 // Notes the next message box and answers it with its accepting button.
@@ -63,6 +65,8 @@ inline QPointer<QTimer> noteMessageBox(Box *box)
     return whenModalShown<QMessageBox>([box](QMessageBox *shown) {
         box->title = shown->windowTitle();
         box->text = shown->text();
+        box->icon = shown->icon();
+        ++box->shown;
         shown->accept();
     });
 }

@@ -1,0 +1,238 @@
+// The mosaic mode as a user goes through it, in the real main window with the
+// application's own factory: home screen, master picture, tile photos, the
+// first mosaic, regeneration with other options and a mask, export, and back
+// to the home screen. With ZT_SCREENSHOT_DIR set, each step is saved as a PNG.
+
+#include "testmain.h"
+
+#include "applicationappliancefactory.h"
+#include "homelabel.h"
+#include "homescene.h"
+#include "mainwindow.h"
+#include "mosaicgenerator.h"
+#include "mosaicmaskmenu.h"
+#include "mosaicsteptesthelpers.h"
+#include "questionasker.h"
+#include "sceneview.h"
+#include "staticimageplugins.h"
+#include "workflow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using zt::test::answerFileDialog;
+using zt::test::chooseFiles;
+using zt::test::testDataPath;
+
+namespace {
+
+// Notes every question the workflow would have asked and answers Discard.
+class RecordingAsker : public QuestionAsker
+{
+public:
+    QMessageBox::StandardButton question(QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
+        QMessageBox::StandardButton) override
+    {
+        asked << text;
+        return QMessageBox::Discard;
+    }
+    QStringList asked;
+};
+
+// The one shown widget called name: the steps below the top one keep their
+// (hidden) widgets in the window.
+template <typename Widget> Widget *shown(const QWidget *window, const char *name)
+{
+    const QList<Widget *> found = window->findChildren<Widget *>(QLatin1String(name));
+    for (Widget *widget : found) {
+        if (widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+QString photo(const char *relative)
+{
+    return QDir::cleanPath(testDataPath(QLatin1String(relative)));
+}
+
+QStringList photos(const char *folder, std::initializer_list<const char *> names)
+{
+    QStringList paths;
+    for (const char *name : names)
+        paths << QDir::cleanPath(testDataPath(QLatin1String(folder) + QLatin1Char('/') + QLatin1String(name)));
+    return paths;
+}
+
+} // namespace
+
+class TestMosaicRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void homeToMosaicAndBack();
+
+private:
+    void grab(const QString &name);
+    void clickShown(const char *name);
+
+    std::unique_ptr<MainWindow> m_window;
+    int m_shot = 0;
+};
+
+void TestMosaicRoad::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Zenvoro Tarmeno"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Zenvoro Tarmeno"));
+    // No update check reaches a real server: the feed is a closed local port.
+    QSettings ini(QCoreApplication::applicationDirPath() + QLatin1String("/Settings.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("checkupdate/url"), QStringLiteral("https://127.0.0.1:9/update/update.json"));
+    ini.sync();
+}
+
+void TestMosaicRoad::grab(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ZT_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QCoreApplication::processEvents();
+    const QString file
+        = QStringLiteral("%1/mosaic-%2-%3.png").arg(folder).arg(++m_shot, 2, 10, QLatin1Char('0')).arg(name);
+    QVERIFY2(m_window->grab().save(file), qPrintable(file));
+}
+
+void TestMosaicRoad::clickShown(const char *name)
+{
+    auto *button = shown<QAbstractButton>(m_window.get(), name);
+    QVERIFY2(button, name);
+    QVERIFY2(button->isEnabled(), name);
+    button->click();
+}
+
+void TestMosaicRoad::homeToMosaicAndBack()
+{
+    QTemporaryDir exports;
+    QVERIFY(exports.isValid());
+    ApplicationApplianceFactory factory;
+    ApplianceFactory::setInstance(&factory);
+    RecordingAsker asker;
+    QuestionAsker::setInstance(&asker);
+    m_window = std::make_unique<MainWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->showNormal();
+    m_window->setGeometry(0, 0, 1400, 900);
+    Workflow *workflow = Workflow::instance();
+    QVERIFY(workflow);
+
+    // Home: the mosaic tile.
+    SceneView *homeView = nullptr;
+    QTRY_VERIFY((homeView = shown<SceneView>(m_window.get(), nullptr)));
+    auto *home = qobject_cast<HomeScene *>(homeView->scene());
+    QVERIFY(home);
+    grab(QStringLiteral("home"));
+    const HomeLabel *tile = home->labels().at(0);
+    QTest::mouseClick(homeView->viewport(), Qt::LeftButton, {},
+        homeView->mapFromScene(tile->mapToScene(tile->boundingRect().center())));
+
+    // Master picture: a panorama photo, fine-tuned, with a border on top.
+    QTRY_VERIFY(shown<QToolButton>(m_window.get(), "bPicture"));
+    QCOMPARE(shown<QToolButton>(m_window.get(), "bPicture")->text(), QStringLiteral("Select Background"));
+    grab(QStringLiteral("master-empty"));
+    chooseFiles({ photo("panorama/weir_1.jpg") });
+    clickShown("bPicture");
+    QTRY_COMPARE(shown<QLabel>(m_window.get(), "sizeLabel")->text(), QStringLiteral("1333 x 750 Pix"));
+    shown<QSpinBox>(m_window.get(), "saturationSpinBox")->setValue(30);
+    clickShown("topChck");
+    grab(QStringLiteral("master"));
+    clickShown("nextButton");
+
+    // Tile photos, folder by folder; the truncated JPEG becomes red tiles.
+    QTRY_VERIFY(shown<QToolButton>(m_window.get(), "bRemovePicture"));
+    QCOMPARE(MosaicGenerator::instance()->master.size(), QSize(1333, 750));
+    const QList<QStringList> rounds {
+        photos("panorama", { "weir_2.jpg", "weir_3.jpg", "exposure_error_1.jpg", "exposure_error_2.jpg" }),
+        photos("jpeg",
+            { "orientation-1.jpg", "orientation-2.jpg", "orientation-3.jpg", "orientation-4.jpg", "orientation-5.jpg",
+                "orientation-6.jpg", "orientation-7.jpg", "orientation-8.jpg", "sample.jpg", "truncated.jpg" }),
+        photos("heif", { "example.heic" })
+    };
+    int listed = 0;
+    for (const QStringList &round : rounds) {
+        chooseFiles(round);
+        clickShown("bPicture");
+        listed += round.size();
+        QTRY_COMPARE(shown<QLabel>(m_window.get(), "countLabel")->text(),
+            QStringLiteral("1 of %1 file(s) selected.").arg(listed));
+    }
+    grab(QStringLiteral("tiles"));
+    clickShown("nextButton");
+
+    // The first mosaic: 100 columns of 20-pixel tiles.
+    QTRY_VERIFY(shown<QPushButton>(m_window.get(), "generateButton"));
+    QCOMPARE(MosaicGenerator::instance()->tileFiles.size(), listed);
+    QTRY_COMPARE(shown<QLabel>(m_window.get(), "sizeLabel")->text(), QStringLiteral("2000 x 1120 Pix"));
+    grab(QStringLiteral("retouch"));
+
+    // Interlaced, 80 columns of 30 pixels, colours as they are.
+    clickShown("interlaceRadioButn");
+    shown<QWidget>(m_window.get(), "columnCountWidget")->findChild<QSpinBox *>()->setValue(80);
+    shown<QWidget>(m_window.get(), "tileSizeWidget")->findChild<QSpinBox *>()->setValue(30);
+    clickShown("matchColorCheckBox");
+    QVERIFY(!shown<QCheckBox>(m_window.get(), "matchColorCheckBox")->isChecked());
+    clickShown("generateButton");
+    QCOMPARE(shown<QLabel>(m_window.get(), "sizeLabel")->text(), QStringLiteral("2400 x 1350 Pix"));
+    grab(QStringLiteral("interlaced"));
+
+    // The heart, kept by the next Generate.
+    MosaicMaskMenu *menu = qobject_cast<MosaicMaskMenu *>(shown<QPushButton>(m_window.get(), "maskButton")->menu());
+    QVERIFY(menu);
+    for (QAction *action : menu->templateActions()) {
+        if (action->data().toInt() == 7)
+            action->trigger();
+    }
+    grab(QStringLiteral("heart"));
+    clickShown("generateButton");
+    QCOMPARE(shown<QLabel>(m_window.get(), "sizeLabel")->text(), QStringLiteral("2400 x 1350 Pix"));
+    grab(QStringLiteral("heart-generated"));
+
+    // Export as PNG: the mosaic at its own size, the corners clear.
+    const QString file = exports.filePath(QStringLiteral("mosaic.png"));
+    answerFileDialog(file);
+    clickShown("bSaveImage");
+    const QImage written(file);
+    QCOMPARE(written.size(), QSize(2400, 1350));
+    QVERIFY(written.hasAlphaChannel());
+    QCOMPARE(qAlpha(written.pixel(2, 2)), 0);
+    QCOMPARE(qAlpha(written.pixel(2397, 1347)), 0);
+    QCOMPARE(qAlpha(written.pixel(1200, 675)), 255);
+
+    // Back three times: nothing is asked, the home screen is on top again.
+    clickShown("bBack");
+    QTRY_VERIFY(shown<QToolButton>(m_window.get(), "bRemovePicture"));
+    QVERIFY(asker.asked.isEmpty());
+    grab(QStringLiteral("back-to-tiles"));
+    clickShown("bHome");
+    QTRY_COMPARE(shown<QToolButton>(m_window.get(), "bPicture")->text(), QStringLiteral("Select Background"));
+    clickShown("bHome");
+    QTRY_VERIFY(shown<SceneView>(m_window.get(), nullptr)
+        && qobject_cast<HomeScene *>(shown<SceneView>(m_window.get(), nullptr)->scene()));
+    QVERIFY(asker.asked.isEmpty());
+    QVERIFY(MosaicGenerator::instance()->master.isNull());
+    grab(QStringLiteral("home-again"));
+
+    m_window.reset();
+    QuestionAsker::setInstance(nullptr);
+    ApplianceFactory::setInstance(nullptr);
+}
+
+ZT_TEST_MAIN(TestMosaicRoad)
+#include "tst_mosaicroad.moc"

@@ -1,0 +1,487 @@
+#include "testmain.h"
+
+#include "canvas.h"
+#include "cpixmap.h"
+#include "mosaicgenerator.h"
+#include "mosaicmask.h"
+#include "mosaicmaskmenu.h"
+#include "mosaicsteptesthelpers.h"
+#include "pendingtimers.h"
+#include "picturecontent.h"
+#include "qdoubleslider.h"
+#include "qsliderwidget.h"
+#include "sceneview.h"
+#include "settings.h"
+#include "tarmenoretouchappliance.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using zt::test::answerFileDialog;
+using zt::test::Box;
+using zt::test::child;
+using zt::test::noteMessageBox;
+using zt::test::runTimersDueWithin;
+using zt::test::testDataPath;
+
+namespace {
+
+// A master with a smooth pattern; with `cutLeft` its left third is
+// transparent.
+QImage masterPicture(int w, int h, bool cutLeft)
+{
+    QImage image(w, h, cutLeft ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgba(60 + (x * 150) / w, 80 + (y * 120) / h, 140, cutLeft && x < w / 3 ? 0 : 255));
+    return image;
+}
+
+MosaicParameters options(int columns, int tile)
+{
+    MosaicParameters params;
+    params.columns = columns;
+    params.tileWidth = params.tileHeight = tile;
+    return params;
+}
+
+// A mosaic of the generator's current master and photos.
+QPixmap mosaicOf(const MosaicParameters &params)
+{
+    QPixmap pixmap;
+    QImage mask;
+    const int code = generateMosaic(MosaicGenerator::instance(), params, &pixmap, &mask);
+    return code == MosaicSuccess ? pixmap : QPixmap();
+}
+
+// The canvas's background picture as shown.
+QImage shownMosaic(const Canvas *canvas)
+{
+    const PictureContent *picture = canvas->backPicture();
+    return picture && picture->pixmap() ? picture->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32)
+                                        : QImage();
+}
+
+int alphaAt(const QImage &image, double fx, double fy)
+{
+    return qAlpha(image.pixel(int(fx * (image.width() - 1)), int(fy * (image.height() - 1))));
+}
+
+// The retouch step on its own canvas, closed as the workflow closes it.
+struct Fixture
+{
+    explicit Fixture(const QPixmap &mosaic)
+        : canvas(std::make_unique<Canvas>(96, 96, nullptr))
+        , step(std::make_unique<TarmenoRetouchAppliance>(canvas.get(), mosaic))
+    {
+        step->viewContainer()->resize(900, 600);
+    }
+    ~Fixture()
+    {
+        step->takeScene();
+        canvas.reset();
+        step.reset();
+    }
+    template <typename Widget> Widget *widget(const char *name) const { return child<Widget>(step->formHost(), name); }
+    void click(const char *name) const { widget<QAbstractButton>(name)->click(); }
+    QAction *templateAction(int n) const
+    {
+        for (QAction *action : step->maskMenu()->templateActions())
+            if (action->data().toInt() == n)
+                return action;
+        return nullptr;
+    }
+
+    std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<TarmenoRetouchAppliance> step;
+};
+
+} // namespace
+
+class TestTarmenoRetouchAppliance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void minimumZoom_data();
+    void minimumZoom();
+    void optionsGenerate_data();
+    void optionsGenerate();
+    void layoutFollowsTheCheckedButton();
+    void returnGenerates();
+    void failedGenerateKeepsTheMosaic();
+    void exportDecidesTheQuestion_data();
+    void exportDecidesTheQuestion();
+    void editsAfterExportAskAgain();
+    void selectionSwapsThePanel_data();
+    void selectionSwapsThePanel();
+    void masterShapeSurvivesEffects();
+    void templateShapesMosaicAndNextGenerate();
+    void restoreGivesTheMastersShape_data();
+    void restoreGivesTheMastersShape();
+    void localMask_data();
+    void localMask();
+
+private:
+    void exportTo(Fixture &fixture, const QString &path);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestTarmenoRetouchAppliance::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    MosaicGenerator *generator = MosaicGenerator::instance();
+    generator->setMaster(masterPicture(150, 100, false));
+    generator->tileFiles = QStringList { testDataPath(QStringLiteral("jpeg/orientation-1.jpg")),
+        testDataPath(QStringLiteral("jpeg/orientation-6.jpg")), testDataPath(QStringLiteral("jpeg/sample.jpg")) };
+}
+
+void TestTarmenoRetouchAppliance::exportTo(Fixture &fixture, const QString &path)
+{
+    answerFileDialog(path);
+    fixture.click("bSaveImage");
+}
+
+void TestTarmenoRetouchAppliance::minimumZoom_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("9999 x 9999") << QSize(9999, 9999) << 0.05;
+    QTest::newRow("10000 x 100") << QSize(10000, 100) << 0.03;
+    QTest::newRow("100 x 20000") << QSize(100, 20000) << 0.01;
+    QTest::newRow("19999 x 19999") << QSize(19999, 19999) << 0.03;
+    QTest::newRow("600 x 400") << QSize(600, 400) << 0.05;
+}
+
+void TestTarmenoRetouchAppliance::minimumZoom()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, zoom);
+    QCOMPARE(TarmenoRetouchAppliance::minimumZoom(size), zoom);
+    // The canvases that fit a test's memory take it on as well.
+    if (qint64(size.width()) * size.height() > 4000000)
+        return;
+    QPixmap mosaic(size);
+    mosaic.fill(Qt::darkGreen);
+    Fixture fixture(mosaic);
+    QCOMPARE(fixture.canvas->sceneSize(), size);
+    QCOMPARE(fixture.step->view()->minimumScale(), zoom);
+    QCOMPARE(fixture.widget<QDoubleSlider>("scaleSlider")->minimum(), zoom);
+}
+
+void TestTarmenoRetouchAppliance::optionsGenerate_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<QSize>("mosaicSize");
+    // The generator lays out at least 60 columns; the panel keeps the choice.
+    QTest::newRow("20 columns, tile 37") << 20 << 37 << QSize(60 * 37, 40 * 37);
+    QTest::newRow("59 columns, tile 10") << 59 << 10 << QSize(600, 400);
+    QTest::newRow("80 columns, tile 30") << 80 << 30 << QSize(2400, 53 * 30);
+}
+
+void TestTarmenoRetouchAppliance::optionsGenerate()
+{
+    QFETCH(int, columns);
+    QFETCH(int, tile);
+    QFETCH(QSize, mosaicSize);
+    Fixture fixture(mosaicOf(options(60, 10)));
+    // The panel shows the options the first mosaic was made with.
+    QCOMPARE(fixture.widget<QSliderWidget>("columnCountWidget")->findChild<QSpinBox *>()->value(), 100);
+    QCOMPARE(fixture.widget<QSliderWidget>("tileSizeWidget")->findChild<QSpinBox *>()->value(), 20);
+
+    // The user types the values.
+    fixture.widget<QSliderWidget>("columnCountWidget")->findChild<QSpinBox *>()->setValue(columns);
+    fixture.widget<QSliderWidget>("tileSizeWidget")->findChild<QSpinBox *>()->setValue(tile);
+    QCOMPARE(fixture.step->parameters().columns, columns);
+    QCOMPARE(fixture.step->parameters().tileWidth, tile);
+    QCOMPARE(fixture.step->parameters().tileHeight, tile);
+
+    fixture.click("generateButton");
+    QCOMPARE(fixture.canvas->sceneSize(), mosaicSize);
+    QCOMPARE(fixture.canvas->backPicture()->pixmap()->size(), mosaicSize);
+    QVERIFY(fixture.step->isModified());
+}
+
+void TestTarmenoRetouchAppliance::layoutFollowsTheCheckedButton()
+{
+    Fixture fixture(mosaicOf(options(60, 10)));
+    QVERIFY(fixture.widget<QRadioButton>("tileRadioButton")->isChecked());
+    QVERIFY(fixture.widget<QCheckBox>("matchColorCheckBox")->isChecked());
+    fixture.click("interlaceRadioButn");
+    QCOMPARE(fixture.step->parameters().layout, int(Interlace));
+    // The button turning off reports as well; it must not undo the choice.
+    fixture.click("tileRadioButton");
+    QCOMPARE(fixture.step->parameters().layout, int(Tile));
+    fixture.click("matchColorCheckBox");
+    QVERIFY(!fixture.step->parameters().matchColor);
+}
+
+void TestTarmenoRetouchAppliance::returnGenerates()
+{
+    Fixture fixture(mosaicOf(options(60, 10)));
+    fixture.widget<QSliderWidget>("tileSizeWidget")->findChild<QSpinBox *>()->setValue(12);
+    QWidget *form = fixture.step->formHost();
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(form, Qt::Key_Return);
+    // A shortcut clicks its button as the user sees it: down, then up a
+    // moment later.
+    QTRY_COMPARE(fixture.canvas->sceneSize(), QSize(100 * 12, 67 * 12));
+}
+
+void TestTarmenoRetouchAppliance::failedGenerateKeepsTheMosaic()
+{
+    const QPixmap first = mosaicOf(options(60, 10));
+    Fixture fixture(first);
+    const PictureContent *picture = fixture.canvas->backPicture();
+    const QImage before = shownMosaic(fixture.canvas.get());
+
+    // No master: the run ends with code 2.
+    MosaicGenerator::instance()->setMaster(QImage());
+    Box seen;
+    QPointer<QTimer> watcher = noteMessageBox(&seen);
+    fixture.click("generateButton");
+    QVERIFY(runTimersDueWithin(50));
+    QCOMPARE(seen.shown, 0);
+    QTRY_COMPARE(seen.shown, 1);
+    QCOMPARE(seen.text, QStringLiteral("Unknown error happened."));
+    QCOMPARE(seen.title, QGuiApplication::applicationDisplayName());
+    QVERIFY(runTimersDueWithin(200));
+    QCOMPARE(seen.shown, 1);
+    QCOMPARE(fixture.canvas->backPicture(), picture);
+    QCOMPARE(shownMosaic(fixture.canvas.get()), before);
+    QVERIFY(fixture.step->isModified());
+
+    // The picture gave back its working copy for the run; a mask chosen now
+    // still shows the mosaic's own pixels.
+    fixture.templateAction(7)->trigger();
+    const QImage heart = shownMosaic(fixture.canvas.get());
+    QCOMPARE(alphaAt(heart, 0.01, 0.01), 0);
+    const QPoint centre(before.width() / 2, before.height() / 2);
+    QCOMPARE(heart.pixel(centre), before.pixel(centre));
+    delete watcher;
+}
+
+void TestTarmenoRetouchAppliance::exportDecidesTheQuestion_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("written") << "mosaic.png" << false;
+    QTest::newRow("cancelled") << "" << true;
+    // A folder that is a plain file refuses new files even to the superuser.
+    QTest::newRow("not written") << "plain/mosaic.png" << true;
+}
+
+void TestTarmenoRetouchAppliance::exportDecidesTheQuestion()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, modified);
+    QFile plain(m_dir->filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+
+    Fixture fixture(mosaicOf(options(60, 10)));
+    QVERIFY(fixture.step->isModified());
+    Box seen;
+    QPointer<QTimer> watcher = noteMessageBox(&seen);
+    exportTo(fixture, name.isEmpty() ? QString() : m_dir->filePath(name));
+    QCOMPARE(fixture.step->isModified(), modified);
+    if (!modified)
+        QCOMPARE(QImage(m_dir->filePath(name)).size(), QSize(600, 400));
+    QCOMPARE(seen.shown, name.startsWith(QLatin1String("plain/")) ? 1 : 0);
+    delete watcher;
+}
+
+void TestTarmenoRetouchAppliance::editsAfterExportAskAgain()
+{
+    Fixture fixture(mosaicOf(options(60, 10)));
+    exportTo(fixture, m_dir->filePath(QStringLiteral("mosaic.png")));
+    QVERIFY(!fixture.step->isModified());
+    // A text written on the mosaic after the export is not in the file.
+    fixture.click("bText");
+    QCOMPARE(fixture.canvas->contentCount(), 2);
+    QVERIFY(fixture.step->isModified());
+}
+
+void TestTarmenoRetouchAppliance::selectionSwapsThePanel_data()
+{
+    QTest::addColumn<bool>("sticker");
+    QTest::newRow("text") << false;
+    QTest::newRow("sticker") << true;
+}
+
+void TestTarmenoRetouchAppliance::selectionSwapsThePanel()
+{
+    QFETCH(bool, sticker);
+    Fixture fixture(mosaicOf(options(60, 10)));
+    QWidget *stepPanel = fixture.widget<QWidget>("canvasPropertiesBox");
+    QWidget *itemBox = fixture.widget<QWidget>("propertiesBox");
+    QLayout *itemLayout = itemBox->layout();
+
+    if (sticker) {
+        zt::test::chooseFiles({ testDataPath(QStringLiteral("jpeg/sample.jpg")) });
+        fixture.click("bPicture");
+        QCOMPARE(fixture.canvas->contentCount(), 2);
+        fixture.canvas->contents().last()->setSelected(true);
+    } else {
+        fixture.click("bText");
+    }
+    QTRY_COMPARE(itemLayout->count(), 1);
+    QPointer<QWidget> panel = itemLayout->itemAt(0)->widget();
+    QVERIFY(panel);
+    QVERIFY(stepPanel->isHidden());
+    QVERIFY(!itemBox->isHidden());
+
+    fixture.canvas->clearSelection();
+    QTRY_VERIFY(!panel);
+    QCOMPARE(itemLayout->count(), 0);
+    QVERIFY(!stepPanel->isHidden());
+    QVERIFY(itemBox->isHidden());
+}
+
+void TestTarmenoRetouchAppliance::masterShapeSurvivesEffects()
+{
+    MosaicGenerator::instance()->setMaster(masterPicture(150, 100, true));
+    Fixture fixture(mosaicOf(options(60, 10)));
+    QImage shown = shownMosaic(fixture.canvas.get());
+    QCOMPARE(alphaAt(shown, 0.1, 0.5), 0);
+    QCOMPARE(alphaAt(shown, 0.8, 0.5), 255);
+
+    PictureEffect brighter;
+    brighter.type = 17;
+    brighter.param = 40;
+    fixture.canvas->applyBackEffect(brighter);
+    shown = shownMosaic(fixture.canvas.get());
+    QCOMPARE(alphaAt(shown, 0.1, 0.5), 0);
+    QCOMPARE(alphaAt(shown, 0.8, 0.5), 255);
+}
+
+void TestTarmenoRetouchAppliance::templateShapesMosaicAndNextGenerate()
+{
+    const MosaicParameters large = options(150, 20);
+    Fixture fixture(mosaicOf(large));
+    QCOMPARE(fixture.canvas->sceneSize(), QSize(3000, 2000));
+    exportTo(fixture, m_dir->filePath(QStringLiteral("plain.bmp")));
+    QVERIFY(!fixture.step->isModified());
+
+    fixture.templateAction(7)->trigger();
+    QImage shown = shownMosaic(fixture.canvas.get());
+    QCOMPARE(alphaAt(shown, 0.5, 0.5), 255);
+    for (const QPointF corner : { QPointF(0.01, 0.01), QPointF(0.99, 0.01), QPointF(0.01, 0.99), QPointF(0.99, 0.99) })
+        QCOMPARE(alphaAt(shown, corner.x(), corner.y()), 0);
+    QCOMPARE(fixture.step->parameters().maskMode, int(MaskImage));
+    QCOMPARE(fixture.step->parameters().mask, MosaicMask::fromTemplate(7));
+    QVERIFY(!fixture.step->isModified());
+
+    fixture.widget<QSliderWidget>("columnCountWidget")->findChild<QSpinBox *>()->setValue(150);
+    fixture.click("generateButton");
+    shown = shownMosaic(fixture.canvas.get());
+    QCOMPARE(shown.size(), QSize(3000, 2000));
+    QCOMPARE(alphaAt(shown, 0.5, 0.5), 255);
+    QCOMPARE(alphaAt(shown, 0.01, 0.01), 0);
+    QCOMPARE(alphaAt(shown, 0.99, 0.99), 0);
+}
+
+void TestTarmenoRetouchAppliance::restoreGivesTheMastersShape_data()
+{
+    QTest::addColumn<bool>("masterHasAlpha");
+    QTest::newRow("master without alpha: the whole mosaic") << false;
+    QTest::newRow("master with alpha: its shape") << true;
+}
+
+void TestTarmenoRetouchAppliance::restoreGivesTheMastersShape()
+{
+    QFETCH(bool, masterHasAlpha);
+    MosaicGenerator::instance()->setMaster(masterPicture(150, 100, masterHasAlpha));
+    Fixture fixture(mosaicOf(options(60, 10)));
+    fixture.templateAction(8)->trigger();
+    QCOMPARE(alphaAt(shownMosaic(fixture.canvas.get()), 0.01, 0.01), 0);
+
+    fixture.step->maskMenu()->restoreAction()->trigger();
+    QCOMPARE(fixture.step->parameters().maskMode, int(SourceAlpha));
+    QVERIFY(fixture.step->parameters().mask.isNull());
+    const QImage shown = shownMosaic(fixture.canvas.get());
+    QCOMPARE(alphaAt(shown, 0.1, 0.5), masterHasAlpha ? 0 : 255);
+    QCOMPARE(alphaAt(shown, 0.8, 0.5), 255);
+    QCOMPARE(alphaAt(shown, 0.99, 0.01), 255);
+}
+
+void TestTarmenoRetouchAppliance::localMask_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<bool>("folderKept");
+
+    QTest::newRow("opaque with alpha: accepted") << "opaque"
+                                                 << "" << true;
+    QTest::newRow("no alpha: refused") << "flat"
+                                       << "The selected photo has no alpha layer." << true;
+    QTest::newRow("not a picture: refused") << "text"
+                                            << "The selected photo is not supported or damaged." << false;
+}
+
+void TestTarmenoRetouchAppliance::localMask()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, warning);
+    QFETCH(bool, folderKept);
+
+    QDir(m_dir->path()).mkpath(kind);
+    const QString path = m_dir->filePath(kind + QStringLiteral("/mask.png"));
+    if (kind == QLatin1String("text")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("a list of shapes, not a picture\n");
+    } else {
+        QImage picture(90, 60, kind == QLatin1String("opaque") ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        picture.fill(QColor(20, 20, 20, 255));
+        QVERIFY(picture.save(path, "PNG"));
+    }
+    const QString earlier = m_dir->filePath(QStringLiteral("earlier"));
+    QDir(m_dir->path()).mkpath(QStringLiteral("earlier"));
+    Settings::instance()->setLastMaskDir(earlier);
+
+    Fixture fixture(mosaicOf(options(60, 10)));
+    fixture.templateAction(5)->trigger();
+    exportTo(fixture, m_dir->filePath(QStringLiteral("out.png")));
+    QVERIFY(!fixture.step->isModified());
+    const QImage sealMask = fixture.step->parameters().mask;
+
+    QString openedIn;
+    QPointer<QTimer> dialog = zt::test::whenModalShown<QFileDialog>([&](QFileDialog *files) {
+        openedIn = files->directory().absolutePath();
+        zt::test::typeFileName(files, path);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    Box seen;
+    QPointer<QTimer> watcher = noteMessageBox(&seen);
+    fixture.step->maskMenu()->localMaskAction()->trigger();
+    QCOMPARE(openedIn, earlier);
+    if (warning.isEmpty()) {
+        delete watcher;
+        QCOMPARE(seen.shown, 0);
+        QCOMPARE(fixture.step->parameters().maskMode, int(MaskImage));
+        QCOMPARE(alphaAt(shownMosaic(fixture.canvas.get()), 0.01, 0.01), 255);
+    } else {
+        QCOMPARE(seen.shown, 1);
+        QCOMPARE(seen.text, warning);
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(fixture.step->parameters().mask, sealMask);
+        QCOMPARE(alphaAt(shownMosaic(fixture.canvas.get()), 0.01, 0.01), 0);
+    }
+    QCOMPARE(Settings::instance()->lastMaskDir(), folderKept ? m_dir->filePath(kind) : earlier);
+    QVERIFY(!fixture.step->isModified());
+}
+
+ZT_TEST_MAIN(TestTarmenoRetouchAppliance)
+#include "tst_tarmenoretouchappliance.moc"
