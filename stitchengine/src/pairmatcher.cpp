@@ -102,12 +102,6 @@ POINT turned(POINT b, POINT shift, double angle, POINT centre)
         PanoTruncToInt(y * c - x * s + shift.y + centre.y) };
 }
 
-CPoint2D levelCentre(const PanoImageEntry &entry, int level)
-{
-    const double s = PanoLevelScale(level);
-    return CPoint2D { (entry.width - 1) / 2.0 / s, (entry.height - 1) / 2.0 / s };
-}
-
 // The shift of the list's first pair.
 POINT firstShift(const PanoPairList &list)
 {
@@ -308,7 +302,7 @@ int CPairMatcher::RefinePair(const PanoNeighbourPair &pair, int level)
 
         // Every refined pair draws the same random samples whatever came before.
         zt::srand15(2003);
-        const CPoint2D centreA = levelCentre(a, level), centreB = levelCentre(b, level);
+        const CPoint2D centreA = PanoLevelCentre(a, level), centreB = PanoLevelCentre(b, level);
         const double focal = std::ldexp(m_engine->focal, -level);
         const CMatrix3 model = fields.model;
 

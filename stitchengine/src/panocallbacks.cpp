@@ -36,6 +36,7 @@ void PanoInstallCallbacks(const PanoCallbacks &table)
         state.callbacks.free = PanoDefaultFree;
     }
     state.user = table.user;
+    state.userRetired = false;
 }
 
 PanoDibHandle PanoDefaultAlloc(std::uint32_t size)

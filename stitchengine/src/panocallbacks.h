@@ -84,6 +84,9 @@ struct PanoProcessState
     // value put back after a cancelled image set.
     void *user = nullptr;
     void *previousUser = nullptr;
+    // The user value belongs to an engine already destroyed: the next
+    // PanoCreate does not keep it as the previous user value.
+    bool userRetired = false;
     // Largest level-0 width and height among the photos of the last image set.
     std::int32_t largestWidth = 0;
     std::int32_t largestHeight = 0;

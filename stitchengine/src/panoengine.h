@@ -293,6 +293,10 @@ struct PanoEngine
     PanoCacheStore cache;
     QString workFolder;
     std::int32_t siftLevel = -1;
+    // The user value of the table the engine was made with: PanoDestroy
+    // makes sure no later call hands it to a callback as the previous user
+    // value once its owner may be gone.
+    void *callbackUser = nullptr;
 
     // The writable cache location + "/Panorama", made when missing. False
     // (and no work folder) when there is no writable cache location.
@@ -341,6 +345,14 @@ private:
 inline std::int32_t PanoLevelScale(int k)
 {
     return std::int32_t(1) << k;
+}
+
+// The centre of a photo's pixels at level k, ((width - 1) / 2, (height -
+// 1) / 2) of level 0 scaled down: the origin of its camera rays there.
+inline CPoint2D PanoLevelCentre(const PanoImageEntry &entry, int k)
+{
+    const double s = PanoLevelScale(k);
+    return CPoint2D { (entry.width - 1) / 2.0 / s, (entry.height - 1) / 2.0 / s };
 }
 
 // Sets the engine's coarseLevel (the first level at which the smallest photo

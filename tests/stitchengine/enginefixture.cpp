@@ -205,6 +205,16 @@ void EngineFixture::free(PanoDibHandle dib)
     std::free(dib);
 }
 
+QStringList EngineFixture::addPictures(const QList<PixelSource> &pictures, int width, int height)
+{
+    QStringList paths;
+    for (int i = 0; i < pictures.size(); ++i) {
+        paths << QStringLiteral("P%1").arg(i);
+        addRawDib(paths.last(), makeDib(width, height, pictures[i]));
+    }
+    return paths;
+}
+
 int EngineFixture::loadGrid(PanoEngine &engine, const QList<PixelSource> &pictures, int width, int height, int layout,
     int cols, int rows, int levelOption)
 {
@@ -215,9 +225,7 @@ int EngineFixture::loadGrid(PanoEngine &engine, const QList<PixelSource> &pictur
     engine.grid.count = int(pictures.size());
     engine.grid.entries.clear();
     std::vector<PanoImageSize> sizes;
-    for (int i = 0; i < pictures.size(); ++i) {
-        const QString path = QStringLiteral("P%1").arg(i);
-        addRawDib(path, makeDib(width, height, pictures[i]));
+    for (const QString &path : addPictures(pictures, width, height)) {
         engine.grid.entries.emplace_back(path);
         sizes.push_back(PanoImageSize { width, height });
     }

@@ -51,8 +51,10 @@ public:
 
     PanoCallbacks table() const;
 
-    // Registers the pictures as photos "P0", "P1", ... of width x height,
-    // lays them out cols x rows (row-major) in the engine's grid and builds
+    // Registers the pictures as photos "P0", "P1", ... of width x height;
+    // their paths.
+    QStringList addPictures(const QList<PixelSource> &pictures, int width, int height);
+    // Registers the pictures as addPictures does, lays them out cols x rows (row-major) in the engine's grid and builds
     // their pyramids for the level option; PrepareLevels' code.
     int loadGrid(PanoEngine &engine, const QList<PixelSource> &pictures, int width, int height, int layout, int cols,
         int rows, int levelOption);

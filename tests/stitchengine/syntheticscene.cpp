@@ -49,6 +49,14 @@ PixelSource SyntheticScene::Crop(int left, int top) const
     return [scene = *this, left, top](int x, int y, std::uint8_t bgr[3]) { scene.Colour(left + x, top + y, bgr); };
 }
 
+QList<PixelSource> SyntheticScene::Crops(const QList<QPoint> &offsets) const
+{
+    QList<PixelSource> pictures;
+    for (const QPoint &o : offsets)
+        pictures << Crop(o.x(), o.y());
+    return pictures;
+}
+
 PixelSource SyntheticScene::Turned(int w, int h, double left, double top, double angle) const
 {
     const double cx = (w - 1) / 2.0, cy = (h - 1) / 2.0;

@@ -3,6 +3,9 @@
 #include "enginefixture.h"
 #include "matrix3.h"
 
+#include <QList>
+#include <QPoint>
+
 #include <cstdint>
 
 // An endless textured plane for registration tests: square cells of `cell`
@@ -22,6 +25,8 @@ public:
 
     // Picture pixel (x, y) shows scene point (left + x, top + y).
     PixelSource Crop(int left, int top) const;
+    // One crop at each of these offsets.
+    QList<PixelSource> Crops(const QList<QPoint> &offsets) const;
     // A w x h picture turned by angle about its centre c: pixel q shows the
     // scene around point rot(-angle) (q - c) + c + (left, top), with
     // rot(a) (x, y) = (x cos a - y sin a, x sin a + y cos a), averaged over

@@ -15,15 +15,6 @@ namespace {
 constexpr int photoWidth = 256;
 constexpr int photoHeight = 192;
 
-// Crops of one scene at these level-0 offsets, as a strip of photos.
-QList<PixelSource> crops(const SyntheticScene &scene, const QList<QPoint> &offsets)
-{
-    QList<PixelSource> pictures;
-    for (const QPoint &o : offsets)
-        pictures << scene.Crop(o.x(), o.y());
-    return pictures;
-}
-
 // The coarse result of each strip pair at the coarse level: B's origin in A.
 void setCoarseShifts(PanoEngine &engine, const QList<QPoint> &offsets, int period = 0)
 {
@@ -173,7 +164,7 @@ void TestPairMatcher::narrowOverlapGetsSyntheticPairs()
     // At level 2 the photos are 64 x 48; B's origin at x = 51 of A leaves an
     // overlap of B's columns 0 .. 51 at level 0, 0 .. 12 at level 2.
     const QList<QPoint> offsets { { 0, 0 }, { 204, 0 } };
-    QCOMPARE(fixture.loadGrid(engine, crops(scene, offsets), photoWidth, photoHeight, PanoLayoutRow, 2, 1, 0), 0);
+    QCOMPARE(fixture.loadGrid(engine, scene.Crops(offsets), photoWidth, photoHeight, PanoLayoutRow, 2, 1, 0), 0);
     QCOMPARE(engine.coarseLevel, 2);
     setCoarseShifts(engine, offsets);
     QCOMPARE(CPairMatcher(&engine).MatchAllPairs(2, true, 20, 40), 0);
@@ -207,7 +198,7 @@ void TestPairMatcher::pairsShowTheKnownOffsets()
     setModel(engine, planar);
     const SyntheticScene scene(11);
     const QList<QPoint> offsets { { 0, 0 }, { 120, 8 }, { 236, 4 } };
-    QCOMPARE(fixture.loadGrid(engine, crops(scene, offsets), photoWidth, photoHeight, PanoLayoutRow, 3, 1, 0), 0);
+    QCOMPARE(fixture.loadGrid(engine, scene.Crops(offsets), photoWidth, photoHeight, PanoLayoutRow, 3, 1, 0), 0);
     setCoarseShifts(engine, offsets);
 
     CPairMatcher matcher(&engine);
@@ -275,7 +266,7 @@ void TestPairMatcher::nearDuplicates()
     setModel(engine, false);
     const SyntheticScene scene(13, 12, period);
     const int n = int(offsets.size());
-    QCOMPARE(fixture.loadGrid(engine, crops(scene, offsets), photoWidth, photoHeight, layout, n, 1, 1), 0);
+    QCOMPARE(fixture.loadGrid(engine, scene.Crops(offsets), photoWidth, photoHeight, layout, n, 1, 1), 0);
     setCoarseShifts(engine, offsets, period);
     QCOMPARE(matchDownTo(engine, 1), 0);
 
@@ -327,8 +318,7 @@ void TestPairMatcher::cancelAndMissingLevels()
     setModel(engine, false);
     const QList<QPoint> offsets { { 0, 0 }, { 100, 0 }, { 200, 0 } };
     QCOMPARE(
-        fixture.loadGrid(engine, crops(SyntheticScene(2), offsets), photoWidth, photoHeight, PanoLayoutRow, 3, 1, 0),
-        0);
+        fixture.loadGrid(engine, SyntheticScene(2).Crops(offsets), photoWidth, photoHeight, PanoLayoutRow, 3, 1, 0), 0);
     setCoarseShifts(engine, offsets);
     // Progress before the second of two pairs over 20 .. 40: 30.
     fixture.cancelAt(30);
@@ -360,7 +350,7 @@ void TestPairMatcher::matchPoint()
     EngineFixture fixture;
     PanoEngine engine;
     setModel(engine, false);
-    QCOMPARE(fixture.loadGrid(engine, crops(SyntheticScene(17), { { 0, 0 }, { 100, 6 } }), photoWidth, photoHeight,
+    QCOMPARE(fixture.loadGrid(engine, SyntheticScene(17).Crops({ { 0, 0 }, { 100, 6 } }), photoWidth, photoHeight,
                  PanoLayoutRow, 2, 1, 0),
         0);
     POINT a { pointA.x(), pointA.y() };
