@@ -1,0 +1,301 @@
+#include "iqpanoramaengine.h"
+
+#include "imagefilereader.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// The engine's callbacks for release, output notification and memory: plain
+// heap blocks, a handle is the block's address.
+void releaseBlock(PanoDibHandle *slot, void *)
+{
+    std::free(*slot);
+    *slot = nullptr;
+}
+
+int acceptOutput(PanoDibHandle, void *)
+{
+    return 0;
+}
+
+PanoDibHandle allocBlock(std::uint32_t size)
+{
+    return std::malloc(size);
+}
+
+BITMAPINFOHEADER *lockBlock(PanoDibHandle dib)
+{
+    return static_cast<BITMAPINFOHEADER *>(dib);
+}
+
+bool unlockBlock(PanoDibHandle)
+{
+    return true;
+}
+
+void freeBlock(PanoDibHandle dib)
+{
+    if (dib)
+        std::free(dib);
+}
+
+// An engine -3 means the engine could not use something it was given, which
+// the user cannot mend by choosing other photos: it is reported as a failure,
+// and -3 stays the code of a photo this owner could not read.
+int ownerCode(int engineCode)
+{
+    return engineCode == PanoBadInput ? PanoFailure : engineCode;
+}
+
+int reductionShift(int sizeOption)
+{
+    return sizeOption == 1 ? 1 : sizeOption == 2 ? 2 : 0;
+}
+
+} // namespace
+
+IQPanoramaEngine::IQPanoramaEngine(int style, int sizeOption)
+    : m_style(style)
+    , m_sizeOption(sizeOption)
+{
+    m_callbacks = PanoCallbacks { this, progressCallback, decodeImageCallback, releaseBlock, acceptOutput, allocBlock,
+        lockBlock, unlockBlock, freeBlock };
+    // The size option is applied once, when the photos are read: the engine
+    // works at their full resolution (level option 0).
+    m_handle = PanoCreate(style, 0, 0, &m_callbacks);
+}
+
+IQPanoramaEngine::~IQPanoramaEngine()
+{
+    PanoDestroy(m_handle);
+    m_images.clear();
+}
+
+void IQPanoramaEngine::progressCallback(unsigned percent, bool *cancel, void *user)
+{
+    auto *self = static_cast<IQPanoramaEngine *>(user);
+    // A restitch aligns from 0 to 100, then blends from 0 again.
+    if (self->m_step == IQPanoramaStep::Align && percent < self->m_lastProgress.load())
+        self->m_step = IQPanoramaStep::Blend;
+    self->report(self->m_step, percent);
+    *cancel = self->m_cancel.load();
+}
+
+void IQPanoramaEngine::report(IQPanoramaStep step, unsigned percent)
+{
+    m_step = step;
+    m_lastProgress.store(percent);
+    if (m_observer)
+        m_observer(step, percent);
+}
+
+bool IQPanoramaEngine::checkStitchInputs(const PanoImageSize *sizes, int count, int *errorCode)
+{
+    if (!sizes || count <= 0)
+        return false;
+    // A camera's portrait and landscape frames are one size turned: the
+    // short sides are compared with each other, and the long sides.
+    int smallShort = 99999, smallLong = 99999, largeShort = 0, largeLong = 0;
+    for (int i = 0; i < count; ++i) {
+        const int shortSide = std::min(sizes[i].width, sizes[i].height);
+        const int longSide = std::max(sizes[i].width, sizes[i].height);
+        smallShort = std::min(smallShort, shortSide);
+        smallLong = std::min(smallLong, longSide);
+        largeShort = std::max(largeShort, shortSide);
+        largeLong = std::max(largeLong, longSide);
+    }
+    if (std::int64_t(smallShort) * smallLong < 40000) {
+        *errorCode = PanoPhotosTooSmall;
+        return false;
+    }
+    // In single precision, as the sizes have always been compared: 40 / 200
+    // comes out just above 0.2.
+    const float shortSpread = float(largeShort - smallShort) / float(smallShort);
+    const float longSpread = float(largeLong - smallLong) / float(smallLong);
+    if (shortSpread > 0.2 || longSpread > 0.2) {
+        *errorCode = PanoPhotosDifferInSize;
+        return false;
+    }
+    return true;
+}
+
+int IQPanoramaEngine::decodeImageCallback(const QString *path, PanoDibHandle *out, void *user)
+{
+    *out = nullptr;
+    const auto *self = static_cast<const IQPanoramaEngine *>(user);
+    if (!path || !self)
+        return PanoBadInput;
+    const auto found = self->m_images.constFind(*path);
+    if (found == self->m_images.cend() || found->isNull())
+        return PanoBadInput;
+    const QImage photo
+        = found->format() == QImage::Format_BGR888 ? *found : found->convertToFormat(QImage::Format_BGR888);
+    if (photo.isNull())
+        return PanoBadInput;
+    const int width = photo.width(), height = photo.height();
+    const std::size_t rowBytes = 3 * std::size_t(width);
+    const std::size_t stride = (rowBytes + 3) & ~std::size_t(3);
+    const std::uint64_t bytes = sizeof(BITMAPINFOHEADER) + std::uint64_t(stride) * std::uint64_t(height);
+    if (bytes > std::numeric_limits<std::uint32_t>::max())
+        return PanoBadInput;
+    auto *block = static_cast<std::uint8_t *>(std::malloc(std::size_t(bytes)));
+    if (!block)
+        return PanoBadInput;
+
+    BITMAPINFOHEADER header {};
+    header.biSize = sizeof(BITMAPINFOHEADER);
+    header.biWidth = width;
+    header.biHeight = height; // positive: bottom-up
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = 0;
+    header.biSizeImage = std::uint32_t(stride * std::size_t(height));
+    header.biXPelsPerMeter = 72;
+    header.biYPelsPerMeter = 72;
+    std::memcpy(block, &header, sizeof header);
+    std::uint8_t *rows = block + sizeof header;
+    for (int i = 0; i < height; ++i) {
+        std::uint8_t *row = rows + std::size_t(i) * stride;
+        std::memcpy(row, photo.constScanLine(height - 1 - i), rowBytes);
+        std::memset(row + rowBytes, 0, stride - rowBytes);
+    }
+    *out = block;
+    return PanoOk;
+}
+
+QImage IQPanoramaEngine::dibToQImage(PanoDibHandle dib)
+{
+    const BITMAPINFOHEADER *header = PanoLock(dib);
+    if (!header)
+        return {};
+    QImage picture;
+    const int width = header->biWidth, height = header->biHeight;
+    if (header->biSize >= sizeof(BITMAPINFOHEADER) && header->biBitCount == 24 && header->biCompression == 0
+        && width > 0 && height > 0) {
+        // No palette at 24 bits unless one is declared.
+        const std::size_t palette = std::size_t(header->biClrUsed) * 4;
+        const std::size_t stride = (3 * std::size_t(width) + 3) & ~std::size_t(3);
+        const auto *rows = reinterpret_cast<const std::uint8_t *>(header) + header->biSize + palette;
+        picture = QImage(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height && !picture.isNull(); ++y) {
+            const std::uint8_t *source = rows + std::size_t(height - 1 - y) * stride;
+            auto *target = reinterpret_cast<QRgb *>(picture.scanLine(y));
+            for (int x = 0; x < width; ++x, source += 3)
+                target[x] = qRgb(source[2], source[1], source[0]);
+        }
+    }
+    PanoUnlock(dib);
+    return picture;
+}
+
+QImage IQPanoramaEngine::readPhoto(const QString &path) const
+{
+    ImageFileReader file(path);
+    const int shift = reductionShift(m_sizeOption);
+    if (shift == 0)
+        return file.read();
+    QImageReader &reader = file.reader();
+    // The stored size, before any orientation is applied: the reader scales
+    // first and turns afterwards. Decoders that can (JPEG's) decode at the
+    // reduced size directly.
+    const QSize stored = reader.size();
+    if (stored.width() >= 1 && stored.height() >= 1) {
+        reader.setScaledSize(QSize(std::max(stored.width() >> shift, 1), std::max(stored.height() >> shift, 1)));
+        return file.read();
+    }
+    const QImage whole = file.read();
+    if (whole.isNull())
+        return {};
+    return whole.scaledToWidth(std::max(whole.width() >> shift, 1), Qt::SmoothTransformation);
+}
+
+QImage IQPanoramaEngine::takeOutput(PanoDibHandle out, int &errorCode)
+{
+    QImage picture = dibToQImage(out);
+    PanoFreeDib(m_handle);
+    if (picture.isNull())
+        errorCode = PanoFailure;
+    return picture;
+}
+
+QImage IQPanoramaEngine::loadAndStitch(const QStringList &paths, QStringList &arranged, RECT &crop, int &errorCode)
+{
+    errorCode = PanoOk;
+    if (!m_handle || paths.isEmpty()) {
+        errorCode = PanoFailure;
+        return {};
+    }
+
+    const int n = int(paths.size());
+    std::vector<PanoImageSize> sizes;
+    sizes.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        report(IQPanoramaStep::Reading, unsigned(i * 100 / n));
+        if (isCancelled()) {
+            errorCode = PanoCancelled;
+            report(IQPanoramaStep::Reading, 100);
+            return {};
+        }
+        QImage photo = readPhoto(paths[i]);
+        if (!photo.isNull())
+            photo.convertTo(QImage::Format_BGR888);
+        if (photo.isNull()) {
+            errorCode = PanoBadInput;
+            report(IQPanoramaStep::Reading, 100);
+            return {};
+        }
+        sizes.push_back(PanoImageSize { photo.width(), photo.height() });
+        m_images.insert(paths[i], photo);
+    }
+    report(IQPanoramaStep::Reading, 100);
+    if (!checkStitchInputs(sizes.data(), n, &errorCode))
+        return {};
+
+    m_step = IQPanoramaStep::Levels;
+    if (const int code = PanoSetImages(m_handle, n, &paths, sizes.data())) {
+        errorCode = ownerCode(code);
+        return {};
+    }
+    QStringList order = paths;
+    int cols = 0, rows = 0;
+    m_step = IQPanoramaStep::Layout;
+    if (const int code = PanoDetectLayout(m_handle, &order, &cols, &rows, true, 4, 4)) {
+        errorCode = ownerCode(code);
+        return {};
+    }
+    arranged = order;
+
+    // Black canvas; the list stays empty unless registration drops a photo
+    // that repeats its neighbour, and then holds the photos that remain.
+    QStringList remaining;
+    PanoDibHandle out = nullptr;
+    m_step = IQPanoramaStep::Align;
+    const int code = PanoRestitch(m_handle, 0, &cols, &rows, &remaining, &out, &m_pairRects, &m_pairRectCount,
+        &m_outlines, &m_outlineCount, &m_cropRect);
+    if (code != PanoOk) {
+        errorCode = ownerCode(code);
+        return {};
+    }
+    m_cols = cols;
+    m_rows = rows;
+    if (!remaining.isEmpty())
+        arranged = remaining;
+    crop = m_cropRect;
+    return takeOutput(out, errorCode);
+}
+
+void IQPanoramaEngine::copyPairRects(QList<RECT> *out) const
+{
+    for (int i = 0; i < m_pairRectCount && m_pairRects; ++i)
+        out->append(m_pairRects[i]);
+}
+
+int IQPanoramaEngine::getControlPoints(PanoCell cell, bool vertical, PanoPointPair out[3])
+{
+    return PanoGetControlPoints(m_handle, cell, !vertical, out);
+}
