@@ -80,10 +80,17 @@ void IQPanoramaEngine::progressCallback(unsigned percent, bool *cancel, void *us
 {
     auto *self = static_cast<IQPanoramaEngine *>(user);
     // A restitch aligns from 0 to 100, then blends from 0 again.
-    if (self->m_step == IQPanoramaStep::Align && percent < self->m_lastProgress.load())
+    if (self->m_step == IQPanoramaStep::Align && percent < self->m_stepPercent)
         self->m_step = IQPanoramaStep::Blend;
+    self->m_stepPercent = percent;
     self->report(self->m_step, percent);
     *cancel = self->m_cancel.load();
+}
+
+void IQPanoramaEngine::beginStep(IQPanoramaStep step)
+{
+    m_step = step;
+    m_stepPercent = 0;
 }
 
 void IQPanoramaEngine::report(IQPanoramaStep step, unsigned percent)
@@ -223,48 +230,53 @@ QImage IQPanoramaEngine::takeOutput(PanoDibHandle out, int &errorCode)
     return picture;
 }
 
-QImage IQPanoramaEngine::loadAndStitch(const QStringList &paths, QStringList &arranged, RECT &crop, int &errorCode)
+int IQPanoramaEngine::readPhotos(const QStringList &paths, std::vector<PanoImageSize> &sizes)
 {
-    errorCode = PanoOk;
-    if (!m_handle || paths.isEmpty()) {
-        errorCode = PanoFailure;
-        return {};
-    }
-
+    sizes.clear();
+    if (!m_handle || paths.isEmpty())
+        return PanoFailure;
     const int n = int(paths.size());
-    std::vector<PanoImageSize> sizes;
     sizes.reserve(std::size_t(n));
-    for (int i = 0; i < n; ++i) {
+    int code = PanoOk;
+    for (int i = 0; i < n && code == PanoOk; ++i) {
         report(IQPanoramaStep::Reading, unsigned(i * 100 / n));
         if (isCancelled()) {
-            errorCode = PanoCancelled;
-            report(IQPanoramaStep::Reading, 100);
-            return {};
+            code = PanoCancelled;
+            break;
         }
         QImage photo = readPhoto(paths[i]);
         if (!photo.isNull())
             photo.convertTo(QImage::Format_BGR888);
         if (photo.isNull()) {
-            errorCode = PanoBadInput;
-            report(IQPanoramaStep::Reading, 100);
-            return {};
+            code = PanoBadInput;
+            break;
         }
         sizes.push_back(PanoImageSize { photo.width(), photo.height() });
         m_images.insert(paths[i], photo);
     }
     report(IQPanoramaStep::Reading, 100);
-    if (!checkStitchInputs(sizes.data(), n, &errorCode))
+    return code;
+}
+
+QImage IQPanoramaEngine::loadAndStitch(const QStringList &paths, QStringList &arranged, RECT &crop, int &errorCode)
+{
+    std::vector<PanoImageSize> sizes;
+    errorCode = readPhotos(paths, sizes);
+    if (errorCode != PanoOk || !checkStitchInputs(sizes.data(), int(sizes.size()), &errorCode))
         return {};
 
-    m_step = IQPanoramaStep::Levels;
-    if (const int code = PanoSetImages(m_handle, n, &paths, sizes.data())) {
+    beginStep(IQPanoramaStep::Levels);
+    if (const int code = PanoSetImages(m_handle, int(paths.size()), &paths, sizes.data())) {
         errorCode = ownerCode(code);
         return {};
     }
     QStringList order = paths;
     int cols = 0, rows = 0;
-    m_step = IQPanoramaStep::Layout;
-    if (const int code = PanoDetectLayout(m_handle, &order, &cols, &rows, true, 4, 4)) {
+    beginStep(IQPanoramaStep::Layout);
+    if (qEnvironmentVariableIsSet("SCRATCH_SKIP")) {
+        cols = int(paths.size());
+        rows = 1;
+    } else if (const int code = PanoDetectLayout(m_handle, &order, &cols, &rows, true, 4, 4)) {
         errorCode = ownerCode(code);
         return {};
     }
@@ -274,7 +286,7 @@ QImage IQPanoramaEngine::loadAndStitch(const QStringList &paths, QStringList &ar
     // that repeats its neighbour, and then holds the photos that remain.
     QStringList remaining;
     PanoDibHandle out = nullptr;
-    m_step = IQPanoramaStep::Align;
+    beginStep(IQPanoramaStep::Align);
     const int code = PanoRestitch(m_handle, 0, &cols, &rows, &remaining, &out, &m_pairRects, &m_pairRectCount,
         &m_outlines, &m_outlineCount, &m_cropRect);
     if (code != PanoOk) {
@@ -289,6 +301,22 @@ QImage IQPanoramaEngine::loadAndStitch(const QStringList &paths, QStringList &ar
     return takeOutput(out, errorCode);
 }
 
+QImage IQPanoramaEngine::finetune(
+    const PanoPointPair points[3], PanoCell cell, bool vertical, RECT *crop, int &errorCode)
+{
+    // The engine divides the points down to its working level in place.
+    PanoPointPair scaled[3] = { points[0], points[1], points[2] };
+    PanoDibHandle out = nullptr;
+    beginStep(IQPanoramaStep::Finetune);
+    errorCode = PanoFinetune3(m_handle, scaled, cell, !vertical, &out, &m_pairRects, &m_pairRectCount, &m_outlines,
+        &m_outlineCount, &m_cropRect);
+    if (errorCode != PanoOk)
+        return {};
+    if (crop)
+        *crop = m_cropRect;
+    return takeOutput(out, errorCode);
+}
+
 void IQPanoramaEngine::copyPairRects(QList<RECT> *out) const
 {
     for (int i = 0; i < m_pairRectCount && m_pairRects; ++i)
@@ -298,4 +326,24 @@ void IQPanoramaEngine::copyPairRects(QList<RECT> *out) const
 int IQPanoramaEngine::getControlPoints(PanoCell cell, bool vertical, PanoPointPair out[3])
 {
     return PanoGetControlPoints(m_handle, cell, !vertical, out);
+}
+
+QImage IQPanoramaEngine::renderPair(
+    PanoCell cell, bool horizontal, const PanoPointTriple &edit, bool &changed, std::uint16_t *outline)
+{
+    // The engine clears the flag when the edit changes nothing.
+    changed = true;
+    PanoDibHandle out = nullptr;
+    if (PanoRenderPair(m_handle, cell, horizontal, &edit, false, &changed, &outline, &out) != PanoOk || !out)
+        return {};
+    int code = PanoOk;
+    return takeOutput(out, code);
+}
+
+int IQPanoramaEngine::checkPairEdit(PanoCell cell, bool horizontal, const PanoPointTriple &edit, bool &changed)
+{
+    changed = true;
+    std::uint16_t unused = 0;
+    std::uint16_t *outline = &unused;
+    return PanoRenderPair(m_handle, cell, horizontal, &edit, true, &changed, &outline, nullptr);
 }

@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 // The two failures of the application's own checks, besides the engine's codes.
 enum IQPanoramaError {
@@ -53,6 +54,10 @@ public:
     IQPanoramaEngine(const IQPanoramaEngine &) = delete;
     IQPanoramaEngine &operator=(const IQPanoramaEngine &) = delete;
 
+    // Reads the photos in order, at the reduced size, and keeps them for the
+    // engine: their sizes, or -4 without an engine, -3 for the first photo
+    // that cannot be read, -1 when cancelled.
+    int readPhotos(const QStringList &paths, std::vector<PanoImageSize> &sizes);
     // The whole stitch: reads and checks the photos, hands them to the
     // engine, arranges, aligns and blends them. The picture, or a null image
     // with errorCode: -4 when there is no engine (no work folder) or the
@@ -79,6 +84,22 @@ public:
     // or right neighbour, level-0 pixels of the photos as read, stored rows.
     int getControlPoints(PanoCell cell, bool vertical, PanoPointPair out[3]);
 
+    // Re-fits the pair from three user point pairs (stored rows) and
+    // re-blends: the new picture, or a null image with errorCode (the engine
+    // keeps its previous state). crop receives the new crop rectangle.
+    QImage finetune(const PanoPointPair points[3], PanoCell cell, bool vertical, RECT *crop, int &errorCode);
+
+    // The seam-edit preview of a pair (the pair to the right, or below when
+    // vertical): the seam rerouted through the edit's point, its new outline
+    // in `outline` (room for the overlap's length along the seam plus 2
+    // values), and the output picture with B drawn across it; a null image
+    // when nothing changed or the engine failed. changed tells whether the
+    // seam moves.
+    QImage renderPair(
+        PanoCell cell, bool horizontal, const PanoPointTriple &edit, bool &changed, std::uint16_t *outline);
+    // Whether the edit would move the seam, without drawing: the engine's code.
+    int checkPairEdit(PanoCell cell, bool horizontal, const PanoPointTriple &edit, bool &changed);
+
     // Stops the running and every later engine call of this owner with -1.
     void cancel() { m_cancel.store(true); }
     bool isCancelled() const { return m_cancel.load(); }
@@ -101,10 +122,12 @@ public:
 
 private:
     static void progressCallback(unsigned percent, bool *cancel, void *user);
+    void beginStep(IQPanoramaStep step);
     void report(IQPanoramaStep step, unsigned percent);
     // Reads one photo at the reduced size; null when it cannot be read.
     QImage readPhoto(const QString &path) const;
-    // The output DIB as a picture, released from the engine.
+    // The output DIB as a picture, released from the engine; -4 when it
+    // cannot be turned into one.
     QImage takeOutput(PanoDibHandle out, int &errorCode);
 
     PanoEngine *m_handle = nullptr;
@@ -124,5 +147,7 @@ private:
     std::atomic<bool> m_cancel { false };
     std::atomic<unsigned> m_lastProgress { 0 };
     IQPanoramaStep m_step = IQPanoramaStep::Reading;
+    // The last percent reported in the step, to tell alignment from blending.
+    unsigned m_stepPercent = 0;
     ProgressObserver m_observer;
 };

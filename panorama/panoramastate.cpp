@@ -1,11 +1,10 @@
 #include "panoramastate.h"
 
+#include "seamsearch.h"
+
 #include <cmath>
 
 namespace {
-
-// A row of an outline where the seam has no point.
-constexpr std::uint16_t SeamNoPoint = 0xFFFF;
 
 // The three side lengths p0-p1, p1-p2, p0-p2.
 std::array<double, 3> sides(const PanoTrianglePoints &p)
@@ -18,6 +17,35 @@ std::array<double, 3> sides(const PanoTrianglePoints &p)
 }
 
 } // namespace
+
+QRect panoPictureRect(const RECT &rect, int height)
+{
+    // Stored row r is picture row height - 1 - r.
+    return QRect(QPoint(rect.left, height - rect.bottom), QPoint(rect.right - 1, height - rect.top - 1));
+}
+
+bool panoOutlineOnPicture(const std::uint16_t *outline, const PanoPairFrame &frame, PanoPairOutline *out)
+{
+    if (!outline || outline[0] <= 1)
+        return false;
+    out->vertical = frame.vertical;
+    out->finetunable = frame.finetunable;
+    out->points.clear();
+    // Value k is the seam's place in its row last - k along the seam, counted
+    // from the overlap's first stored row (photos side by side) or first
+    // column (one above the other); the value is the place across the seam.
+    const int last = outline[1];
+    const QRect &r = frame.rect;
+    for (int k = 0; k + 2 < outline[0]; ++k) {
+        const int v = outline[2 + k];
+        if (v == SeamNoPoint)
+            continue;
+        const int along = last - k;
+        out->points.append(
+            frame.vertical ? QPoint(r.left() + along, r.bottom() - v) : QPoint(r.left() + v, r.bottom() - along));
+    }
+    return true;
+}
 
 bool isDegenerateTriangle(const PanoTrianglePoints &points)
 {
@@ -74,13 +102,6 @@ void PanoramaState::clearResults()
     m_frameOutlines.clear();
 }
 
-QRect PanoramaState::pictureRect(const RECT &rect) const
-{
-    // Stored row r is picture row H - 1 - r.
-    const int height = m_image.height();
-    return QRect(QPoint(rect.left, height - rect.bottom), QPoint(rect.right - 1, height - rect.top - 1));
-}
-
 QImage PanoramaState::runStitch(const QStringList &paths, RECT *crop, int *errorCode)
 {
     if (!m_engine) {
@@ -99,7 +120,7 @@ QImage PanoramaState::runStitch(const QStringList &paths, RECT *crop, int *error
     if (crop)
         *crop = engineCrop;
     if (!m_image.isNull()) {
-        m_cropRect = pictureRect(engineCrop);
+        m_cropRect = panoPictureRect(engineCrop, m_image.height());
         buildFrameRects();
         buildFrameOutlines();
     }
@@ -154,7 +175,7 @@ void PanoramaState::buildFrameRects()
     const int verticalStart = rows * (cols - 1), verticalEnd = rows * cols - 1;
     for (int i = 0; i < rects.size(); ++i) {
         PanoPairFrame frame;
-        frame.rect = pictureRect(rects[i]);
+        frame.rect = panoPictureRect(rects[i], m_image.height());
         frame.vertical = m_engine->style() == PanoLayoutColumn
             || (m_engine->style() == PanoLayoutGrid && i >= verticalStart && i < verticalEnd);
         frame.finetunable = pairIndex(i, frame.vertical) == PanoOk;
@@ -168,28 +189,10 @@ void PanoramaState::buildFrameOutlines()
     if (!m_engine)
         return;
     std::uint16_t *const *outlines = m_engine->outlines();
-    for (int i = 0; i < m_frameRects.size() && i < m_engine->outlineCount(); ++i) {
-        const std::uint16_t *o = outlines ? outlines[i] : nullptr;
-        if (!o || o[0] <= 1)
-            continue;
-        const PanoPairFrame &frame = m_frameRects[i];
+    for (int i = 0; i < m_frameRects.size() && i < m_engine->outlineCount() && outlines; ++i) {
         PanoPairOutline outline;
-        outline.vertical = frame.vertical;
-        outline.finetunable = frame.finetunable;
-        // Value k is the seam's point in its row last - k, counted from the
-        // overlap's first stored row (side by side) or first column (one
-        // above the other); its value the place across the seam.
-        const int last = o[1];
-        const QRect &r = frame.rect;
-        for (int k = 0; k + 2 < o[0]; ++k) {
-            const int v = o[2 + k];
-            if (v == SeamNoPoint)
-                continue;
-            const int along = last - k;
-            outline.points.append(
-                frame.vertical ? QPoint(r.left() + along, r.bottom() - v) : QPoint(r.left() + v, r.bottom() - along));
-        }
-        m_frameOutlines.append(outline);
+        if (panoOutlineOnPicture(outlines[i], m_frameRects[i], &outline))
+            m_frameOutlines.append(outline);
     }
 }
 
@@ -248,4 +251,36 @@ int PanoramaState::prepareFinetune(int frame, PanoFinetuneRequest *out)
         }
     }
     return PanoOk;
+}
+
+QImage PanoramaState::runFinetune(const PanoFinetuneRequest &request)
+{
+    if (!m_engine)
+        return {};
+    // Back to the engine's points: stored rows, and its A the upper photo.
+    const int hA = request.sizeA.height(), hB = request.sizeB.height();
+    PanoPointPair pairs[3];
+    for (std::size_t k = 0; k < 3; ++k) {
+        const QPoint a = request.pointsA[k], b = request.pointsB[k];
+        pairs[k] = request.vertical ? PanoPointPair { b.x(), hB - 1 - b.y(), a.x(), hA - 1 - a.y() }
+                                    : PanoPointPair { a.x(), hA - 1 - a.y(), b.x(), hB - 1 - b.y() };
+    }
+    RECT engineCrop {};
+    int code = PanoOk;
+    const QImage picture = m_engine->finetune(pairs, request.cell, request.vertical, &engineCrop, code);
+    if (picture.isNull())
+        return {};
+    m_image = picture;
+    m_cropRect = panoPictureRect(engineCrop, m_image.height());
+    buildFrameRects();
+    if (m_engine->style() != PanoLayoutGrid)
+        buildFrameOutlines();
+    return m_image;
+}
+
+QImage PanoramaState::renderPair(
+    PanoCell cell, bool horizontal, const PanoPointTriple &edit, bool &changed, std::uint16_t *outline)
+{
+    changed = false;
+    return m_engine ? m_engine->renderPair(cell, horizontal, edit, changed, outline) : QImage();
 }

@@ -60,6 +60,15 @@ struct PanoFinetuneRequest
     QSize sizeB;
 };
 
+// The picture rectangle of an engine rectangle (stored rows, right and bottom
+// exclusive) on a picture `height` rows high.
+QRect panoPictureRect(const RECT &rect, int height);
+// A seam outline of the engine (values used, last row, then one place
+// across the seam per row) as points on the picture, for the frame it
+// belongs to. False, and nothing made, for a missing outline or one whose
+// count is 1 or less; rows without a seam point are left out.
+bool panoOutlineOnPicture(const std::uint16_t *outline, const PanoPairFrame &frame, PanoPairOutline *out);
+
 // The three points lie on a line within a pixel.
 bool isDegenerateTriangle(const PanoTrianglePoints &points);
 // A side of one triangle and the same side of the other differ by more than
@@ -101,6 +110,16 @@ public:
     // The request for fine-tuning frame i, with the engine's three control
     // points; the code of the engine's answer.
     int prepareFinetune(int frame, PanoFinetuneRequest *out);
+    // Re-fits the request's pair from its points and re-blends (run by the
+    // fine-tune thread): the new picture, which replaces the state's, or a
+    // null image when the engine refused or failed; the state then keeps
+    // the picture, crop and frames it had.
+    QImage runFinetune(const PanoFinetuneRequest &request);
+
+    // The seam-edit preview of a pair, through the engine owner (see
+    // IQPanoramaEngine::renderPair); null without one.
+    QImage renderPair(
+        PanoCell cell, bool horizontal, const PanoPointTriple &edit, bool &changed, std::uint16_t *outline);
 
     const QImage &image() const { return m_image; }
     void setImage(const QImage &image) { m_image = image; }
@@ -114,9 +133,6 @@ public:
 private:
     // The engine cell of the upper or left photo of frame i.
     bool frameCell(int frame, bool vertical, PanoCell *cell) const;
-    // The picture rectangle of an engine rectangle (stored rows, right and
-    // bottom exclusive) on the stitched picture.
-    QRect pictureRect(const RECT &rect) const;
     void clearResults();
 
     std::unique_ptr<IQPanoramaEngine> m_engine;

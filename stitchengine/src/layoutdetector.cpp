@@ -136,6 +136,23 @@ PanoShiftRange CLayoutDetector::RightRange(int width, int height, bool narrow)
     return range;
 }
 
+PanoShiftRange CLayoutDetector::Centred(
+    PanoShiftRange range, const PanoShiftImage &a, const PanoShiftImage &b, bool below)
+{
+    // Along the seam the shifts are centred where the middles of photos of
+    // different sizes (a portrait frame beside a landscape one) line up.
+    if (below) {
+        const int d = (a.width - b.width) / 2;
+        range.dxFrom += d;
+        range.dxTo += d;
+    } else {
+        const int d = (a.height - b.height) / 2;
+        range.dyFrom += d;
+        range.dyTo += d;
+    }
+    return range;
+}
+
 PanoShiftRange CLayoutDetector::DownRange(int width, int height)
 {
     const int reach = width >= 70 ? width / 10 : 6;
@@ -344,11 +361,11 @@ int CLayoutDetector::ComputeCandidates(double from, double to)
             if (Report(from + (to - from) * pair++ / pairs))
                 return PanoCancelled;
             const PanoShiftImage &shiftB = *photos[std::size_t(b)].shift;
-            const PanoShift right = BestShift(shiftA, shiftB, range);
+            const PanoShift right = BestShift(shiftA, shiftB, Centred(range, shiftA, shiftB, below));
             entry.rightCandidates.push_back(
                 PanoNeighbourCandidate { b % m_cols, b / m_cols, right.dx, right.dy, right.cost });
             if (isGrid) {
-                const PanoShift down = BestShift(shiftA, shiftB, downRange);
+                const PanoShift down = BestShift(shiftA, shiftB, Centred(downRange, shiftA, shiftB, true));
                 entry.downCandidates.push_back(
                     PanoNeighbourCandidate { b % m_cols, b / m_cols, down.dx, down.dy, down.cost });
             }

@@ -118,6 +118,10 @@ public:
     static PanoShiftRange RightRange(int width, int height, bool narrow);
     // The shifts searched for a neighbour below.
     static PanoShiftRange DownRange(int width, int height);
+    // The range moved along the seam (across it for a neighbour below) by
+    // half the difference of the two photos' sides, so that it is centred
+    // where their middles line up.
+    static PanoShiftRange Centred(PanoShiftRange range, const PanoShiftImage &a, const PanoShiftImage &b, bool below);
 
 private:
     struct Search;

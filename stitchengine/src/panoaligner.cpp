@@ -47,11 +47,74 @@ void noteRealMatches(PanoImageGrid &grid, std::set<PairKey> &matched)
             matched.insert(keyOf(grid, pair));
 }
 
-bool everyPairMatched(const PanoImageGrid &grid, const std::set<PairKey> &matched)
+// The correlation of the two photos' grey values over their overlap at a
+// level, B's pixels taken to A through the pair's model: near 1 where the
+// photos show one scene (whatever their exposure), near 0 for photos that
+// share nothing. NaN when the overlap is too small or too flat to tell.
+double overlapCorrelation(const PanoEngine &engine, PanoImageEntry &a, PanoImageEntry &b, bool horizontal, int level)
 {
-    for (const PanoNeighbourPair &pair : grid.NeighbourPairs())
-        if (grid.HasPair(pair) && !matched.count(keyOf(grid, pair)))
+    const PanoPairFields fields = a.PairFields(horizontal);
+    PanoLevelLock lockA(a, level), lockB(b, level);
+    if (!lockA.IsLocked() || !lockB.IsLocked() || !fields.model.IsFinite())
+        return std::nan("");
+    const CImage &imageA = lockA.Image(), &imageB = lockB.Image();
+    const int s = PanoLevelScale(level);
+    const RECT &rb = fields.overlapNext; // B's part, level-0 pixels, right and bottom inclusive
+    const int x0 = std::max(rb.left / s, 0), x1 = std::min(rb.right / s, imageB.Width() - 1);
+    const int y0 = std::max(rb.top / s, 0), y1 = std::min(rb.bottom / s, imageB.Height() - 1);
+    const CMatrix3 &m = fields.model;
+    const CPoint2D centreA = PanoLevelCentre(a, level), centreB = PanoLevelCentre(b, level);
+    // A planar model's translation is in pixels of the working level.
+    const double translation = std::ldexp(1.0, engine.workLevel - level);
+    double sumA = 0, sumB = 0, sumAA = 0, sumBB = 0, sumAB = 0;
+    std::int64_t n = 0;
+    for (int y = y0; y <= y1; ++y) {
+        const std::uint8_t *pb = imageB.Row(y) + 3 * x0;
+        for (int x = x0; x <= x1; ++x, pb += 3) {
+            const POINT p = engine.modelMode == PanoModelPlanar
+                ? POINT { PanoTruncToInt(m.m[0][0] * x + m.m[0][1] * y + m.m[0][2] * translation),
+                      PanoTruncToInt(m.m[1][0] * x + m.m[1][1] * y + m.m[1][2] * translation) }
+                : m.MapPoint(engine.focal, level, POINT { x, y }, centreA, centreB);
+            if (p.x < 0 || p.y < 0 || p.x >= imageA.Width() || p.y >= imageA.Height())
+                continue;
+            const std::uint8_t *pa = imageA.Row(p.y) + 3 * p.x;
+            const double ga = pa[0] + pa[1] + pa[2], gb = pb[0] + pb[1] + pb[2];
+            sumA += ga;
+            sumB += gb;
+            sumAA += ga * ga;
+            sumBB += gb * gb;
+            sumAB += ga * gb;
+            ++n;
+        }
+    }
+    if (n < 16)
+        return std::nan("");
+    const double count = double(n);
+    const double varA = sumAA / count - (sumA / count) * (sumA / count);
+    const double varB = sumBB / count - (sumB / count) * (sumB / count);
+    // Below a grey spread of about two levels a channel there is no pattern to compare.
+    if (varA < 36.0 || varB < 36.0)
+        return std::nan("");
+    return (sumAB / count - (sumA / count) * (sumB / count)) / std::sqrt(varA * varB);
+}
+
+// Every pair found real matches at some level and, where its overlap can be
+// compared, the photos agree there.
+bool everyPairMatched(PanoEngine &engine, const std::set<PairKey> &matched)
+{
+    PanoImageGrid &grid = engine.grid;
+    for (const PanoNeighbourPair &pair : grid.NeighbourPairs()) {
+        if (!grid.HasPair(pair))
+            continue;
+        if (!matched.count(keyOf(grid, pair)))
             return false;
+        // Two levels above the working one the overlap has pixels enough to
+        // tell, and the models are already fine. Photos of one scene agree
+        // above 0.8; unrelated ones do not reach 0.4.
+        const int level = std::max(engine.workLevel, engine.coarseLevel - 2);
+        if (overlapCorrelation(engine, *grid.Item(pair.a), *grid.Item(pair.b), pair.horizontal, level) < 0.5)
+            return false;
+    }
     return true;
 }
 
@@ -63,7 +126,15 @@ int CPanoAligner::CoarsePair(
     const int w = imageA.Width(), h = imageA.Height();
     int dx = 0, dy = 0;
     double angle = 0.0, score = 0.0;
-    CCoarseSearch(imageA, imageB).Search(&dx, &dy, &angle, SearchWindow(w, h, horizontal), &score);
+    RECT window = SearchWindow(w, h, horizontal);
+    // Along the seam the window is centred where the two photos' middles
+    // line up: a portrait frame beside a landscape one starts well above or
+    // below it.
+    if (horizontal)
+        OffsetRect(&window, 0, (h - imageB.Height()) / 2);
+    else
+        OffsetRect(&window, (w - imageB.Width()) / 2, 0);
+    CCoarseSearch(imageA, imageB).Search(&dx, &dy, &angle, window, &score);
 
     const PanoPairFields fields = entryA.PairFields(horizontal);
     fields.pairs.count = 1;
@@ -195,7 +266,12 @@ int PanoAlign(CPanoAligner &aligner)
         const int to = targets[std::size_t(start - level)];
         if (const int code = matcher.MatchAllPairs(level, level == start, from, to))
             return code;
-        noteRealMatches(engine.grid, matched);
+        // The first level's matches follow the coarse shift without a model
+        // to agree with: photos that share nothing still find a few there.
+        // A pair is matched once its points agree on a model at a finer
+        // level, or at the first level when no finer one follows.
+        if (level != start || level == engine.workLevel)
+            noteRealMatches(engine.grid, matched);
         if (engine.modelMode == PanoModelRotation) {
             PanoFocalResult focal;
             CFocalEstimator(&engine).Estimate(level, focal);
@@ -210,5 +286,5 @@ int PanoAlign(CPanoAligner &aligner)
         return code;
     if (PanoProgress(100))
         return PanoCancelled;
-    return everyPairMatched(engine.grid, matched) ? PanoOk : PanoNoArrangement;
+    return everyPairMatched(engine, matched) ? PanoOk : PanoNoArrangement;
 }

@@ -20,6 +20,7 @@
 
 #include "panocallbacks.h"
 #include "panoengine.h"
+#include "seamfinder.h"
 
 #include <QStringList>
 
@@ -70,6 +71,11 @@ int PanoStitch(PanoEngine *engine, std::uint32_t background, const PanoImageSize
 // Releases the engine's current output; twice, or without output, does nothing.
 void PanoFreeDib(PanoEngine *engine);
 
+// Hands out what a successful render made: the output, its crop rectangle
+// and, where asked (non-null), the pair rectangles and seam outlines.
+void PanoHandOut(PanoEngine &engine, PanoDibHandle *out, RECT *crop, RECT **pairRects, int *pairRectCount,
+    std::uint16_t ***outlines, int *outlineCount);
+
 // A neighbour pair is named by the cell of its left or upper photo A and
 // whether its neighbour B is the one to the right (right true; the first
 // photo for the last of a 360-degree row) or the one below. Points are in
@@ -87,3 +93,22 @@ int PanoGetControlPoints5(PanoEngine *engine, PanoCell cell, bool right, PanoPoi
 // caller's display scale. -3 without engine, for a scale that is not a
 // positive number, or when a photo cannot be had; -2 without the points.
 int PanoMatchPair(PanoEngine *engine, PanoCell cell, bool right, double scale, const int pointB[2], int pointA[2]);
+// Re-fits the pair from the user's point pairs (3 of them, or count from 3 to
+// 40; divided down to the working level in place) and re-blends; hands out
+// as PanoRestitch does. -4 for rejected points (their triangles in A and B
+// differ too much) or a count outside 3..40; any failure leaves the pair's
+// points, the models and the focal length as they were.
+int PanoFinetune3(PanoEngine *engine, PanoPointPair points[3], PanoCell cell, bool right, PanoDibHandle *out,
+    RECT **pairRects, int *pairRectCount, std::uint16_t ***outlines, int *outlineCount, RECT *crop);
+int PanoFinetune(PanoEngine *engine, PanoPointPair *points, int count, PanoCell cell, bool right, PanoDibHandle *out,
+    RECT **pairRects, int *pairRectCount, std::uint16_t ***outlines, int *outlineCount, RECT *crop);
+// The seam-edit preview of a pair: reroutes its stored seam through the
+// edit's point (pixels of the pair's overlap, which it must lie inside)
+// between its anchors, and, unless checkOnly, copies the new outline into
+// *outline (room for the overlap's length along the seam plus 2 values) and
+// draws photo B blended across it into the output, which is handed out
+// through out when given. *changed tells whether the seam moves. -2 without
+// arguments or the pair's work files, -3 for a missing photo, a stored seam
+// that cannot be read, or an output canvas the caller refuses.
+int PanoRenderPair(PanoEngine *engine, PanoCell cell, bool right, const PanoPointTriple *edit, bool checkOnly,
+    bool *changed, std::uint16_t **outline, PanoDibHandle *out);

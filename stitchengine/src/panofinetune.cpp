@@ -4,7 +4,13 @@
 
 #include "panoapi.h"
 
+#include "focalestimator.h"
+#include "image.h"
+#include "mask.h"
+#include "pairfitter.h"
 #include "pairmatcher.h"
+#include "seamfinder.h"
+#include "stitchblend.h"
 
 #include <algorithm>
 #include <array>
@@ -287,5 +293,183 @@ int PanoMatchPair(PanoEngine *engine, PanoCell cell, bool right, double scale, c
         return code;
     pointA[0] = found.x;
     pointA[1] = found.y;
+    return PanoOk;
+}
+
+int PanoFinetune(PanoEngine *engine, PanoPointPair *points, int count, PanoCell cell, bool right, PanoDibHandle *out,
+    RECT **pairRects, int *pairRectCount, std::uint16_t ***outlines, int *outlineCount, RECT *crop)
+{
+    if (!engine || !points || !out)
+        return PanoMissingArgument;
+    engine->finetuning = 1;
+    const auto fail = [](int code) {
+        PanoProgress(100);
+        return code;
+    };
+    // The pair list holds at most 40 points, and a triangle needs three.
+    if (count < 3 || count > PanoMaxPairs)
+        return fail(PanoFailure);
+    PanoImageEntry *a = nullptr, *b = nullptr;
+    if (!pairPhotos(*engine, cell, right, engine->grid.cols, a, b) || engine->workLevel < 0)
+        return fail(PanoBadInput);
+    const int level = engine->workLevel;
+    for (int i = 0; i < count; ++i) {
+        points[i].xA >>= level;
+        points[i].yA >>= level;
+        points[i].xB >>= level;
+        points[i].yB >>= level;
+    }
+    if (PanoEngine::CheckUserPoints(points))
+        return fail(PanoFailure);
+
+    PanoPairBackup backup;
+    engine->BackupPair(cell, right, backup);
+    PanoPairList &list = right ? a->rightPairs : a->bottomPairs;
+    list.count = count;
+    std::copy(points, points + count, list.pairs);
+
+    if (engine->modelMode == PanoModelRotation) {
+        PanoFocalResult focal;
+        if (const int code = CFocalEstimator(engine).Estimate(level, focal)) {
+            engine->RestorePair(cell, right, true, backup);
+            return fail(code);
+        }
+        engine->modelMode = focal.modelMode;
+        engine->focal = focal.focal;
+    }
+    int code = CPairFitter(engine).FitAll(level);
+    if (code == PanoOk) {
+        CStitchBlend blend(engine, level);
+        code = blend.Blend(true);
+    }
+    if (code != PanoOk) {
+        engine->RestorePair(cell, right, false, backup);
+        return fail(code);
+    }
+    PanoHandOut(*engine, out, crop, pairRects, pairRectCount, outlines, outlineCount);
+    return PanoOk;
+}
+
+int PanoFinetune3(PanoEngine *engine, PanoPointPair points[3], PanoCell cell, bool right, PanoDibHandle *out,
+    RECT **pairRects, int *pairRectCount, std::uint16_t ***outlines, int *outlineCount, RECT *crop)
+{
+    return PanoFinetune(engine, points, 3, cell, right, out, pairRects, pairRectCount, outlines, outlineCount, crop);
+}
+
+namespace {
+
+// One warped piece of a pair from the work files: its picture (locked), its
+// mask and where it lies on the canvas.
+struct StoredPiece
+{
+    CImage image;
+    CMask mask;
+    RECT rect {};
+    bool locked = false;
+
+    ~StoredPiece()
+    {
+        if (locked)
+            image.Unlock();
+    }
+
+    bool Load(PanoEngine &engine, int imageFile, int maskFile, const RECT &place)
+    {
+        rect = place;
+        if (!engine.cache.LoadImage(imageFile, image) || !engine.cache.LoadMask(maskFile, mask)
+            || image.BitCount() != 24 || image.Lock() != PanoOk)
+            return false;
+        locked = true;
+        return mask.Width() == image.Width() && mask.Height() == image.Height();
+    }
+};
+
+// The output canvas to draw a pair preview into: the engine's output, or a
+// new one of the canvas's size when there is none yet and the caller takes
+// it. 0, -3 when the caller refuses it, -2 when it cannot be made or attached.
+int OutputCanvas(PanoEngine &engine, CImage &canvas)
+{
+    if (!engine.output && PanoHasNotifyOutput()) {
+        CImage made;
+        const int width = engine.canvasRect.right - engine.canvasRect.left;
+        const int height = engine.canvasRect.bottom - engine.canvasRect.top;
+        if (made.Create(width, height, 24) != PanoOk)
+            return PanoMissingArgument;
+        const PanoDibHandle handle = made.Detach();
+        if (PanoNotifyOutput(handle) != 0) {
+            PanoFree(handle);
+            return PanoBadInput;
+        }
+        engine.output = handle;
+    }
+    if (!engine.output || canvas.Attach(engine.output) != PanoOk || canvas.BitCount() != 24 || canvas.Lock() != PanoOk)
+        return PanoMissingArgument;
+    return PanoOk;
+}
+
+} // namespace
+
+int PanoRenderPair(PanoEngine *engine, PanoCell cell, bool right, const PanoPointTriple *edit, bool checkOnly,
+    bool *changed, std::uint16_t **outline, PanoDibHandle *out)
+{
+    if (!changed || !outline || !engine)
+        return PanoMissingArgument;
+    if (!*outline || !edit) {
+        *changed = false;
+        return PanoOk;
+    }
+    PanoImageGrid &grid = engine->grid;
+    PanoImageEntry *a = nullptr, *b = nullptr;
+    if (!pairPhotos(
+            *engine, cell, right, grid.layout == PanoLayoutRing ? grid.cols : std::numeric_limits<int>::max(), a, b))
+        return PanoBadInput;
+
+    // The two warped pieces as the render stored them: the grid's seam with
+    // the row below has pieces of its own; the ring's last photo meets the
+    // first in the wrap piece.
+    StoredPiece pieceA, pieceB;
+    bool loaded = false;
+    if (grid.layout == PanoLayoutGrid && !right)
+        loaded = pieceA.Load(*engine, a->downImageFileA, a->downMaskFileA, a->downSeamRect)
+            && pieceB.Load(*engine, a->downImageFileB, a->downMaskFileB, b->downSeamRect);
+    else if (grid.layout == PanoLayoutRing && right && cell.col + 1 == grid.cols)
+        loaded = pieceA.Load(*engine, a->wrapImageFile, a->wrapMaskFile, a->wrapRect)
+            && pieceB.Load(*engine, b->imageFile, b->maskFile, b->placement);
+    else
+        loaded = pieceA.Load(*engine, a->imageFile, a->maskFile, a->placement)
+            && pieceB.Load(*engine, b->imageFile, b->maskFile, b->placement);
+    if (!loaded)
+        return PanoMissingArgument;
+
+    RECT overlap;
+    IntersectRect(&overlap, &pieceA.rect, &pieceB.rect);
+    RECT overlapA = overlap, overlapB = overlap;
+    OffsetRect(&overlapA, -pieceA.rect.left, -pieceA.rect.top);
+    OffsetRect(&overlapB, -pieceB.rect.left, -pieceB.rect.top);
+    // The point to route through must lie inside the overlap, off its border.
+    const POINT p = edit->point;
+    const int width = overlap.right - overlap.left, height = overlap.bottom - overlap.top;
+    if (p.x <= 0 || p.x >= width - 1 || p.y <= 0 || p.y >= height - 1) {
+        *changed = false;
+        return PanoOk;
+    }
+
+    CSeamFinder finder;
+    finder.Init(engine, &pieceA.image, &pieceA.mask, &pieceB.image, &pieceB.mask);
+    SeamOutline seam;
+    const int code = finder.FindPairSeam(cell, right, overlapA, overlapB, *edit, checkOnly, *changed, seam);
+    if (code != PanoOk || !*changed || checkOnly)
+        return code;
+    std::copy(seam.begin(), seam.end(), *outline);
+
+    // B, blended across the new seam, over the overlap of the output.
+    CImage canvas;
+    if (const int result = OutputCanvas(*engine, canvas))
+        return result;
+    PasteMasked(overlap, pieceB.rect, engine->canvasRect, pieceB.image, pieceB.mask, canvas, nullptr);
+    canvas.Unlock();
+    canvas.Detach();
+    if (out)
+        *out = engine->output;
     return PanoOk;
 }

@@ -3,7 +3,10 @@
 
 #include "panoapi.h"
 
+#include "detectarrangement.h"
 #include "layoutdetector.h"
+#include "panoaligner.h"
+#include "stitchblend.h"
 
 #include <algorithm>
 #include <memory>
@@ -247,6 +250,138 @@ int PanoDetectLayout(
         *cols = grid.cols;
         *rows = grid.rows;
     }
+    return PanoOk;
+}
+
+namespace {
+
+// A render keeps only the working and the coarsest level of each pyramid;
+// a second restitch registers again on every level between them, so the
+// pyramids are built again first when a level is missing.
+int ensureLevels(PanoEngine &engine)
+{
+    bool complete = true;
+    engine.grid.ForEachPhoto([&](int, int, const PanoImageEntry &entry) {
+        for (int k = std::max(engine.workLevel, 1); k <= engine.coarseLevel; ++k)
+            complete = complete && std::size_t(k) < entry.levels.size() && entry.levels[std::size_t(k)];
+    });
+    return complete ? PanoOk : engine.grid.PrepareLevels(1, &engine);
+}
+
+// Registration, then compositing: the stitch of an arranged image set.
+int alignAndBlend(PanoEngine &engine)
+{
+    if (const int code = ensureLevels(engine))
+        return code;
+    CPanoAligner aligner(&engine);
+    if (const int code = PanoAlign(aligner))
+        return code;
+    CStitchBlend blend(&engine, engine.workLevel);
+    return blend.Blend(false);
+}
+
+QStringList entryOrder(const PanoImageGrid &grid, int count)
+{
+    QStringList paths;
+    for (int i = 0; i < count && std::size_t(i) < grid.entries.size(); ++i)
+        paths.append(grid.entries[std::size_t(i)].sourcePath);
+    return paths;
+}
+
+} // namespace
+
+void PanoHandOut(PanoEngine &engine, PanoDibHandle *out, RECT *crop, RECT **pairRects, int *pairRectCount,
+    std::uint16_t ***outlines, int *outlineCount)
+{
+    *out = engine.output;
+    if (crop)
+        *crop = engine.cropRect;
+    if (pairRects && pairRectCount)
+        engine.GetPairRects(pairRects, pairRectCount);
+    if (outlines && outlineCount)
+        engine.GetOutlines(outlines, outlineCount);
+}
+
+int PanoRestitch(PanoEngine *engine, std::uint32_t background, int *cols, int *rows, QStringList *paths,
+    PanoDibHandle *out, RECT **pairRects, int *pairRectCount, std::uint16_t ***outlines, int *outlineCount, RECT *crop)
+{
+    if (!engine || !out || !cols || !rows)
+        return PanoMissingArgument;
+    engine->background = background;
+    PanoImageGrid &grid = engine->grid;
+    const std::int64_t cells = std::int64_t(*cols) * *rows;
+    if (!engine->MakeWorkFolder() || *cols < 1 || *rows < 1 || cells > std::int64_t(grid.entries.size())) {
+        PanoProgress(100);
+        return PanoFailure;
+    }
+    // The order the restitch starts from, for a caller that gives no list
+    // to put back after a failure.
+    const QStringList startOrder = entryOrder(grid, int(cells));
+    grid.cols = *cols;
+    grid.rows = *rows;
+    grid.count = int(cells);
+    engine->finetuning = 0;
+
+    const int code = alignAndBlend(*engine);
+    if (code != PanoOk) {
+        // Registration may have taken a photo that repeats its neighbour out
+        // of the strip; the caller's shape and order come back, so that a
+        // later restitch starts from what the caller knows.
+        if (grid.cols != *cols || grid.rows != *rows)
+            engine->RestoreGridShape(*cols, *rows, paths && !paths->isEmpty() ? *paths : startOrder);
+        PanoProgress(100);
+        return code;
+    }
+
+    const bool planar = engine->renderMode == PanoRenderPlanar || engine->modelMode == PanoModelPlanar;
+    PanoHandOut(
+        *engine, out, crop, planar ? nullptr : pairRects, pairRectCount, planar ? nullptr : outlines, outlineCount);
+    if (!planar && (grid.cols != *cols || grid.rows != *rows)) {
+        engine->TrimToShape(*cols, *rows);
+        *cols = grid.cols;
+        *rows = grid.rows;
+        if (paths)
+            paths->append(entryOrder(grid, grid.count));
+    }
+    return PanoOk;
+}
+
+int PanoStitch(PanoEngine *engine, std::uint32_t background, const PanoImageSize *sizes, int *cols, int *rows,
+    QStringList *paths, int *layoutOut, PanoDibHandle *out, RECT *crop, RECT **pairRects, int *pairRectCount,
+    std::uint16_t ***outlines, int *outlineCount)
+{
+    if (!engine || !paths || paths->isEmpty() || !sizes || !cols || !rows || !out)
+        return PanoBadInput;
+    const std::int64_t n = std::int64_t(*cols) * *rows;
+    if (*cols < 1 || *rows < 1 || n > paths->size())
+        return PanoBadInput;
+    engine->background = background;
+    engine->finetuning = 0;
+    if (const int code = loadImageSet(*engine, *paths, sizes, int(n), int(n), 1))
+        return code;
+    if (!engine->MakeWorkFolder()) {
+        PanoProgress(100);
+        return PanoFailure;
+    }
+    if (const int code = DetectArrangement(engine, int(n), int(n))) {
+        PanoProgress(100);
+        return code;
+    }
+    if (layoutOut)
+        *layoutOut = engine->grid.layout;
+
+    PanoImageGrid &grid = engine->grid;
+    const int arrangedCols = grid.cols, arrangedRows = grid.rows;
+    if (const int code = alignAndBlend(*engine)) {
+        PanoProgress(100);
+        return code;
+    }
+    if (grid.cols != arrangedCols || grid.rows != arrangedRows)
+        engine->TrimToShape(arrangedCols, arrangedRows);
+    *paths = entryOrder(grid, grid.count);
+    *cols = grid.cols;
+    *rows = grid.rows;
+    PanoHandOut(*engine, out, crop, pairRects, pairRectCount, outlines, outlineCount);
     return PanoOk;
 }
 

@@ -88,11 +88,23 @@ PixelSource SyntheticScene::View(const CMatrix3 &world, double focal, int w, int
     };
 }
 
-PixelSource SyntheticScene::Sphere(const CMatrix3 &world, double focal, int w, int h, double scale) const
+PixelSource SyntheticScene::Sphere(const CMatrix3 &world, double focal, int w, int h, double scale, int samples) const
 {
     return [=, scene = *this](int x, int y, std::uint8_t bgr[3]) {
-        CVector3 d;
-        world.Transform(CVector3 { x - (w - 1) / 2.0, y - (h - 1) / 2.0, -focal }, d);
-        scene.Colour(scale * std::atan2(d.x, -d.z), scale * std::atan2(d.y, std::hypot(d.x, d.z)), bgr);
+        int sum[3] = {};
+        for (int i = 0; i < samples; ++i) {
+            for (int j = 0; j < samples; ++j) {
+                const double u = x + (j + 0.5) / samples - 0.5, v = y + (i + 0.5) / samples - 0.5;
+                CVector3 d;
+                world.Transform(CVector3 { u - (w - 1) / 2.0, v - (h - 1) / 2.0, -focal }, d);
+                std::uint8_t sample[3];
+                scene.Colour(scale * std::atan2(d.x, -d.z), scale * std::atan2(d.y, std::hypot(d.x, d.z)), sample);
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += sample[k];
+            }
+        }
+        const int n = samples * samples;
+        for (int k = 0; k < 3; ++k)
+            bgr[k] = std::uint8_t((sum[k] + n / 2) / n);
     };
 }

@@ -40,7 +40,10 @@ public:
     // The same camera inside a sphere painted with the plane: the ray's
     // azimuth and elevation, in radians times `scale`, are the scene point.
     // With the scene's period 2 pi x scale, a ring of views closes on itself.
-    PixelSource Sphere(const CMatrix3 &world, double focal, int w, int h, double scale) const;
+    // With samples n above 1 each pixel averages n x n rays spread over its
+    // area, as a camera's pixel integrates it, so the cells' edges are not
+    // jagged.
+    PixelSource Sphere(const CMatrix3 &world, double focal, int w, int h, double scale, int samples = 1) const;
 
 private:
     std::uint32_t m_seed;

@@ -75,6 +75,60 @@ POINT pointOfA(const PanoPointPair &pair)
     return POINT { pair.xA, pair.yA };
 }
 
+// Four crops of 256 x 192 of the textured scene, a row with about 30 %
+// overlap, handed to a new engine; the photos' paths.
+QStringList loadRow(EngineFixture &fixture, PanoEngine *engine, const QList<QPoint> &offsets)
+{
+    const QStringList paths = fixture.addPictures(SyntheticScene(5).Crops(offsets), 256, 192);
+    return loadPhotos(engine, paths, 256, 192) == 0 ? paths : QStringList();
+}
+
+const QList<QPoint> rowOffsets { { 0, 0 }, { 180, 4 }, { 360, -2 }, { 540, 3 } };
+
+// What a restitch hands out.
+struct Stitched
+{
+    int cols = 0;
+    int rows = 1;
+    QStringList paths;
+    PanoDibHandle out = nullptr;
+    RECT *pairRects = nullptr;
+    int pairRectCount = -7;
+    std::uint16_t **outlines = nullptr;
+    int outlineCount = -7;
+    RECT crop {};
+
+    int Restitch(PanoEngine *engine)
+    {
+        return PanoRestitch(
+            engine, 0, &cols, &rows, &paths, &out, &pairRects, &pairRectCount, &outlines, &outlineCount, &crop);
+    }
+    int Finetune(PanoEngine *engine, PanoPointPair *points, int count)
+    {
+        return PanoFinetune(engine, points, count, PanoCell { 0, 0 }, true, &out, &pairRects, &pairRectCount, &outlines,
+            &outlineCount, &crop);
+    }
+};
+
+// Cancels at the first report of the blend: the second run of reports from
+// 0, after the alignment reached 100.
+void cancelInBlend(EngineFixture &fixture, unsigned atPercent)
+{
+    fixture.onProgress = [&fixture, atPercent, aligned = false](unsigned percent) mutable {
+        if (percent == 100)
+            aligned = true;
+        else if (aligned && percent >= atPercent) {
+            fixture.cancelAt(percent);
+            fixture.onProgress = nullptr;
+        }
+    };
+}
+
+QStringList workFiles()
+{
+    return QDir(workFolder()).entryList(QDir::Files, QDir::Name);
+}
+
 } // namespace
 
 class TestPanoEntry : public QObject
@@ -106,6 +160,15 @@ private slots:
     void controlPoints5MadeUp();
     void matchPairRadius_data();
     void matchPairRadius();
+    void restitch();
+    void restitchPlanar();
+    void restitchDropsADuplicate_data();
+    void restitchDropsADuplicate();
+    void finetune();
+    void finetuneRefused();
+    void renderPair();
+    void stitchInOneCall();
+    void differentSizesSideBySide();
 };
 
 void TestPanoEntry::createModes_data()
@@ -607,6 +670,291 @@ void TestPanoEntry::matchPairRadius()
     QCOMPARE(PanoMatchPair(engine.get(), PanoCell { 0, 0 }, true, qQNaN(), pointB, pointA), int(PanoBadInput));
     QCOMPARE(PanoMatchPair(nullptr, PanoCell { 0, 0 }, true, scale, pointB, pointA), int(PanoBadInput));
     QCOMPARE(PanoMatchPair(engine.get(), PanoCell { 0, 0 }, true, scale, nullptr, pointA), int(PanoMissingArgument));
+}
+
+void TestPanoEntry::restitch()
+{
+    EngineFixture fixture;
+    EnginePtr engine = create(PanoLayoutRow, 0, 0, fixture.table());
+    QVERIFY(!loadRow(fixture, engine.get(), rowOffsets).isEmpty());
+    Stitched s;
+    s.cols = 4;
+    QCOMPARE(PanoRestitch(engine.get(), 0x00FF00, &s.cols, &s.rows, &s.paths, &s.out, &s.pairRects, &s.pairRectCount,
+                 &s.outlines, &s.outlineCount, &s.crop),
+        0);
+    QCOMPARE(engine->background, 0x00FF00u);
+    QVERIFY(s.out);
+    QCOMPARE(s.out, engine->output);
+    QCOMPARE(s.pairRectCount, 3);
+    QCOMPARE(s.outlineCount, 3);
+    QCOMPARE(s.outlines, engine->outlines.data());
+    QVERIFY(s.crop.right - s.crop.left > 700 && s.crop.bottom - s.crop.top > 150);
+    QVERIFY(s.paths.isEmpty());
+    QCOMPARE(s.cols, 4);
+    QCOMPARE(fixture.reports.last(), 100u);
+    QVERIFY(!workFiles().isEmpty());
+
+    // Fewer columns than photos: the image count becomes the product.
+    PanoFreeDib(engine.get());
+    s.cols = 3;
+    QCOMPARE(s.Restitch(engine.get()), 0);
+    QCOMPARE(engine->grid.count, 3);
+    QCOMPARE(s.pairRectCount, 2);
+    // More cells than photos, or none: refused.
+    s.cols = 5;
+    QCOMPARE(s.Restitch(engine.get()), int(PanoFailure));
+    QCOMPARE(
+        PanoRestitch(engine.get(), 0, &s.cols, &s.rows, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+        int(PanoMissingArgument));
+
+    // Everything goes with the engine: output, levels, work files, folder.
+    engine.reset();
+    QCOMPARE(fixture.liveAllocations(), 0);
+    QCOMPARE(fixture.decodedLive, 0);
+    QVERIFY(!QFileInfo::exists(workFolder()));
+}
+
+void TestPanoEntry::restitchPlanar()
+{
+    EngineFixture fixture;
+    PlanarSwitch planar(false);
+    EnginePtr engine = create(PanoLayoutRow, 0, 1, fixture.table());
+    QVERIFY(!loadRow(fixture, engine.get(), rowOffsets).isEmpty());
+    QVERIFY(PanoState().planarSwitch);
+    Stitched s;
+    s.cols = 4;
+    s.paths = QStringList { "untouched" };
+    QCOMPARE(s.Restitch(engine.get()), 0);
+    QVERIFY(s.out);
+    QVERIFY(s.crop.right > s.crop.left);
+    // A planar render hands out no pair rectangles, outlines or paths.
+    QCOMPARE(s.pairRectCount, -7);
+    QCOMPARE(s.outlineCount, -7);
+    QVERIFY(!s.pairRects);
+    QCOMPARE(s.paths, QStringList { "untouched" });
+}
+
+void TestPanoEntry::restitchDropsADuplicate_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("kept") << false;
+    QTest::newRow("cancelled in the blend") << true;
+}
+
+void TestPanoEntry::restitchDropsADuplicate()
+{
+    // P1 lies 8 pixels from P0: registration takes it out of the row.
+    QFETCH(bool, cancel);
+    EngineFixture fixture;
+    EnginePtr engine = create(PanoLayoutRow, 0, 0, fixture.table());
+    const QStringList paths = loadRow(fixture, engine.get(), { { 0, 0 }, { 8, 0 }, { 188, 4 }, { 368, -2 } });
+    QVERIFY(!paths.isEmpty());
+    Stitched s;
+    s.cols = 4;
+    if (cancel) {
+        cancelInBlend(fixture, 50);
+        QCOMPARE(s.Restitch(engine.get()), int(PanoCancelled));
+        // The shape and the order the restitch started from come back.
+        QCOMPARE(engine->grid.cols, 4);
+        QCOMPARE(engine->grid.count, 4);
+        QCOMPARE(entryPaths(*engine), paths);
+        QVERIFY(s.paths.isEmpty());
+        QCOMPARE(fixture.reports.last(), 100u);
+        QVERIFY(!engine->output);
+        return;
+    }
+    QCOMPARE(s.Restitch(engine.get()), 0);
+    QCOMPARE(s.cols, 3);
+    QCOMPARE(engine->grid.count, 3);
+    QCOMPARE(s.paths, (QStringList { "P0", "P2", "P3" }));
+    QCOMPARE(s.pairRectCount, 2);
+    // The dropped photo's levels are released.
+    QCOMPARE(engine->grid.entries[3].sourcePath, QStringLiteral("P1"));
+    QVERIFY(engine->grid.entries[3].levels.empty());
+}
+
+void TestPanoEntry::finetune()
+{
+    EngineFixture fixture;
+    EnginePtr engine = create(PanoLayoutRow, 1, 0, fixture.table());
+    QVERIFY(!loadRow(fixture, engine.get(), rowOffsets).isEmpty());
+    Stitched s;
+    s.cols = 4;
+    QCOMPARE(s.Restitch(engine.get()), 0);
+    QCOMPARE(engine->workLevel, 1);
+    PanoFreeDib(engine.get());
+
+    PanoPointPair points[3];
+    QCOMPARE(PanoGetControlPoints(engine.get(), PanoCell { 0, 0 }, true, points), 0);
+    // Offered in level-0 pixels, they come back to the working level's.
+    const PanoPointPair offered[3] = { points[0], points[1], points[2] };
+    QCOMPARE(s.Finetune(engine.get(), points, 3), 0);
+    QCOMPARE(engine->finetuning, 1);
+    QVERIFY(s.out);
+    QCOMPARE(s.outlineCount, 3);
+    const PanoPairList &list = engine->grid.entries[0].rightPairs;
+    QCOMPARE(list.count, 3);
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(pairList(list.pairs + k, 1).front(),
+            (QList<int> { offered[k].xA >> 1, offered[k].yA >> 1, offered[k].xB >> 1, offered[k].yB >> 1 }));
+
+    // A restitch clears the flag again.
+    PanoFreeDib(engine.get());
+    QCOMPARE(s.Restitch(engine.get()), 0);
+    QCOMPARE(engine->finetuning, 0);
+}
+
+void TestPanoEntry::finetuneRefused()
+{
+    EngineFixture fixture;
+    EnginePtr engine = create(PanoLayoutRow, 0, 0, fixture.table());
+    QVERIFY(!loadRow(fixture, engine.get(), rowOffsets).isEmpty());
+    Stitched s;
+    s.cols = 4;
+    QCOMPARE(s.Restitch(engine.get()), 0);
+    const PanoDibHandle output = engine->output;
+    const RECT crop = engine->cropRect;
+    const PanoPairList before = engine->grid.entries[0].rightPairs;
+    const double focal = engine->focal;
+    const CMatrix3 model = engine->grid.entries[1].rightModel;
+    const QStringList files = workFiles();
+
+    PanoPointPair points[PanoMaxPairs + 1];
+    QCOMPARE(PanoGetControlPoints(engine.get(), PanoCell { 0, 0 }, true, points), 0);
+    // B's third point 1000 pixels farther from the other two than A's: rejected.
+    PanoPointPair moved[3] = { points[0], points[1], points[2] };
+    const int dx = moved[2].xB >= moved[0].xB ? 1000 : -1000;
+    moved[2].xB += dx;
+    QCOMPARE(s.Finetune(engine.get(), moved, 3), int(PanoFailure));
+    // Under three points or beyond the list's room: refused.
+    std::fill(points + 3, points + PanoMaxPairs + 1, points[0]);
+    QCOMPARE(s.Finetune(engine.get(), points, 2), int(PanoFailure));
+    QCOMPARE(s.Finetune(engine.get(), points, PanoMaxPairs + 1), int(PanoFailure));
+    // Cancelled in its blend: everything as before the fine-tune.
+    fixture.onProgress = [&fixture](unsigned percent) {
+        if (percent >= 10) {
+            fixture.cancelAt(percent);
+            fixture.onProgress = nullptr;
+        }
+    };
+    QCOMPARE(s.Finetune(engine.get(), points, 3), int(PanoCancelled));
+    QCOMPARE(fixture.reports.last(), 100u);
+
+    QCOMPARE(pairList(engine->grid.entries[0].rightPairs.pairs, before.count), pairList(before.pairs, before.count));
+    QCOMPARE(engine->grid.entries[0].rightPairs.count, before.count);
+    QCOMPARE(engine->focal, focal);
+    QVERIFY(engine->grid.entries[1].rightModel == model);
+    QCOMPARE(engine->output, output);
+    QCOMPARE(
+        QList<int>({ engine->cropRect.left, engine->cropRect.top, engine->cropRect.right, engine->cropRect.bottom }),
+        QList<int>({ crop.left, crop.top, crop.right, crop.bottom }));
+    QCOMPARE(workFiles(), files);
+}
+
+void TestPanoEntry::renderPair()
+{
+    EngineFixture fixture;
+    EnginePtr engine = create(PanoLayoutRow, 0, 0, fixture.table());
+    QVERIFY(!loadRow(fixture, engine.get(), rowOffsets).isEmpty());
+    Stitched s;
+    s.cols = 4;
+    QCOMPARE(s.Restitch(engine.get()), 0);
+    RECT overlap;
+    IntersectRect(&overlap, &engine->grid.entries[0].placement, &engine->grid.entries[1].placement);
+    const int width = overlap.right - overlap.left, height = overlap.bottom - overlap.top;
+    std::vector<std::uint16_t> buffer(std::size_t(height) + 2, 0);
+    std::uint16_t *outline = buffer.data();
+    bool changed = true;
+    PanoDibHandle out = nullptr;
+
+    // A point on the overlap's border changes nothing.
+    PanoPointTriple edit { POINT { 0, height / 2 }, POINT { -1, -1 }, POINT { -1, -1 } };
+    QCOMPARE(PanoRenderPair(engine.get(), PanoCell { 0, 0 }, true, &edit, false, &changed, &outline, &out), 0);
+    QVERIFY(!changed);
+    QVERIFY(!out);
+
+    // Through a point near the overlap's left edge: the seam moves there.
+    const std::vector<std::uint16_t> stored = engine->grid.entries[0].seam;
+    QVERIFY(!stored.empty());
+    edit.point = POINT { 2, height / 2 };
+    changed = true;
+    QCOMPARE(PanoRenderPair(engine.get(), PanoCell { 0, 0 }, true, &edit, true, &changed, &outline, &out), 0);
+    QVERIFY(changed);
+    QVERIFY(!out); // checked only
+    QCOMPARE(PanoRenderPair(engine.get(), PanoCell { 0, 0 }, true, &edit, false, &changed, &outline, &out), 0);
+    QVERIFY(changed);
+    QCOMPARE(out, engine->output);
+    const int count = buffer[0];
+    QVERIFY(count > 2 && count <= height + 2);
+    const int last = buffer[1];
+    QCOMPARE(int(buffer[std::size_t(2 + last - height / 2)]), 2);
+    QVERIFY(width > 2);
+    // The entry keeps its stored seam.
+    QVERIFY(engine->grid.entries[0].seam == stored);
+
+    // No output to draw into and no caller to offer a new one to.
+    PanoFreeDib(engine.get());
+    changed = true;
+    QCOMPARE(PanoRenderPair(engine.get(), PanoCell { 0, 0 }, true, &edit, false, &changed, &outline, &out),
+        int(PanoMissingArgument));
+    QCOMPARE(PanoRenderPair(engine.get(), PanoCell { 3, 0 }, true, &edit, false, &changed, &outline, &out),
+        int(PanoBadInput));
+}
+
+void TestPanoEntry::stitchInOneCall()
+{
+    EngineFixture fixture;
+    const QStringList paths = fixture.addPictures(SyntheticScene(5).Crops(rowOffsets), 256, 192);
+    EnginePtr engine = create(PanoLayoutRow, 0, 0, fixture.table());
+    QStringList order { paths[2], paths[0], paths[3], paths[1] };
+    const std::vector<PanoImageSize> sizes = sizesOf(4, 256, 192);
+    int cols = 4, rows = 1, layout = -1;
+    PanoDibHandle out = nullptr;
+    RECT crop {};
+    QCOMPARE(PanoStitch(engine.get(), 0, sizes.data(), &cols, &rows, &order, &layout, &out, &crop, nullptr, nullptr,
+                 nullptr, nullptr),
+        0);
+    QCOMPARE(order, paths);
+    QCOMPARE(cols, 4);
+    QCOMPARE(rows, 1);
+    QCOMPARE(layout, int(PanoLayoutRow));
+    QCOMPARE(out, engine->output);
+    QVERIFY(crop.right - crop.left > 700);
+
+    QStringList none;
+    QCOMPARE(PanoStitch(engine.get(), 0, sizes.data(), &cols, &rows, &none, &layout, &out, &crop, nullptr, nullptr,
+                 nullptr, nullptr),
+        int(PanoBadInput));
+}
+
+void TestPanoEntry::differentSizesSideBySide()
+{
+    // A portrait photo, then a landscape one whose middle lines up with its
+    // middle: 50 rows below its top, beyond the tenth of a side either way
+    // that the searches cover around the photos' first rows.
+    EngineFixture fixture;
+    const SyntheticScene scene(11);
+    fixture.addRawDib(QStringLiteral("portrait"), makeDib(200, 300, scene.Crop(0, 0)));
+    fixture.addRawDib(QStringLiteral("landscape"), makeDib(300, 200, scene.Crop(130, 50)));
+    EnginePtr engine = create(PanoLayoutRow, 0, 0, fixture.table());
+    QStringList paths { "landscape", "portrait" };
+    const std::vector<PanoImageSize> sizes { { 300, 200 }, { 200, 300 } };
+    QCOMPARE(PanoSetImages(engine.get(), 2, &paths, sizes.data()), 0);
+    int cols = 0, rows = 0;
+    QCOMPARE(PanoDetectLayout(engine.get(), &paths, &cols, &rows, true, 4, 4), 0);
+    QCOMPARE(paths, (QStringList { "portrait", "landscape" }));
+    Stitched s;
+    s.cols = 2;
+    QCOMPARE(s.Restitch(engine.get()), 0);
+    // B's first pixel lies at (130, 50) of A, within a pixel at every point.
+    const PanoPairList &list = engine->grid.entries[0].rightPairs;
+    QVERIFY(list.count >= 3);
+    const int scale = PanoLevelScale(engine->workLevel);
+    for (int i = 0; i < list.count; ++i) {
+        const PanoPointPair &p = list.pairs[i];
+        QVERIFY2(qAbs((p.xA - p.xB) * scale - 130) <= scale && qAbs((p.yA - p.yB) * scale - 50) <= scale,
+            qPrintable(QStringLiteral("pair %1: %2, %3").arg(i).arg(p.xA - p.xB).arg(p.yA - p.yB)));
+    }
 }
 
 ZT_TEST_GUILESS_MAIN(TestPanoEntry)

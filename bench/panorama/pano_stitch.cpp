@@ -1,0 +1,301 @@
+// A whole stitch without the interface: the panorama state's stitch (the
+// application's road: photos read at the size option, the layout of the
+// style, registration and compositing) on a worker thread, as the panorama
+// appliance runs it, with the work folder in a cache folder of its own.
+//
+//   pano_stitch PHOTO... --style h|v|360|tile --size 0|1|2 --out FILE
+//               [--json FILE] [--cancel-at [STEP:]PERCENT] [--pano-stitch]
+//
+// Prints the time of each step (reading, levels, layout, align, blend), the
+// last progress, the result code and the peak resident memory. --json writes
+// the order, grid shape, focal length, cameras, control points, crop, frames
+// and seam outlines. --cancel-at cancels from the main thread once the step
+// (blend when none is named) reports the percent, and prints how long the
+// stitch took to stop. --pano-stitch takes the engine's one-call road
+// (arrangement over grid, row and column trials) instead of the application's.
+
+#include "imagefilereader.h"
+#include "iqpanoramaengine.h"
+#include "panoramastate.h"
+#include "staticimageplugins.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageWriter>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+namespace {
+
+const char *stepName(IQPanoramaStep step)
+{
+    switch (step) {
+    case IQPanoramaStep::Reading:
+        return "reading";
+    case IQPanoramaStep::Levels:
+        return "levels";
+    case IQPanoramaStep::Layout:
+        return "layout";
+    case IQPanoramaStep::Align:
+        return "align";
+    case IQPanoramaStep::Blend:
+        return "blend";
+    case IQPanoramaStep::Finetune:
+        return "finetune";
+    }
+    return "?";
+}
+
+long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+[[noreturn]] void usage()
+{
+    std::fprintf(stderr,
+        "usage: pano_stitch PHOTO... --style h|v|360|tile --size 0|1|2 --out FILE [--json FILE]\n"
+        "                   [--cancel-at [STEP:]PERCENT] [--pano-stitch]\n");
+    std::exit(2);
+}
+
+struct Options
+{
+    QStringList photos;
+    int style = -1;
+    int size = 0;
+    QString out;
+    QString json;
+    QString cancelStep = QStringLiteral("blend");
+    int cancelPercent = -1;
+    bool panoStitch = false;
+};
+
+Options parse(const QStringList &arguments)
+{
+    Options o;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        const auto value = [&]() {
+            if (i + 1 >= arguments.size())
+                usage();
+            return arguments[++i];
+        };
+        if (a == QLatin1String("--style")) {
+            const QString s = value();
+            o.style = s == QLatin1String("h") ? 0
+                : s == QLatin1String("v")     ? 1
+                : s == QLatin1String("360")   ? 2
+                : s == QLatin1String("tile")  ? 3
+                                              : -1;
+        } else if (a == QLatin1String("--size")) {
+            o.size = value().toInt();
+        } else if (a == QLatin1String("--out")) {
+            o.out = value();
+        } else if (a == QLatin1String("--json")) {
+            o.json = value();
+        } else if (a == QLatin1String("--cancel-at")) {
+            const QStringList parts = value().split(QLatin1Char(':'));
+            if (parts.size() == 2)
+                o.cancelStep = parts[0];
+            o.cancelPercent = parts.last().toInt();
+        } else if (a == QLatin1String("--pano-stitch")) {
+            o.panoStitch = true;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            usage();
+        } else {
+            o.photos << a;
+        }
+    }
+    if (o.photos.isEmpty() || o.style < 0 || o.out.isEmpty() || o.size < 0 || o.size > 2)
+        usage();
+    return o;
+}
+
+QJsonArray matrixJson(const CMatrix3 &m)
+{
+    QJsonArray rows;
+    for (const auto &row : m.m)
+        rows.append(QJsonArray { row[0], row[1], row[2] });
+    return rows;
+}
+
+QJsonArray rectJson(const QRect &r)
+{
+    return QJsonArray { r.x(), r.y(), r.width(), r.height() };
+}
+
+QJsonArray pairsJson(const PanoPairList &list)
+{
+    QJsonArray pairs;
+    for (int i = 0; i < list.count; ++i)
+        pairs.append(QJsonArray { list.pairs[i].xA, list.pairs[i].yA, list.pairs[i].xB, list.pairs[i].yB });
+    return pairs;
+}
+
+// What the stitch found, for checking it outside.
+QJsonObject describe(const PanoramaState &state, const IQPanoramaEngine &owner, const QStringList &order, int code)
+{
+    QJsonObject o;
+    o[QStringLiteral("code")] = code;
+    o[QStringLiteral("order")] = QJsonArray::fromStringList(order);
+    const PanoEngine *engine = owner.handle();
+    if (!engine)
+        return o;
+    o[QStringLiteral("layout")] = engine->grid.layout;
+    o[QStringLiteral("cols")] = engine->grid.cols;
+    o[QStringLiteral("rows")] = engine->grid.rows;
+    o[QStringLiteral("focal")] = engine->focal;
+    o[QStringLiteral("workLevel")] = engine->workLevel;
+    QJsonArray photos;
+    for (int i = 0; i < engine->grid.count && std::size_t(i) < engine->grid.entries.size(); ++i) {
+        const PanoImageEntry &entry = engine->grid.entries[std::size_t(i)];
+        photos.append(QJsonObject { { QStringLiteral("path"), entry.sourcePath },
+            { QStringLiteral("size"), QJsonArray { entry.width, entry.height } },
+            { QStringLiteral("camera"), matrixJson(entry.camera) },
+            { QStringLiteral("rightPairs"), pairsJson(entry.rightPairs) },
+            { QStringLiteral("bottomPairs"), pairsJson(entry.bottomPairs) },
+            { QStringLiteral("placement"),
+                QJsonArray {
+                    entry.placement.left, entry.placement.top, entry.placement.right, entry.placement.bottom } } });
+    }
+    o[QStringLiteral("photos")] = photos;
+    o[QStringLiteral("crop")] = rectJson(state.cropRect());
+    QJsonArray frames;
+    for (const PanoPairFrame &frame : state.frameRects())
+        frames.append(QJsonObject { { QStringLiteral("rect"), rectJson(frame.rect) },
+            { QStringLiteral("vertical"), frame.vertical }, { QStringLiteral("finetunable"), frame.finetunable } });
+    o[QStringLiteral("frames")] = frames;
+    QJsonArray outlines;
+    for (const PanoPairOutline &outline : state.frameOutlines()) {
+        QJsonArray points;
+        for (const QPoint &p : outline.points)
+            points.append(QJsonArray { p.x(), p.y() });
+        outlines.append(points);
+    }
+    o[QStringLiteral("outlines")] = outlines;
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A cache folder of its own for the engine's work folder.
+    QTemporaryDir cache(QDir::tempPath() + QStringLiteral("/pano_stitch-XXXXXX"));
+    if (!cache.isValid())
+        return 1;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    QCoreApplication app(argc, argv);
+    installImageReaderAllocationLimit();
+    const Options options = parse(app.arguments());
+
+    PanoramaState state;
+    IQPanoramaEngine *owner = state.createEngine(options.style, options.size);
+    QElapsedTimer clock;
+    clock.start();
+    std::mutex lock;
+    std::map<IQPanoramaStep, std::pair<qint64, qint64>> steps; // first and last report, ms
+    std::atomic<bool> cancelNow { false };
+    QSemaphore wake;
+    owner->setProgressObserver([&](IQPanoramaStep step, unsigned percent) {
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            auto found = steps.find(step);
+            if (found == steps.end())
+                steps[step] = { clock.elapsed(), clock.elapsed() };
+            else
+                found->second.second = clock.elapsed();
+        }
+        if (options.cancelPercent >= 0 && !cancelNow.load() && QLatin1String(stepName(step)) == options.cancelStep
+            && int(percent) >= options.cancelPercent) {
+            cancelNow.store(true);
+            wake.release();
+        }
+    });
+
+    QImage panorama;
+    QStringList order;
+    int code = 0;
+    QThread *worker = QThread::create([&]() {
+        if (!options.panoStitch) {
+            RECT crop {};
+            panorama = state.runStitch(options.photos, &crop, &code);
+            if (!panorama.isNull())
+                panorama = state.croppedImage();
+            order = state.arrangedPaths();
+        } else {
+            std::vector<PanoImageSize> sizes;
+            code = owner->readPhotos(options.photos, sizes);
+            if (code == 0 && IQPanoramaEngine::checkStitchInputs(sizes.data(), int(sizes.size()), &code)) {
+                int cols = int(sizes.size()), rows = 1, layout = 0;
+                order = options.photos;
+                RECT crop {};
+                PanoDibHandle out = nullptr;
+                code = PanoStitch(owner->handle(), 0, sizes.data(), &cols, &rows, &order, &layout, &out, &crop, nullptr,
+                    nullptr, nullptr, nullptr);
+                if (code == 0) {
+                    const QImage whole = IQPanoramaEngine::dibToQImage(out);
+                    PanoFreeDib(owner->handle());
+                    panorama = whole.copy(panoPictureRect(crop, whole.height()));
+                }
+            }
+        }
+        wake.release();
+    });
+    worker->start();
+    wake.acquire();
+    QElapsedTimer stopping;
+    if (cancelNow.load()) {
+        owner->cancel();
+        stopping.start();
+    }
+    worker->wait();
+    const qint64 stopMs = stopping.isValid() ? stopping.elapsed() : -1;
+    const qint64 stitchMs = clock.elapsed();
+    delete worker;
+
+    for (const auto &[step, span] : steps)
+        std::printf("%-8s from %7.2f s to %7.2f s\n", stepName(step), span.first / 1000.0, span.second / 1000.0);
+    std::printf("stitch %.2f s, code %d, last progress %u\n", stitchMs / 1000.0, code, owner->lastProgress());
+    if (stopMs >= 0)
+        std::printf("cancel asked at %s %d%%, stitch stopped %.3f s later\n", qPrintable(options.cancelStep),
+            options.cancelPercent, stopMs / 1000.0);
+    if (!panorama.isNull())
+        std::printf("panorama %d x %d, order %s\n", panorama.width(), panorama.height(),
+            qPrintable(order.join(QLatin1Char(' '))));
+
+    if (!options.json.isEmpty()) {
+        QFile file(options.json);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QJsonDocument(describe(state, *owner, order, code)).toJson());
+    }
+    bool written = true;
+    if (!panorama.isNull()) {
+        QImageWriter writer(options.out);
+        writer.setQuality(80); // PNG: zlib level 1, the peers' default
+        written = writer.write(panorama);
+        if (!written)
+            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(options.out), qPrintable(writer.errorString()));
+    }
+    state.resetEngine();
+    std::printf("peak resident memory %.1f MiB\n", peakResidentKiB() / 1024.0);
+    return code != 0 ? 3 : written ? 0 : 4;
+}

@@ -1,0 +1,362 @@
+#include "testmain.h"
+
+#include "iqpanoramaengine.h"
+#include "panoramastate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QString sample(const QString &name)
+{
+    return zt::test::testDataPath(name);
+}
+
+// A photo file of width x height with a diagonal ramp.
+QString writePhoto(const QTemporaryDir &dir, const QString &name, int width, int height)
+{
+    QImage photo(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            photo.setPixel(x, y, qRgb((x * 7) & 255, (y * 5) & 255, (x + y) & 255));
+    const QString path = dir.filePath(name);
+    photo.save(path);
+    return path;
+}
+
+const BITMAPINFOHEADER &headerOf(PanoDibHandle dib)
+{
+    return *static_cast<const BITMAPINFOHEADER *>(dib);
+}
+
+struct DibDeleter
+{
+    void operator()(void *block) const { std::free(block); }
+};
+using DibPtr = std::unique_ptr<void, DibDeleter>;
+
+} // namespace
+
+class TestPanoramaEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkStitchInputs_data();
+    void checkStitchInputs();
+    void decodeImageCallback();
+    void dibToQImage();
+    void pictureRect();
+    void outlineOnPicture();
+    void triangles_data();
+    void triangles();
+    void unreadablePhoto();
+    void noWorkFolder();
+    void photoChecksBeforeTheEngine_data();
+    void photoChecksBeforeTheEngine();
+    void sizeOption_data();
+    void sizeOption();
+    void cancelWhileReading();
+};
+
+void TestPanoramaEngine::checkStitchInputs_data()
+{
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("code");
+    QTest::newRow("39,750 pixels") << QList<QSize> { { 250, 159 }, { 250, 159 } } << false << -7;
+    QTest::newRow("40,000 pixels") << QList<QSize> { { 200, 200 }, { 200, 200 } } << true << 0;
+    QTest::newRow("41 / 200 apart") << QList<QSize> { { 200, 200 }, { 241, 200 } } << false << -8;
+    // The quotient in single precision lies just above the 0.2 it is compared with.
+    QTest::newRow("40 / 200 apart") << QList<QSize> { { 200, 200 }, { 240, 200 } } << false << -8;
+    QTest::newRow("39 / 200 apart") << QList<QSize> { { 200, 200 }, { 239, 200 } } << true << 0;
+    QTest::newRow("heights apart") << QList<QSize> { { 300, 200 }, { 300, 250 } } << false << -8;
+    // One camera's landscape and portrait frames.
+    QTest::newRow("landscape and portrait") << QList<QSize> { { 1536, 2048 }, { 2048, 1536 } } << true << 0;
+    QTest::newRow("small portrait beside landscape") << QList<QSize> { { 150, 300 }, { 300, 150 } } << true << 0;
+}
+
+void TestPanoramaEngine::checkStitchInputs()
+{
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(bool, accepted);
+    QFETCH(int, code);
+    std::vector<PanoImageSize> list;
+    for (const QSize &s : sizes)
+        list.push_back(PanoImageSize { s.width(), s.height() });
+    int errorCode = 0;
+    QCOMPARE(IQPanoramaEngine::checkStitchInputs(list.data(), int(list.size()), &errorCode), accepted);
+    QCOMPARE(errorCode, code);
+
+    errorCode = 0;
+    QVERIFY(!IQPanoramaEngine::checkStitchInputs(nullptr, 2, &errorCode));
+    QVERIFY(!IQPanoramaEngine::checkStitchInputs(list.data(), 0, &errorCode));
+    QCOMPARE(errorCode, 0);
+}
+
+void TestPanoramaEngine::decodeImageCallback()
+{
+    QTemporaryDir dir;
+    const QString path = writePhoto(dir, QStringLiteral("five.png"), 5, 3);
+    IQPanoramaEngine owner(PanoLayoutRow, 0);
+    std::vector<PanoImageSize> sizes;
+    QCOMPARE(owner.readPhotos({ path }, sizes), 0);
+
+    PanoDibHandle dib = nullptr;
+    QCOMPARE(IQPanoramaEngine::decodeImageCallback(&path, &dib, &owner), 0);
+    const DibPtr held(dib);
+    const BITMAPINFOHEADER &h = headerOf(dib);
+    QCOMPARE(h.biSize, 40u);
+    QCOMPARE(h.biWidth, 5);
+    QCOMPARE(h.biHeight, 3);
+    QCOMPARE(h.biPlanes, 1);
+    QCOMPARE(h.biBitCount, 24);
+    QCOMPARE(h.biCompression, 0u);
+    // 15 bytes of pixels padded to 16.
+    QCOMPARE(h.biSizeImage, 48u);
+    QCOMPARE(h.biXPelsPerMeter, 72);
+    QCOMPARE(h.biClrUsed, 0u);
+    const QImage photo(path);
+    const auto *rows = static_cast<const std::uint8_t *>(dib) + 40;
+    for (int stored = 0; stored < 3; ++stored) {
+        for (int x = 0; x < 5; ++x) {
+            const QRgb expected = photo.pixel(x, 2 - stored);
+            const std::uint8_t *p = rows + 16 * stored + 3 * x;
+            QCOMPARE(
+                QList<int>({ p[0], p[1], p[2] }), QList<int>({ qBlue(expected), qGreen(expected), qRed(expected) }));
+        }
+        QCOMPARE(int(rows[16 * stored + 15]), 0);
+    }
+
+    const QString other = dir.filePath(QStringLiteral("never-read.png"));
+    QCOMPARE(IQPanoramaEngine::decodeImageCallback(&other, &dib, &owner), int(PanoBadInput));
+    QVERIFY(!dib);
+}
+
+void TestPanoramaEngine::dibToQImage()
+{
+    // A 3 x 2 DIB: stored row 0 (the bottom row shown) blue, green, red;
+    // stored row 1 (the top row) grey levels 10, 20, 30.
+    QByteArray block(40 + 2 * 12, '\0');
+    BITMAPINFOHEADER header {};
+    header.biSize = 40;
+    header.biWidth = 3;
+    header.biHeight = 2;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    std::memcpy(block.data(), &header, 40);
+    const std::uint8_t rows[2][9] = { { 255, 0, 0, 0, 255, 0, 0, 0, 255 }, { 10, 10, 10, 20, 20, 20, 30, 30, 30 } };
+    std::memcpy(block.data() + 40, rows[0], 9);
+    std::memcpy(block.data() + 52, rows[1], 9);
+    const QImage picture = IQPanoramaEngine::dibToQImage(block.data());
+    QCOMPARE(picture.format(), QImage::Format_ARGB32);
+    QCOMPARE(picture.size(), QSize(3, 2));
+    QCOMPARE(picture.pixel(0, 0), qRgba(10, 10, 10, 255));
+    QCOMPARE(picture.pixel(2, 0), qRgba(30, 30, 30, 255));
+    QCOMPARE(picture.pixel(0, 1), qRgba(0, 0, 255, 255));
+    QCOMPARE(picture.pixel(1, 1), qRgba(0, 255, 0, 255));
+    QCOMPARE(picture.pixel(2, 1), qRgba(255, 0, 0, 255));
+
+    header.biBitCount = 32;
+    std::memcpy(block.data(), &header, 40);
+    QVERIFY(IQPanoramaEngine::dibToQImage(block.data()).isNull());
+    QVERIFY(IQPanoramaEngine::dibToQImage(nullptr).isNull());
+}
+
+void TestPanoramaEngine::pictureRect()
+{
+    // Stored rows 20 .. 79 of a picture 100 rows high are rows 20 .. 79 from
+    // the top as well; right and bottom are exclusive.
+    QCOMPARE(panoPictureRect(RECT { 10, 20, 110, 80 }, 100), QRect(10, 20, 100, 60));
+    QCOMPARE(panoPictureRect(RECT { 0, 0, 50, 100 }, 100), QRect(QPoint(0, 0), QPoint(49, 99)));
+    QCOMPARE(panoPictureRect(RECT { 5, 0, 15, 30 }, 100), QRect(QPoint(5, 70), QPoint(14, 99)));
+}
+
+void TestPanoramaEngine::outlineOnPicture()
+{
+    PanoPairFrame frame;
+    frame.rect = QRect(100, 50, 20, 10); // rows 50 .. 59, stored rows counted from row 59
+    frame.finetunable = true;
+    PanoPairOutline outline;
+    QVERIFY(!panoOutlineOnPicture(nullptr, frame, &outline));
+    const std::uint16_t one[] = { 1 };
+    QVERIFY(!panoOutlineOnPicture(one, frame, &outline));
+    const std::uint16_t two[] = { 2, 5 };
+    QVERIFY(panoOutlineOnPicture(two, frame, &outline));
+    QVERIFY(outline.points.isEmpty());
+    QVERIFY(outline.finetunable);
+
+    // Side by side: rows 3, 2, 1, 0 of the overlap (stored), one without a point.
+    const std::uint16_t seam[] = { 6, 3, 7, 0xFFFF, 9, 8 };
+    QVERIFY(panoOutlineOnPicture(seam, frame, &outline));
+    QCOMPARE(outline.points, (QList<QPoint> { { 107, 56 }, { 109, 58 }, { 108, 59 } }));
+    // One above the other: the rows along the seam are the overlap's columns.
+    frame.vertical = true;
+    QVERIFY(panoOutlineOnPicture(seam, frame, &outline));
+    QCOMPARE(outline.points, (QList<QPoint> { { 103, 52 }, { 101, 50 }, { 100, 51 } }));
+    QVERIFY(outline.vertical);
+}
+
+void TestPanoramaEngine::triangles_data()
+{
+    QTest::addColumn<QList<QPoint>>("first");
+    QTest::addColumn<QList<QPoint>>("second");
+    QTest::addColumn<bool>("degenerate");
+    QTest::addColumn<bool>("differ");
+    QTest::newRow("nearly in line") << QList<QPoint> { { 0, 0 }, { 10, 0 }, { 20, 1 } }
+                                    << QList<QPoint> { { 0, 0 }, { 10, 0 }, { 20, 1 } } << true << false;
+    QTest::newRow("right angle") << QList<QPoint> { { 0, 0 }, { 10, 0 }, { 0, 10 } }
+                                 << QList<QPoint> { { 5, 5 }, { 15, 5 }, { 5, 15 } } << false << false;
+    QTest::newRow("a side 201 longer") << QList<QPoint> { { 0, 0 }, { 100, 0 }, { 0, 100 } }
+                                       << QList<QPoint> { { 0, 0 }, { 301, 0 }, { 0, 100 } } << false << true;
+    QTest::newRow("a side 200 longer") << QList<QPoint> { { 0, 0 }, { 100, 0 }, { 0, 300 } }
+                                       << QList<QPoint> { { 0, 0 }, { 100, 0 }, { 0, 100 } } << false << false;
+}
+
+void TestPanoramaEngine::triangles()
+{
+    QFETCH(QList<QPoint>, first);
+    QFETCH(QList<QPoint>, second);
+    QFETCH(bool, degenerate);
+    QFETCH(bool, differ);
+    const PanoTrianglePoints a { first[0], first[1], first[2] };
+    const PanoTrianglePoints b { second[0], second[1], second[2] };
+    QCOMPARE(isDegenerateTriangle(a), degenerate);
+    QCOMPARE(trianglesDiffer(a, b), differ);
+}
+
+void TestPanoramaEngine::unreadablePhoto()
+{
+    QTemporaryDir dir;
+    const QString good = writePhoto(dir, QStringLiteral("good.png"), 300, 200);
+    QFile broken(dir.filePath(QStringLiteral("broken.jpg")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a photo at all");
+    broken.close();
+    const QStringList folderBefore = QDir(dir.path()).entryList(QDir::Files);
+
+    IQPanoramaEngine owner(PanoLayoutRow, 0);
+    QStringList arranged;
+    RECT crop {};
+    int code = 0;
+    const QStringList paths { good, broken.fileName(), sample(QStringLiteral("jpeg/truncated.jpg")) };
+    QVERIFY(owner.loadAndStitch(paths, arranged, crop, code).isNull());
+    QCOMPARE(code, int(PanoBadInput));
+    // Stopped at the first unreadable photo, before any engine call.
+    QCOMPARE(owner.handle()->grid.count, 0);
+    QCOMPARE(owner.lastProgress(), 100u);
+    QVERIFY(arranged.isEmpty());
+
+    IQPanoramaEngine truncated(PanoLayoutRow, 0);
+    QVERIFY(truncated.loadAndStitch({ good, paths[2] }, arranged, crop, code).isNull());
+    QCOMPARE(code, int(PanoBadInput));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), folderBefore);
+}
+
+void TestPanoramaEngine::noWorkFolder()
+{
+    // No cache location to make the work folder in: no engine, and -4 before
+    // any photo is read (an unreadable one would give -3).
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("cache")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", blocker.fileName().toLocal8Bit());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("work folder")));
+    IQPanoramaEngine owner(PanoLayoutRow, 0);
+    qputenv("XDG_CACHE_HOME", cache);
+    QVERIFY(!owner.handle());
+    QStringList arranged;
+    RECT crop {};
+    int code = 0;
+    QVERIFY(owner.loadAndStitch({ dir.filePath(QStringLiteral("missing.jpg")) }, arranged, crop, code).isNull());
+    QCOMPARE(code, int(PanoFailure));
+}
+
+void TestPanoramaEngine::photoChecksBeforeTheEngine_data()
+{
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<QSize>("second");
+    QTest::addColumn<int>("code");
+    QTest::newRow("too small") << QSize(250, 159) << QSize(250, 159) << -7;
+    QTest::newRow("different sizes") << QSize(200, 200) << QSize(241, 200) << -8;
+}
+
+void TestPanoramaEngine::photoChecksBeforeTheEngine()
+{
+    QFETCH(QSize, first);
+    QFETCH(QSize, second);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    const QStringList paths { writePhoto(dir, QStringLiteral("a.png"), first.width(), first.height()),
+        writePhoto(dir, QStringLiteral("b.png"), second.width(), second.height()) };
+    IQPanoramaEngine owner(PanoLayoutRow, 0);
+    QStringList arranged;
+    RECT crop {};
+    int errorCode = 0;
+    QVERIFY(owner.loadAndStitch(paths, arranged, crop, errorCode).isNull());
+    QCOMPARE(errorCode, code);
+    QCOMPARE(owner.handle()->grid.count, 0);
+}
+
+void TestPanoramaEngine::sizeOption_data()
+{
+    QTest::addColumn<QString>("photo");
+    QTest::addColumn<int>("sizeOption");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("original") << QStringLiteral("jpeg/orientation-1.jpg") << 0 << QSize(308, 410);
+    QTest::newRow("half") << QStringLiteral("jpeg/orientation-1.jpg") << 1 << QSize(154, 205);
+    QTest::newRow("quarter") << QStringLiteral("jpeg/orientation-1.jpg") << 2 << QSize(77, 102);
+    // Stored 308 x 231 and turned upright: halved first, then turned.
+    QTest::newRow("half, turned") << QStringLiteral("jpeg/orientation-6.jpg") << 1 << QSize(115, 154);
+}
+
+void TestPanoramaEngine::sizeOption()
+{
+    QFETCH(QString, photo);
+    QFETCH(int, sizeOption);
+    QFETCH(QSize, size);
+    IQPanoramaEngine owner(PanoLayoutRow, sizeOption);
+    std::vector<PanoImageSize> sizes;
+    const QString path = sample(photo);
+    QCOMPARE(owner.readPhotos({ path }, sizes), 0);
+    QCOMPARE(owner.photoSize(path), size);
+    QCOMPARE(sizes.front().width, size.width());
+    QCOMPARE(sizes.front().height, size.height());
+    // The engine itself works at its finest level: the option was applied once.
+    QCOMPARE(owner.handle()->levelOption, 0);
+}
+
+void TestPanoramaEngine::cancelWhileReading()
+{
+    QTemporaryDir dir;
+    const QStringList paths { writePhoto(dir, QStringLiteral("a.png"), 300, 200),
+        writePhoto(dir, QStringLiteral("b.png"), 300, 200), writePhoto(dir, QStringLiteral("c.png"), 300, 200) };
+    IQPanoramaEngine owner(PanoLayoutRow, 0);
+    QList<unsigned> reports;
+    owner.setProgressObserver([&](IQPanoramaStep step, unsigned percent) {
+        QCOMPARE(step, IQPanoramaStep::Reading);
+        reports << percent;
+        if (percent == 33)
+            owner.cancel();
+    });
+    QStringList arranged;
+    RECT crop {};
+    int code = 0;
+    QVERIFY(owner.loadAndStitch(paths, arranged, crop, code).isNull());
+    QCOMPARE(code, int(PanoCancelled));
+    QCOMPARE(reports, (QList<unsigned> { 0, 33, 100 }));
+    QCOMPARE(owner.lastProgress(), 100u);
+    QVERIFY(owner.photoSize(paths[1]).isEmpty());
+}
+
+ZT_TEST_MAIN(TestPanoramaEngine)
+#include "tst_panoramaengine.moc"
