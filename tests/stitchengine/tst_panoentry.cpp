@@ -110,6 +110,16 @@ struct Stitched
     }
 };
 
+// A row of four crops restitched at the level option; null when that fails.
+EnginePtr stitchedRow(EngineFixture &fixture, int levelOption, Stitched &s)
+{
+    EnginePtr engine = create(PanoLayoutRow, levelOption, 0, fixture.table());
+    s.cols = 4;
+    if (loadRow(fixture, engine.get(), rowOffsets).isEmpty() || s.Restitch(engine.get()) != 0)
+        return EnginePtr(nullptr, &PanoDestroy);
+    return engine;
+}
+
 // Cancels at the first report of the blend: the second run of reports from
 // 0, after the alignment reached 100.
 void cancelInBlend(EngineFixture &fixture, unsigned atPercent)
@@ -776,11 +786,9 @@ void TestPanoEntry::restitchDropsADuplicate()
 void TestPanoEntry::finetune()
 {
     EngineFixture fixture;
-    EnginePtr engine = create(PanoLayoutRow, 1, 0, fixture.table());
-    QVERIFY(!loadRow(fixture, engine.get(), rowOffsets).isEmpty());
     Stitched s;
-    s.cols = 4;
-    QCOMPARE(s.Restitch(engine.get()), 0);
+    const EnginePtr engine = stitchedRow(fixture, 1, s);
+    QVERIFY(engine);
     QCOMPARE(engine->workLevel, 1);
     PanoFreeDib(engine.get());
 
@@ -807,11 +815,9 @@ void TestPanoEntry::finetune()
 void TestPanoEntry::finetuneRefused()
 {
     EngineFixture fixture;
-    EnginePtr engine = create(PanoLayoutRow, 0, 0, fixture.table());
-    QVERIFY(!loadRow(fixture, engine.get(), rowOffsets).isEmpty());
     Stitched s;
-    s.cols = 4;
-    QCOMPARE(s.Restitch(engine.get()), 0);
+    const EnginePtr engine = stitchedRow(fixture, 0, s);
+    QVERIFY(engine);
     const PanoDibHandle output = engine->output;
     const RECT crop = engine->cropRect;
     const PanoPairList before = engine->grid.entries[0].rightPairs;
@@ -854,11 +860,9 @@ void TestPanoEntry::finetuneRefused()
 void TestPanoEntry::renderPair()
 {
     EngineFixture fixture;
-    EnginePtr engine = create(PanoLayoutRow, 0, 0, fixture.table());
-    QVERIFY(!loadRow(fixture, engine.get(), rowOffsets).isEmpty());
     Stitched s;
-    s.cols = 4;
-    QCOMPARE(s.Restitch(engine.get()), 0);
+    const EnginePtr engine = stitchedRow(fixture, 0, s);
+    QVERIFY(engine);
     RECT overlap;
     IntersectRect(&overlap, &engine->grid.entries[0].placement, &engine->grid.entries[1].placement);
     const int width = overlap.right - overlap.left, height = overlap.bottom - overlap.top;
