@@ -287,15 +287,17 @@ int main(int argc, char **argv)
         if (file.open(QIODevice::WriteOnly))
             file.write(QJsonDocument(describe(state, *owner, order, code)).toJson());
     }
+    // The engine and the photos it was given go before the picture is written.
+    state.resetEngine();
     bool written = true;
     if (!panorama.isNull()) {
         QImageWriter writer(options.out);
         writer.setQuality(80); // PNG: zlib level 1, the peers' default
-        written = writer.write(panorama);
+        // Three channels, as the peers write: the panorama is opaque.
+        written = writer.write(panorama.convertToFormat(QImage::Format_RGB888));
         if (!written)
             std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(options.out), qPrintable(writer.errorString()));
     }
-    state.resetEngine();
     std::printf("peak resident memory %.1f MiB\n", peakResidentKiB() / 1024.0);
     return code != 0 ? 3 : written ? 0 : 4;
 }
