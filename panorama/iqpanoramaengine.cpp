@@ -10,8 +10,8 @@
 
 namespace {
 
-// The engine's callbacks for release, output notification and memory: plain
-// heap blocks, a handle is the block's address.
+// The engine's callbacks for release and output notification; memory is
+// plain heap blocks, a handle the block's address, as the engine's defaults.
 void releaseBlock(PanoDibHandle *slot, void *)
 {
     std::free(*slot);
@@ -21,27 +21,6 @@ void releaseBlock(PanoDibHandle *slot, void *)
 int acceptOutput(PanoDibHandle, void *)
 {
     return 0;
-}
-
-PanoDibHandle allocBlock(std::uint32_t size)
-{
-    return std::malloc(size);
-}
-
-BITMAPINFOHEADER *lockBlock(PanoDibHandle dib)
-{
-    return static_cast<BITMAPINFOHEADER *>(dib);
-}
-
-bool unlockBlock(PanoDibHandle)
-{
-    return true;
-}
-
-void freeBlock(PanoDibHandle dib)
-{
-    if (dib)
-        std::free(dib);
 }
 
 // An engine -3 means the engine could not use something it was given, which
@@ -63,8 +42,8 @@ IQPanoramaEngine::IQPanoramaEngine(int style, int sizeOption)
     : m_style(style)
     , m_sizeOption(sizeOption)
 {
-    m_callbacks = PanoCallbacks { this, progressCallback, decodeImageCallback, releaseBlock, acceptOutput, allocBlock,
-        lockBlock, unlockBlock, freeBlock };
+    m_callbacks = PanoCallbacks { this, progressCallback, decodeImageCallback, releaseBlock, acceptOutput,
+        PanoDefaultAlloc, PanoDefaultLock, PanoDefaultUnlock, PanoDefaultFree };
     // The size option is applied once, when the photos are read: the engine
     // works at their full resolution (level option 0).
     m_handle = PanoCreate(style, 0, 0, &m_callbacks);
