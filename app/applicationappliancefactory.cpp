@@ -5,6 +5,8 @@
 #include "collageappliance.h"
 #include "collagefile.h"
 #include "homeappliance.h"
+#include "panoramaappliance.h"
+#include "pretouchappliance.h"
 #include "tarmenoappliance.h"
 #include "tarmenoretouchappliance.h"
 #include "tarmenotileappliance.h"
@@ -23,6 +25,17 @@ PlugGui::AbstractAppliance *ApplicationApplianceFactory::createCollage(QGraphics
 {
     auto *document = qobject_cast<Canvas *>(canvas);
     return document ? new CollageAppliance(document, nullptr) : nullptr;
+}
+
+PlugGui::AbstractAppliance *ApplicationApplianceFactory::createPanorama()
+{
+    return new PanoramaAppliance(nullptr);
+}
+
+PlugGui::AbstractAppliance *ApplicationApplianceFactory::createPRetouch(QGraphicsScene *canvas, const QImage &panorama)
+{
+    auto *document = qobject_cast<Canvas *>(canvas);
+    return document ? new PRetouchAppliance(document, panorama, nullptr) : nullptr;
 }
 
 QString ApplicationApplianceFactory::openCollageFileName()

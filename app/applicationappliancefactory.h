@@ -10,6 +10,8 @@ public:
     QGraphicsScene *createCanvas(int dpiX, int dpiY, QObject *parent) override;
     PlugGui::AbstractAppliance *createHome() override;
     PlugGui::AbstractAppliance *createCollage(QGraphicsScene *canvas) override;
+    PlugGui::AbstractAppliance *createPanorama() override;
+    PlugGui::AbstractAppliance *createPRetouch(QGraphicsScene *canvas, const QImage &panorama) override;
     QString openCollageFileName() override;
     bool loadCollageFile(const QString &path, QGraphicsScene *canvas, bool addToRecent) override;
     PlugGui::AbstractAppliance *createTarmeno(QGraphicsScene *canvas) override;

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -234,4 +235,35 @@ void CanvasAppliance::slotPrint()
     dialog.exec();
     // Cancelled or not, the choices made in it carry over.
     lastPrintSettings = dialog.printSettings();
+}
+
+void CanvasAppliance::showItemPanel(QBoxLayout *itemLayout, QWidget *itemBox, QWidget *canvasBox, QWidget *panel)
+{
+    if (QLayoutItem *item = itemLayout->takeAt(0)) {
+        if (QWidget *previous = item->widget()) {
+            previous->hide();
+            previous->deleteLater();
+        }
+        delete item;
+    }
+    if (panel) {
+        canvasBox->hide();
+        panel->setParent(itemBox);
+        itemLayout->addWidget(panel);
+        panel->show();
+        itemBox->show();
+    } else {
+        itemBox->hide();
+        canvasBox->show();
+    }
+}
+
+void CanvasAppliance::showPreview(QLabel *label, const QPixmap &picture)
+{
+    const qreal ratio = label->devicePixelRatioF();
+    QPixmap scaled = picture.scaled(
+        int(label->width() * ratio), int(label->height() * ratio), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    label->setAlignment(Qt::AlignCenter);
+    label->setPixmap(scaled);
 }

@@ -15,6 +15,8 @@
 #include <memory>
 
 class Canvas;
+class QBoxLayout;
+class QLabel;
 struct ZoomIndicatorHolder;
 
 // The base of every mode that edits a canvas. It shows the mode's canvas in a
@@ -73,6 +75,17 @@ public slots:
     void slotAddPicture();
     void slotAddText();
     void slotPrint();
+
+    // The side panel's swap when the canvas reports a selection: the item
+    // panel (null when nothing is selected) goes into itemLayout of itemBox,
+    // in place of the previous one, and hides canvasBox; without one,
+    // canvasBox shows again. The previous panel is deleted from the event
+    // loop, since the report may come while one of its controls still
+    // handles a click.
+    static void showItemPanel(QBoxLayout *itemLayout, QWidget *itemBox, QWidget *canvasBox, QWidget *panel);
+    // Shows picture in label, scaled to the label's device pixels keeping
+    // its aspect ratio, centred.
+    static void showPreview(QLabel *label, const QPixmap &picture);
 
 protected:
     void setupView(AbstractScene *scene);

@@ -2,6 +2,7 @@
 #include "ui_collageapplianceelements.h"
 
 #include "canvas.h"
+#include "canvaszoombar.h"
 #include "collagefile.h"
 #include "exactsizedialog.h"
 #include "panelstyle.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr double minimumZoom = 0.05;
-constexpr double maximumZoom = 4.0;
 constexpr int adaptiveSizeMode = 0;
 constexpr int exactSizeMode = 1;
 
@@ -225,24 +224,7 @@ void CollageAppliance::setupBackgroundPanel()
 
 void CollageAppliance::setupZoomBar()
 {
-    m_ui->scaleSlider->setRange(minimumZoom, maximumZoom);
-    connect(m_ui->scaleSlider, qOverload<double>(&QDoubleSlider::valueChanged), this,
-        [this](double value) { view()->setViewScale(value); });
-    connect(view(), &SceneView::viewScaleChanged, this, &CollageAppliance::syncScaleSlider);
-    syncScaleSlider();
-
-    m_ui->fitinButn->setPixmap(QPixmap(QStringLiteral(":/data/icon_fit_in.png")));
-    m_ui->fitinButn->setFixedSize(16, 16);
-    m_ui->fitinButn->setToolTip(tr("Fit in"));
-    connect(m_ui->fitinButn, &QPushButton::clicked, this, &CollageAppliance::fitView);
-
-    m_ui->actualButn->setPixmap(QPixmap(QStringLiteral(":/data/icon-actual_size.png")));
-    m_ui->actualButn->setFixedSize(16, 16);
-    m_ui->actualButn->setToolTip(QStringLiteral("1:1"));
-    connect(m_ui->actualButn, &QPushButton::clicked, this, [this] {
-        view()->setViewScale(1.0);
-        m_ui->scaleSlider->setValue(1.0, true);
-    });
+    m_zoomBar = new CanvasZoomBar(view(), m_ui->fitinButn, m_ui->actualButn, m_ui->scaleSlider, this);
 }
 
 void CollageAppliance::slotSetBackground()
@@ -308,13 +290,7 @@ void CollageAppliance::slotSetBackColorMode(int mode)
 
 void CollageAppliance::setPreviewImage(QPixmap image)
 {
-    QLabel *label = m_ui->imageThumbLabel;
-    const qreal ratio = label->devicePixelRatioF();
-    QPixmap scaled = image.scaled(
-        int(label->width() * ratio), int(label->height() * ratio), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    label->setAlignment(Qt::AlignCenter);
-    label->setPixmap(scaled);
+    showPreview(m_ui->imageThumbLabel, image);
 }
 
 bool CollageAppliance::slotFileLoad()
@@ -349,26 +325,7 @@ void CollageAppliance::slotBackConfigChanged()
 
 void CollageAppliance::slotShowPropertiesWidget(QWidget *widget)
 {
-    // At most one item panel: the previous one goes when the next report
-    // comes. It is deleted from the event loop, since the report may come
-    // while one of its own controls is still handling a click.
-    if (QLayoutItem *item = m_ui->propLayout->takeAt(0)) {
-        if (QWidget *previous = item->widget()) {
-            previous->hide();
-            previous->deleteLater();
-        }
-        delete item;
-    }
-    if (widget) {
-        m_ui->canvasPropertiesBox->hide();
-        widget->setParent(m_ui->propertiesBox);
-        m_ui->propLayout->addWidget(widget);
-        widget->show();
-        m_ui->propertiesBox->show();
-    } else {
-        m_ui->propertiesBox->hide();
-        m_ui->canvasPropertiesBox->show();
-    }
+    showItemPanel(m_ui->propLayout, m_ui->propertiesBox, m_ui->canvasPropertiesBox, widget);
 }
 
 void CollageAppliance::slotFinetuneChanged(FinetuneWidget::FinetuneType type, int value)
@@ -461,17 +418,6 @@ void CollageAppliance::refreshThumbnail(const QSize &snapshotSize)
     setPreviewImage(canvas()->backPicture()->snapshot(snapshotSize, Qt::KeepAspectRatio));
 }
 
-void CollageAppliance::syncScaleSlider()
-{
-    m_ui->scaleSlider->setValue(view()->viewScale(), true);
-}
-
-void CollageAppliance::fitView()
-{
-    view()->zoomToFit();
-    syncScaleSlider();
-}
-
 void CollageAppliance::setAdaptiveSize()
 {
     CanvasSizeMode *mode = canvas()->sizeMode();
@@ -481,7 +427,7 @@ void CollageAppliance::setAdaptiveSize()
     mode->setSize(QSizeF(-1, -1));
     mode->setModeId(adaptiveSizeMode);
     emit canvas()->sceneSizeChanged();
-    fitView();
+    m_zoomBar->fitToView();
 }
 
 void CollageAppliance::showExactSizeDialog()
@@ -503,7 +449,7 @@ void CollageAppliance::showExactSizeDialog()
     mode->setSize(QSizeF(w, h));
     mode->setModeId(exactSizeMode);
     emit canvas()->sceneSizeChanged();
-    fitView();
+    m_zoomBar->fitToView();
 }
 
 void CollageAppliance::showSceneSize()

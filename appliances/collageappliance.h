@@ -9,6 +9,7 @@
 #include <memory>
 
 class Canvas;
+class CanvasZoomBar;
 class QAction;
 class QColorSelectorButton;
 class QMenu;
@@ -71,8 +72,6 @@ private:
     void loadFinetuneValues();
     // The background picture drawn into the thumbnail at snapshotSize.
     void refreshThumbnail(const QSize &snapshotSize);
-    void syncScaleSlider();
-    void fitView();
     void setAdaptiveSize();
     void showExactSizeDialog();
     void showSceneSize();
@@ -85,4 +84,5 @@ private:
     std::unique_ptr<QMenu> m_sizeMenu;
     QPointer<QPopupColorWidget> m_colorPopup;
     ColorTarget m_popupTarget = NoTarget;
+    CanvasZoomBar *m_zoomBar = nullptr;
 };

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasZoomBar</name>
+    <message>
+        <source>Fit in</source>
+        <translation>Προσαρμογή</translation>
+    </message>
+</context>
+<context>
     <name>CollageAppliance</name>
     <message>
         <source>Collage</source>
@@ -65,10 +72,6 @@
     <message>
         <source>Clear background</source>
         <translation>Απαλοιφή φόντου</translation>
-    </message>
-    <message>
-        <source>Fit in</source>
-        <translation>Προσαρμογή</translation>
     </message>
     <message>
         <source>%1 x %2 Pix (Locked)</source>
@@ -242,7 +245,7 @@
         <translation>Σφάλμα αρχείου</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <source>Error saving to the %1 file '%2'</source>
         <translation>Σφάλμα κατά την αποθήκευση στο αρχείο %1 «%2»</translation>
     </message>
     <message>

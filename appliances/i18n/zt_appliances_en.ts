@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasZoomBar</name>
+    <message>
+        <source>Fit in</source>
+        <translation>Fit in</translation>
+    </message>
+</context>
+<context>
     <name>CollageAppliance</name>
     <message>
         <source>Collage</source>
@@ -65,10 +72,6 @@
     <message>
         <source>Clear background</source>
         <translation>Clear background</translation>
-    </message>
-    <message>
-        <source>Fit in</source>
-        <translation>Fit in</translation>
     </message>
     <message>
         <source>%1 x %2 Pix (Locked)</source>
@@ -242,8 +245,8 @@
         <translation>File Error</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
-        <translation>Error saving to the %1 file &apos;%2&apos;</translation>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Error saving to the %1 file '%2'</translation>
     </message>
     <message>
         <source>Select the Collage file</source>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasZoomBar</name>
+    <message>
+        <source>Fit in</source>
+        <translation>Ajustar</translation>
+    </message>
+</context>
+<context>
     <name>CollageAppliance</name>
     <message>
         <source>Collage</source>
@@ -65,10 +72,6 @@
     <message>
         <source>Clear background</source>
         <translation>Quitar fondo</translation>
-    </message>
-    <message>
-        <source>Fit in</source>
-        <translation>Ajustar</translation>
     </message>
     <message>
         <source>%1 x %2 Pix (Locked)</source>
@@ -242,7 +245,7 @@
         <translation>Error de archivo</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <source>Error saving to the %1 file '%2'</source>
         <translation>Error al guardar en el archivo de %1 «%2»</translation>
     </message>
     <message>

@@ -17,7 +17,14 @@
     </message>
     <message>
         <source>Failed to save file:</source>
-        <translation>Impossible d&apos;enregistrer le fichier :</translation>
+        <translation>Impossible d'enregistrer le fichier :</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasZoomBar</name>
+    <message>
+        <source>Fit in</source>
+        <translation>Ajuster</translation>
     </message>
 </context>
 <context>
@@ -65,10 +72,6 @@
     <message>
         <source>Clear background</source>
         <translation>Supprimer l’arrière-plan</translation>
-    </message>
-    <message>
-        <source>Fit in</source>
-        <translation>Ajuster</translation>
     </message>
     <message>
         <source>%1 x %2 Pix (Locked)</source>
@@ -228,11 +231,11 @@
     </message>
     <message>
         <source>Failed to save file:</source>
-        <translation>Impossible d&apos;enregistrer le fichier :</translation>
+        <translation>Impossible d'enregistrer le fichier :</translation>
     </message>
     <message>
         <source>Choose pdf location</source>
-        <translation>Choisir l&apos;emplacement du PDF</translation>
+        <translation>Choisir l'emplacement du PDF</translation>
     </message>
 </context>
 <context>
@@ -242,7 +245,7 @@
         <translation>Erreur de fichier</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <source>Error saving to the %1 file '%2'</source>
         <translation>Erreur lors de l’enregistrement dans le fichier %1 « %2 »</translation>
     </message>
     <message>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasZoomBar</name>
+    <message>
+        <source>Fit in</source>
+        <translation>Adatta</translation>
+    </message>
+</context>
+<context>
     <name>CollageAppliance</name>
     <message>
         <source>Collage</source>
@@ -65,10 +72,6 @@
     <message>
         <source>Clear background</source>
         <translation>Rimuovi sfondo</translation>
-    </message>
-    <message>
-        <source>Fit in</source>
-        <translation>Adatta</translation>
     </message>
     <message>
         <source>%1 x %2 Pix (Locked)</source>
@@ -242,8 +245,8 @@
         <translation>Errore del file</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
-        <translation>Errore durante il salvataggio nel file %1 &apos;%2&apos;</translation>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Errore durante il salvataggio nel file %1 '%2'</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -267,7 +270,7 @@
     </message>
     <message>
         <source>Unable to parse the Collage file %1. The error was: %2</source>
-        <translation>Impossibile analizzare il file del collage %1. L&apos;errore era: %2</translation>
+        <translation>Impossibile analizzare il file del collage %1. L'errore era: %2</translation>
     </message>
     <message>
         <source>These pictures of the project could not be found:</source>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasZoomBar</name>
+    <message>
+        <source>Fit in</source>
+        <translation>全体表示</translation>
+    </message>
+</context>
+<context>
     <name>CollageAppliance</name>
     <message>
         <source>Collage</source>
@@ -65,10 +72,6 @@
     <message>
         <source>Clear background</source>
         <translation>背景をクリア</translation>
-    </message>
-    <message>
-        <source>Fit in</source>
-        <translation>全体表示</translation>
     </message>
     <message>
         <source>%1 x %2 Pix (Locked)</source>
@@ -242,7 +245,7 @@
         <translation>ファイルエラー</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <source>Error saving to the %1 file '%2'</source>
         <translation>%1 ファイル「%2」への保存中にエラーが発生しました</translation>
     </message>
     <message>

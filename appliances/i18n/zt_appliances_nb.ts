@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasZoomBar</name>
+    <message>
+        <source>Fit in</source>
+        <translation>Tilpass</translation>
+    </message>
+</context>
+<context>
     <name>CollageAppliance</name>
     <message>
         <source>Collage</source>
@@ -65,10 +72,6 @@
     <message>
         <source>Clear background</source>
         <translation>Fjern bakgrunn</translation>
-    </message>
-    <message>
-        <source>Fit in</source>
-        <translation>Tilpass</translation>
     </message>
     <message>
         <source>%1 x %2 Pix (Locked)</source>
@@ -242,7 +245,7 @@
         <translation>Filfeil</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <source>Error saving to the %1 file '%2'</source>
         <translation>Feil ved lagring til %1-filen «%2»</translation>
     </message>
     <message>

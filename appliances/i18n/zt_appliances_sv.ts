@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasZoomBar</name>
+    <message>
+        <source>Fit in</source>
+        <translation>Anpassa</translation>
+    </message>
+</context>
+<context>
     <name>CollageAppliance</name>
     <message>
         <source>Collage</source>
@@ -65,10 +72,6 @@
     <message>
         <source>Clear background</source>
         <translation>Rensa bakgrund</translation>
-    </message>
-    <message>
-        <source>Fit in</source>
-        <translation>Anpassa</translation>
     </message>
     <message>
         <source>%1 x %2 Pix (Locked)</source>
@@ -242,8 +245,8 @@
         <translation>Filfel</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
-        <translation>Fel när %1-filen &apos;%2&apos; skulle sparas</translation>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Fel när %1-filen '%2' skulle sparas</translation>
     </message>
     <message>
         <source>Select the Collage file</source>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasZoomBar</name>
+    <message>
+        <source>Fit in</source>
+        <translation>适合窗口</translation>
+    </message>
+</context>
+<context>
     <name>CollageAppliance</name>
     <message>
         <source>Collage</source>
@@ -65,10 +72,6 @@
     <message>
         <source>Clear background</source>
         <translation>清除背景</translation>
-    </message>
-    <message>
-        <source>Fit in</source>
-        <translation>适合窗口</translation>
     </message>
     <message>
         <source>%1 x %2 Pix (Locked)</source>
@@ -242,7 +245,7 @@
         <translation>文件错误</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <source>Error saving to the %1 file '%2'</source>
         <translation>保存到 %1 文件“%2”时出错</translation>
     </message>
     <message>

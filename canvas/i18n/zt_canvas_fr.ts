@@ -15,7 +15,7 @@
  - Double click to restore rotation.</source>
         <translation>Faites glisser avec le bouton gauche ou droit de la souris.
  - Maintenez MAJ pour redimensionner librement
- - Maintenez COMMANDE pour mettre à l'échelle uniquement
+ - Maintenez COMMANDE pour mettre à l&apos;échelle uniquement
  - Maintenez ALT pour faire pivoter uniquement
  - Double-cliquez pour rétablir la rotation.</translation>
     </message>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Delete content</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Perspective</source>
@@ -91,15 +91,15 @@
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation>Couleur de l'ombre</translation>
+        <translation>Couleur de l&apos;ombre</translation>
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Choisir la couleur de l'ombre</translation>
+        <translation>Choisir la couleur de l&apos;ombre</translation>
     </message>
     <message>
         <source>Shadow Radius</source>
-        <translation>Rayon de l'ombre</translation>
+        <translation>Rayon de l&apos;ombre</translation>
     </message>
 </context>
 <context>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Choisir la couleur de l'ombre</translation>
+        <translation>Choisir la couleur de l&apos;ombre</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Edit Text</source>

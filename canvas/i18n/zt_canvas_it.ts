@@ -91,15 +91,15 @@
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation>Colore dell'ombra</translation>
+        <translation>Colore dell&apos;ombra</translation>
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Scegli il colore dell'ombra</translation>
+        <translation>Scegli il colore dell&apos;ombra</translation>
     </message>
     <message>
         <source>Shadow Radius</source>
-        <translation>Raggio dell'ombra</translation>
+        <translation>Raggio dell&apos;ombra</translation>
     </message>
 </context>
 <context>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Scegli il colore dell'ombra</translation>
+        <translation>Scegli il colore dell&apos;ombra</translation>
     </message>
     <message>
         <source>Opacity</source>
