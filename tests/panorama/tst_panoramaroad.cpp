@@ -1,0 +1,290 @@
+// The panorama mode as a user goes through it, in the real main window with
+// the application's own factory: photos added through the file dialog, a real
+// stitch, the retouch step, saving, back to the photo list, and quitting while
+// a stitch runs.
+
+#include "applicationappliancefactory.h"
+#include "canvas.h"
+#include "cpixmap.h"
+#include "iqthumbsviewer.h"
+#include "mainwindow.h"
+#include "modaldialogs.h"
+#include "picturecontent.h"
+#include "questionasker.h"
+#include "sceneview.h"
+#include "settings.h"
+#include "staticimageplugins.h"
+#include "testmain.h"
+#include "workflow.h"
+
+#include <QAbstractButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+using zt::test::answerFileDialog;
+using zt::test::testDataPath;
+
+namespace {
+
+// Answers every question of the workflow with the next of its answers and
+// notes the questions.
+class ScriptedAsker : public QuestionAsker
+{
+public:
+    QMessageBox::StandardButton question(QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
+        QMessageBox::StandardButton) override
+    {
+        asked << text;
+        return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
+    }
+    QStringList asked;
+    QList<QMessageBox::StandardButton> answers;
+};
+
+// The one shown widget called name: the step below the top one keeps its
+// hidden widgets in the window.
+template <typename Widget> Widget *shown(const QWidget *window, const char *name)
+{
+    const QList<Widget *> found = window->findChildren<Widget *>(QLatin1String(name));
+    for (Widget *widget : found) {
+        if (widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+QImage greyQuarter(const QImage &image)
+{
+    return image.scaled(image.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The best normalised correlation of the photo's central patch anywhere in
+// the panorama, both at a quarter of their size: near 1 where the photo
+// appears unchanged in scale.
+double bestMatch(const QImage &panorama, const QImage &photo)
+{
+    const QImage haystack = greyQuarter(panorama);
+    const QImage small = greyQuarter(photo);
+    const int side = 24;
+    const QImage patch = small.copy(small.width() / 2 - side / 2, small.height() / 2 - side / 2, side, side);
+    double patchMean = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            patchMean += patch.constScanLine(y)[x];
+    patchMean /= side * side;
+    double best = -1;
+    for (int oy = 0; oy + side <= haystack.height(); ++oy) {
+        for (int ox = 0; ox + side <= haystack.width(); ++ox) {
+            double mean = 0;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    mean += haystack.constScanLine(oy + y)[ox + x];
+            mean /= side * side;
+            double cross = 0, a2 = 0, b2 = 0;
+            for (int y = 0; y < side; ++y) {
+                const uchar *h = haystack.constScanLine(oy + y) + ox;
+                const uchar *p = patch.constScanLine(y);
+                for (int x = 0; x < side; ++x) {
+                    const double a = h[x] - mean;
+                    const double b = p[x] - patchMean;
+                    cross += a * b;
+                    a2 += a * a;
+                    b2 += b * b;
+                }
+            }
+            if (a2 > 0 && b2 > 0)
+                best = std::max(best, cross / std::sqrt(a2 * b2));
+        }
+    }
+    return best;
+}
+
+QString weir(int n)
+{
+    return QDir::cleanPath(testDataPath(QStringLiteral("panorama/weir_%1.jpg").arg(n)));
+}
+
+QString workFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1String("/Panorama");
+}
+
+} // namespace
+
+class TestPanoramaRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void weirToPanoramaAndBack();
+    void quittingDuringAStitch();
+
+private:
+    void addWeirPhotos();
+    QWidget *shownWidget(const char *name) const { return shown<QWidget>(m_window.get(), name); }
+    IQThumbsViewer *photoList() const;
+    Canvas *shownCanvas() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MainWindow> m_window;
+    ApplicationApplianceFactory m_factory;
+    ScriptedAsker m_asker;
+};
+
+void TestPanoramaRoad::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Zenvoro Tarmeno"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Zenvoro Tarmeno"));
+    // No update check reaches a real server: the feed is a closed local port.
+    QSettings ini(QCoreApplication::applicationDirPath() + QLatin1String("/Settings.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("checkupdate/url"), QStringLiteral("https://127.0.0.1:9/update/update.json"));
+    ini.sync();
+    ApplianceFactory::setInstance(&m_factory);
+    QuestionAsker::setInstance(&m_asker);
+    QVERIFY2(QFileInfo::exists(weir(1)), qPrintable(weir(1)));
+}
+
+void TestPanoramaRoad::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_asker.asked.clear();
+    m_asker.answers.clear();
+    m_window = std::make_unique<MainWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The way into the mode: the home screen has no tile for it.
+    Workflow::instance()->startPanoramaMode();
+    QTRY_VERIFY(shownWidget("nextButton"));
+}
+
+void TestPanoramaRoad::cleanup()
+{
+    m_window.reset();
+}
+
+void TestPanoramaRoad::cleanupTestCase()
+{
+    QuestionAsker::setInstance(nullptr);
+    ApplianceFactory::setInstance(nullptr);
+}
+
+IQThumbsViewer *TestPanoramaRoad::photoList() const
+{
+    const QList<IQThumbsViewer *> lists = m_window->findChildren<IQThumbsViewer *>();
+    for (IQThumbsViewer *list : lists) {
+        if (list->isVisible())
+            return list;
+    }
+    return nullptr;
+}
+
+Canvas *TestPanoramaRoad::shownCanvas() const
+{
+    const QList<SceneView *> views = m_window->findChildren<SceneView *>();
+    for (SceneView *view : views) {
+        if (auto *canvas = view->isVisible() ? qobject_cast<Canvas *>(view->abstractScene()) : nullptr)
+            return canvas;
+    }
+    return nullptr;
+}
+
+void TestPanoramaRoad::addWeirPhotos()
+{
+    // Typed into the dialog as a user would, after opening in the folder.
+    Settings::instance()->setPanoramaLoadPicturesDir(QFileInfo(weir(1)).path());
+    answerFileDialog(QStringLiteral("\"weir_1.jpg\" \"weir_2.jpg\" \"weir_3.jpg\""));
+    auto *add = qobject_cast<QAbstractButton *>(shownWidget("bPicture"));
+    QVERIFY(add);
+    add->click();
+    QVERIFY(photoList());
+    QCOMPARE(photoList()->count(), 3);
+    photoList()->selectAll();
+    QTRY_VERIFY(shownWidget("nextButton")->isEnabled());
+}
+
+void TestPanoramaRoad::weirToPanoramaAndBack()
+{
+    addWeirPhotos();
+    QVERIFY(qobject_cast<QAbstractButton *>(shownWidget("horButton"))->isChecked());
+    QVERIFY(qobject_cast<QAbstractButton *>(shownWidget("largeChckButn"))->isChecked());
+    qobject_cast<QAbstractButton *>(shownWidget("nextButton"))->click();
+
+    // The retouch step opens on the panorama.
+    QTRY_VERIFY(shownCanvas());
+    Canvas *canvas = shownCanvas();
+    QCOMPARE(Workflow::instance()->currentName(), QStringLiteral("Panorama"));
+    const PictureContent *panorama = canvas->backPicture();
+    QVERIFY(panorama && panorama->pixmap());
+    const QSize size = canvas->sceneSize();
+    QVERIFY2(size.width() > 2400, qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    const QImage picture = panorama->pixmap()->toImage();
+    QCOMPARE(picture.size(), size);
+    // Each photo's middle is found in it; a photo of something else is not.
+    for (int n = 1; n <= 3; ++n) {
+        const double match = bestMatch(picture, QImage(weir(n)));
+        QVERIFY2(match > 0.8, qPrintable(QStringLiteral("weir_%1: %2").arg(n).arg(match)));
+    }
+    const double stranger = bestMatch(picture, QImage(testDataPath(QStringLiteral("panorama/exposure_error_1.jpg"))));
+    QVERIFY2(stranger < 0.6, qPrintable(QString::number(stranger)));
+
+    // Saved as a JPEG at the canvas's size.
+    const QString file = m_dir->filePath(QStringLiteral("weir panorama.jpg"));
+    answerFileDialog(file);
+    qobject_cast<QAbstractButton *>(shownWidget("bSaveImage"))->click();
+    QCOMPARE(QImage(file).size(), size);
+
+    // Back asks even though nothing changed; Save with a cancelled dialog
+    // keeps the step.
+    m_asker.answers = { QMessageBox::Save };
+    answerFileDialog(QString());
+    qobject_cast<QAbstractButton *>(shownWidget("bHome"))->click();
+    QTRY_COMPARE(m_asker.asked.size(), 1);
+    QCOMPARE(m_asker.asked.first(), QStringLiteral("Do you want to save your changes?"));
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    QCOMPARE(shownCanvas(), canvas);
+
+    // Discard returns to the photo list as it was.
+    m_asker.answers = { QMessageBox::Discard };
+    qobject_cast<QAbstractButton *>(shownWidget("bHome"))->click();
+    QTRY_VERIFY(shownWidget("nextButton"));
+    QVERIFY(!shownCanvas());
+    QCOMPARE(photoList()->count(), 3);
+    QCOMPARE(photoList()->selectedCount(), 3);
+}
+
+void TestPanoramaRoad::quittingDuringAStitch()
+{
+    addWeirPhotos();
+    // Once the busy dialog is up, the window is closed (as a session ending
+    // closes it) and the quit confirmed.
+    m_asker.answers = { QMessageBox::Yes };
+    bool closed = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [this, &closer, &closed] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->inherits("QWaitingDialog"))
+            return;
+        closer.stop();
+        closed = m_window->close();
+    });
+    closer.start(10);
+    qobject_cast<QAbstractButton *>(shownWidget("nextButton"))->click();
+
+    QVERIFY(closed);
+    QCOMPARE(m_asker.asked, QStringList { QStringLiteral("Are you sure you want to quit?") });
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(!photoList());
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY2(!QFileInfo::exists(workFolder()), qPrintable(workFolder()));
+}
+
+ZT_TEST_MAIN(TestPanoramaRoad)
+#include "tst_panoramaroad.moc"
