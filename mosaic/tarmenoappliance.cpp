@@ -1,10 +1,10 @@
 #include "tarmenoappliance.h"
 
 #include "canvas.h"
+#include "canvaszoombar.h"
 #include "colorborderwidget.h"
 #include "mosaicgenerator.h"
 #include "mosaicpreview.h"
-#include "mosaiczoombar.h"
 #include "panelstyle.h"
 #include "picturecontent.h"
 #include "pictureeffect.h"
@@ -56,7 +56,7 @@ TarmenoAppliance::TarmenoAppliance(Canvas *canvas, QObject *parent)
     connect(m_ui->borderColorWidget, &ColorBorderWidget::borderChanged, canvas, &Canvas::setBorder);
 
     m_ui->scaleSlider->setRange(0.05, 4.0);
-    m_zoomBar = new MosaicZoomBar(view(), m_ui->fitinButn, m_ui->actualButn, m_ui->scaleSlider, this);
+    m_zoomBar = new CanvasZoomBar(view(), m_ui->fitinButn, m_ui->actualButn, m_ui->scaleSlider, this);
     m_zoomBar->setVisible(false);
 
     m_ui->nextButton->setEnabled(false);

@@ -8,7 +8,7 @@
 #include <memory>
 
 class Canvas;
-class MosaicZoomBar;
+class CanvasZoomBar;
 
 namespace Ui {
 class TarmenoApplianceElements;
@@ -56,6 +56,6 @@ private:
     std::unique_ptr<QWidget> m_formHost;
     std::unique_ptr<Ui::TarmenoApplianceElements> m_ui;
     FinetuneWidget *m_finetune = nullptr;
-    MosaicZoomBar *m_zoomBar = nullptr;
+    CanvasZoomBar *m_zoomBar = nullptr;
     bool m_photoHasAlpha = false;
 };

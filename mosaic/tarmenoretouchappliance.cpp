@@ -1,13 +1,13 @@
 #include "tarmenoretouchappliance.h"
 
 #include "canvas.h"
+#include "canvaszoombar.h"
 #include "imagefilereader.h"
 #include "mosaicgenerator.h"
 #include "mosaicmask.h"
 #include "mosaicmaskmenu.h"
 #include "mosaicpreview.h"
 #include "mosaicrun.h"
-#include "mosaiczoombar.h"
 #include "panelstyle.h"
 #include "picturecontent.h"
 #include "qtoolboxwidget.h"
@@ -165,7 +165,7 @@ bool TarmenoRetouchAppliance::setCanvasPixmap(const QPixmap &mosaic, const QImag
 
 void TarmenoRetouchAppliance::setupZoomBar()
 {
-    m_zoomBar = new MosaicZoomBar(view(), m_ui->fitinButn, m_ui->actualButn, m_ui->scaleSlider, this);
+    m_zoomBar = new CanvasZoomBar(view(), m_ui->fitinButn, m_ui->actualButn, m_ui->scaleSlider, this);
 }
 
 void TarmenoRetouchAppliance::onSceneSizeChanged()
@@ -233,19 +233,7 @@ void TarmenoRetouchAppliance::updateOptionsWidgets()
 
 void TarmenoRetouchAppliance::slotShowPropertiesWidget(QWidget *panel)
 {
-    if (QLayoutItem *previous = m_ui->propLayout->takeAt(0)) {
-        delete previous->widget();
-        delete previous;
-    }
-    if (panel) {
-        m_ui->canvasPropertiesBox->hide();
-        panel->setParent(m_ui->propertiesBox);
-        m_ui->propLayout->addWidget(panel);
-        m_ui->propertiesBox->show();
-    } else {
-        m_ui->propertiesBox->hide();
-        m_ui->canvasPropertiesBox->show();
-    }
+    showItemPanel(m_ui->propLayout, m_ui->propertiesBox, m_ui->canvasPropertiesBox, panel);
 }
 
 void TarmenoRetouchAppliance::slotGenerateTarmeno()

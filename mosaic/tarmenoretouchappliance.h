@@ -9,7 +9,7 @@
 #include <memory>
 
 class MosaicMaskMenu;
-class MosaicZoomBar;
+class CanvasZoomBar;
 class QButtonGroup;
 
 namespace Ui {
@@ -81,7 +81,7 @@ private:
     std::unique_ptr<Ui::TarmenoRetouchApplianceElements> m_ui;
     std::unique_ptr<QButtonGroup> m_modeGroup;
     std::unique_ptr<MosaicMaskMenu> m_maskMenu;
-    MosaicZoomBar *m_zoomBar = nullptr;
+    CanvasZoomBar *m_zoomBar = nullptr;
     MosaicParameters m_parameters;
     bool m_modified = true;
 };

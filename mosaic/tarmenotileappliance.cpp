@@ -1,10 +1,8 @@
 #include "tarmenotileappliance.h"
 
+#include "addchosenphotos.h"
 #include "container.h"
 #include "floatingwidgetcontainer.h"
-#include "imagefiledialogs.h"
-#include "imagesuffixes.h"
-#include "iqimagefileitem.h"
 #include "iqthumbsviewer.h"
 #include "mosaicgenerator.h"
 #include "mosaicrun.h"
@@ -15,7 +13,6 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QSet>
 
 namespace {
 
@@ -114,29 +111,11 @@ QWidget *TarmenoTileAppliance::dialogParent() const
 void TarmenoTileAppliance::slotAddPicture()
 {
     Settings *settings = Settings::instance();
-    QStringList files;
-    if (getOpenImageFileNames(
-            nullptr, &files, ImageFileType, settings->tarmenoLoadPicturesDir(), QFileDialog::ExistingFiles)
-            != QDialog::Accepted
-        || files.isEmpty())
-        return;
-
-    // Paths are compared exactly: on this system two names that differ only
-    // in case are two files.
-    QSet<QString> listed;
-    const QList<IQThumbsViewer::ItemPtr> items = m_viewer->items(false);
-    for (const IQThumbsViewer::ItemPtr &item : items)
-        listed.insert(item->filePath());
-    QList<IQThumbsViewer::ItemPtr> added;
-    for (const QString &path : std::as_const(files)) {
-        if (listed.contains(path) || !matchesFileType(path, ImageFileType))
-            continue;
-        listed.insert(path);
-        added << std::make_shared<IQImageFileItem>(path);
-    }
-    if (!added.isEmpty())
-        m_viewer->addItems(added);
-    settings->setTarmenoLoadPicturesDir(QFileInfo(files.first()).path());
+    const QStringList files = addChosenPhotos(m_viewer, settings->tarmenoLoadPicturesDir());
+    // The folder of the first chosen file is remembered even when every file
+    // was skipped.
+    if (!files.isEmpty())
+        settings->setTarmenoLoadPicturesDir(QFileInfo(files.first()).path());
 }
 
 void TarmenoTileAppliance::slotRemovePicture()

@@ -1,11 +1,9 @@
 #include "panoramaappliance.h"
 #include "ui_panoramaapplianceelements.h"
 
+#include "addchosenphotos.h"
 #include "container.h"
 #include "floatingwidgetcontainer.h"
-#include "imagefiledialogs.h"
-#include "imagesuffixes.h"
-#include "iqimagefileitem.h"
 #include "iqstitchthread.h"
 #include "iqthumbsviewer.h"
 #include "panoramastate.h"
@@ -19,7 +17,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
-#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -212,29 +209,11 @@ QWidget *PanoramaAppliance::dialogParent() const
 void PanoramaAppliance::slotAddPicture()
 {
     Settings *settings = Settings::instance();
-    QStringList files;
-    if (getOpenImageFileNames(
-            nullptr, &files, ImageFileType, settings->panoramaLoadPicturesDir(), QFileDialog::ExistingFiles)
-            != QDialog::Accepted
-        || files.isEmpty())
-        return;
-
-    // Paths are compared exactly: on this system two names that differ only
-    // in case are two files.
-    QSet<QString> listed;
-    const QList<IQThumbsViewer::ItemPtr> items = m_viewer->items(false);
-    for (const IQThumbsViewer::ItemPtr &item : items)
-        listed.insert(item->filePath());
-    QList<IQThumbsViewer::ItemPtr> added;
-    for (const QString &path : std::as_const(files)) {
-        if (listed.contains(path) || !matchesFileType(path, ImageFileType))
-            continue;
-        listed.insert(path);
-        added << std::make_shared<IQImageFileItem>(path);
-    }
-    if (!added.isEmpty())
-        m_viewer->addItems(added);
-    settings->setPanoramaLoadPicturesDir(QFileInfo(files.first()).path());
+    const QStringList files = addChosenPhotos(m_viewer, settings->panoramaLoadPicturesDir());
+    // The folder of the first chosen file is remembered even when every file
+    // was skipped.
+    if (!files.isEmpty())
+        settings->setPanoramaLoadPicturesDir(QFileInfo(files.first()).path());
 }
 
 void PanoramaAppliance::slotStitchToggled(int id, bool checked)

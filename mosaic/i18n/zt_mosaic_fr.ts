@@ -13,21 +13,14 @@
     </message>
     <message>
         <source>Restore to original</source>
-        <translation>Rétablir l'original</translation>
-    </message>
-</context>
-<context>
-    <name>MosaicZoomBar</name>
-    <message>
-        <source>Fit in</source>
-        <translation>Ajuster</translation>
+        <translation>Rétablir l&apos;original</translation>
     </message>
 </context>
 <context>
     <name>TarmenoAppliance</name>
     <message>
         <source>No background yet.</source>
-        <translation>Pas encore d'arrière-plan.</translation>
+        <translation>Pas encore d&apos;arrière-plan.</translation>
     </message>
     <message>
         <source>Fine-tuning</source>
@@ -46,7 +39,7 @@
     </message>
     <message>
         <source>Select Background</source>
-        <translation>Choisir l'arrière-plan</translation>
+        <translation>Choisir l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Step 1: Select a photo as background.</source>
@@ -81,7 +74,7 @@
     </message>
     <message>
         <source>Unknown error happened.</source>
-        <translation>Une erreur inconnue s'est produite.</translation>
+        <translation>Une erreur inconnue s&apos;est produite.</translation>
     </message>
     <message>
         <source>Choose a png with mask</source>
@@ -89,11 +82,11 @@
     </message>
     <message>
         <source>The selected photo is not supported or damaged.</source>
-        <translation>La photo choisie n'est pas prise en charge ou est endommagée.</translation>
+        <translation>La photo choisie n&apos;est pas prise en charge ou est endommagée.</translation>
     </message>
     <message>
         <source>The selected photo has no alpha layer.</source>
-        <translation>La photo choisie n'a pas de couche alpha.</translation>
+        <translation>La photo choisie n&apos;a pas de couche alpha.</translation>
     </message>
 </context>
 <context>
@@ -163,7 +156,7 @@
     </message>
     <message>
         <source>Unknown error happened.</source>
-        <translation>Une erreur inconnue s'est produite.</translation>
+        <translation>Une erreur inconnue s&apos;est produite.</translation>
     </message>
 </context>
 <context>
@@ -182,7 +175,7 @@
     </message>
     <message>
         <source>Step2: Select photos as tiles,  the more the better.</source>
-        <translation>Étape 2 : choisissez des photos comme vignettes, plus il y en a, mieux c'est.</translation>
+        <translation>Étape 2 : choisissez des photos comme vignettes, plus il y en a, mieux c&apos;est.</translation>
     </message>
     <message>
         <source>No files</source>

@@ -17,13 +17,6 @@
     </message>
 </context>
 <context>
-    <name>MosaicZoomBar</name>
-    <message>
-        <source>Fit in</source>
-        <translation>Passend maken</translation>
-    </message>
-</context>
-<context>
     <name>TarmenoAppliance</name>
     <message>
         <source>No background yet.</source>
@@ -182,7 +175,7 @@
     </message>
     <message>
         <source>Step2: Select photos as tiles,  the more the better.</source>
-        <translation>Stap 2: Kies foto's als tegels, hoe meer hoe beter.</translation>
+        <translation>Stap 2: Kies foto&apos;s als tegels, hoe meer hoe beter.</translation>
     </message>
     <message>
         <source>No files</source>

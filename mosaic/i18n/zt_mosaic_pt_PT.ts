@@ -17,13 +17,6 @@
     </message>
 </context>
 <context>
-    <name>MosaicZoomBar</name>
-    <message>
-        <source>Fit in</source>
-        <translation>Ajustar</translation>
-    </message>
-</context>
-<context>
     <name>TarmenoAppliance</name>
     <message>
         <source>No background yet.</source>
