@@ -5,12 +5,12 @@
 
 #include "applicationappliancefactory.h"
 #include "canvas.h"
+#include "canvastesthelpers.h"
 #include "cpixmap.h"
 #include "iqthumbsviewer.h"
 #include "mainwindow.h"
 #include "modaldialogs.h"
 #include "picturecontent.h"
-#include "questionasker.h"
 #include "sceneview.h"
 #include "settings.h"
 #include "staticimageplugins.h"
@@ -26,21 +26,6 @@ using zt::test::answerFileDialog;
 using zt::test::testDataPath;
 
 namespace {
-
-// Answers every question of the workflow with the next of its answers and
-// notes the questions.
-class ScriptedAsker : public QuestionAsker
-{
-public:
-    QMessageBox::StandardButton question(QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
-        QMessageBox::StandardButton) override
-    {
-        asked << text;
-        return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
-    }
-    QStringList asked;
-    QList<QMessageBox::StandardButton> answers;
-};
 
 // The one shown widget called name: the step below the top one keeps its
 // hidden widgets in the window.
@@ -135,7 +120,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MainWindow> m_window;
     ApplicationApplianceFactory m_factory;
-    ScriptedAsker m_asker;
+    canvastest::ScriptedAsker m_asker;
 };
 
 void TestPanoramaRoad::initTestCase()
@@ -147,7 +132,6 @@ void TestPanoramaRoad::initTestCase()
     ini.setValue(QStringLiteral("checkupdate/url"), QStringLiteral("https://127.0.0.1:9/update/update.json"));
     ini.sync();
     ApplianceFactory::setInstance(&m_factory);
-    QuestionAsker::setInstance(&m_asker);
     QVERIFY2(QFileInfo::exists(weir(1)), qPrintable(weir(1)));
 }
 
@@ -155,7 +139,7 @@ void TestPanoramaRoad::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_asker.asked.clear();
+    m_asker.texts.clear();
     m_asker.answers.clear();
     m_window = std::make_unique<MainWindow>();
     m_window->show();
@@ -172,7 +156,6 @@ void TestPanoramaRoad::cleanup()
 
 void TestPanoramaRoad::cleanupTestCase()
 {
-    QuestionAsker::setInstance(nullptr);
     ApplianceFactory::setInstance(nullptr);
 }
 
@@ -246,8 +229,8 @@ void TestPanoramaRoad::weirToPanoramaAndBack()
     m_asker.answers = { QMessageBox::Save };
     answerFileDialog(QString());
     qobject_cast<QAbstractButton *>(shownWidget("bHome"))->click();
-    QTRY_COMPARE(m_asker.asked.size(), 1);
-    QCOMPARE(m_asker.asked.first(), QStringLiteral("Do you want to save your changes?"));
+    QTRY_COMPARE(m_asker.texts.size(), 1);
+    QCOMPARE(m_asker.texts.first(), QStringLiteral("Do you want to save your changes?"));
     QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
     QCOMPARE(shownCanvas(), canvas);
 
@@ -279,7 +262,7 @@ void TestPanoramaRoad::quittingDuringAStitch()
     qobject_cast<QAbstractButton *>(shownWidget("nextButton"))->click();
 
     QVERIFY(closed);
-    QCOMPARE(m_asker.asked, QStringList { QStringLiteral("Are you sure you want to quit?") });
+    QCOMPARE(m_asker.texts, QStringList { QStringLiteral("Are you sure you want to quit?") });
     QVERIFY(!m_window->isVisible());
     QVERIFY(!photoList());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
