@@ -7,6 +7,7 @@
 #include "settings.h"
 #include "singleapplication.h"
 #include "staticimageplugins.h"
+#include "terminationsignals.h"
 #include "translations.h"
 
 #include <QFile>
@@ -40,6 +41,9 @@ int run(int argc, char **argv)
     ApplicationApplianceFactory factory;
     ApplianceFactory::setInstance(&factory);
     auto *window = new MainWindow();
+    // A request to terminate ends the event loop, so the window below closes
+    // its steps in order.
+    const TerminationSignals termination;
     const int exitCode = QApplication::exec();
     Settings::instance()->sync();
     delete window;

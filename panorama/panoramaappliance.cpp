@@ -249,13 +249,11 @@ void PanoramaAppliance::slotStitch()
     state.createEngine(style, m_sizeGroup->checkedId());
     auto *worker = new IQStitchThread(&state, paths);
     connect(worker, &IQStitchThread::threadFinished, this, &PanoramaAppliance::slotStitchFinished);
+    // Kept until the thread deletes itself: the dialog also returns when the
+    // application quits while the stitch still runs, and the step may be
+    // closed from inside the dialog; either way the destructor stops it.
     m_stitchThread = worker;
-    // The step may be closed while the dialog runs (the application
-    // quitting); then nothing of it may be touched afterwards.
-    const QPointer<PanoramaAppliance> alive(this);
     waiting.runWorker(worker);
-    if (alive)
-        m_stitchThread = nullptr;
 }
 
 void PanoramaAppliance::slotStitchFinished(QImage image, int errorCode)

@@ -18,6 +18,7 @@
 #include "workflow.h"
 
 #include <QAbstractButton>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -110,6 +111,7 @@ private slots:
 
     void weirToPanoramaAndBack();
     void quittingDuringAStitch();
+    void terminatedDuringAStitch();
 
 private:
     void addWeirPhotos();
@@ -267,6 +269,38 @@ void TestPanoramaRoad::quittingDuringAStitch()
     QVERIFY(!photoList());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY2(!QFileInfo::exists(workFolder()), qPrintable(workFolder()));
+}
+
+void TestPanoramaRoad::terminatedDuringAStitch()
+{
+    // Photos large enough that the stitch is still running when the signal
+    // comes.
+    QStringList photos;
+    for (int n = 1; n <= 3; ++n) {
+        const QImage photo = QImage(weir(n)).scaled(4000, 2250, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        photos << m_dir->filePath(QStringLiteral("weir_%1.bmp").arg(n));
+        QVERIFY(photo.save(photos.last()));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString cache = m_dir->filePath(QStringLiteral("cache"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral(PANORAMA_QUIT_CHILD), photos);
+    QVERIFY(child.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&child] { return child.canReadLine() || child.state() == QProcess::NotRunning; }, 60000));
+    QCOMPARE(child.readLine(), QByteArray("stitching\n"));
+    const QString folder = cache + QStringLiteral("/Zenvoro Tarmeno/Panorama");
+    QVERIFY2(QFileInfo::exists(folder), qPrintable(folder));
+
+    child.terminate();
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray errors = child.readAllStandardError();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, errors.constData());
+    QCOMPARE(child.readAll(), QByteArray("closed\n"));
+    QVERIFY2(!errors.contains("Destroyed while"), errors.constData());
+    QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
 }
 
 ZT_TEST_MAIN(TestPanoramaRoad)
