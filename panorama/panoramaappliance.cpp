@@ -176,6 +176,8 @@ void PanoramaAppliance::setupPhotoList()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_viewer = new IQThumbsViewer(m_central);
+    m_viewer->setLoadingIcon(QStringLiteral(":/data/icon_loading.png"));
+    m_viewer->setErrorIcon(QStringLiteral(":/data/icon_loading_error.png"));
     m_viewer->setStyleSheet(QLatin1String(PhotoListSheet));
     layout->addWidget(m_viewer);
 

@@ -60,13 +60,13 @@ struct Fixture
     PanoramaAppliance appliance;
 };
 
-// Photos too small to stitch, so a started stitch fails at once.
-QStringList makePhotos(const QTemporaryDir &dir, int count)
+// Plain photos: a started stitch fails at once (too small or nothing to match).
+QStringList makePhotos(const QTemporaryDir &dir, int count, const QSize &size = QSize(60, 40))
 {
     QStringList paths;
     for (int i = 0; i < count; ++i) {
         const QString path = dir.filePath(QStringLiteral("photo%1.png").arg(i, 2, 10, QLatin1Char('0')));
-        QImage photo(60, 40, QImage::Format_RGB32);
+        QImage photo(size, QImage::Format_RGB32);
         photo.fill(QColor(20 * i % 255, 90, 160));
         photo.save(path);
         paths << path;
@@ -240,19 +240,24 @@ void TestPanoramaAppliance::photoCountPerStyle_data()
     QTest::addColumn<QString>("style");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("warning"); // empty: the stitch starts
+    QTest::addColumn<QSize>("photoSize");
+    QTest::addColumn<QString>("failure"); // of a started stitch
 
     const QString horizontal = QStringLiteral("For horizontal panoramas, you need to select 2 or more photos.");
     const QString vertical = QStringLiteral("For vertical panoramas, you need to select 2 or more photos.");
     const QString full = QStringLiteral("For 360-degree panoramas, you need to select 6 or more photos.");
     const QString tile = QStringLiteral("For tile panoramas, you need to select 4 to 16 photos.");
-    QTest::newRow("horizontal, 1") << "horButton" << 1 << horizontal;
-    QTest::newRow("horizontal, 2") << "horButton" << 2 << QString();
-    QTest::newRow("vertical, 1") << "verButton" << 1 << vertical;
-    QTest::newRow("360, 5") << "fullButton" << 5 << full;
-    QTest::newRow("360, 6") << "fullButton" << 6 << QString();
-    QTest::newRow("tile, 3") << "tileButton" << 3 << tile;
-    QTest::newRow("tile, 4") << "tileButton" << 4 << QString();
-    QTest::newRow("tile, 17") << "tileButton" << 17 << tile;
+    const QString tooSmall = QStringLiteral("The selected photos are too small.");
+    QTest::newRow("horizontal, 1") << "horButton" << 1 << horizontal << QSize(60, 40) << tooSmall;
+    QTest::newRow("horizontal, 2") << "horButton" << 2 << QString() << QSize(60, 40) << tooSmall;
+    QTest::newRow("vertical, 1") << "verButton" << 1 << vertical << QSize(60, 40) << tooSmall;
+    QTest::newRow("360, 5") << "fullButton" << 5 << full << QSize(60, 40) << tooSmall;
+    QTest::newRow("360, 6") << "fullButton" << 6 << QString() << QSize(60, 40) << tooSmall;
+    QTest::newRow("tile, 3") << "tileButton" << 3 << tile << QSize(60, 40) << tooSmall;
+    QTest::newRow("tile, 4") << "tileButton" << 4 << QString() << QSize(60, 40) << tooSmall;
+    // Five photos form no grid: the engine refuses them.
+    QTest::newRow("tile, 5") << "tileButton" << 5 << QString() << QSize(250, 170) << "Stitching failed.";
+    QTest::newRow("tile, 17") << "tileButton" << 17 << tile << QSize(60, 40) << tooSmall;
 }
 
 void TestPanoramaAppliance::photoCountPerStyle()
@@ -260,10 +265,12 @@ void TestPanoramaAppliance::photoCountPerStyle()
     QFETCH(QString, style);
     QFETCH(int, selected);
     QFETCH(QString, warning);
+    QFETCH(QSize, photoSize);
+    QFETCH(QString, failure);
 
     QTemporaryDir dir;
     Fixture fixture;
-    fixture.add(makePhotos(dir, 17));
+    fixture.add(makePhotos(dir, 17, photoSize));
     fixture.select(selected);
     fixture.part<PixmapTextButton>(qPrintable(style))->click();
     PanoramaState::instance().resetEngine();
@@ -273,10 +280,9 @@ void TestPanoramaAppliance::photoCountPerStyle()
     const QPointer<QTimer> boxWatcher = noteMessageBox(&box);
     fixture.appliance.slotStitch();
     if (warning.isEmpty()) {
-        // Started: the busy dialog ran until the thread ended, and the photos
-        // were found too small.
+        // Started: the busy dialog ran until the thread ended.
         QVERIFY(busy.shown);
-        QTRY_COMPARE(box.text, QStringLiteral("The selected photos are too small."));
+        QTRY_COMPARE(box.text, failure);
         QVERIFY(PanoramaState::instance().engine());
     } else {
         QTRY_COMPARE(box.text, warning);
