@@ -6,7 +6,8 @@
 //
 // --stitch presses Next once the window is up; --size picks the output size
 // (0 original, the default); --quit leaves as soon as the retouch step shows
-// and prints the time from Next to it.
+// and prints the time from Next to it and the longest stall of a 10-ms timer
+// meanwhile (the busy dialog animates only while the window's thread runs).
 
 #include "applicationappliancefactory.h"
 #include "iqimagefileitem.h"
@@ -70,6 +71,19 @@ int main(int argc, char **argv)
     Workflow::instance()->startPanoramaMode();
 
     QElapsedTimer clock;
+    // Ticks every 10 ms from Next on; a late tick is a stall of the window.
+    QElapsedTimer sinceTick;
+    qint64 longestStall = 0;
+    qint64 longestWhileBusy = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 stall = sinceTick.restart();
+        longestStall = std::max(longestStall, stall);
+        const QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->inherits("QWaitingDialog"))
+            longestWhileBusy = std::max(longestWhileBusy, stall);
+    });
     QTimer poll;
     bool started = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -92,6 +106,8 @@ int main(int argc, char **argv)
             }
             QTimer::singleShot(500, window, [&] {
                 clock.start();
+                sinceTick.start();
+                ticker.start(10);
                 if (auto *next = shown<QAbstractButton>(window, "nextButton"))
                     next->click();
             });
@@ -103,7 +119,11 @@ int main(int argc, char **argv)
         if (!clock.isValid() || !shown<SceneView>(window))
             return;
         retouched.stop();
-        std::printf("Next to the retouch step: %lld ms\n", static_cast<long long>(clock.elapsed()));
+        ticker.stop();
+        std::printf("Next to the retouch step: %lld ms; longest stall of a 10-ms timer: %lld ms, "
+                    "%lld ms while the busy dialog showed\n",
+            static_cast<long long>(clock.elapsed()), static_cast<long long>(longestStall),
+            static_cast<long long>(longestWhileBusy));
         std::fflush(stdout);
         if (quit)
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
