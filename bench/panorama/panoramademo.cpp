@@ -2,10 +2,11 @@
 // timing it (not shipped): the step is opened the way the application opens
 // it, the photos named on the command line are listed and selected.
 //
-//   panoramademo [--stitch] [--size 0|1|2] [--quit] photo...
+//   panoramademo [--stitch] [--size 0|1|2] [--text] [--quit] photo...
 //
 // --stitch presses Next once the window is up; --size picks the output size
-// (0 original, the default); --quit leaves as soon as the retouch step shows
+// (0 original, the default); --text adds a text on the panorama, which shows
+// the text's panel; --quit leaves as soon as the retouch step shows
 // and prints the time from Next to it and the longest stall of a 10-ms timer
 // meanwhile (the busy dialog animates only while the window's thread runs).
 
@@ -49,6 +50,7 @@ int main(int argc, char **argv)
 
     bool stitch = false;
     bool quit = false;
+    bool text = false;
     int size = 0;
     QStringList photos;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -57,6 +59,8 @@ int main(int argc, char **argv)
             stitch = true;
         else if (arguments.at(i) == QLatin1String("--quit"))
             quit = true;
+        else if (arguments.at(i) == QLatin1String("--text"))
+            text = true;
         else if (arguments.at(i) == QLatin1String("--size") && i + 1 < arguments.size())
             size = arguments.at(++i).toInt();
         else
@@ -125,6 +129,12 @@ int main(int argc, char **argv)
             static_cast<long long>(clock.elapsed()), static_cast<long long>(longestStall),
             static_cast<long long>(longestWhileBusy));
         std::fflush(stdout);
+        if (text) {
+            QTimer::singleShot(500, window, [window] {
+                if (auto *add = shown<QAbstractButton>(window, "bText"))
+                    add->click();
+            });
+        }
         if (quit)
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     });
