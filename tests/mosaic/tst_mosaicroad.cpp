@@ -3,6 +3,7 @@
 // first mosaic, regeneration with other options and a mask, export, and back
 // to the home screen. With ZT_SCREENSHOT_DIR set, each step is saved as a PNG.
 
+#include "shownwidget.h"
 #include "testmain.h"
 
 #include "applicationappliancefactory.h"
@@ -28,6 +29,7 @@
 
 using zt::test::answerFileDialog;
 using zt::test::chooseFiles;
+using zt::test::shown;
 using zt::test::testDataPath;
 
 namespace {
@@ -44,18 +46,6 @@ public:
     }
     QStringList asked;
 };
-
-// The one shown widget called name: the steps below the top one keep their
-// (hidden) widgets in the window.
-template <typename Widget> Widget *shown(const QWidget *window, const char *name)
-{
-    const QList<Widget *> found = window->findChildren<Widget *>(QLatin1String(name));
-    for (Widget *widget : found) {
-        if (widget->isVisible())
-            return widget;
-    }
-    return nullptr;
-}
 
 QString photo(const char *relative)
 {

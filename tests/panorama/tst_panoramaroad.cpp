@@ -13,6 +13,7 @@
 #include "picturecontent.h"
 #include "sceneview.h"
 #include "settings.h"
+#include "shownwidget.h"
 #include "staticimageplugins.h"
 #include "testmain.h"
 #include "workflow.h"
@@ -24,21 +25,10 @@
 #include <QtTest>
 
 using zt::test::answerFileDialog;
+using zt::test::shown;
 using zt::test::testDataPath;
 
 namespace {
-
-// The one shown widget called name: the step below the top one keeps its
-// hidden widgets in the window.
-template <typename Widget> Widget *shown(const QWidget *window, const char *name)
-{
-    const QList<Widget *> found = window->findChildren<Widget *>(QLatin1String(name));
-    for (Widget *widget : found) {
-        if (widget->isVisible())
-            return widget;
-    }
-    return nullptr;
-}
 
 QImage greyQuarter(const QImage &image)
 {
