@@ -22,7 +22,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,7 +29,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <png.h>
+#include <zlib.h>
+
 #include <atomic>
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -194,6 +197,42 @@ QJsonObject describe(const PanoramaState &state, const IQPanoramaEngine &owner, 
     return o;
 }
 
+// Writes an opaque picture as a three-channel PNG the way OpenCV's imwrite
+// does by default (zlib level 1, every row's filter "sub", run-length
+// strategy), so the whole-process times compare like with like: Qt's writer
+// tries every filter on each row and is several times slower on a 100 MP
+// panorama. Empty when written, else why not.
+QString writePng(const QImage &picture, const QString &path)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return QStringLiteral("cannot open the file");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    QString error;
+    if (!info) {
+        error = QStringLiteral("out of memory");
+    } else if (setjmp(png_jmpbuf(png))) {
+        error = QStringLiteral("libpng failed");
+    } else {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8, PNG_COLOR_TYPE_RGB,
+            PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        png_set_compression_level(png, Z_BEST_SPEED);
+        png_set_compression_strategy(png, Z_RLE);
+        png_write_info(png, info);
+        for (int y = 0; y < rgb.height(); ++y)
+            png_write_row(png, rgb.constScanLine(y));
+        png_write_end(png, nullptr);
+    }
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    if (std::fclose(file) != 0 && error.isEmpty())
+        error = QStringLiteral("cannot finish the file");
+    return error;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -291,12 +330,10 @@ int main(int argc, char **argv)
     state.resetEngine();
     bool written = true;
     if (!panorama.isNull()) {
-        QImageWriter writer(options.out);
-        writer.setQuality(80); // PNG: zlib level 1, the peers' default
-        // Three channels, as the peers write: the panorama is opaque.
-        written = writer.write(panorama.convertToFormat(QImage::Format_RGB888));
+        const QString error = writePng(panorama, options.out);
+        written = error.isEmpty();
         if (!written)
-            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(options.out), qPrintable(writer.errorString()));
+            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(options.out), qPrintable(error));
     }
     std::printf("peak resident memory %.1f MiB\n", peakResidentKiB() / 1024.0);
     return code != 0 ? 3 : written ? 0 : 4;
