@@ -33,6 +33,28 @@ void blockStatistics(const std::uint8_t *origin, std::ptrdiff_t stride, int mean
         mean[k] = (sum[k] + 32) >> 6;
 }
 
+// The sum of |p - mean - t| over an 8 x 8 block of 24-bit pixels whose
+// top-left pixel is at origin, rows `stride` apart: t is the mean-free
+// template, mean the block's per-channel means. Each row is one run of 24
+// values, the means laid out along it, so the loop works on whole rows at
+// once; the largest sum, 192 * 765, fits an int.
+std::int64_t blockDistance(
+    const std::uint8_t *origin, std::ptrdiff_t stride, const int mean[3], const int templ[PanoPatchBytes])
+{
+    constexpr int rowValues = PanoPatchSide * 3;
+    int means[rowValues];
+    for (int i = 0; i < rowValues; ++i)
+        means[i] = mean[i % 3];
+    int s = 0;
+    for (int r = 0; r < PanoPatchSide; ++r) {
+        const std::uint8_t *p = origin + r * stride;
+        const int *t = templ + r * rowValues;
+        for (int i = 0; i < rowValues; ++i)
+            s += std::abs(p[i] - means[i] - t[i]);
+    }
+    return s;
+}
+
 } // namespace
 
 bool CutPatch(const CImage &image, POINT centre, std::uint8_t patch[PanoPatchBytes])
@@ -106,14 +128,7 @@ double PatchSearch(
             for (int k = 0; k < 3; ++k)
                 mean[k] = int((blockSum(bx, by, k) + 32) >> 6);
             const std::int64_t squares = blockSum(bx, by, 3);
-            std::int64_t s = 0;
-            for (int r = 0; r < PanoPatchSide; ++r) {
-                const std::uint8_t *p = origin + std::ptrdiff_t(r) * A.stride;
-                const int *t = templ + r * PanoPatchSide * 3;
-                for (int c = 0; c < PanoPatchSide * 3; c += 3)
-                    for (int k = 0; k < 3; ++k)
-                        s += std::abs(p[c + k] - mean[k] - t[c + k]);
-            }
+            const std::int64_t s = blockDistance(origin, A.stride, mean, templ);
             const std::size_t index = std::size_t(by) * std::size_t(columns) + std::size_t(bx);
             score[index] = s;
             variance[index] = (squares / 64 - (mean[0] * mean[0] + mean[1] * mean[1] + mean[2] * mean[2])) / 3;
