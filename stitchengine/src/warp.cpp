@@ -5,7 +5,9 @@
 // (-f u.x / u.z + (w - 1) / 2, -f u.y / u.z + (h - 1) / 2).
 //
 // The walk goes column by column (row by row for the column layout), as the
-// progress is counted, in strips (warpwalk.h).
+// progress is counted, in strips (warpwalk.h) whose columns are drawn on
+// several threads: every pixel is drawn from its own line's state alone, into
+// a warped image and mask that start at the footprint's first column.
 
 #include "panoengine.h"
 #include "projection.h"
@@ -157,7 +159,8 @@ bool WalkCylinder(const CImagePlacement &placement, WarpContext &warp, bool byCo
             const CVector3 &b = base[std::size_t(k)];
             warp.Draw(byColumns ? line : along, byColumns ? along : line, b.x + along * ax, b.y + along * ay,
                 b.z + along * az);
-        });
+        },
+        true);
 }
 
 } // namespace
@@ -180,7 +183,7 @@ int CStitchBlend::WarpImage(const CImage &source, const PanoImageEntry &entry, i
                     rays[std::size_t(k)].Start(
                         c / radius, radius, first, last, *ringAxis, angles.startAngle, angles.endAngle);
                 },
-                [&](int k, int c, int r) { warp.DrawRay(c, r, rays[std::size_t(k)].Next()); });
+                [&](int k, int c, int r) { warp.DrawRay(c, r, rays[std::size_t(k)].Next()); }, true);
         });
 }
 
@@ -206,7 +209,8 @@ int CStitchBlend::WarpGridImage(const CImage &source, const PanoImageEntry &entr
                         CVector3 ray;
                         projection.PanoToRay(CVector3 { double(c), double(r), radius }, ray);
                         warp.DrawRay(c, r, ray);
-                    });
+                    },
+                    true);
             // The ray of (c, r) is R (cos lat sin lon, sin lat, -cos lat cos lon)
             // with lon = c / R and lat = r / R, as CProjection::SphereToRay has
             // it: the latitudes' sines and cosines are taken once per row.
@@ -228,6 +232,7 @@ int CStitchBlend::WarpGridImage(const CImage &source, const PanoImageEntry &entr
                     warp.DrawRay(c, r,
                         CVector3 { radius * (cl * sinLon[std::size_t(k)]), radius * sinLat[std::size_t(r - rect.top)],
                             radius * (-cl * cosLon[std::size_t(k)]) });
-                });
+                },
+                true);
         });
 }

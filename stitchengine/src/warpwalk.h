@@ -9,6 +9,7 @@
 // one pixel to the next.
 
 #include "panocallbacks.h"
+#include "parallelgroups.h"
 #include "stitchblend.h"
 
 #include <algorithm>
@@ -16,6 +17,9 @@
 #include <cstdint>
 
 constexpr int stripWidth = 512;
+// Lines a thread of a strip draws at least, and multiples of it: a byte of a
+// mask never spans two threads' lines.
+constexpr int lineGroupUnit = 64;
 
 // The percentage of step k of n between from and to.
 inline unsigned StepProgress(int from, int to, std::int64_t k, std::int64_t n)
@@ -31,9 +35,17 @@ inline unsigned StepProgress(int from, int to, std::int64_t k, std::int64_t n)
 // draw(k, line, along) for every covered pixel of the strip, across the
 // strip's lines for each position along them, along increasing (so each
 // line's pixels come in order). False when cancelled.
+//
+// With inParallel, the lines of a strip are drawn in groups on several
+// threads once the strip's progress and begin calls are made (on the calling
+// thread, in order, as without it). draw must then touch only what belongs
+// to its own line and pixel: each line's pixels still come in order, so every
+// pixel gets what the walk on one thread gives it. Groups are whole multiples
+// of lineGroupUnit lines from the area's first line, so masks whose bits
+// start there never share a byte between two groups.
 template <typename Begin, typename DrawAt>
 bool WalkStrips(const CImagePlacement &placement, bool byColumns, const RECT &area, int progressFrom, int progressTo,
-    Begin begin, DrawAt draw)
+    Begin begin, DrawAt draw, bool inParallel = false)
 {
     const int lineStart = byColumns ? area.left : area.top, lineEnd = byColumns ? area.right : area.bottom;
     const int alongStart = byColumns ? area.top : area.left, alongEnd = byColumns ? area.bottom : area.right;
@@ -57,10 +69,16 @@ bool WalkStrips(const CImagePlacement &placement, bool byColumns, const RECT &ar
             low = std::min(low, first[std::size_t(k)]);
             high = std::max(high, last[std::size_t(k)]);
         }
-        for (int along = low; along <= high; ++along)
-            for (int k = 0; k < n; ++k)
-                if (along >= first[std::size_t(k)] && along <= last[std::size_t(k)])
-                    draw(k, line0 + k, along);
+        const auto drawLines = [&](int kFrom, int kTo) {
+            for (int along = low; along <= high; ++along)
+                for (int k = kFrom; k < kTo; ++k)
+                    if (along >= first[std::size_t(k)] && along <= last[std::size_t(k)])
+                        draw(k, line0 + k, along);
+        };
+        if (inParallel)
+            PanoRunInGroups(n, lineGroupUnit, drawLines);
+        else
+            drawLines(0, n);
     }
     return true;
 }

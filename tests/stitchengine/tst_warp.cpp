@@ -8,9 +8,12 @@
 #include "stitchblend.h"
 #include "syntheticscene.h"
 #include "warpsampler.h"
+#include "warpwalk.h"
 
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <mutex>
 #include <numbers>
 
 namespace {
@@ -136,6 +139,8 @@ private slots:
     void brightnessOffset_data();
     void brightnessOffset();
     void ringRaysAdvanceExactly();
+    void lineGroupsDrawEachLineOnce_data();
+    void lineGroupsDrawEachLineOnce();
     void cameraLookingAway();
     void cancelled();
     void footprintTooLarge();
@@ -367,6 +372,35 @@ void TestWarp::ringRaysAdvanceExactly()
         back.Transform(CVector3 { radius * std::sin(theta), 7.0 + rows - 1, -radius * std::cos(theta) }, direct);
         QCOMPARE_LT(
             std::fabs(direct.x - lastRay.x) + std::fabs(direct.y - lastRay.y) + std::fabs(direct.z - lastRay.z), 1e-9);
+    }
+}
+
+void TestWarp::lineGroupsDrawEachLineOnce_data()
+{
+    QTest::addColumn<int>("lines");
+    for (const int n : { 1, 63, 64, 65, 200, stripWidth })
+        QTest::newRow(qPrintable(QStringLiteral("%1 lines").arg(n))) << n;
+}
+
+void TestWarp::lineGroupsDrawEachLineOnce()
+{
+    // Every line is drawn once, and each group but the first starts at a
+    // multiple of 64 lines, so two groups never share a byte of a mask.
+    QFETCH(int, lines);
+    std::vector<std::atomic<int>> drawn(static_cast<std::size_t>(lines));
+    std::mutex lock;
+    std::vector<std::pair<int, int>> groups;
+    PanoRunInGroups(lines, lineGroupUnit, [&](int from, int to) {
+        for (int k = from; k < to; ++k)
+            ++drawn[std::size_t(k)];
+        const std::lock_guard<std::mutex> guard(lock);
+        groups.emplace_back(from, to);
+    });
+    for (int k = 0; k < lines; ++k)
+        QCOMPARE(drawn[std::size_t(k)].load(), 1);
+    for (const auto &[from, to] : groups) {
+        QCOMPARE_LT(from, to);
+        QCOMPARE(from % lineGroupUnit, 0);
     }
 }
 
