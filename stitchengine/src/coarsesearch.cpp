@@ -2,11 +2,13 @@
 
 #include "image.h"
 #include "panocallbacks.h"
+#include "parallelgroups.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -244,11 +246,17 @@ int CCoarseSearch::Search(int *dx, int *dy, double *angle, RECT window, double *
     std::vector<int> C(S.size());
     std::vector<double> phi(S.size(), 0.0);
 
-    // 1. Every shift straight.
+    // 1. Every shift straight. Each score is a shift's own, so they are
+    // worked out on several threads (a column of shifts each) and taken in
+    // order after.
+    PanoRunInGroups(columns, 1, [&](int from, int to) {
+        for (int x = window.left + from; x < window.left + to; ++x)
+            for (int y = window.top; y <= window.bottom; ++y)
+                S[index(x, y)] = StraightScore(x, y, &C[index(x, y)]);
+    });
     double g = -1024.0;
     for (int x = window.left; x <= window.right; ++x) {
         for (int y = window.top; y <= window.bottom; ++y) {
-            S[index(x, y)] = StraightScore(x, y, &C[index(x, y)]);
             if (interior(x, y) && S[index(x, y)] > g) {
                 g = S[index(x, y)];
                 *dx = x;
@@ -276,25 +284,38 @@ int CCoarseSearch::Search(int *dx, int *dy, double *angle, RECT window, double *
         }
     }
 
-    // 3. The marked shifts with B turned.
-    for (int x = window.left; x <= window.right; ++x) {
-        for (int y = window.top; y <= window.bottom; ++y) {
-            if (!marked[index(x, y)])
-                continue;
+    // 3. The marked shifts with B turned: the turned scores on several
+    // threads, then taken in order.
+    std::vector<POINT> turnedShifts;
+    for (int x = window.left; x <= window.right; ++x)
+        for (int y = window.top; y <= window.bottom; ++y)
+            if (marked[index(x, y)])
+                turnedShifts.push_back(POINT { x, y });
+    std::vector<double> turnedScores(turnedShifts.size() * TurnCount);
+    std::vector<int> turnedStrong(turnedScores.size());
+    PanoRunInGroups(int(turnedShifts.size()), 1, [&](int from, int to) {
+        for (int i = from; i < to; ++i)
             for (int t = 0; t < TurnCount; ++t) {
-                int strong = 0;
-                const double u = TurnedScore(x, y, t, &strong);
-                if (u > S[index(x, y)]) {
-                    S[index(x, y)] = u;
-                    C[index(x, y)] = strong;
-                    phi[index(x, y)] = m_turned[t].angle;
-                }
-                if (u > g && interior(x, y)) {
-                    g = u;
-                    *dx = x;
-                    *dy = y;
-                    *angle = m_turned[t].angle;
-                }
+                const std::size_t k = std::size_t(i) * TurnCount + std::size_t(t);
+                turnedScores[k] = TurnedScore(turnedShifts[std::size_t(i)].x, turnedShifts[std::size_t(i)].y, t,
+                    &turnedStrong[k]);
+            }
+    });
+    for (std::size_t i = 0; i < turnedShifts.size(); ++i) {
+        const int x = turnedShifts[i].x, y = turnedShifts[i].y;
+        for (int t = 0; t < TurnCount; ++t) {
+            const std::size_t k = i * TurnCount + std::size_t(t);
+            const double u = turnedScores[k];
+            if (u > S[index(x, y)]) {
+                S[index(x, y)] = u;
+                C[index(x, y)] = turnedStrong[k];
+                phi[index(x, y)] = m_turned[t].angle;
+            }
+            if (u > g && interior(x, y)) {
+                g = u;
+                *dx = x;
+                *dy = y;
+                *angle = m_turned[t].angle;
             }
         }
     }
