@@ -308,24 +308,22 @@ void Canvas::removeBackContent()
 
 bool Canvas::setBackPicture(const QString &filePath, const QImage &image)
 {
-    clearSelection();
-    const bool wasModified = m_modified;
-    PictureContent *picture = createPicture(nearCenterPos(), false);
-    if (!picture->loadImage(filePath, image, true, true, false)) {
-        discardContent(picture, wasModified);
-        return false;
-    }
-    deleteContent(m_backContent);
-    setBackContent(picture);
-    return true;
+    return replaceBackPicture(
+        [&](PictureContent *picture) { return picture->loadImage(filePath, image, true, true, false); });
 }
 
 bool Canvas::setBackPixmap(const QString &filePath, const QPixmap &pixmap, const QImage &image)
 {
+    return replaceBackPicture(
+        [&](PictureContent *picture) { return picture->loadPixmap(filePath, pixmap, image, true, true, false); });
+}
+
+bool Canvas::replaceBackPicture(const std::function<bool(PictureContent *)> &load)
+{
     clearSelection();
     const bool wasModified = m_modified;
     PictureContent *picture = createPicture(nearCenterPos(), false);
-    if (!picture->loadPixmap(filePath, pixmap, image, true, true, false)) {
+    if (!load(picture)) {
         discardContent(picture, wasModified);
         return false;
     }

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 
 class AbstractContent;
@@ -171,6 +172,9 @@ private:
     // Deletes the selection, or requester alone when it is not selected.
     void deleteRequested(AbstractContent *requester);
     void applyToSelectedPictures(const PictureEffect &effect);
+    // A new picture loaded by load becomes the background in place of the
+    // old one; when it fails to load, the canvas stays as it was.
+    bool replaceBackPicture(const std::function<bool(PictureContent *)> &load);
     // Undoes the addition of an item whose picture could not be made.
     void discardContent(AbstractContent *content, bool wasModified);
     // Contents no longer listed but still fading out.
