@@ -433,9 +433,7 @@ QImage Canvas::renderImage(const QSize &size, Qt::AspectRatioMode mode, bool hid
 
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    const QSize scaled = sceneSize().scaled(size, mode);
-    const QRectF target(
-        (size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled.width(), scaled.height());
+    const QRectF target(AbstractContent::fittedRect(sceneSize(), QRect(QPoint(0, 0), size), mode));
     renderScene(&painter, target, sceneRect(), Qt::IgnoreAspectRatio, hideTools);
     painter.end();
     return image;
