@@ -400,17 +400,9 @@ void CollageAppliance::setGridShown(bool shown)
 
 void CollageAppliance::loadFinetuneValues()
 {
-    const PictureContent *picture = canvas()->backPicture();
     // As in a picture's own panel: a large picture renders when the slider
     // is released instead of at every step of a drag.
-    m_ui->editWidget->setSliderTracking(picture->tracksFinetuneDrags());
-    // The effect list begins with the six fine-tune values in the panel's
-    // order.
-    const PictureEffectList effects = picture->effects();
-    if (effects.size() < 6)
-        return;
-    for (int type = FinetuneWidget::Saturation; type <= FinetuneWidget::Tint; ++type)
-        m_ui->editWidget->setValue(FinetuneWidget::FinetuneType(type), int(effects.at(type)->param), true);
+    canvas()->backPicture()->showFinetuneValues(m_ui->editWidget);
 }
 
 void CollageAppliance::refreshThumbnail(const QSize &snapshotSize)

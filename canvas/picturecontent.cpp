@@ -139,6 +139,17 @@ bool PictureContent::tracksFinetuneDrags() const
     return m_pixmap && qint64(m_pixmap->width()) * m_pixmap->height() < trackingPixelLimit;
 }
 
+void PictureContent::showFinetuneValues(FinetuneWidget *widget) const
+{
+    widget->setSliderTracking(tracksFinetuneDrags());
+    if (!m_pixmap)
+        return;
+    // The first slots hold the fine-tune values in the widget's order.
+    const PictureEffectList slotList = m_pixmap->effects();
+    for (int type = FinetuneWidget::Saturation; type <= FinetuneWidget::Tint; ++type)
+        widget->setValue(FinetuneWidget::FinetuneType(type), int(slotList.at(type)->param), true);
+}
+
 QString PictureContent::displayName() const
 {
     return tr("Picture");
@@ -203,10 +214,7 @@ QMap<QString, QWidget *> PictureContent::extraPropertySections()
         [this](FinetuneWidget::FinetuneType type, int value) { emitFinetune(type, value); });
 
     if (m_pixmap) {
-        panel->finetuneWidget->setSliderTracking(tracksFinetuneDrags());
-        const PictureEffectList slotList = m_pixmap->effects();
-        for (int type = FinetuneWidget::Saturation; type <= FinetuneWidget::Tint; ++type)
-            panel->finetuneWidget->setValue(FinetuneWidget::FinetuneType(type), int(slotList.at(type)->param), true);
+        showFinetuneValues(panel->finetuneWidget);
     } else {
         // Nothing to tune: the defaults, greyed out.
         panel->setEnabled(false);

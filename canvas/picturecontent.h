@@ -10,6 +10,7 @@
 #include <memory>
 
 class CPixmap;
+class FinetuneWidget;
 
 // A photo on a canvas. It shows its CPixmap, remembers where the photo came
 // from, and writes and reads the "picture" element of a project. Flip and
@@ -53,6 +54,9 @@ public:
     // Whether a fine-tune slider should re-render the picture while it is
     // dragged; larger pictures render once, when it is released.
     bool tracksFinetuneDrags() const;
+    // Sets widget's sliders to the picture's fine-tune values, tracking
+    // drags as tracksFinetuneDrags() says.
+    void showFinetuneValues(FinetuneWidget *widget) const;
     // The path a project gave relative to the canvas's folder; empty for a
     // picture not read from a project.
     QString relativeFilePath() const { return m_relativeFilePath; }
