@@ -330,14 +330,17 @@ void CollageAppliance::slotShowPropertiesWidget(QWidget *widget)
 
 void CollageAppliance::slotFinetuneChanged(FinetuneWidget::FinetuneType type, int value)
 {
-    canvas()->applyBackEffect(PictureEffect { PictureEffect::Saturation + int(type), double(value), QRect(), false });
-    if (canvas()->backPicture())
-        refreshThumbnail(m_ui->imageThumbLabel->size());
+    applyBackEffect(PictureEffect { PictureEffect::Saturation + int(type), double(value), QRect(), false });
 }
 
 void CollageAppliance::slotEffectChanged(uint effectId)
 {
-    canvas()->applyBackEffect(PictureEffect { int(effectId), 0.0, QRect(), false });
+    applyBackEffect(PictureEffect { int(effectId), 0.0, QRect(), false });
+}
+
+void CollageAppliance::applyBackEffect(const PictureEffect &effect)
+{
+    canvas()->applyBackEffect(effect);
     if (canvas()->backPicture())
         refreshThumbnail(m_ui->imageThumbLabel->size());
 }

@@ -15,6 +15,7 @@ class QColorSelectorButton;
 class QMenu;
 class QPopupColorWidget;
 class QWidget;
+struct PictureEffect;
 
 namespace Ui {
 class CollageApplianceElements;
@@ -72,6 +73,8 @@ private:
     void loadFinetuneValues();
     // The background picture drawn into the thumbnail at snapshotSize.
     void refreshThumbnail(const QSize &snapshotSize);
+    // Applies effect to the background picture and redraws the thumbnail.
+    void applyBackEffect(const PictureEffect &effect);
     void setAdaptiveSize();
     void showExactSizeDialog();
     void showSceneSize();
