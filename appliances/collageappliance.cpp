@@ -415,14 +415,9 @@ void CollageAppliance::refreshThumbnail(const QSize &snapshotSize)
 
 void CollageAppliance::setAdaptiveSize()
 {
-    CanvasSizeMode *mode = canvas()->sizeMode();
-    if (mode->modeId() == adaptiveSizeMode)
+    if (canvas()->sizeMode()->modeId() == adaptiveSizeMode)
         return;
-    canvas()->clearHelperItems();
-    mode->setSize(QSizeF(-1, -1));
-    mode->setModeId(adaptiveSizeMode);
-    emit canvas()->sceneSizeChanged();
-    m_zoomBar->fitToView();
+    applySizeMode(QSizeF(-1, -1), adaptiveSizeMode);
 }
 
 void CollageAppliance::showExactSizeDialog()
@@ -437,12 +432,17 @@ void CollageAppliance::showExactSizeDialog()
         return;
     const int w = dialog.widthSpinBox()->value();
     const int h = dialog.heightSpinBox()->value();
-    CanvasSizeMode *mode = canvas()->sizeMode();
-    if (w == width && h == height && mode->modeId() == exactSizeMode)
+    if (w == width && h == height && canvas()->sizeMode()->modeId() == exactSizeMode)
         return;
+    applySizeMode(QSizeF(w, h), exactSizeMode);
+}
+
+void CollageAppliance::applySizeMode(const QSizeF &size, int modeId)
+{
     canvas()->clearHelperItems();
-    mode->setSize(QSizeF(w, h));
-    mode->setModeId(exactSizeMode);
+    CanvasSizeMode *mode = canvas()->sizeMode();
+    mode->setSize(size);
+    mode->setModeId(modeId);
     emit canvas()->sceneSizeChanged();
     m_zoomBar->fitToView();
 }

@@ -5,6 +5,7 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QSizeF>
 
 #include <memory>
 
@@ -77,6 +78,8 @@ private:
     void applyBackEffect(const PictureEffect &effect);
     void setAdaptiveSize();
     void showExactSizeDialog();
+    // Switches the canvas to the size mode and fits the view to it.
+    void applySizeMode(const QSizeF &size, int modeId);
     void showSceneSize();
     void updateSizeLabel(int width, int height);
 
