@@ -3,7 +3,6 @@
 #include "homelabel.h"
 
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
@@ -122,10 +121,7 @@ void HomeScene::keyPressEvent(QKeyEvent *event)
 void HomeScene::drawBackground(QPainter *painter, const QRectF &rect)
 {
     painter->setCompositionMode(QPainter::CompositionMode_Source);
-    QLinearGradient gradient(0, 0, 0, sceneSize().height());
-    gradient.setColorAt(0, background);
-    gradient.setColorAt(1, background);
-    painter->fillRect(rect, gradient);
+    painter->fillRect(rect, background);
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
