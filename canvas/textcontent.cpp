@@ -178,12 +178,7 @@ void TextContent::setShapeEditing(bool enabled)
     }
     if (!m_shapeCurve.isEmpty())
         return;
-    const QPainterPath curve = m_shapeEditor->shape();
-    if (curve != m_shapeCurve) {
-        resetLayoutScale();
-        m_shapeCurve = curve;
-        updateTextLayout();
-    }
+    setShapePath(m_shapeEditor->shape());
     emit notifyHasShape(true);
 }
 
