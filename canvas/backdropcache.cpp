@@ -153,16 +153,13 @@ void BackdropCache::collect()
         m_copy = copy;
     }
     m_jobKey = Key();
-    if (m_nextSource.isNull()) {
-        if (!copy.isNull())
-            emit ready();
-        return;
+    if (!m_nextSource.isNull()) {
+        const Key next = m_nextKey;
+        const QImage source = m_nextSource;
+        m_nextKey = Key();
+        m_nextSource = QImage();
+        start(next, source);
     }
-    const Key next = m_nextKey;
-    const QImage source = m_nextSource;
-    m_nextKey = Key();
-    m_nextSource = QImage();
-    start(next, source);
     if (!copy.isNull())
         emit ready();
 }
