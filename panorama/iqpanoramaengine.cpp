@@ -252,10 +252,7 @@ QImage IQPanoramaEngine::loadAndStitch(const QStringList &paths, QStringList &ar
     QStringList order = paths;
     int cols = 0, rows = 0;
     beginStep(IQPanoramaStep::Layout);
-    if (qEnvironmentVariableIsSet("SCRATCH_SKIP")) {
-        cols = int(paths.size());
-        rows = 1;
-    } else if (const int code = PanoDetectLayout(m_handle, &order, &cols, &rows, true, 4, 4)) {
+    if (const int code = PanoDetectLayout(m_handle, &order, &cols, &rows, true, 4, 4)) {
         errorCode = ownerCode(code);
         return {};
     }
