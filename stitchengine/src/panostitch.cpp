@@ -109,6 +109,15 @@ int loadImageSet(PanoEngine &engine, const QStringList &paths, const PanoImageSi
     return PanoOk;
 }
 
+// The source paths of the first `count` entries, in array order.
+QStringList entryOrder(const PanoImageGrid &grid, int count)
+{
+    QStringList paths;
+    for (int i = 0; i < count && std::size_t(i) < grid.entries.size(); ++i)
+        paths.append(grid.entries[std::size_t(i)].sourcePath);
+    return paths;
+}
+
 } // namespace
 
 int PanoSetImages(PanoEngine *engine, int count, const QStringList *paths, const PanoImageSize *sizes)
@@ -241,11 +250,8 @@ int PanoDetectLayout(
         PanoProgress(100);
         return code;
     }
-    if (paths) {
-        paths->clear();
-        for (int i = 0; i < n && std::size_t(i) < grid.entries.size(); ++i)
-            paths->append(grid.entries[std::size_t(i)].sourcePath);
-    }
+    if (paths)
+        *paths = entryOrder(grid, n);
     if (autoLayout) {
         *cols = grid.cols;
         *rows = grid.rows;
@@ -278,14 +284,6 @@ int alignAndBlend(PanoEngine &engine)
         return code;
     CStitchBlend blend(&engine, engine.workLevel);
     return blend.Blend(false);
-}
-
-QStringList entryOrder(const PanoImageGrid &grid, int count)
-{
-    QStringList paths;
-    for (int i = 0; i < count && std::size_t(i) < grid.entries.size(); ++i)
-        paths.append(grid.entries[std::size_t(i)].sourcePath);
-    return paths;
 }
 
 } // namespace
