@@ -4,6 +4,7 @@
 #include "SIFTObject.h"
 #include "image.h"
 #include "layoutdetector.h"
+#include "levellock.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,14 +17,11 @@ namespace {
 // with the engine's progress callback.
 int regionKeypoints(PanoImageEntry &entry, const RECT &region, int level, SiftObjectPtr &out)
 {
-    const PanoDibHandle handle = entry.LevelImage(level);
-    if (!handle)
-        return PanoBadInput;
     SiftObjectPtr object;
     {
-        CImage image;
-        const bool usable = image.Attach(handle) == PanoOk && image.BitCount() == 24 && image.Lock() == PanoOk;
-        if (usable && region.left >= 0 && region.top >= 0 && region.right <= image.Width()
+        PanoLevelLock lock(entry, level);
+        const CImage &image = lock.Image();
+        if (lock.IsLocked() && region.left >= 0 && region.top >= 0 && region.right <= image.Width()
             && region.bottom <= image.Height()) {
             SiftImage source;
             source.kind = 0;
@@ -33,11 +31,7 @@ int regionKeypoints(PanoImageEntry &entry, const RECT &region, int level, SiftOb
             source.pixels = image.Row(region.top) + 3 * region.left;
             object.reset(SiftCreate(&source));
         }
-        if (usable)
-            image.Unlock();
-        image.Detach();
     }
-    entry.ReleaseLevel(level);
     if (!object)
         return PanoBadInput;
     const PanoProcessState &state = PanoState();
