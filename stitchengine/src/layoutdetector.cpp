@@ -1,6 +1,7 @@
 #include "layoutdetector.h"
 
 #include "image.h"
+#include "levellock.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -311,32 +312,16 @@ int CLayoutDetector::ComputeCandidates(double from, double to)
     // Every photo's coarsest level, locked for the whole pass.
     struct Coarse
     {
-        PanoImageEntry *entry = nullptr;
-        int level = 0;
-        CImage image;
+        std::unique_ptr<PanoLevelLock> lock;
         std::unique_ptr<PanoShiftImage> shift;
-        ~Coarse()
-        {
-            if (!image.IsEmpty()) {
-                image.Unlock();
-                image.Detach();
-            }
-            if (entry)
-                entry->ReleaseLevel(level);
-        }
     };
     std::vector<Coarse> photos(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
         Coarse &photo = photos[std::size_t(k)];
-        PanoImageEntry &entry = grid.entries[std::size_t(k)];
-        const PanoDibHandle handle = entry.LevelImage(coarse);
-        if (!handle)
+        photo.lock = std::make_unique<PanoLevelLock>(grid.entries[std::size_t(k)], coarse);
+        if (!photo.lock->IsLocked())
             return PanoBadInput;
-        photo.entry = &entry;
-        photo.level = coarse;
-        if (photo.image.Attach(handle) != PanoOk || photo.image.BitCount() != 24 || photo.image.Lock() != PanoOk)
-            return PanoBadInput;
-        photo.shift = std::make_unique<PanoShiftImage>(photo.image);
+        photo.shift = std::make_unique<PanoShiftImage>(photo.lock->Image());
     }
 
     const bool isGrid = grid.layout == PanoLayoutGrid;
