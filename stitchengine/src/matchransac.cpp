@@ -19,8 +19,7 @@ std::int64_t squaredDistance(POINT p, std::int64_t x, std::int64_t y)
 double CMatchRansac::Error(const PanoPointPair &pair)
 {
     if (PanoState().planarSwitch) {
-        const POINT mapped { PanoTruncToInt(model.m[0][0] * pair.xB + model.m[0][1] * pair.yB + model.m[0][2]),
-            PanoTruncToInt(model.m[1][0] * pair.xB + model.m[1][1] * pair.yB + model.m[1][2]) };
+        const POINT mapped = model.MapPlanar(POINT { pair.xB, pair.yB });
         return double(squaredDistance(mapped, pair.xA, pair.yA));
     }
     const POINT forward = model.MapPoint(focal, 0, POINT { pair.xB, pair.yB }, centreA, centreB);

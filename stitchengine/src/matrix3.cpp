@@ -154,6 +154,12 @@ CMatrix3 CMatrix3::Rotation(const CVector3 &axis, double angle)
     return r;
 }
 
+POINT CMatrix3::MapPlanar(POINT point, double translationScale) const
+{
+    return POINT { PanoTruncToInt(m[0][0] * point.x + m[0][1] * point.y + m[0][2] * translationScale),
+        PanoTruncToInt(m[1][0] * point.x + m[1][1] * point.y + m[1][2] * translationScale) };
+}
+
 POINT CMatrix3::MapPoint(double focal, int level, POINT point, CPoint2D target, CPoint2D source) const
 {
     const double f = std::ldexp(focal, -level);

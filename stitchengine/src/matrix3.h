@@ -74,6 +74,11 @@ struct CMatrix3
     // truncated toward zero after adding 0.5 (so -2.7 becomes -2). Centres are
     // in pixels of the point's level; rows are stored rows, not flipped.
     POINT MapPoint(double focal, int level, POINT point, CPoint2D target, CPoint2D source) const;
+    // Maps the integer point through M as a planar model: the upper two rows
+    // as an affine map, the translation times translationScale (2^k for a
+    // model fitted k levels finer than the point's level), each coordinate
+    // truncated toward zero.
+    POINT MapPlanar(POINT point, double translationScale = 1.0) const;
 
     bool operator==(const CMatrix3 &other) const;
     // Every entry a number.

@@ -182,10 +182,7 @@ void CPairMatcher::PredictPairs(PanoPairList &list, RECT region, const CMatrix3 
         return;
     }
     // The model was fitted a level up: its translation doubles here.
-    writeSynthetic(list, region, horizontal, [&](POINT b) {
-        return POINT { PanoTruncToInt(model.m[0][0] * b.x + model.m[0][1] * b.y + 2 * model.m[0][2]),
-            PanoTruncToInt(model.m[1][0] * b.x + model.m[1][1] * b.y + 2 * model.m[1][2]) };
-    });
+    writeSynthetic(list, region, horizontal, [&](POINT b) { return model.MapPlanar(b, 2.0); });
 }
 
 bool CPairMatcher::RansacPairs(PanoPairList &list, CPoint2D centreA, CPoint2D centreB, double focal)
@@ -319,11 +316,7 @@ int CPairMatcher::RefinePair(const PanoNeighbourPair &pair, int level)
                 plan.before = 19;
                 plan.after = 20;
             } else {
-                plan.predict = [&](POINT corner) {
-                    return POINT { PanoTruncToInt(
-                                       model.m[0][0] * corner.x + model.m[0][1] * corner.y + 2 * model.m[0][2]),
-                        PanoTruncToInt(model.m[1][0] * corner.x + model.m[1][1] * corner.y + 2 * model.m[1][2]) };
-                };
+                plan.predict = [&](POINT corner) { return model.MapPlanar(corner, 2.0); };
                 plan.before = 11;
                 plan.after = 12;
             }

@@ -72,8 +72,7 @@ double overlapCorrelation(const PanoEngine &engine, PanoImageEntry &a, PanoImage
         const std::uint8_t *pb = imageB.Row(y) + 3 * x0;
         for (int x = x0; x <= x1; ++x, pb += 3) {
             const POINT p = engine.modelMode == PanoModelPlanar
-                ? POINT { PanoTruncToInt(m.m[0][0] * x + m.m[0][1] * y + m.m[0][2] * translation),
-                      PanoTruncToInt(m.m[1][0] * x + m.m[1][1] * y + m.m[1][2] * translation) }
+                ? m.MapPlanar(POINT { x, y }, translation)
                 : m.MapPoint(engine.focal, level, POINT { x, y }, centreA, centreB);
             if (p.x < 0 || p.y < 0 || p.x >= imageA.Width() || p.y >= imageA.Height())
                 continue;

@@ -137,16 +137,11 @@ POINT madeUpPointA(const PanoEngine &engine, const PanoImageEntry &a, const Pano
 {
     const int level = engine.workLevel;
     const CMatrix3 &model = right ? a.rightModel : a.bottomModel;
-    POINT mapped;
-    if (engine.modelMode == PanoModelPlanar) {
-        // The planar model was fitted to the working level's points: its
-        // translation is in those pixels already.
-        const auto &m = model.m;
-        mapped = POINT { PanoTruncToInt(m[0][0] * b0.x + m[0][1] * b0.y + m[0][2]),
-            PanoTruncToInt(m[1][0] * b0.x + m[1][1] * b0.y + m[1][2]) };
-    } else {
-        mapped = model.MapPoint(engine.focal, level, b0, PanoLevelCentre(a, level), PanoLevelCentre(b, level));
-    }
+    // The planar model was fitted to the working level's points: its
+    // translation is in those pixels already.
+    const POINT mapped = engine.modelMode == PanoModelPlanar
+        ? model.MapPlanar(b0)
+        : model.MapPoint(engine.focal, level, b0, PanoLevelCentre(a, level), PanoLevelCentre(b, level));
     const RECT &overlap = right ? a.rightOverlap : a.bottomOverlap;
     const int left = overlap.left >> level, top = overlap.top >> level;
     const int rightEdge = std::max(left, overlap.right >> level), bottom = std::max(top, overlap.bottom >> level);
