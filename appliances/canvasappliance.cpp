@@ -26,6 +26,10 @@ namespace {
 
 constexpr int zoomIndicatorMsec = 600;
 constexpr int cascadeStep = 30;
+// The size mode id of a canvas as large as its picture.
+constexpr int exactSizeMode = 1;
+// Without a recorded resolution a picture is taken to be 72 dpi.
+constexpr int fallbackDpi = 72;
 
 } // namespace
 
@@ -90,6 +94,18 @@ QWidget *CanvasAppliance::dialogParent() const
 {
     PlugGui::Container *host = container();
     return host ? host->widget() : nullptr;
+}
+
+void CanvasAppliance::sizeCanvasTo(const QSize &pixels, int dpiX, int dpiY)
+{
+    Canvas *document = canvas();
+    if (!document)
+        return;
+    CanvasSizeMode *mode = document->sizeMode();
+    mode->setDpi(dpiX > 0 ? dpiX : fallbackDpi, dpiY > 0 ? dpiY : fallbackDpi);
+    mode->setSize(QSizeF(pixels));
+    mode->setModeId(exactSizeMode);
+    emit document->sceneSizeChanged();
 }
 
 void CanvasAppliance::onViewScaleChanged()
