@@ -17,8 +17,6 @@ namespace {
 // Below this many pixels a fine-tune step renders fast enough to follow the
 // slider while it is dragged; larger photos are adjusted on release.
 constexpr qint64 TrackingPixelLimit = 4000000;
-// The adjustment effects are numbered from this type on, in FinetuneType's order.
-constexpr int FinetuneEffectBase = 15;
 
 } // namespace
 
@@ -142,7 +140,7 @@ void TarmenoAppliance::setBackgroundPhoto(const QString &path, const QImage &ima
 
 void TarmenoAppliance::slotFinetuneChanged(FinetuneWidget::FinetuneType type, int value)
 {
-    applyBackEffect(FinetuneEffectBase + int(type), value);
+    applyBackEffect(PictureEffect::Saturation + int(type), value);
 }
 
 void TarmenoAppliance::slotEffectSelected(uint effectId)
