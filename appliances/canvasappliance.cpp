@@ -1,7 +1,6 @@
 #include "canvasappliance.h"
 
 #include "canvas.h"
-#include "container.h"
 #include "cpixmap.h"
 #include "floatingwidgetcontainer.h"
 #include "imagefiledialogs.h"
@@ -88,12 +87,6 @@ void CanvasAppliance::focusView()
 Canvas *CanvasAppliance::canvas() const
 {
     return qobject_cast<Canvas *>(m_scene.data());
-}
-
-QWidget *CanvasAppliance::dialogParent() const
-{
-    PlugGui::Container *host = container();
-    return host ? host->widget() : nullptr;
 }
 
 void CanvasAppliance::sizeCanvasTo(const QSize &pixels, int dpiX, int dpiY)

@@ -2,7 +2,6 @@
 #include "ui_panoramaapplianceelements.h"
 
 #include "addchosenphotos.h"
-#include "container.h"
 #include "floatingwidgetcontainer.h"
 #include "iqstitchthread.h"
 #include "iqthumbsviewer.h"
@@ -200,12 +199,6 @@ void PanoramaAppliance::updateCountLabel(int selected, int total)
     else
         text = tr("%1 file(s)").arg(total);
     m_ui->countLabel->setText(text);
-}
-
-QWidget *PanoramaAppliance::dialogParent() const
-{
-    PlugGui::Container *host = container();
-    return host ? host->widget() : nullptr;
 }
 
 void PanoramaAppliance::slotAddPicture()

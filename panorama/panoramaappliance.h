@@ -60,8 +60,6 @@ private:
     void setupPhotoList();
     void updateCountLabel(int selected, int total);
     void showWarning(const QString &text);
-    // The main window once the step is shown in it, else none.
-    QWidget *dialogParent() const;
 
     std::unique_ptr<QWidget> m_formHost;
     std::unique_ptr<Ui::PanoramaApplianceElements> m_ui;
