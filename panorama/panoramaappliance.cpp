@@ -95,11 +95,6 @@ QString PanoramaAppliance::name() const
     return QStringLiteral("Panorama");
 }
 
-bool PanoramaAppliance::isModified() const
-{
-    return false;
-}
-
 QString PanoramaAppliance::styleHint(int style)
 {
     switch (style) {
@@ -164,8 +159,8 @@ void PanoramaAppliance::setupSizeGroup()
     m_sizeGroup->addButton(m_ui->largeChckButn, 0);
     m_sizeGroup->addButton(m_ui->mediumChckButn, 1);
     m_sizeGroup->addButton(m_ui->smallChckButn, 2);
+    // The size is read when a stitch starts.
     m_ui->largeChckButn->setChecked(true);
-    connect(m_sizeGroup.get(), &QButtonGroup::idToggled, this, &PanoramaAppliance::slotSizeToggled);
 }
 
 void PanoramaAppliance::setupPhotoList()
@@ -215,11 +210,6 @@ void PanoramaAppliance::slotStitchToggled(int id, bool checked)
 {
     if (checked && id >= Horizontal && id <= Tile)
         m_ui->stitchingLabel->setText(styleHint(id));
-}
-
-void PanoramaAppliance::slotSizeToggled(int, bool)
-{
-    // The size is read when a stitch starts.
 }
 
 void PanoramaAppliance::slotStitch()

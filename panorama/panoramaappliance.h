@@ -36,7 +36,6 @@ public:
     ~PanoramaAppliance() override;
 
     QString name() const override;
-    bool isModified() const override;
 
     IQThumbsViewer *viewer() const { return m_viewer; }
     // The form's widgets while no container holds them.
@@ -50,7 +49,6 @@ public:
 public slots:
     void slotAddPicture();
     void slotStitchToggled(int id, bool checked);
-    void slotSizeToggled(int id, bool checked);
     void slotStitch();
     void slotStitchFinished(QImage image, int errorCode);
 
