@@ -6,6 +6,11 @@ namespace PlugGui {
 
 AbstractAppliance::~AbstractAppliance() = default;
 
+QWidget *AbstractAppliance::dialogParent() const
+{
+    return host ? host->widget() : nullptr;
+}
+
 bool AbstractAppliance::handleKey(int)
 {
     return false;

@@ -65,6 +65,9 @@ public:
     // The host the appliance is attached to, null while detached. Its widget
     // is the parent of the appliance's dialogs.
     Container *container() const { return host; }
+    // The host's widget, the parent of the appliance's dialogs; null while
+    // detached.
+    QWidget *dialogParent() const;
 
 private:
     using WidgetList = QList<QPointer<QWidget>>;

@@ -1,7 +1,6 @@
 #include "canvasappliance.h"
 
 #include "canvas.h"
-#include "container.h"
 #include "cpixmap.h"
 #include "floatingwidgetcontainer.h"
 #include "imagefiledialogs.h"
@@ -26,6 +25,10 @@ namespace {
 
 constexpr int zoomIndicatorMsec = 600;
 constexpr int cascadeStep = 30;
+// The size mode id of a canvas as large as its picture.
+constexpr int exactSizeMode = 1;
+// Without a recorded resolution a picture is taken to be 72 dpi.
+constexpr int fallbackDpi = 72;
 
 } // namespace
 
@@ -86,10 +89,16 @@ Canvas *CanvasAppliance::canvas() const
     return qobject_cast<Canvas *>(m_scene.data());
 }
 
-QWidget *CanvasAppliance::dialogParent() const
+void CanvasAppliance::sizeCanvasTo(const QSize &pixels, int dpiX, int dpiY)
 {
-    PlugGui::Container *host = container();
-    return host ? host->widget() : nullptr;
+    Canvas *document = canvas();
+    if (!document)
+        return;
+    CanvasSizeMode *mode = document->sizeMode();
+    mode->setDpi(dpiX > 0 ? dpiX : fallbackDpi, dpiY > 0 ? dpiY : fallbackDpi);
+    mode->setSize(QSizeF(pixels));
+    mode->setModeId(exactSizeMode);
+    emit document->sceneSizeChanged();
 }
 
 void CanvasAppliance::onViewScaleChanged()

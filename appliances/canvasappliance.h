@@ -89,8 +89,9 @@ public slots:
 
 protected:
     void setupView(AbstractScene *scene);
-    // The host window, parent of the appliance's dialogs; null while detached.
-    QWidget *dialogParent() const;
+    // The canvas takes exactly these pixels at this resolution (72 dpi on an
+    // axis that records none) and reports its new size.
+    void sizeCanvasTo(const QSize &pixels, int dpiX, int dpiY);
 
 private slots:
     void onViewScaleChanged();

@@ -17,10 +17,6 @@ namespace {
 // Below this many pixels a fine-tune step renders fast enough to follow the
 // slider while it is dragged; larger photos are adjusted on release.
 constexpr qint64 TrackingPixelLimit = 4000000;
-// Resolution given to a photo that states none.
-constexpr int DefaultDpi = 72;
-// The adjustment effects are numbered from this type on, in FinetuneType's order.
-constexpr int FinetuneEffectBase = 15;
 
 } // namespace
 
@@ -122,13 +118,7 @@ void TarmenoAppliance::setBackgroundPhoto(const QString &path, const QImage &ima
     m_photoHasAlpha = image.hasAlphaChannel();
 
     // The canvas takes exactly the photo's pixels and resolution.
-    CanvasSizeMode *sizeMode = document->sizeMode();
-    const int dpiX = image.physicalDpiX();
-    const int dpiY = image.physicalDpiY();
-    sizeMode->setDpi(dpiX > 0 ? dpiX : DefaultDpi, dpiY > 0 ? dpiY : DefaultDpi);
-    sizeMode->setSize(QSizeF(image.size()));
-    sizeMode->setModeId(1);
-    emit document->sceneSizeChanged();
+    sizeCanvasTo(image.size(), image.physicalDpiX(), image.physicalDpiY());
 
     m_zoomBar->fitToView();
     showCanvasSize();
@@ -150,7 +140,7 @@ void TarmenoAppliance::setBackgroundPhoto(const QString &path, const QImage &ima
 
 void TarmenoAppliance::slotFinetuneChanged(FinetuneWidget::FinetuneType type, int value)
 {
-    applyBackEffect(FinetuneEffectBase + int(type), value);
+    applyBackEffect(PictureEffect::Saturation + int(type), value);
 }
 
 void TarmenoAppliance::slotEffectSelected(uint effectId)

@@ -22,13 +22,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-namespace {
-
-// Resolution given to a mosaic whose pixmap states none.
-constexpr int DefaultDpi = 72;
-
-} // namespace
-
 TarmenoRetouchAppliance::TarmenoRetouchAppliance(AbstractScene *canvas, const QPixmap &mosaic, QObject *parent)
     : CanvasAppliance(canvas, parent)
     , m_formHost(std::make_unique<QWidget>())
@@ -143,13 +136,7 @@ bool TarmenoRetouchAppliance::setCanvasPixmap(const QPixmap &mosaic, const QImag
     const bool ok = document->setBackPixmap(QString(), mosaic, mask);
 
     // The canvas takes the mosaic's size even when it kept the old picture.
-    CanvasSizeMode *sizeMode = document->sizeMode();
-    const int dpiX = mosaic.physicalDpiX();
-    const int dpiY = mosaic.physicalDpiY();
-    sizeMode->setDpi(dpiX > 0 ? dpiX : DefaultDpi, dpiY > 0 ? dpiY : DefaultDpi);
-    sizeMode->setSize(QSizeF(mosaic.size()));
-    sizeMode->setModeId(1);
-    emit document->sceneSizeChanged();
+    sizeCanvasTo(mosaic.size(), mosaic.physicalDpiX(), mosaic.physicalDpiY());
 
     // The first fit waits until the window has given the view its size.
     if (deferFit)

@@ -1,7 +1,6 @@
 #include "tarmenotileappliance.h"
 
 #include "addchosenphotos.h"
-#include "container.h"
 #include "floatingwidgetcontainer.h"
 #include "iqthumbsviewer.h"
 #include "mosaicgenerator.h"
@@ -100,12 +99,6 @@ void TarmenoTileAppliance::updateCountLabel(int total, int selected)
     m_ui->countLabel->setText(text);
     m_ui->bRemovePicture->setEnabled(total > 0 && selected != 0);
     m_ui->nextButton->setEnabled(total > 0);
-}
-
-QWidget *TarmenoTileAppliance::dialogParent() const
-{
-    PlugGui::Container *host = container();
-    return host ? host->widget() : nullptr;
 }
 
 void TarmenoTileAppliance::slotAddPicture()

@@ -41,8 +41,6 @@ private slots:
 private:
     void setupPhotoList();
     void updateCountLabel(int total, int selected);
-    // The main window once the step is shown in it, else none.
-    QWidget *dialogParent() const;
 
     std::unique_ptr<QWidget> m_formHost;
     std::unique_ptr<Ui::TarmenoTileApplianceElements> m_ui;

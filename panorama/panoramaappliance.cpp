@@ -2,7 +2,6 @@
 #include "ui_panoramaapplianceelements.h"
 
 #include "addchosenphotos.h"
-#include "container.h"
 #include "floatingwidgetcontainer.h"
 #include "iqstitchthread.h"
 #include "iqthumbsviewer.h"
@@ -96,11 +95,6 @@ QString PanoramaAppliance::name() const
     return QStringLiteral("Panorama");
 }
 
-bool PanoramaAppliance::isModified() const
-{
-    return false;
-}
-
 QString PanoramaAppliance::styleHint(int style)
 {
     switch (style) {
@@ -165,8 +159,8 @@ void PanoramaAppliance::setupSizeGroup()
     m_sizeGroup->addButton(m_ui->largeChckButn, 0);
     m_sizeGroup->addButton(m_ui->mediumChckButn, 1);
     m_sizeGroup->addButton(m_ui->smallChckButn, 2);
+    // The size is read when a stitch starts.
     m_ui->largeChckButn->setChecked(true);
-    connect(m_sizeGroup.get(), &QButtonGroup::idToggled, this, &PanoramaAppliance::slotSizeToggled);
 }
 
 void PanoramaAppliance::setupPhotoList()
@@ -202,12 +196,6 @@ void PanoramaAppliance::updateCountLabel(int selected, int total)
     m_ui->countLabel->setText(text);
 }
 
-QWidget *PanoramaAppliance::dialogParent() const
-{
-    PlugGui::Container *host = container();
-    return host ? host->widget() : nullptr;
-}
-
 void PanoramaAppliance::slotAddPicture()
 {
     Settings *settings = Settings::instance();
@@ -222,11 +210,6 @@ void PanoramaAppliance::slotStitchToggled(int id, bool checked)
 {
     if (checked && id >= Horizontal && id <= Tile)
         m_ui->stitchingLabel->setText(styleHint(id));
-}
-
-void PanoramaAppliance::slotSizeToggled(int, bool)
-{
-    // The size is read when a stitch starts.
 }
 
 void PanoramaAppliance::slotStitch()

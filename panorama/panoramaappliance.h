@@ -36,7 +36,6 @@ public:
     ~PanoramaAppliance() override;
 
     QString name() const override;
-    bool isModified() const override;
 
     IQThumbsViewer *viewer() const { return m_viewer; }
     // The form's widgets while no container holds them.
@@ -50,7 +49,6 @@ public:
 public slots:
     void slotAddPicture();
     void slotStitchToggled(int id, bool checked);
-    void slotSizeToggled(int id, bool checked);
     void slotStitch();
     void slotStitchFinished(QImage image, int errorCode);
 
@@ -60,8 +58,6 @@ private:
     void setupPhotoList();
     void updateCountLabel(int selected, int total);
     void showWarning(const QString &text);
-    // The main window once the step is shown in it, else none.
-    QWidget *dialogParent() const;
 
     std::unique_ptr<QWidget> m_formHost;
     std::unique_ptr<Ui::PanoramaApplianceElements> m_ui;

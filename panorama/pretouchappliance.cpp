@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int exactSizeMode = 1;
-// Without a recorded resolution a picture is taken to be 72 dpi.
-constexpr int fallbackDpi = 72;
 // Below this many pixels a re-render keeps up with a dragged slider.
 constexpr qint64 trackingPixelLimit = 4000000;
 
@@ -138,13 +135,7 @@ void PRetouchAppliance::setCanvasImage(QImage image)
         return;
     document->setBackPicture(QString(), image);
 
-    const int dpiX = image.physicalDpiX();
-    const int dpiY = image.physicalDpiY();
-    CanvasSizeMode *mode = document->sizeMode();
-    mode->setDpi(dpiX > 0 ? dpiX : fallbackDpi, dpiY > 0 ? dpiY : fallbackDpi);
-    mode->setSize(QSizeF(image.size()));
-    mode->setModeId(exactSizeMode);
-    emit document->sceneSizeChanged();
+    sizeCanvasTo(image.size(), image.physicalDpiX(), image.physicalDpiY());
 
     // The view knows its own size, and can take the focus, only once the
     // window has laid it out.
