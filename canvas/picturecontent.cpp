@@ -134,9 +134,14 @@ void PictureContent::dropWorkingImage()
 
 bool PictureContent::tracksFinetuneDrags() const
 {
+    return m_pixmap && tracksFinetuneDrags(QSize(m_pixmap->width(), m_pixmap->height()));
+}
+
+bool PictureContent::tracksFinetuneDrags(const QSize &pictureSize)
+{
     // Below this many pixels a re-render keeps up with a dragged slider.
     constexpr qint64 trackingPixelLimit = 4000000;
-    return m_pixmap && qint64(m_pixmap->width()) * m_pixmap->height() < trackingPixelLimit;
+    return qint64(pictureSize.width()) * pictureSize.height() < trackingPixelLimit;
 }
 
 void PictureContent::showFinetuneValues(FinetuneWidget *widget) const

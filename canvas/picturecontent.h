@@ -54,6 +54,8 @@ public:
     // Whether a fine-tune slider should re-render the picture while it is
     // dragged; larger pictures render once, when it is released.
     bool tracksFinetuneDrags() const;
+    // The same answer for a picture of the given size.
+    static bool tracksFinetuneDrags(const QSize &pictureSize);
     // Sets widget's sliders to the picture's fine-tune values, tracking
     // drags as tracksFinetuneDrags() says.
     void showFinetuneValues(FinetuneWidget *widget) const;

@@ -12,14 +12,6 @@
 #include "ui_tarmenoappliance.h"
 #include "workflow.h"
 
-namespace {
-
-// Below this many pixels a fine-tune step renders fast enough to follow the
-// slider while it is dragged; larger photos are adjusted on release.
-constexpr qint64 TrackingPixelLimit = 4000000;
-
-} // namespace
-
 TarmenoAppliance::TarmenoAppliance(Canvas *canvas, QObject *parent)
     : CanvasAppliance(canvas, parent)
     , m_formHost(std::make_unique<QWidget>())
@@ -130,7 +122,7 @@ void TarmenoAppliance::setBackgroundPhoto(const QString &path, const QImage &ima
     m_finetune->setValue(FinetuneWidget::Sharpness, 0, true);
     m_finetune->setValue(FinetuneWidget::Temperature, 5000, true);
     m_finetune->setValue(FinetuneWidget::Tint, 10, true);
-    m_finetune->setSliderTracking(qint64(image.width()) * image.height() < TrackingPixelLimit);
+    m_finetune->setSliderTracking(PictureContent::tracksFinetuneDrags(image.size()));
     m_finetune->setEnabled(true);
 
     m_ui->nextButton->setEnabled(true);

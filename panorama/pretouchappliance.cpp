@@ -13,9 +13,6 @@
 
 namespace {
 
-// Below this many pixels a re-render keeps up with a dragged slider.
-constexpr qint64 trackingPixelLimit = 4000000;
-
 // What a fine-tune row starts at for a newly set panorama.
 constexpr int finetuneDefaults[] = { 0, 0, 0, 0, 5000, 10 };
 
@@ -148,7 +145,7 @@ void PRetouchAppliance::setCanvasImage(QImage image)
     if (m_finetune) {
         for (int type = FinetuneWidget::Saturation; type <= FinetuneWidget::Tint; ++type)
             m_finetune->setValue(FinetuneWidget::FinetuneType(type), finetuneDefaults[type], true);
-        m_finetune->setSliderTracking(qint64(image.width()) * image.height() < trackingPixelLimit);
+        m_finetune->setSliderTracking(PictureContent::tracksFinetuneDrags(image.size()));
         m_finetune->setEnabled(true);
     }
     m_zoomBar->setVisible(true);
