@@ -15,19 +15,8 @@ namespace {
 // A packed 24-bit DIB whose stored row y is row y of the picture.
 QByteArray dibOf(const TexturePicture &picture)
 {
-    const int stride = int(CImage::StrideFor(picture.width, 24));
-    QByteArray block(int(sizeof(BITMAPINFOHEADER)) + stride * picture.height, '\0');
-    BITMAPINFOHEADER header {};
-    header.biSize = sizeof header;
-    header.biWidth = picture.width;
-    header.biHeight = picture.height;
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    header.biSizeImage = std::uint32_t(stride * picture.height);
-    std::memcpy(block.data(), &header, sizeof header);
-    for (int y = 0; y < picture.height; ++y)
-        std::memcpy(block.data() + sizeof header + std::size_t(y) * stride, picture.at(0, y), 3 * picture.width);
-    return block;
+    return makeDib(picture.width, picture.height,
+        [&picture](int x, int y, std::uint8_t bgr[3]) { std::memcpy(bgr, picture.at(x, y), 3); });
 }
 
 // Photos "P0", "P1" ... cut from one scene at known places, handed to an
