@@ -16,13 +16,6 @@
 
 namespace {
 
-CMatrix3 turn(const CVector3 &axis, double angle)
-{
-    CMatrix3 r;
-    r.SetRotation(axis, angle);
-    return r;
-}
-
 // The alignment's results that must not depend on anything but the photos.
 struct Outcome
 {
@@ -71,7 +64,8 @@ QList<PixelSource> views(
     for (int i = 0; i < count; ++i) {
         // Turning right means the camera's rays swing towards +x: a turn by
         // -angle about y; turning down, towards +y: a turn by +angle about x.
-        const CMatrix3 world = vertical ? turn(CVector3 { 1, 0, 0 }, i * step) : turn(CVector3 { 0, 1, 0 }, -i * step);
+        const CMatrix3 world = vertical ? CMatrix3::Rotation(CVector3 { 1, 0, 0 }, i * step)
+                                        : CMatrix3::Rotation(CVector3 { 0, 1, 0 }, -i * step);
         pictures << scene.Sphere(world, focal, w, h, scale);
     }
     return pictures;
