@@ -6,12 +6,11 @@
 //   saved: yes|no, modified: yes|no, recent: N, box: TITLE, text: TEXT
 #include "canvas.h"
 #include "collagefile.h"
+#include "modaldialogs.h"
 #include "settings.h"
 #include "textcontent.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -47,23 +46,14 @@ int main(int argc, char **argv)
         return 3;
 
     // The error box, answered as a user would.
-    QTimer answer;
-    QString title;
-    QString message;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            message = box->text();
-            box->accept();
-        }
-    });
-    answer.start(10);
+    zt::test::Box box;
+    zt::test::noteMessageBox(&box);
 
     const bool saved = saveCollageFile(arguments.at(1), &canvas);
     say(QStringLiteral("saved: %1").arg(saved ? "yes" : "no"));
     say(QStringLiteral("modified: %1").arg(canvas.isModified() ? "yes" : "no"));
     say(QStringLiteral("recent: %1").arg(Settings::instance()->recentUrls().size()));
-    say(QStringLiteral("box: ") + title);
-    say(QStringLiteral("text: ") + message);
+    say(QStringLiteral("box: ") + box.title);
+    say(QStringLiteral("text: ") + box.text);
     return 0;
 }
