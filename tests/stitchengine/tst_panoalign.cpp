@@ -418,18 +418,15 @@ void TestPanoAlign::withoutLevels()
 
 void TestPanoAlign::realPhotos()
 {
-    const QString folder = qEnvironmentVariable("ZT_TESTDATA_DIR") + QStringLiteral("/panorama/");
-    QList<PixelSource> unused;
     EngineFixture fixture;
     PanoEngine engine;
     engine.levelOption = 2;
     engine.grid.layout = PanoLayoutRow;
     std::vector<PanoImageSize> sizes;
     for (int i = 1; i <= 3; ++i) {
-        QImageReader reader(folder + QStringLiteral("weir_%1.jpg").arg(i));
+        QImageReader reader(zt::test::testDataPath(QStringLiteral("panorama/weir_%1.jpg").arg(i)));
         const QImage photo = reader.read();
-        if (photo.isNull())
-            QSKIP(qPrintable(QStringLiteral("no sample photo: %1").arg(reader.errorString())));
+        QVERIFY2(!photo.isNull(), qPrintable(QStringLiteral("no sample photo: %1").arg(reader.errorString())));
         const QString path = QStringLiteral("weir_%1").arg(i);
         fixture.addRawDib(path, dibOf(photo));
         engine.grid.entries.emplace_back(path);
