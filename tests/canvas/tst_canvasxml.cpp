@@ -3,6 +3,7 @@
 #include "canvastesthelpers.h"
 #include "cpixmap.h"
 #include "framecatalog.h"
+#include "itemxmlhelpers.h"
 #include "picturecontent.h"
 #include "testmain.h"
 #include "testpictures.h"
@@ -14,16 +15,9 @@
 #include <QtTest>
 
 using namespace canvastest;
+using itemxml::childNames;
 
 namespace {
-
-QStringList childNames(const QDomElement &element)
-{
-    QStringList names;
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        names << child.tagName();
-    return names;
-}
 
 // The element as text with every element's attributes sorted and the
 // "preview" left out: what two writes of the same canvas must share.
