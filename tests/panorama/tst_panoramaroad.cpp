@@ -153,12 +153,7 @@ void TestPanoramaRoad::cleanupTestCase()
 
 IQThumbsViewer *TestPanoramaRoad::photoList() const
 {
-    const QList<IQThumbsViewer *> lists = m_window->findChildren<IQThumbsViewer *>();
-    for (IQThumbsViewer *list : lists) {
-        if (list->isVisible())
-            return list;
-    }
-    return nullptr;
+    return shown<IQThumbsViewer>(m_window.get(), nullptr);
 }
 
 Canvas *TestPanoramaRoad::shownCanvas() const
