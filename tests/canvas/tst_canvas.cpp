@@ -456,8 +456,10 @@ void TestCanvas::nearCenterPos()
 {
     Canvas canvas(96, 96, nullptr);
     canvas.resizeScene(QSize(401, 300));
+    // Enough draws that missing one of the 25 offsets by chance is out of
+    // the question (25 x (24/25)^2000 < 1e-34); 200 missed one in ~140 runs.
     QSet<QPoint> seen;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         const QPoint pos = canvas.nearCenterPos();
         // (200.5, 150) rounds half away from zero to (201, 150).
         QVERIFY2(std::abs(pos.x() - 201) <= 2 && std::abs(pos.y() - 150) <= 2, qPrintable(QString::number(i)));
