@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes as a collage project to the project reader, on a
-// fresh canvas each time. The error boxes the reader shows are closed as
-// soon as they appear.
+// fresh canvas each time, then paints the canvas once as a view would, so
+// what the items cache and load for the screen is reached too. The error
+// boxes the reader shows are closed as soon as they appear.
 
 #include "canvas.h"
 #include "collagefile.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTemporaryDir>
 
 namespace {
@@ -66,7 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     file.close();
 
     auto *canvas = new Canvas(96, 96, nullptr);
-    loadCollageFile(environment.project, canvas, false);
+    if (loadCollageFile(environment.project, canvas, false)) {
+        // A small view of the whole canvas: the items paint their on-screen
+        // copies at the scale the painter gives them.
+        QImage view(256, 192, QImage::Format_ARGB32_Premultiplied);
+        view.fill(Qt::transparent);
+        QPainter painter(&view);
+        canvas->render(&painter, QRectF(view.rect()), canvas->sceneRect());
+    }
     delete canvas;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
