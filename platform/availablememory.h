@@ -1,11 +1,31 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zt {
 
-// Memory the system can give this process now without swapping, in bytes;
-// -1 when the system does not tell.
+// Where the memory figures of a Linux system are read: the proc files and the
+// control-group trees under `root` ("/" for the running system), and the
+// process's address-space limit (RLIMIT_AS) in bytes, -1 for none.
+struct MemorySources
+{
+    std::string root = "/";
+    std::int64_t addressSpaceLimit = -1;
+};
+
+// Memory the process can be given now without swapping or being killed, in
+// bytes: the smallest of
+// - the system's available memory (MemAvailable),
+// - for the memory control group of the process and each of its parents
+//   (cgroup v2 or v1), its limit minus its usage; file cache the group may
+//   drop (its inactive files) counts as free, as the kernel reclaims it
+//   before it kills;
+// - the address-space limit minus the process's current size (VmSize).
+// -1 when none of them is told.
+std::int64_t availableMemory(const MemorySources &sources);
+
+// The same for the running process.
 std::int64_t availableMemory();
 
 // True when `bytes` (plus a safety margin for the rest of the process) fits in
