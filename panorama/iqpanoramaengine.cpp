@@ -1,5 +1,6 @@
 #include "iqpanoramaengine.h"
 
+#include "availablememory.h"
 #include "imagefilereader.h"
 
 #include <algorithm>
@@ -34,6 +35,19 @@ int ownerCode(int engineCode)
 int reductionShift(int sizeOption)
 {
     return sizeOption == 1 ? 1 : sizeOption == 2 ? 2 : 0;
+}
+
+// The reduced size of a stored size, as the reader is asked for it.
+QSize reducedSize(const QSize &stored, int shift)
+{
+    return QSize(std::max(stored.width() >> shift, 1), std::max(stored.height() >> shift, 1));
+}
+
+// Bytes of a 24-bit picture with rows padded to 32 bits, as both the kept
+// photos and the engine's DIBs are laid out.
+std::int64_t rgb24Bytes(std::int64_t width, std::int64_t height)
+{
+    return (3 * width + 3) / 4 * 4 * height;
 }
 
 } // namespace
@@ -78,6 +92,23 @@ void IQPanoramaEngine::report(IQPanoramaStep step, unsigned percent)
     m_lastProgress.store(percent);
     if (m_observer)
         m_observer(step, percent);
+}
+
+std::int64_t IQPanoramaEngine::stitchBytes(const QList<QSize> &sizes)
+{
+    std::int64_t bytes = 0;
+    for (const QSize &size : sizes) {
+        if (size.isEmpty())
+            continue;
+        const std::int64_t photo = rgb24Bytes(size.width(), size.height());
+        // The pyramid halves the photo until a side would vanish; the
+        // engine stops earlier, so this is an upper bound (a third more).
+        std::int64_t pyramid = 0;
+        for (int k = 1; (size.width() >> k) >= 1 && (size.height() >> k) >= 1; ++k)
+            pyramid += std::int64_t(sizeof(BITMAPINFOHEADER)) + rgb24Bytes(size.width() >> k, size.height() >> k);
+        bytes += photo + std::int64_t(sizeof(BITMAPINFOHEADER)) + photo + pyramid;
+    }
+    return bytes;
 }
 
 bool IQPanoramaEngine::checkStitchInputs(const PanoImageSize *sizes, int count, int *errorCode)
@@ -191,13 +222,22 @@ QImage IQPanoramaEngine::readPhoto(const QString &path) const
     // reduced size directly.
     const QSize stored = reader.size();
     if (stored.width() >= 1 && stored.height() >= 1) {
-        reader.setScaledSize(QSize(std::max(stored.width() >> shift, 1), std::max(stored.height() >> shift, 1)));
+        reader.setScaledSize(reducedSize(stored, shift));
         return file.read();
     }
     const QImage whole = file.read();
     if (whole.isNull())
         return {};
     return whole.scaledToWidth(std::max(whole.width() >> shift, 1), Qt::SmoothTransformation);
+}
+
+QSize IQPanoramaEngine::plannedSize(const QString &path) const
+{
+    ImageFileReader file(path);
+    const QSize stored = file.reader().size();
+    if (stored.width() < 1 || stored.height() < 1)
+        return {};
+    return reducedSize(stored, reductionShift(m_sizeOption));
 }
 
 QImage IQPanoramaEngine::takeOutput(PanoDibHandle out, int &errorCode)
@@ -215,6 +255,17 @@ int IQPanoramaEngine::readPhotos(const QStringList &paths, std::vector<PanoImage
     if (!m_handle || paths.isEmpty())
         return PanoFailure;
     const int n = int(paths.size());
+    // Each photo may pass the reader's limit while all of them together, as
+    // the stitch holds them, exhaust the memory: they are weighed together
+    // before the first is decoded. A photo whose header tells no size is
+    // left to the reader's limit.
+    QList<QSize> planned;
+    for (const QString &path : paths)
+        planned.append(plannedSize(path));
+    if (!zt::fitsInAvailableMemory(stitchBytes(planned))) {
+        report(IQPanoramaStep::Reading, 100);
+        return PanoImageNoMemory;
+    }
     sizes.reserve(std::size_t(n));
     int code = PanoOk;
     for (int i = 0; i < n && code == PanoOk; ++i) {

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -55,16 +56,23 @@ public:
     IQPanoramaEngine &operator=(const IQPanoramaEngine &) = delete;
 
     // Reads the photos in order, at the reduced size, and keeps them for the
-    // engine: their sizes, or -4 without an engine, -3 for the first photo
-    // that cannot be read, -1 when cancelled.
+    // engine: their sizes, or -4 without an engine, -1001 (before any photo
+    // is decoded) when the memory cannot hold their stitch, -3 for the first
+    // photo that cannot be read, -1 when cancelled.
     int readPhotos(const QStringList &paths, std::vector<PanoImageSize> &sizes);
     // The whole stitch: reads and checks the photos, hands them to the
     // engine, arranges, aligns and blends them. The picture, or a null image
     // with errorCode: -4 when there is no engine (no work folder) or the
-    // engine failed, -3 for a photo that cannot be read, -7 too small, -8
-    // different sizes, -5 no arrangement, -1 cancelled. arranged receives
+    // engine failed, -1001 when the memory cannot hold the photos' stitch,
+    // -3 for a photo that cannot be read, -7 too small, -8 different sizes,
+    // -5 no arrangement, -1 cancelled. arranged receives
     // the paths in the grid order found, crop the crop rectangle (stored rows).
     QImage loadAndStitch(const QStringList &paths, QStringList &arranged, RECT &crop, int &errorCode);
+
+    // The memory a stitch of photos of these sizes (as read) holds at once:
+    // each photo as kept for the engine, the engine's own copy of it from the
+    // decode callback and its level pyramid.
+    static std::int64_t stitchBytes(const QList<QSize> &sizes);
 
     // Whether photos of these sizes may be stitched; false with -7 (fewer
     // than 40,000 pixels) or -8 (short or long sides more than a fifth apart)
@@ -126,6 +134,9 @@ private:
     void report(IQPanoramaStep step, unsigned percent);
     // Reads one photo at the reduced size; null when it cannot be read.
     QImage readPhoto(const QString &path) const;
+    // The size readPhoto will give, from the file's header without decoding;
+    // invalid when the header does not tell.
+    QSize plannedSize(const QString &path) const;
     // The output DIB as a picture, released from the engine; -4 when it
     // cannot be turned into one.
     QImage takeOutput(PanoDibHandle out, int &errorCode);

@@ -3,6 +3,7 @@
 #include "iqpanoramaengine.h"
 #include "panoramastate.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -11,6 +12,8 @@
 
 #include <cstring>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -30,6 +33,72 @@ QString writePhoto(const QTemporaryDir &dir, const QString &name, int width, int
     photo.save(path);
     return path;
 }
+
+// A small real JPEG whose frame header declares `declared`: its header tells
+// that size while its scan holds a few hundred bytes.
+QString writeDeclaredJpeg(const QTemporaryDir &dir, const QString &name, const QSize &declared)
+{
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(qRgb(90, 140, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !photo.save(&buffer, "JPEG"))
+        return {};
+    // Baseline frame header: FF C0, length, precision, then height and width.
+    const qsizetype frame = bytes.indexOf(QByteArray::fromHex("ffc0"));
+    if (frame < 0)
+        return {};
+    bytes[frame + 5] = char(declared.height() >> 8);
+    bytes[frame + 6] = char(declared.height() & 0xff);
+    bytes[frame + 7] = char(declared.width() >> 8);
+    bytes[frame + 8] = char(declared.width() & 0xff);
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+// The process's size from /proc, in bytes.
+qint64 processSize()
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).replace("kB", "").trimmed().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// Limits the process's address space to its current size plus `headroom`
+// while it lives, as a container's memory limit would: the memory check
+// then tells the same small figure on every machine.
+class AddressSpaceHeadroom
+{
+public:
+    explicit AddressSpaceHeadroom(qint64 headroom)
+    {
+        const qint64 size = processSize();
+        m_set = size > 0 && getrlimit(RLIMIT_AS, &m_before) == 0;
+        rlimit lowered = m_before;
+        lowered.rlim_cur = rlim_t(size + headroom);
+        m_set = m_set && setrlimit(RLIMIT_AS, &lowered) == 0;
+    }
+    ~AddressSpaceHeadroom()
+    {
+        if (m_set)
+            setrlimit(RLIMIT_AS, &m_before);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_before {};
+    bool m_set = false;
+};
+
+constexpr qint64 headroomBytes = qint64(1) << 30;
 
 const BITMAPINFOHEADER &headerOf(PanoDibHandle dib)
 {
@@ -64,6 +133,9 @@ private slots:
     void sizeOption_data();
     void sizeOption();
     void cancelWhileReading();
+    void photosBeyondMemory_data();
+    void photosBeyondMemory();
+    void photosWithinMemoryAreRead();
 };
 
 void TestPanoramaEngine::checkStitchInputs_data()
@@ -356,6 +428,75 @@ void TestPanoramaEngine::cancelWhileReading()
     QCOMPARE(reports, (QList<unsigned> { 0, 33, 100 }));
     QCOMPARE(owner.lastProgress(), 100u);
     QVERIFY(owner.photoSize(paths[1]).isEmpty());
+}
+
+void TestPanoramaEngine::photosBeyondMemory_data()
+{
+    QTest::addColumn<QSize>("declared");
+    QTest::addColumn<int>("sizeOption");
+    QTest::addColumn<bool>("oneFits");
+    QTest::newRow("20,000 x 20,000") << QSize(20000, 20000) << 0 << false;
+    QTest::newRow("6,000 x 6,000, each fits alone") << QSize(6000, 6000) << 0 << true;
+    QTest::newRow("12,000 x 12,000 at half size") << QSize(12000, 12000) << 1 << true;
+}
+
+// Six photos whose headers declare more than the memory holds together are
+// refused before any is decoded, and the work folder stays empty.
+void TestPanoramaEngine::photosBeyondMemory()
+{
+    QFETCH(QSize, declared);
+    QFETCH(int, sizeOption);
+    QFETCH(bool, oneFits);
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 6; ++i) {
+        paths << writeDeclaredJpeg(dir, QStringLiteral("photo%1.jpg").arg(i), declared);
+        QVERIFY(!paths.last().isEmpty());
+    }
+    const QSize read(declared.width() >> sizeOption, declared.height() >> sizeOption);
+    QCOMPARE(IQPanoramaEngine::stitchBytes({ read }) < headroomBytes / 2, oneFits);
+
+    IQPanoramaEngine owner(PanoLayoutRow, sizeOption);
+    QVERIFY(owner.handle());
+    QList<IQPanoramaStep> steps;
+    owner.setProgressObserver([&steps](IQPanoramaStep step, unsigned) { steps << step; });
+    QStringList arranged;
+    RECT crop {};
+    int code = 0;
+    QImage result;
+    {
+        AddressSpaceHeadroom limit(headroomBytes);
+        QVERIFY(limit.isSet());
+        result = owner.loadAndStitch(paths, arranged, crop, code);
+    }
+    QVERIFY(result.isNull());
+    QCOMPARE(code, -1001);
+    for (const QString &path : std::as_const(paths))
+        QVERIFY2(owner.photoSize(path).isEmpty(), qPrintable(path + QStringLiteral(" was decoded")));
+    QVERIFY(!steps.contains(IQPanoramaStep::Levels));
+    QCOMPARE(owner.handle()->grid.count, 0);
+    QCOMPARE(owner.lastProgress(), 100u);
+    QDir work(owner.handle()->workFolder);
+    QVERIFY(work.exists());
+    QCOMPARE(work.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Under the same limit, real photos are read as usual.
+void TestPanoramaEngine::photosWithinMemoryAreRead()
+{
+    const QStringList paths { sample(QStringLiteral("panorama/weir_1.jpg")),
+        sample(QStringLiteral("panorama/weir_2.jpg")), sample(QStringLiteral("panorama/weir_3.jpg")) };
+    IQPanoramaEngine owner(PanoLayoutRow, 0);
+    std::vector<PanoImageSize> sizes;
+    int code = 0;
+    {
+        AddressSpaceHeadroom limit(headroomBytes);
+        QVERIFY(limit.isSet());
+        code = owner.readPhotos(paths, sizes);
+    }
+    QCOMPARE(code, 0);
+    QCOMPARE(int(sizes.size()), 3);
+    QCOMPARE(owner.photoSize(paths[2]), QSize(1333, 750));
 }
 
 ZT_TEST_MAIN(TestPanoramaEngine)
