@@ -1,11 +1,18 @@
 #include "pendingfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +30,16 @@ QString randomSuffix()
     return suffix;
 }
 
+// Whether the descriptor and the path name the same file: one removed or
+// replaced since it was opened does not.
+bool namesSameFile(int descriptor, const QByteArray &path)
+{
+    struct stat opened = {};
+    struct stat named = {};
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev
+        && opened.st_ino == named.st_ino;
+}
+
 } // namespace
 
 PendingFile::PendingFile(const QString &target)
@@ -35,28 +52,74 @@ PendingFile::PendingFile(const QString &target)
 
 PendingFile::~PendingFile()
 {
+    // Removed before the lock goes, so no other writer takes it for left behind.
     if (!m_temporary.isEmpty())
         QFile::remove(m_temporary);
+    release();
+}
+
+void PendingFile::release()
+{
+    if (m_lock >= 0)
+        ::close(m_lock);
+    m_lock = -1;
+}
+
+void PendingFile::removeLeftTemporaries() const
+{
+    const QFileInfo target(m_target);
+    const QDir folder = target.absoluteDir();
+    // Exactly the names create() makes for this target.
+    const QRegularExpression ours(
+        QLatin1Char('^') + QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}\\.part$"));
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (!ours.match(name).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const int descriptor = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0)
+            continue;
+        struct stat info = {};
+        // Its writer holds the lock while it lives: a lock had at once means
+        // the writer is gone. A file whose lock cannot be had for any other
+        // reason is kept.
+        if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0
+            && namesSameFile(descriptor, path))
+            ::unlink(path.constData());
+        ::close(descriptor);
+    }
 }
 
 bool PendingFile::create()
 {
     if (!m_temporary.isEmpty())
         return true;
+    removeLeftTemporaries();
     // A name taken by another file is tried again; any other failure means the
     // folder cannot take the file.
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString name = m_target + QLatin1Char('.') + randomSuffix() + QStringLiteral(".part");
-        QFile file(name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            file.close();
-            m_temporary = name;
-            if (QFileInfo::exists(m_target))
-                QFile::setPermissions(m_temporary, QFile::permissions(m_target));
-            return true;
-        }
-        if (!QFileInfo::exists(name))
+        const QByteArray path = QFile::encodeName(name);
+        const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0) {
+            if (errno == EEXIST)
+                continue;
             return false;
+        }
+        // Another writer of the target may have taken the new file for left
+        // behind between its creation and the lock: then it is gone and
+        // another name is tried. Where files cannot be locked at all, none is
+        // ever taken for left behind.
+        if (::flock(descriptor, LOCK_EX) == 0 && !namesSameFile(descriptor, path)) {
+            ::close(descriptor);
+            continue;
+        }
+        m_lock = descriptor;
+        m_temporary = name;
+        if (QFileInfo::exists(m_target))
+            QFile::setPermissions(m_temporary, QFile::permissions(m_target));
+        return true;
     }
     return false;
 }
@@ -70,5 +133,6 @@ bool PendingFile::commit()
     if (error)
         return false;
     m_temporary.clear();
+    release();
     return true;
 }

@@ -7,6 +7,11 @@
 // themselves (QSaveFile serves those that write through a QIODevice). The
 // target keeps its old contents until commit() succeeds; a PendingFile
 // destroyed without a commit removes its temporary file.
+//
+// A process killed while writing cannot remove its temporary file: the next
+// PendingFile for the same target does. A temporary file is locked (flock)
+// for as long as its writer lives, so one another process is writing now is
+// told from one left behind and kept.
 class PendingFile
 {
 public:
@@ -16,15 +21,21 @@ public:
     PendingFile(const PendingFile &) = delete;
     PendingFile &operator=(const PendingFile &) = delete;
 
-    // Creates an empty file under a fresh name in the target's folder, with the
-    // target's permissions when the target exists. False when the folder takes
-    // no new file.
+    // Removes the temporary files of earlier writers of the target that were
+    // left behind, then creates an empty file under a fresh name in the
+    // target's folder, with the target's permissions when the target exists.
+    // False when the folder takes no new file.
     bool create();
     QString temporaryPath() const { return m_temporary; }
     // Replaces the target with the temporary file in one step.
     bool commit();
 
 private:
+    void removeLeftTemporaries() const;
+    void release();
+
     QString m_target;
     QString m_temporary;
+    // Open on the temporary file, holding its lock; -1 without one.
+    int m_lock = -1;
 };

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +19,8 @@ private slots:
     void followsSymbolicLink();
     void failures_data();
     void failures();
+    void leftByAKilledWriter_data();
+    void leftByAKilledWriter();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -143,6 +146,61 @@ void TestPendingFile::failures()
     QCOMPARE(entries(), before);
     QCOMPARE(read(path(QStringLiteral("plain"))), QByteArray("x"));
     QVERIFY(QFileInfo(path(QStringLiteral("folder"))).isDir());
+}
+
+void TestPendingFile::leftByAKilledWriter_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("writer killed") << true;
+    QTest::newRow("writer still writing") << false;
+}
+
+// The next write of the target removes the temporary file of a writer killed
+// in the middle (kill -9), and only that: not the one of a writer still at
+// work, nor anything else named like it.
+void TestPendingFile::leftByAKilledWriter()
+{
+    QFETCH(bool, killed);
+    const QString target = path(QStringLiteral("page.pdf"));
+    QVERIFY(write(target, "old"));
+    for (const char *name : { "page.pdf.abcde.part", "other.pdf.abcdef.part", "page.pdf.abcdef.partial",
+             "xpage.pdf.abcdef.part", "page.pdf.ab_def.part" })
+        QVERIFY(write(path(QString::fromLatin1(name)), "someone's"));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("page.pdf.folder.part")));
+    QVERIFY(QFile::link(target, path(QStringLiteral("page.pdf.linked.part"))));
+
+    QProcess writer;
+    writer.start(QStringLiteral(PENDING_FILE_CHILD), { target });
+    QVERIFY(writer.waitForStarted());
+    while (!writer.canReadLine() && writer.waitForReadyRead(60000)) { }
+    const QString part = QString::fromUtf8(writer.readLine()).trimmed();
+    QVERIFY2(QFileInfo(part).isFile(), qPrintable(part + QString::fromUtf8(writer.readAllStandardError())));
+    if (killed) {
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+        QVERIFY(QFileInfo(part).isFile());
+    }
+    QStringList expected = entries();
+    if (killed)
+        expected.removeOne(QFileInfo(part).fileName());
+
+    {
+        PendingFile file(target);
+        QVERIFY(file.create());
+        QVERIFY(write(file.temporaryPath(), "new"));
+        QVERIFY(file.commit());
+    }
+    QCOMPARE(read(target), QByteArray("new"));
+    QCOMPARE(entries(), expected);
+
+    if (!killed) {
+        // The writer finishes without a commit and removes its own file.
+        writer.closeWriteChannel();
+        QVERIFY(writer.waitForFinished());
+        QCOMPARE(writer.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(part));
+    }
 }
 
 ZT_TEST_MAIN(TestPendingFile)
