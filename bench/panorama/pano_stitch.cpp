@@ -13,11 +13,14 @@
 // (blend when none is named) reports the percent, and prints how long the
 // stitch took to stop. --pano-stitch takes the engine's one-call road
 // (arrangement over grid, row and column trials) instead of the application's.
+// A request to terminate (SIGTERM, SIGINT, SIGHUP) ends it as it ends the
+// application: the stitch is cancelled and its work files removed.
 
 #include "imagefilereader.h"
 #include "iqpanoramaengine.h"
 #include "panoramastate.h"
 #include "staticimageplugins.h"
+#include "terminationsignals.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,7 +28,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -253,7 +255,7 @@ int main(int argc, char **argv)
     std::mutex lock;
     std::map<IQPanoramaStep, std::pair<qint64, qint64>> steps; // first and last report, ms
     std::atomic<bool> cancelNow { false };
-    QSemaphore wake;
+    QElapsedTimer stopping;
     owner->setProgressObserver([&](IQPanoramaStep step, unsigned percent) {
         {
             const std::lock_guard<std::mutex> guard(lock);
@@ -266,7 +268,13 @@ int main(int argc, char **argv)
         if (options.cancelPercent >= 0 && !cancelNow.load() && QLatin1String(stepName(step)) == options.cancelStep
             && int(percent) >= options.cancelPercent) {
             cancelNow.store(true);
-            wake.release();
+            QMetaObject::invokeMethod(
+                &app,
+                [&]() {
+                    owner->cancel();
+                    stopping.start();
+                },
+                Qt::QueuedConnection);
         }
     });
 
@@ -297,14 +305,16 @@ int main(int argc, char **argv)
                 }
             }
         }
-        wake.release();
     });
+    QObject::connect(worker, &QThread::finished, &app, &QCoreApplication::quit);
+    const TerminationSignals termination;
+    bool terminated = false;
+    QObject::connect(&termination, &TerminationSignals::received, [&terminated](int) { terminated = true; });
     worker->start();
-    wake.acquire();
-    QElapsedTimer stopping;
-    if (cancelNow.load()) {
+    QCoreApplication::exec();
+    if (terminated) {
+        std::printf("terminated: stitch cancelled\n");
         owner->cancel();
-        stopping.start();
     }
     worker->wait();
     const qint64 stopMs = stopping.isValid() ? stopping.elapsed() : -1;
