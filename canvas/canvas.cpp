@@ -6,6 +6,7 @@
 #include "filteritems.h"
 #include "framecatalog.h"
 #include "picturecontent.h"
+#include "picturereadahead.h"
 #include "selectionproperties.h"
 #include "textcontent.h"
 
@@ -500,15 +501,29 @@ void Canvas::readXml(const QDomElement &canvasElement, QStringList *lostPictures
     }
 
     const QDomElement content = canvasElement.firstChildElement(QStringLiteral("content"));
+    const auto isPicture = [](const QDomElement &element) { return element.tagName() == QLatin1String("picture"); };
+    // The photos decode on worker threads, in document order, while the
+    // items are read here.
+    QList<QStringList> photoFiles;
+    for (QDomElement element = content.firstChildElement(); !element.isNull(); element = element.nextSiblingElement())
+        if (isPicture(element))
+            photoFiles << PictureContent::sourceFiles(element, baseDir);
+    PictureReadAhead photos(std::move(photoFiles));
+
     for (QDomElement element = content.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         AbstractContent *item = nullptr;
-        if (element.tagName() == QLatin1String("picture"))
-            item = createPicture(QPoint(0, 0), false);
-        else if (element.tagName() == QLatin1String("text"))
+        bool read = false;
+        if (isPicture(element)) {
+            PictureContent *picture = createPicture(QPoint(0, 0), false);
+            read = picture->readXml(element, baseDir, photos.take());
+            item = picture;
+        } else if (element.tagName() == QLatin1String("text")) {
             item = createText(QPoint(0, 0));
-        else
+            read = item->readXml(element, baseDir);
+        } else {
             continue;
-        if (!item->readXml(element, baseDir)) {
+        }
+        if (!read) {
             if (auto *picture = dynamic_cast<PictureContent *>(item); picture && lostPictures) {
                 const QString named = picture->filePaths().value(0);
                 *lostPictures << (named.isEmpty() && !picture->relativeFilePath().isEmpty()

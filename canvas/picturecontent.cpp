@@ -34,6 +34,22 @@ bool isRemote(const QString &path)
     return false;
 }
 
+// The files an item element names: every "fileUrl" below it in document
+// order, or, in older projects without one, its "path".
+QStringList namedFiles(const QDomElement &element)
+{
+    QStringList paths;
+    const QDomNodeList urls = element.elementsByTagName(QStringLiteral("fileUrl"));
+    for (int i = 0; i < urls.count(); ++i)
+        paths << urls.at(i).toElement().text();
+    if (paths.isEmpty()) {
+        const QDomElement path = element.firstChildElement(QStringLiteral("path"));
+        if (!path.isNull())
+            paths << path.text();
+    }
+    return paths;
+}
+
 } // namespace
 
 PictureContent::PictureContent(bool fadeIn, QGraphicsScene *scene, int frameClass, QGraphicsItem *parent)
@@ -343,6 +359,11 @@ void PictureContent::writeXml(QDomElement &element, const QDir &baseDir)
 
 bool PictureContent::readXml(QDomElement &element, const QDir &baseDir)
 {
+    return readXml(element, baseDir, decodeSource(sourceFiles(element, baseDir)));
+}
+
+bool PictureContent::readXml(QDomElement &element, const QDir &baseDir, Source source)
+{
     using namespace XmlValues;
     AbstractContent::readXml(element, baseDir);
 
@@ -359,27 +380,42 @@ bool PictureContent::readXml(QDomElement &element, const QDir &baseDir)
     }
 
     m_relativeFilePath = element.firstChildElement(QStringLiteral("relativeFilePath")).text();
-    QStringList paths;
-    const QDomNodeList urls = element.elementsByTagName(QStringLiteral("fileUrl"));
-    for (int i = 0; i < urls.count(); ++i)
-        paths << urls.at(i).toElement().text();
-    // Older projects name the file in a "path" element.
-    if (paths.isEmpty()) {
-        const QDomElement path = element.firstChildElement(QStringLiteral("path"));
-        if (!path.isNull())
-            paths << path.text();
-    }
-    m_filePaths = paths;
+    m_filePaths = namedFiles(element);
 
-    for (const QString &path : std::as_const(paths))
-        if (loadFile(path, false, false, true, true))
-            return true;
-    if (!m_relativeFilePath.isEmpty()) {
-        const QString resolved = QDir::cleanPath(baseDir.absoluteFilePath(m_relativeFilePath));
-        if (QFileInfo::exists(resolved) && loadFile(resolved, false, false, true, true)) {
-            m_filePaths.append(resolved);
+    while (source.decoded >= 0) {
+        const QString path = source.files.at(source.decoded);
+        if (adopt(std::make_unique<CPixmap>(std::move(source.image)), path, false, false, true)) {
+            // Found through the relative path: kept beside the named ones.
+            if (source.decoded >= m_filePaths.size())
+                m_filePaths.append(path);
             return true;
         }
+        source = decodeSource(std::move(source.files), source.decoded + 1);
     }
     return false;
+}
+
+QStringList PictureContent::sourceFiles(const QDomElement &element, const QDir &baseDir)
+{
+    QStringList files = namedFiles(element);
+    // Last, the relative path under the base folder, for a project moved
+    // together with its photos.
+    const QString relative = element.firstChildElement(QStringLiteral("relativeFilePath")).text();
+    if (!relative.isEmpty())
+        files << QDir::cleanPath(baseDir.absoluteFilePath(relative));
+    return files;
+}
+
+PictureContent::Source PictureContent::decodeSource(QStringList files, int from)
+{
+    Source source;
+    source.files = std::move(files);
+    for (int i = std::max(from, 0); i < source.files.size(); ++i) {
+        source.image = readImageFile(source.files.at(i));
+        if (!source.image.isNull()) {
+            source.decoded = i;
+            break;
+        }
+    }
+    return source;
 }

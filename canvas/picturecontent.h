@@ -41,6 +41,24 @@ public:
         bool applyEffects);
     void applyLoadedEffects();
 
+    // The photo of a project's "picture" element: the files it names, in the
+    // order a read tries them, and the first of them that could be decoded.
+    struct Source
+    {
+        QStringList files;
+        int decoded = -1; // index into files; -1 when none could be read
+        QImage image;
+    };
+    // The files of element, as readXml tries them with baseDir.
+    static QStringList sourceFiles(const QDomElement &element, const QDir &baseDir);
+    // Decodes files from `from` on until one can be read. Safe on any thread:
+    // it only reads the files and makes no GUI objects.
+    static Source decodeSource(QStringList files, int from = 0);
+    // readXml with the photo decoded beforehand, from sourceFiles() of the
+    // same element and folder. A decoded photo the item cannot take (no
+    // memory for its pixmap) makes it try the files after that one.
+    bool readXml(QDomElement &element, const QDir &baseDir, Source source);
+
     // Nothing without a picture; opacity (7) also sets contentOpacity.
     void applyEffect(const PictureEffect &effect);
     // The picture's nine effect slots, empty without a picture.

@@ -11,8 +11,18 @@
 //                                     repainted item, against the adjustment
 //                                     pass alone with the same record on the
 //                                     same buffer (medians of RUNS, default 10)
+//   bench_pictures open [RUNS] [FOLDER]
+//                                     a project of 30 pictures from JPEG files
+//                                     (made in FOLDER once, as for memory),
+//                                     opened by a fresh process per run: the
+//                                     canvas reader's wall time, the GUI
+//                                     thread's longest stall with the open
+//                                     inside the event loop, and peak memory
+//                                     (VmHWM); medians of RUNS (default 5)
+//   bench_pictures open-once PROJECT  one such open
 
 #include "abstractscene.h"
+#include "canvas.h"
 #include "cpixmap.h"
 #include "imagefilereader.h"
 #include "photopattern.h"
@@ -21,11 +31,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -66,21 +80,30 @@ void resetPeak()
         file.write("5");
 }
 
-int runMemory(const QString &folderArgument)
+// count JPEG photos in folder, made there unless they exist already; empty
+// when one cannot be written.
+QStringList photoFiles(const QString &folder, int count)
 {
-    QTemporaryDir temporary;
-    const QString folder = folderArgument.isEmpty() ? temporary.path() : folderArgument;
     QDir().mkpath(folder);
     QStringList files;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < count; ++i) {
         const QString path = QDir(folder).filePath(QStringLiteral("photo-%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
         if (!QFile::exists(path)) {
             std::printf("making %s\n", qPrintable(path));
             if (!makePhoto(pictureWidth, pictureHeight, i).save(path, "JPEG", 90))
-                return 1;
+                return {};
         }
         files << path;
     }
+    return files;
+}
+
+int runMemory(const QString &folderArgument)
+{
+    QTemporaryDir temporary;
+    const QStringList files = photoFiles(folderArgument.isEmpty() ? temporary.path() : folderArgument, 20);
+    if (files.isEmpty())
+        return 1;
     resetPeak();
     const long base = statusKb("VmRSS:");
 
@@ -246,6 +269,105 @@ int runLatency(int runs)
     return 0;
 }
 
+constexpr int projectPictures = 30;
+
+// A project of the photos in a 6 x 5 grid of 300 x 200 pictures.
+bool writeProject(const QString &path, const QStringList &files)
+{
+    QString items;
+    for (int i = 0; i < files.size(); ++i) {
+        items += QStringLiteral("<picture><rect><x>-150</x><y>-100</y><w>300</w><h>200</h></rect>"
+                                "<pos><x>%1</x><y>%2</y></pos><zvalue>%3</zvalue><visible>1</visible>"
+                                "<frame>0</frame><fileUrl>%4</fileUrl></picture>")
+                     .arg(160 + (i % 6) * 320)
+                     .arg(110 + (i / 6) * 220)
+                     .arg(i + 1)
+                     .arg(files.at(i).toHtmlEscaped());
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+        && file.write(QStringLiteral("<Collage format=\"2\"><canvas><mode><id>0</id></mode><content>%1</content>"
+                                     "</canvas></Collage>")
+                          .arg(items)
+                          .toUtf8())
+        > 0;
+}
+
+// One open inside the event loop, as the application opens a project:
+// "open: wall S s, stall S s, base MB, peak MB, items N".
+int runOpenOnce(const QString &project)
+{
+    QFile file(project);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return 1;
+    const QDomElement element = document.documentElement().firstChildElement(QStringLiteral("canvas"));
+    Canvas canvas(96, 96, nullptr);
+    const long base = statusKb("VmRSS:");
+
+    // The longest time between two ticks of a 5 ms timer on the GUI thread.
+    QElapsedTimer sinceTick;
+    double stall = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        stall = std::max(stall, sinceTick.nsecsElapsed() / 1e9);
+        sinceTick.start();
+    });
+    double wall = 0;
+    QTimer::singleShot(50, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        canvas.readXml(element);
+        wall = timer.nsecsElapsed() / 1e9;
+        QTimer::singleShot(50, qApp, &QCoreApplication::quit);
+    });
+    sinceTick.start();
+    ticker.start();
+    qApp->exec();
+
+    std::printf("open: wall %.3f s, stall %.3f s, base %.0f MB, peak %.0f MB, items %d\n", wall, stall, mb(base),
+        mb(statusKb("VmHWM:")), canvas.contentCount());
+    return canvas.contentCount() == projectPictures ? 0 : 1;
+}
+
+int runOpen(int runs, const QString &folderArgument)
+{
+    QTemporaryDir temporary;
+    const QString folder = folderArgument.isEmpty() ? temporary.path() : folderArgument;
+    const QStringList files = photoFiles(folder, projectPictures);
+    const QString project = QDir(folder).filePath(QStringLiteral("pictures.rvx2"));
+    if (files.isEmpty() || !writeProject(project, files))
+        return 1;
+
+    const QRegularExpression figures(QStringLiteral(
+        "open: wall ([0-9.]+) s, stall ([0-9.]+) s, base ([0-9]+) MB, peak ([0-9]+) MB, items ([0-9]+)"));
+    std::vector<double> walls, stalls, peaks, above;
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("open-once"), project });
+        child.waitForFinished(-1);
+        const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+        const QRegularExpressionMatch match = figures.match(output);
+        if (child.exitCode() != 0 || !match.hasMatch()) {
+            std::printf("run %d failed: %s\n", run + 1, qPrintable(output));
+            return 1;
+        }
+        std::printf("run %d: %s", run + 1, qPrintable(output));
+        std::fflush(stdout);
+        walls.push_back(match.captured(1).toDouble());
+        stalls.push_back(match.captured(2).toDouble());
+        peaks.push_back(match.captured(4).toDouble());
+        above.push_back(match.captured(4).toDouble() - match.captured(3).toDouble());
+    }
+    std::printf("%d pictures of %d x %d, medians of %d runs: reader %.2f s, longest GUI stall %.2f s, "
+                "peak %.0f MB (%.0f MB above the start)\n",
+        projectPictures, pictureWidth, pictureHeight, runs, median(walls), median(stalls), median(peaks),
+        median(above));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -258,6 +380,11 @@ int main(int argc, char **argv)
         return runMemory(args.value(2));
     if (mode == QLatin1String("latency"))
         return runLatency(std::max(1, args.value(2, QStringLiteral("10")).toInt()));
-    std::fprintf(stderr, "usage: bench_pictures memory [FOLDER] | latency [RUNS]\n");
+    if (mode == QLatin1String("open"))
+        return runOpen(std::max(1, args.value(2, QStringLiteral("5")).toInt()), args.value(3));
+    if (mode == QLatin1String("open-once"))
+        return runOpenOnce(args.value(2));
+    std::fprintf(
+        stderr, "usage: bench_pictures memory [FOLDER] | latency [RUNS] | open [RUNS] [FOLDER] | open-once PROJECT\n");
     return 2;
 }
