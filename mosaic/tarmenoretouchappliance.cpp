@@ -15,6 +15,7 @@
 #include "ui_tarmenoretouchappliance.h"
 #include "workflow.h"
 
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -225,6 +226,11 @@ void TarmenoRetouchAppliance::slotShowPropertiesWidget(QWidget *panel)
 
 void TarmenoRetouchAppliance::slotGenerateTarmeno()
 {
+    // A number typed into a box counts when the box takes it in, on Return
+    // or when it loses the focus; Return is also Generate's shortcut, which
+    // the button hears first. What the boxes show is what the run uses.
+    for (QAbstractSpinBox *box : m_ui->tarmenoWidget->findChildren<QAbstractSpinBox *>())
+        box->interpretText();
     // The picture's full-size working copy is not needed while the
     // generation needs the memory.
     if (Canvas *document = canvas()) {

@@ -115,6 +115,8 @@ private slots:
     void optionsGenerate();
     void layoutFollowsTheCheckedButton();
     void returnGenerates();
+    void returnTakesTheTypedValue_data();
+    void returnTakesTheTypedValue();
     void failedGenerateKeepsTheMosaic();
     void exportDecidesTheQuestion_data();
     void exportDecidesTheQuestion();
@@ -237,6 +239,37 @@ void TestTarmenoRetouchAppliance::returnGenerates()
     // A shortcut clicks its button as the user sees it: down, then up a
     // moment later.
     QTRY_COMPARE(fixture.canvas->sceneSize(), QSize(100 * 12, 67 * 12));
+}
+
+void TestTarmenoRetouchAppliance::returnTakesTheTypedValue_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QSize>("mosaicSize");
+    // The panel shows 100 columns of 20 px; the master is 150 x 100.
+    QTest::newRow("Column Count") << "columnCountWidget"
+                                  << "150" << QSize(150 * 20, 100 * 20);
+    QTest::newRow("Tile Size") << "tileSizeWidget"
+                               << "12" << QSize(100 * 12, 67 * 12);
+}
+
+void TestTarmenoRetouchAppliance::returnTakesTheTypedValue()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, typed);
+    QFETCH(QSize, mosaicSize);
+    Fixture fixture(mosaicOf(options(60, 10)));
+    QWidget *form = fixture.step->formHost();
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto *box = fixture.widget<QSliderWidget>(qPrintable(row))->findChild<QSpinBox *>();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_COMPARE(fixture.canvas->sceneSize(), mosaicSize);
+    QCOMPARE(box->value(), typed.toInt());
 }
 
 void TestTarmenoRetouchAppliance::failedGenerateKeepsTheMosaic()
