@@ -1,5 +1,6 @@
 #include "cpixmap.h"
 
+#include "imagerelease.h"
 #include "imagespill.h"
 #include "picturecompose.h"
 #include "renderscratch.h"
@@ -183,6 +184,15 @@ void CPixmap::dropWorkingImage()
     }
     m_workingImage = QImage();
     // Made again from the mask when needed.
+    m_alpha = QImage();
+}
+
+void CPixmap::discardWorkingImage()
+{
+    RenderScratch::release();
+    releaseOffThread(std::move(m_workingImage));
+    releaseOffThread(std::move(m_alpha));
+    m_workingImage = QImage();
     m_alpha = QImage();
 }
 

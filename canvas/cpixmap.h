@@ -70,6 +70,12 @@ public:
     // be written the copy stays. The buffer kept for the next fine-tune step
     // is freed too.
     void dropWorkingImage();
+    // Gives the working copy's memory back without keeping it, for a picture
+    // about to be replaced: nothing is written, and the memory goes back to
+    // the system off the calling thread. Should the picture stay after all,
+    // the next render makes the copy again from the spill of an earlier drop,
+    // else from the pixmap, which already carries the effects and mask.
+    void discardWorkingImage();
     bool hasWorkingImage() const { return !m_workingImage.isNull(); }
 
     // Whether `bytes` more may be allocated now; zt::fitsInAvailableMemory

@@ -148,6 +148,12 @@ void PictureContent::dropWorkingImage()
         m_pixmap->dropWorkingImage();
 }
 
+void PictureContent::discardWorkingImage()
+{
+    if (m_pixmap)
+        m_pixmap->discardWorkingImage();
+}
+
 bool PictureContent::tracksFinetuneDrags() const
 {
     return m_pixmap && tracksFinetuneDrags(QSize(m_pixmap->width(), m_pixmap->height()));

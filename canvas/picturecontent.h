@@ -65,6 +65,7 @@ public:
     PictureEffectList effects() const;
     void setMaskImage(const QImage &mask);
     void dropWorkingImage();
+    void discardWorkingImage();
 
     // Null without a picture.
     const CPixmap *pixmap() const { return m_pixmap.get(); }

@@ -7,7 +7,9 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <set>
 
 MosaicGenerator *MosaicGenerator::instance()
@@ -90,34 +92,6 @@ QThreadPool *runWorkers()
     return &pool;
 }
 
-// Chooses every cell's tile with the run's own generator, seeded the same way
-// at the start of every run, so equal inputs give equal mosaics.
-void pickTiles(MosaicGenerator *generator, int count, bool interlace, MosaicPlan *plan)
-{
-    zt::Rand15 random(1);
-    int *rows[2] = {generator->rowTiles[0].data(), generator->rowTiles[1].data()};
-    int *current = rows[0];
-    int *previous = nullptr;
-    const int cols = plan->columns;
-    plan->picks.assign(size_t(cols) * size_t(plan->rows), 0);
-    plan->edgePicks.assign(size_t(plan->rows), -1);
-    for (int r = 0; r < plan->rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            current[c] = pickTileIndex(current, previous, c, count, random);
-            plan->picks[size_t(r) * cols + c] = current[c];
-        }
-        if (interlace && (r % 2) == 1) {
-            // The half tile at the right edge is a second choice for the last
-            // column; it stands in the row memory in place of the first.
-            const int c = cols - 1;
-            current[c] = pickTileIndex(current, previous, c, count, random);
-            plan->edgePicks[size_t(r)] = current[c];
-        }
-        previous = current;
-        current = current == rows[0] ? rows[1] : rows[0];
-    }
-}
-
 // Copies the columns [from, from + width) of the scratch to (x, y) without the
 // painter's stretch; in a 32-bit output the pixels are fully opaque.
 void copyPixels(QImage &out, const QImage &scratch, int from, int width, int x, int y)
@@ -186,8 +160,40 @@ int plan(MosaicGenerator *generator, const MosaicParameters &params, MosaicPlan 
     // succeed and the process be killed later, when the pages are touched.
     if (!zt::fitsInAvailableMemory(requiredBytes(*plan)))
         return MosaicNotPainted;
-    pickTiles(generator, int(generator->tileFiles.size()), params.layout == Interlace, plan);
+    std::vector<int> all(size_t(generator->tileFiles.size()));
+    std::iota(all.begin(), all.end(), 0);
+    pickTiles(generator, all, params.layout == Interlace, plan);
     return MosaicSuccess;
+}
+
+void pickTiles(MosaicGenerator *generator, const std::vector<int> &candidates, bool interlace, MosaicPlan *plan)
+{
+    // The run's own generator, seeded the same way at the start of every
+    // run, so equal inputs give equal mosaics.
+    zt::Rand15 random(1);
+    int *rows[2] = { generator->rowTiles[0].data(), generator->rowTiles[1].data() };
+    int *current = rows[0];
+    int *previous = nullptr;
+    const int cols = plan->columns;
+    const int count = int(candidates.size());
+    plan->picks.assign(size_t(cols) * size_t(plan->rows), 0);
+    plan->edgePicks.assign(size_t(plan->rows), -1);
+    // The row memory holds positions in `candidates`, the plan tile indices.
+    for (int r = 0; r < plan->rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            current[c] = pickTileIndex(current, previous, c, count, random);
+            plan->picks[size_t(r) * cols + c] = candidates[size_t(current[c])];
+        }
+        if (interlace && (r % 2) == 1) {
+            // The half tile at the right edge is a second choice for the last
+            // column; it stands in the row memory in place of the first.
+            const int c = cols - 1;
+            current[c] = pickTileIndex(current, previous, c, count, random);
+            plan->edgePicks[size_t(r)] = candidates[size_t(current[c])];
+        }
+        previous = current;
+        current = current == rows[0] ? rows[1] : rows[0];
+    }
 }
 
 MosaicTileCache loadTiles(const QStringList &files, const std::vector<int> &indices, int tileWidth,
@@ -196,13 +202,16 @@ MosaicTileCache loadTiles(const QStringList &files, const std::vector<int> &indi
     // Decoding dominates a run. Each photo is decoded on its own and the result
     // does not depend on the order, so all cores may share the work.
     std::vector<MosaicTile> tiles(indices.size());
+    std::vector<char> read(indices.size(), 0);
     for (size_t i = 0; i < indices.size(); ++i)
         tiles[i].path = files.at(indices[i]);
     QtConcurrent::blockingMap(runWorkers(), tiles,
-                              [tileWidth, tileHeight](MosaicTile &tile) { tile.load(tileWidth, tileHeight); });
+        [&](MosaicTile &tile) { read[size_t(&tile - tiles.data())] = tile.load(tileWidth, tileHeight); });
     MosaicTileCache cache;
-    for (size_t i = 0; i < indices.size(); ++i)
-        cache.insert(indices[i], std::move(tiles[i]));
+    for (size_t i = 0; i < indices.size(); ++i) {
+        if (read[i])
+            cache.insert(indices[i], std::move(tiles[i]));
+    }
     return cache;
 }
 
@@ -307,8 +316,35 @@ int generateMosaic(MosaicGenerator *generator, const MosaicParameters &params, Q
     if (planned != MosaicSuccess)
         return planned;
 
-    const MosaicTileCache cache
-        = MosaicStages::loadTiles(generator->tileFiles, plan.usedTiles(), params.tileWidth, params.tileHeight);
+    // A photo that cannot be read is known only once it is decoded. The
+    // tiles are chosen again without it until every chosen photo reads; the
+    // choice depends on nothing but the list, so the result stays the same
+    // for the same inputs, and each photo is still decoded once.
+    std::vector<int> candidates(size_t(generator->tileFiles.size()));
+    std::iota(candidates.begin(), candidates.end(), 0);
+    MosaicTileCache cache;
+    for (;;) {
+        std::vector<int> fresh;
+        for (int index : plan.usedTiles()) {
+            if (!cache.contains(index))
+                fresh.push_back(index);
+        }
+        MosaicTileCache loaded
+            = MosaicStages::loadTiles(generator->tileFiles, fresh, params.tileWidth, params.tileHeight);
+        const size_t before = candidates.size();
+        for (int index : fresh) {
+            if (loaded.contains(index))
+                cache.insert(index, loaded.take(index));
+            else
+                candidates.erase(std::find(candidates.begin(), candidates.end(), index));
+        }
+        if (candidates.size() == before)
+            break;
+        if (candidates.empty())
+            return MosaicNoReadableTile;
+        MosaicStages::pickTiles(generator, candidates, params.layout == Interlace, &plan);
+    }
+
     const QImage out = MosaicStages::compose(plan, cache, params);
     if (out.isNull())
         return MosaicNotPainted;

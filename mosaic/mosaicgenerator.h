@@ -16,6 +16,7 @@ enum MosaicError {
     MosaicSuccess = 0,
     MosaicNotPainted = 1, // no mosaic painted: no memory for it, or nothing to paint
     MosaicNoMaster = 2,
+    MosaicNoReadableTile = 3, // not one tile photo could be read
 };
 
 // The process-wide mosaic state the three mosaic steps share: the master
@@ -60,10 +61,17 @@ namespace MosaicStages {
 // The size (w, h) fitted into (maxW, maxH), keeping its aspect.
 QSize fitSize(int w, int h, int maxW, int maxH);
 
-// Returns a MosaicError; fills the plan on success.
+// Returns a MosaicError; fills the plan on success, its tiles chosen among
+// all the tile photos.
 int plan(MosaicGenerator *generator, const MosaicParameters &params, MosaicPlan *plan);
 
-// Decodes the photos the plan uses, in parallel, each once.
+// Chooses the tile of every cell of a laid-out plan among the tile photos
+// at `candidates` (indices into tileFiles, ascending, not empty), as a run
+// over a list of just those photos would.
+void pickTiles(MosaicGenerator *generator, const std::vector<int> &candidates, bool interlace, MosaicPlan *plan);
+
+// Decodes the photos at `indices`, in parallel, each once. The photos that
+// cannot be read are missing from the result.
 MosaicTileCache loadTiles(const QStringList &files, const std::vector<int> &indices, int tileWidth,
                           int tileHeight);
 
@@ -87,5 +95,7 @@ int pickTileIndex(const int *currentRow, const int *previousRow, int c, int coun
 void colorCorrectTile(QImage &scratch, const MosaicTile &tile, const uchar *masterPixel, bool matchColor);
 
 // One run. Stores the mosaic and the mask that shaped it; returns a MosaicError.
+// Tile photos that cannot be read are left out: the mosaic is the one the
+// remaining photos give.
 int generateMosaic(MosaicGenerator *generator, const MosaicParameters &params, QPixmap *pixmapOut,
                    QImage *maskOut);

@@ -10,7 +10,7 @@ QSize coverSize(int w, int h, int tw, int th)
     return QSize(int(w * s + 0.5), int(h * s + 0.5));
 }
 
-void MosaicTile::load(int tw, int th)
+bool MosaicTile::load(int tw, int th)
 {
     // Read the application's way: a special file fails at once instead of
     // blocking the loading thread, a cut JPEG counts as unreadable.
@@ -31,25 +31,21 @@ void MosaicTile::load(int tw, int th)
         upright = image.size();
     }
 
-    QSize cover = coverSize(upright.width(), upright.height(), tw, th);
+    const QSize cover = coverSize(upright.width(), upright.height(), tw, th);
     if (image.isNull() && cover.width() > 0 && cover.height() > 0) {
         reader.setScaledSize(transposed ? cover.transposed() : cover);
         image = file.read();
     }
-    if (image.isNull()) {
-        if (cover.width() <= 0 || cover.height() <= 0)
-            cover = QSize(tw, th);
-        image = QImage(cover, QImage::Format_BGR888);
-        image.fill(255); // the bytes 0, 0, 255: pure red in BGR order
-    }
+    avgRed = avgGreen = avgBlue = 1;
+    tile = QImage();
+    if (image.isNull() || tw < 1 || th < 1)
+        return false;
     if (image.size() != cover)
         image = image.scaled(cover, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     tile = image.copy((image.width() - tw) / 2, (image.height() - th) / 2, tw, th);
     tile.convertTo(QImage::Format_BGR888);
-
-    avgRed = avgGreen = avgBlue = 1;
-    if (th < 1 || tw < 1 || tile.isNull())
-        return;
+    if (tile.isNull())
+        return false;
     qint64 sumB = 0, sumG = 0, sumR = 0;
     for (int y = 0; y < th; ++y) {
         const uchar *p = tile.constScanLine(y);
@@ -64,4 +60,5 @@ void MosaicTile::load(int tw, int th)
     avgBlue = mean(sumB);
     avgGreen = mean(sumG);
     avgRed = mean(sumR);
+    return true;
 }

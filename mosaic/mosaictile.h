@@ -15,8 +15,9 @@ struct MosaicTile
     QString path;
 
     // Decodes the photo at the size that covers the tile, crops its centre and
-    // measures the means. An unreadable photo becomes a pure red tile.
-    void load(int tileWidth, int tileHeight);
+    // measures the means. False, with a null tile, when the photo cannot be
+    // read.
+    bool load(int tileWidth, int tileHeight);
 };
 
 // The prepared tiles of one run, by index into the tile-photo list.

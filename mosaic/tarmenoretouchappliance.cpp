@@ -2,7 +2,9 @@
 
 #include "canvas.h"
 #include "canvaszoombar.h"
+#include "cpixmap.h"
 #include "imagefilereader.h"
+#include "imagerelease.h"
 #include "mosaicgenerator.h"
 #include "mosaicmask.h"
 #include "mosaicmaskmenu.h"
@@ -15,6 +17,7 @@
 #include "ui_tarmenoretouchappliance.h"
 #include "workflow.h"
 
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -225,11 +228,17 @@ void TarmenoRetouchAppliance::slotShowPropertiesWidget(QWidget *panel)
 
 void TarmenoRetouchAppliance::slotGenerateTarmeno()
 {
-    // The picture's full-size working copy is not needed while the
-    // generation needs the memory.
+    // A number typed into a box counts when the box takes it in, on Return
+    // or when it loses the focus; Return is also Generate's shortcut, which
+    // the button hears first. What the boxes show is what the run uses.
+    for (QAbstractSpinBox *box : m_ui->tarmenoWidget->findChildren<QAbstractSpinBox *>())
+        box->interpretText();
+    // The generation needs the memory of the picture's full-size working
+    // copy, and the new mosaic replaces the picture: the copy is let go, not
+    // kept on disk.
     if (Canvas *document = canvas()) {
         if (PictureContent *picture = document->backPicture())
-            picture->dropWorkingImage();
+            picture->discardWorkingImage();
     }
     MosaicRun::generate(m_parameters, this, &TarmenoRetouchAppliance::slotTarmenoFinished);
 }
@@ -240,7 +249,16 @@ void TarmenoRetouchAppliance::slotTarmenoFinished(QPixmap pixmap, QImage mask, i
         showErrorLater(errorCode == MosaicNotPainted ? tr("Not enough memory.") : tr("Unknown error happened."));
         return;
     }
+    // The old mosaic's pixels go with its picture, deleted later on this
+    // thread; the last reference is dropped on a worker instead.
+    Canvas *document = canvas();
+    PictureContent *old = document ? document->backPicture() : nullptr;
+    QImage oldPixels = old && old->pixmap() ? old->pixmap()->toImage() : QImage();
     if (setCanvasPixmap(pixmap, mask, false)) {
+        if (old) {
+            connect(old, &QObject::destroyed,
+                [pixels = std::move(oldPixels)]() mutable { releaseOffThread(std::move(pixels)); });
+        }
         setModifiedFlag(true);
     } else {
         showErrorLater(tr("Not enough memory."));

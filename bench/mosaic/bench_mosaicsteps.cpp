@@ -11,7 +11,8 @@
 // 3. Generate in the retouch step at 200 columns of 140 px ("XL"), to the
 //    first frame of the result and the last repaint that follows it (the
 //    copy scaled for the screen).
-// Throughout 2 and 3 a 10-ms timer runs; the largest delay of any of its
+// 4. The heart template chosen as the XL mosaic's mask, then Generate as in 3.
+// Throughout 2, 3 and 4 a 10-ms timer runs; the largest delay of any of its
 // ticks beyond its interval is the longest the window was unresponsive.
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
@@ -22,6 +23,7 @@
 #include "iqthumbsviewer.h"
 #include "mainwindow.h"
 #include "mosaicgenerator.h"
+#include "mosaicmaskmenu.h"
 #include "qsliderwidget.h"
 #include "questionasker.h"
 #include "sceneview.h"
@@ -70,13 +72,17 @@ public:
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             const double now = m_clock.nsecsElapsed() / 1e6;
-            m_worst = std::max(m_worst, now - m_last - 10.0);
+            if (now - m_last - 10.0 > m_worst) {
+                m_worst = now - m_last - 10.0;
+                m_worstEnd = now;
+            }
             m_last = now;
         });
     }
     void start()
     {
         m_worst = 0;
+        m_worstEnd = 0;
         m_clock.start();
         m_last = 0;
         m_timer.start();
@@ -86,12 +92,15 @@ public:
         m_timer.stop();
         return m_worst;
     }
+    // When the longest stall ended, in ms from start().
+    double worstEnd() const { return m_worstEnd; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     double m_last = 0;
     double m_worst = 0;
+    double m_worstEnd = 0;
 };
 
 // Notes when the watched viewport paints.
@@ -253,23 +262,43 @@ int main(int argc, char **argv)
     // 3. Generate at 200 columns of 140 px.
     shown<QSliderWidget>(window, "columnCountWidget")->findChild<QSpinBox *>()->setValue(200);
     shown<QSliderWidget>(window, "tileSizeWidget")->findChild<QSpinBox *>()->setValue(140);
-    SceneView *view = shown<SceneView>(window, nullptr);
-    QElapsedTimer clock;
-    probe.start();
-    clock.start();
-    paints.watch(view->viewport());
-    paints.restart(&clock);
-    shown<QPushButton>(window, "generateButton")->click();
-    const double generated = clock.nsecsElapsed() / 1e6;
-    const std::size_t paintsBefore = paints.paints().size();
-    waitFor([&] { return paints.paints().size() > paintsBefore; });
-    const double firstFrame = paints.paints()[paintsBefore];
-    settle(3000);
-    const double lastRepaint = paints.paints().back();
-    const double xlWorst = probe.stop();
-    std::printf("XL: %s, result handled after %.0f ms, first frame %.0f ms, last repaint %.0f ms; "
-                "longest stall %.1f ms\n",
-        qPrintable(shown<QLabel>(window, "sizeLabel")->text()), generated, firstFrame, lastRepaint, xlWorst);
+    // Generate to the first frame of the result and the repaints after it.
+    auto generateXL = [&](const char *label) {
+        SceneView *view = shown<SceneView>(window, nullptr);
+        QElapsedTimer clock;
+        probe.start();
+        clock.start();
+        paints.watch(view->viewport());
+        paints.restart(&clock);
+        shown<QPushButton>(window, "generateButton")->click();
+        const double generated = clock.nsecsElapsed() / 1e6;
+        const std::size_t paintsBefore = paints.paints().size();
+        waitFor([&] { return paints.paints().size() > paintsBefore; });
+        const double firstFrame = paints.paints()[paintsBefore];
+        settle(3000);
+        const double lastRepaint = paints.paints().back();
+        const double worst = probe.stop();
+        std::printf("%s: %s, result handled after %.0f ms, first frame %.0f ms, last repaint %.0f ms; "
+                    "longest stall %.1f ms, ending at %.0f ms\n",
+            label, qPrintable(shown<QLabel>(window, "sizeLabel")->text()), generated, firstFrame, lastRepaint, worst,
+            probe.worstEnd());
+    };
+    generateXL("XL");
+
+    // 4. The same after a mask choice, which gives the XL picture a working
+    // copy that the next Generate must get rid of.
+    auto *maskMenu = qobject_cast<MosaicMaskMenu *>(shown<QPushButton>(window, "maskButton")->menu());
+    QAction *heart = nullptr;
+    for (QAction *action : maskMenu->templateActions()) {
+        if (action->data().toInt() == 7)
+            heart = action;
+    }
+    QElapsedTimer maskClock;
+    maskClock.start();
+    heart->trigger();
+    std::printf("XL mask chosen in %.0f ms\n", maskClock.nsecsElapsed() / 1e6);
+    settle(1000);
+    generateXL("XL after a mask choice");
 
     delete window;
     QuestionAsker::setInstance(nullptr);

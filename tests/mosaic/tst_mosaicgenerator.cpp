@@ -3,6 +3,7 @@
 #include "iqtarmenothread.h"
 #include "mosaicgenerator.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QPointer>
 
@@ -63,8 +64,9 @@ private slots:
     void tileChoice_data();
     void tileChoice();
     void colourMatching();
-    void unreadablePhotoIsRed_data();
-    void unreadablePhotoIsRed();
+    void unreadablePhotosAreLeftOut_data();
+    void unreadablePhotosAreLeftOut();
+    void noReadablePhoto();
     void interlaceHalfTiles_data();
     void interlaceHalfTiles();
     void sourceAlphaMask();
@@ -84,6 +86,7 @@ private slots:
 private:
     QString photo(const QString &name, const QImage &image);
     QStringList photos(const QList<QColor> &colours);
+    QString unreadable(const QString &kind, int n);
     QTemporaryDir m_dir;
     MosaicGenerator *m_gen = MosaicGenerator::instance();
 };
@@ -102,6 +105,33 @@ QStringList TestMosaicGenerator::photos(const QList<QColor> &colours)
     for (int i = 0; i < colours.size(); ++i)
         files << photo(QStringLiteral("solid%1.png").arg(i), solid(64, 48, colours[i]));
     return files;
+}
+
+// A tile photo of a kind that cannot be read: "cut" (a JPEG cut short),
+// "text" (not a picture), "missing" or "pipe" (a named pipe).
+QString TestMosaicGenerator::unreadable(const QString &kind, int n)
+{
+    const QString path = m_dir.filePath(QStringLiteral("%1%2.jpg").arg(kind).arg(n));
+    if (kind == QLatin1String("pipe")) {
+        if (QFileInfo::exists(path))
+            return path;
+        if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+            qFatal("cannot make %s", qPrintable(path));
+        return path;
+    }
+    if (kind == QLatin1String("missing"))
+        return path;
+    QByteArray bytes = "\xff\xd8\xff\xe0 not really a picture";
+    if (kind == QLatin1String("cut")) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        textured(200, 150, QColor(200, 40, 40)).save(&buffer, "JPEG");
+        bytes = buffer.data().left(buffer.data().size() / 2);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 
 void TestMosaicGenerator::init()
@@ -250,42 +280,79 @@ void TestMosaicGenerator::colourMatching()
     }
 }
 
-void TestMosaicGenerator::unreadablePhotoIsRed_data()
+void TestMosaicGenerator::unreadablePhotosAreLeftOut_data()
 {
-    QTest::addColumn<bool>("fifo"); // a named pipe instead of a broken file
+    QTest::addColumn<QStringList>("broken"); // kinds, see unreadable()
+    QTest::addColumn<int>("layout");
     QTest::addColumn<bool>("matchColor");
-    QTest::addColumn<QColor>("expected");
-    QTest::newRow("plain") << false << false << QColor(255, 0, 0);
-    // The red channel follows the master's red through the fixed-point gain
-    // (255 x (90 x 1024 / 255)) >> 10; green and blue stay 0.
-    QTest::newRow("matched") << false << true << QColor((255 * (90 * 1024 / 255)) >> 10, 0, 0);
+
+    QTest::newRow("cut short") << QStringList { QStringLiteral("cut") } << int(Tile) << false;
+    QTest::newRow("not a picture") << QStringList { QStringLiteral("text") } << int(Tile) << true;
+    QTest::newRow("missing") << QStringList { QStringLiteral("missing") } << int(Tile) << false;
     // Opening a pipe would wait for a writer forever.
-    QTest::newRow("named pipe") << true << false << QColor(255, 0, 0);
+    QTest::newRow("named pipe") << QStringList { QStringLiteral("pipe") } << int(Tile) << false;
+    // The half tiles of interlaced rows are chosen on their own.
+    const QStringList everyKind { QStringLiteral("cut"), QStringLiteral("text"), QStringLiteral("missing"),
+        QStringLiteral("pipe") };
+    QTest::newRow("every kind, interlaced") << everyKind << int(Interlace) << true;
 }
 
-void TestMosaicGenerator::unreadablePhotoIsRed()
+void TestMosaicGenerator::unreadablePhotosAreLeftOut()
 {
-    QFETCH(bool, fifo);
+    QFETCH(QStringList, broken);
+    QFETCH(int, layout);
     QFETCH(bool, matchColor);
-    QFETCH(QColor, expected);
-    m_gen->setMaster(solid(120, 60, QColor(90, 150, 200)));
-    const QString path = m_dir.filePath(fifo ? QStringLiteral("pipe.jpg") : QStringLiteral("broken.jpg"));
-    if (fifo) {
-        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-    } else {
-        QFile broken(path);
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("\xff\xd8\xff\xe0 not really a picture");
-    }
-    m_gen->tileFiles = { path };
+    m_gen->setMaster(textured(120, 80, QColor(90, 150, 200)));
+    const QStringList readable { photo(QStringLiteral("r1.png"), textured(80, 60, QColor(60, 120, 90))),
+        photo(QStringLiteral("r2.png"), textured(60, 80, QColor(100, 90, 160))),
+        photo(QStringLiteral("r3.png"), textured(70, 70, QColor(150, 150, 150))) };
     MosaicParameters params;
+    params.layout = layout;
     params.matchColor = matchColor;
-    QPixmap pixmap;
+
+    QPixmap expected;
     QImage mask;
+    m_gen->tileFiles = readable;
+    QCOMPARE(generateMosaic(m_gen, params, &expected, &mask), int(MosaicSuccess));
+
+    // The unreadable photos among the readable ones, first, between and last.
+    QStringList files = readable;
+    for (int i = 0; i < broken.size(); ++i)
+        files.insert(std::min<int>(i * 2, files.size()), unreadable(broken[i], i));
+    m_gen->tileFiles = files;
+    QPixmap pixmap;
     QCOMPARE(generateMosaic(m_gen, params, &pixmap, &mask), int(MosaicSuccess));
-    const QImage out = pixmap.toImage();
-    for (const QPoint &p : {QPoint(5, 5), QPoint(out.width() / 2, out.height() / 2), QPoint(out.width() - 3, out.height() - 3)})
-        QCOMPARE(out.pixelColor(p), expected);
+    const QImage out = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(out, expected.toImage().convertToFormat(QImage::Format_RGB32));
+    // No cell is painted from something that is not one of the photos (the
+    // tile photos and the master have neither pure red nor black).
+    for (int y = 0; y < out.height(); y += 7) {
+        for (int x = 0; x < out.width(); x += 7) {
+            const QRgb p = out.pixel(x, y);
+            QVERIFY2(qGreen(p) > 0 && qBlue(p) > 0, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
+    // The same inputs give the same mosaic again.
+    QPixmap again;
+    QCOMPARE(generateMosaic(m_gen, params, &again, &mask), int(MosaicSuccess));
+    QCOMPARE(again.toImage().convertToFormat(QImage::Format_RGB32), out);
+}
+
+void TestMosaicGenerator::noReadablePhoto()
+{
+    m_gen->setMaster(textured(120, 80, QColor(90, 150, 200)));
+    m_gen->tileFiles = { unreadable(QStringLiteral("cut"), 0), unreadable(QStringLiteral("text"), 1),
+        unreadable(QStringLiteral("missing"), 2) };
+    const QPixmap before = QPixmap::fromImage(solid(3, 3, Qt::cyan));
+    QPixmap pixmap = before;
+    const QImage maskBefore = solid(2, 2, Qt::white, QImage::Format_Mono);
+    QImage mask = maskBefore;
+    const int code = generateMosaic(m_gen, MosaicParameters(), &pixmap, &mask);
+    QCOMPARE(code, int(MosaicNoReadableTile));
+    // The steps say "Not enough memory." for 1 alone.
+    QVERIFY(code != MosaicSuccess && code != MosaicNotPainted);
+    QCOMPARE(pixmap.cacheKey(), before.cacheKey());
+    QCOMPARE(mask, maskBefore);
 }
 
 void TestMosaicGenerator::interlaceHalfTiles_data()

@@ -10,14 +10,17 @@
 #include "picturecontent.h"
 #include "qdoubleslider.h"
 #include "qsliderwidget.h"
+#include "qwaitingdialog.h"
 #include "sceneview.h"
 #include "settings.h"
 #include "tarmenoretouchappliance.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -72,6 +75,28 @@ int alphaAt(const QImage &image, double fx, double fy)
     return qAlpha(image.pixel(int(fx * (image.width() - 1)), int(fy * (image.height() - 1))));
 }
 
+// Calls `seen` whenever a busy dialog is shown.
+class BusyDialogWatch : public QObject
+{
+public:
+    explicit BusyDialogWatch(std::function<void()> seen)
+        : m_seen(std::move(seen))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QWaitingDialog *>(object))
+            m_seen();
+        return false;
+    }
+
+private:
+    std::function<void()> m_seen;
+};
+
 // The retouch step on its own canvas, closed as the workflow closes it.
 struct Fixture
 {
@@ -115,6 +140,8 @@ private slots:
     void optionsGenerate();
     void layoutFollowsTheCheckedButton();
     void returnGenerates();
+    void returnTakesTheTypedValue_data();
+    void returnTakesTheTypedValue();
     void failedGenerateKeepsTheMosaic();
     void exportDecidesTheQuestion_data();
     void exportDecidesTheQuestion();
@@ -123,6 +150,7 @@ private slots:
     void selectionSwapsThePanel();
     void masterShapeSurvivesEffects();
     void templateShapesMosaicAndNextGenerate();
+    void generateAfterAMaskWritesNothing();
     void restoreGivesTheMastersShape_data();
     void restoreGivesTheMastersShape();
     void localMask_data();
@@ -237,6 +265,37 @@ void TestTarmenoRetouchAppliance::returnGenerates()
     // A shortcut clicks its button as the user sees it: down, then up a
     // moment later.
     QTRY_COMPARE(fixture.canvas->sceneSize(), QSize(100 * 12, 67 * 12));
+}
+
+void TestTarmenoRetouchAppliance::returnTakesTheTypedValue_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QSize>("mosaicSize");
+    // The panel shows 100 columns of 20 px; the master is 150 x 100.
+    QTest::newRow("Column Count") << "columnCountWidget"
+                                  << "150" << QSize(150 * 20, 100 * 20);
+    QTest::newRow("Tile Size") << "tileSizeWidget"
+                               << "12" << QSize(100 * 12, 67 * 12);
+}
+
+void TestTarmenoRetouchAppliance::returnTakesTheTypedValue()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, typed);
+    QFETCH(QSize, mosaicSize);
+    Fixture fixture(mosaicOf(options(60, 10)));
+    QWidget *form = fixture.step->formHost();
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto *box = fixture.widget<QSliderWidget>(qPrintable(row))->findChild<QSpinBox *>();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_COMPARE(fixture.canvas->sceneSize(), mosaicSize);
+    QCOMPARE(box->value(), typed.toInt());
 }
 
 void TestTarmenoRetouchAppliance::failedGenerateKeepsTheMosaic()
@@ -390,6 +449,46 @@ void TestTarmenoRetouchAppliance::templateShapesMosaicAndNextGenerate()
     QCOMPARE(alphaAt(shown, 0.5, 0.5), 255);
     QCOMPARE(alphaAt(shown, 0.01, 0.01), 0);
     QCOMPARE(alphaAt(shown, 0.99, 0.99), 0);
+}
+
+void TestTarmenoRetouchAppliance::generateAfterAMaskWritesNothing()
+{
+    // Pictures spill into the temporary folder: this test's own.
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_dir->path()));
+    const auto restoreTmp = qScopeGuard([tmp] {
+        if (tmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmp);
+    });
+    // A spill is a temporary file this process keeps open, often without a
+    // name in the folder: the open files tell.
+    const QString folder = QDir(m_dir->path()).canonicalPath() + QLatin1Char('/');
+    const auto spills = [folder] {
+        qsizetype count = 0;
+        const QFileInfoList open = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System);
+        for (const QFileInfo &fd : open)
+            count += fd.symLinkTarget().startsWith(folder) ? 1 : 0;
+        return count;
+    };
+
+    Fixture fixture(mosaicOf(options(60, 10)));
+    // A mask choice gives the mosaic a working copy.
+    fixture.templateAction(7)->trigger();
+    QVERIFY(fixture.canvas->backPicture()->pixmap()->hasWorkingImage());
+
+    // The copy is replaced by the new mosaic: nothing is written for it, not
+    // before the busy dialog shows nor while it is up.
+    qsizetype spillsWhenBusy = -1;
+    BusyDialogWatch watch([&] { spillsWhenBusy = spills(); });
+    fixture.click("generateButton");
+    QCOMPARE(spillsWhenBusy, 0);
+    QCOMPARE(spills(), 0);
+    const QImage shown = shownMosaic(fixture.canvas.get());
+    QCOMPARE(shown.size(), QSize(2000, 1340));
+    QCOMPARE(alphaAt(shown, 0.5, 0.5), 255);
+    QCOMPARE(alphaAt(shown, 0.01, 0.01), 0);
 }
 
 void TestTarmenoRetouchAppliance::restoreGivesTheMastersShape_data()

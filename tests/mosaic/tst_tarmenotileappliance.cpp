@@ -162,23 +162,35 @@ void TestTarmenoTileAppliance::countLabelFollowsListAndSelection()
 void TestTarmenoTileAppliance::failedRunShowsBoxLater_data()
 {
     QTest::addColumn<QImage>("master");
+    QTest::addColumn<bool>("readable"); // whether the listed photo can be read
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("no master") << QImage() << "Unknown error happened.";
+    QTest::newRow("no master") << QImage() << true << "Unknown error happened.";
     // So flat that no row of cells remains: nothing is painted (code 1).
     QImage flat(4000, 1, QImage::Format_RGB32);
     flat.fill(Qt::darkCyan);
-    QTest::newRow("nothing painted") << flat << "Not enough memory.";
+    QTest::newRow("nothing painted") << flat << true << "Not enough memory.";
+    QImage master(120, 90, QImage::Format_RGB32);
+    master.fill(QColor(200, 120, 40));
+    QTest::newRow("no photo can be read") << master << false << "Unknown error happened.";
 }
 
 void TestTarmenoTileAppliance::failedRunShowsBoxLater()
 {
     QFETCH(QImage, master);
+    QFETCH(bool, readable);
     QFETCH(QString, text);
     MosaicGenerator::instance()->setMaster(master);
+    QString photo = photoPath(QStringLiteral("jpeg/sample.jpg"));
+    if (!readable) {
+        photo = m_dir.filePath(QStringLiteral("damaged.jpg"));
+        QFile file(photo);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("\xff\xd8\xff\xe0 not a picture") > 0);
+    }
 
     TarmenoTileAppliance step;
-    addPhotos(step, { photoPath(QStringLiteral("jpeg/sample.jpg")) });
+    addPhotos(step, { photo });
     Box seen;
     QPointer<QTimer> watcher = noteMessageBox(&seen);
     // The result has been handled when the click returns; the box follows
