@@ -11,9 +11,9 @@
 
 namespace {
 
-QImage readPhoto()
+QImage readPhoto(const QString &name)
 {
-    QImage photo(zt::test::testDataPath(QStringLiteral("panorama/weir_1.jpg")));
+    QImage photo(zt::test::testDataPath(name));
     return photo.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -85,6 +85,7 @@ void TestCanvasView::pictureCopyWithinView_data()
     QTest::newRow("40,000 x 40,000 at 1 %") << 40000 << 0.01;
     QTest::newRow("5,000 x 5,000 at 5 %") << 5000 << 0.05;
     QTest::newRow("5,000 x 5,000 at 10 %") << 5000 << 0.1;
+    QTest::newRow("5,000 x 5,000 at 25 %") << 5000 << 0.25;
     QTest::newRow("5,000 x 5,000 at 100 %") << 5000 << 1.0;
     QTest::newRow("40,000 x 40,000 at 100 %") << 40000 << 1.0;
 }
@@ -122,44 +123,68 @@ void TestCanvasView::pictureCopyWithinView()
 
 void TestCanvasView::photoAsSharpAsScaledDirectly_data()
 {
+    QTest::addColumn<QString>("photo");
     QTest::addColumn<bool>("background");
     QTest::addColumn<bool>("shadow");
+    QTest::addColumn<QSize>("itemSize");
+    QTest::addColumn<QSize>("viewportSize");
     QTest::addColumn<double>("viewScale");
-    QTest::newRow("picture, 100 %") << false << false << 1.0;
-    QTest::newRow("picture, 50 %") << false << false << 0.5;
-    QTest::newRow("picture, 30 %") << false << false << 0.3;
-    QTest::newRow("picture with shadow, 100 %") << false << true << 1.0;
-    QTest::newRow("picture with shadow, 30 %") << false << true << 0.3;
-    QTest::newRow("background, 100 %") << true << false << 1.0;
-    QTest::newRow("background, 50 %") << true << false << 0.5;
-    QTest::newRow("background, 30 %") << true << false << 0.3;
+    QTest::addColumn<double>("tolerance");
+    const QString weir = QStringLiteral("panorama/weir_1.jpg");
+    const QSize item(600, 338);
+    const QSize wide(1300, 800);
+    QTest::newRow("picture, 100 %") << weir << false << false << item << wide << 1.0 << 0.5;
+    QTest::newRow("picture, 50 %") << weir << false << false << item << wide << 0.5 << 0.5;
+    QTest::newRow("picture, 30 %") << weir << false << false << item << wide << 0.3 << 0.5;
+    QTest::newRow("picture with shadow, 100 %") << weir << false << true << item << wide << 1.0 << 0.5;
+    QTest::newRow("picture with shadow, 30 %") << weir << false << true << item << wide << 0.3 << 0.5;
+    // Only the part of the picture in the view and a margin is copied: its
+    // pixels fall within half a pixel of where the whole picture's would.
+    const QString large = QStringLiteral("panorama/exposure_error_1.jpg");
+    QTest::newRow("picture beyond the view, 100 %")
+        << large << false << false << QSize(2000, 1500) << QSize(300, 200) << 1.0 << 1.0;
+    QTest::newRow("picture beyond the view, 50 %")
+        << large << false << false << QSize(2000, 1500) << QSize(300, 200) << 0.5 << 1.0;
+    // The background fills the whole canvas.
+    QTest::newRow("background, 100 %") << weir << true << false << QSize(1200, 676) << wide << 1.0 << 0.5;
+    QTest::newRow("background, 50 %") << weir << true << false << QSize(1200, 676) << wide << 0.5 << 0.5;
+    QTest::newRow("background, 30 %") << weir << true << false << QSize(1200, 676) << wide << 0.3 << 0.5;
 }
 
+// The view shows a photo as the photo scaled directly to the device pixels
+// it covers would look, at any zoom and on plain and high-density screens.
 void TestCanvasView::photoAsSharpAsScaledDirectly()
 {
+    QFETCH(QString, photo);
     QFETCH(bool, background);
     QFETCH(bool, shadow);
+    QFETCH(QSize, itemSize);
+    QFETCH(QSize, viewportSize);
     QFETCH(double, viewScale);
-    const QImage photo = readPhoto();
-    QVERIFY(!photo.isNull());
+    QFETCH(double, tolerance);
+    const QImage picture = readPhoto(photo);
+    QVERIFY(!picture.isNull());
 
-    Fixture f(QSize(1200, 676), QSize(1300, 800));
+    const QSize sceneSize = itemSize + QSize(200, 200);
+    Fixture f(background ? itemSize : sceneSize, viewportSize);
     QVERIFY(QTest::qWaitForWindowExposed(&f.view));
     f.view.setViewScale(viewScale);
     QRectF area;
     if (background) {
         f.canvas.setBackRatio(Qt::IgnoreAspectRatio);
-        QVERIFY(f.canvas.setBackPicture(QString(), photo));
+        QVERIFY(f.canvas.setBackPicture(QString(), picture));
         area = f.canvas.sceneRect();
     } else {
-        PictureContent *item = f.canvas.createPicture(QPoint(600, 338), false);
-        QVERIFY(item->loadImage(QString(), photo, false, false, false));
+        const QPoint centre(sceneSize.width() / 2, sceneSize.height() / 2);
+        PictureContent *item = f.canvas.createPicture(centre, false);
+        QVERIFY(item->loadImage(QString(), picture, false, false, false));
         item->setFrame(nullptr);
-        item->setContentRect(QRect(-300, -169, 600, 338), false);
-        item->setPos(600, 338);
+        item->setContentRect(QRect(QPoint(-itemSize.width() / 2, -itemSize.height() / 2), itemSize), false);
+        item->setPos(centre);
         if (shadow)
             item->setShadowRadius(8);
         area = item->mapRectToScene(QRectF(item->contentRect()));
+        f.view.centerOn(item);
     }
 
     auto difference = [&] {
@@ -167,16 +192,16 @@ void TestCanvasView::photoAsSharpAsScaledDirectly()
         const double ratio = grab.devicePixelRatio();
         const QRectF onView = f.view.viewportTransform().mapRect(area);
         const QRect device((onView.topLeft() * ratio).toPoint(), (onView.size() * ratio).toSize());
-        const QImage direct = photo.scaled(device.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // The edges meet the background.
-        const QRect inner = QRect(QPoint(0, 0), device.size()).adjusted(4, 4, -4, -4);
-        const Difference d = compare(grab.copy(device).copy(inner), direct.copy(inner));
-        return d;
+        // The photo scaled to the whole area, and the part the view shows,
+        // less the edges where it meets what lies around it.
+        const QImage direct = picture.scaled(device.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QRect shown = (device & grab.rect()).adjusted(4, 4, -4, -4);
+        return compare(grab.copy(shown), direct.copy(shown.translated(-device.topLeft())));
     };
     // A mean of 0.5 levels allows for rounding; a copy resampled once more
     // by the view differs by 1 to 8 levels on average. The background's
     // first frames are quick ones until its copy is made.
-    QTRY_VERIFY2(difference().mean < 0.5,
+    QTRY_VERIFY2(difference().mean < tolerance,
         qPrintable(QStringLiteral("mean difference %1, largest %2").arg(difference().mean).arg(difference().largest)));
 }
 
