@@ -246,6 +246,16 @@ void PictureContent::emitFinetune(int finetuneType, int value)
     }
 }
 
+void PictureContent::onViewScaleChanged()
+{
+    // Each zoom step would scale the picture anew for the new device size:
+    // while the steps follow each other the copy is stretched, and the new
+    // one is made once the zoom rests.
+    constexpr int zoomRestMs = 200;
+    if (!m_screenCopy.size().isEmpty())
+        markTransforming(zoomRestMs);
+}
+
 void PictureContent::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
     // The second click of a double click is not another press.

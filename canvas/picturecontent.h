@@ -92,6 +92,7 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
     void dropEvent(QGraphicsSceneDragDropEvent *event) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+    void onViewScaleChanged() override;
 
 private:
     bool adopt(std::unique_ptr<CPixmap> pixmap, const QString &filePath, bool keepPath, bool refit, bool applyEffects);

@@ -72,6 +72,7 @@ class TestCanvasView : public QObject
 private slots:
     void pictureCopyWithinView_data();
     void pictureCopyWithinView();
+    void zoomStretchesUntilItRests();
     void photoAsSharpAsScaledDirectly_data();
     void photoAsSharpAsScaledDirectly();
 };
@@ -119,6 +120,33 @@ void TestCanvasView::pictureCopyWithinView()
     const qint64 limit = qint64(400 * ratio + 512) * qint64(300 * ratio + 512);
     QVERIFY2(qint64(copy.width()) * copy.height() <= limit,
         qPrintable(QStringLiteral("%1 x %2").arg(copy.width()).arg(copy.height())));
+}
+
+// Zoom steps in a row stretch the picture's copy; one new copy for the new
+// size follows once the zoom rests.
+void TestCanvasView::zoomStretchesUntilItRests()
+{
+    QImage picture(2000, 1500, QImage::Format_RGB32);
+    picture.fill(QColor(200, 120, 40));
+    Fixture f(QSize(1000, 800), QSize(600, 500));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    f.view.setViewScale(0.5);
+    PictureContent *item = f.canvas.createPicture(QPoint(500, 400), false);
+    QVERIFY(item->loadImage(QString(), picture, false, false, false));
+    item->setFrame(nullptr);
+    item->setContentRect(QRect(-400, -300, 800, 600), false);
+    item->setPos(500, 400);
+    f.view.viewport()->grab();
+    const double ratio = f.view.viewport()->devicePixelRatioF();
+    QCOMPARE(item->screenCopySize(), (QSizeF(400, 300) * ratio).toSize());
+
+    f.view.setViewScale(0.75);
+    QVERIFY(item->isTransforming());
+    f.view.viewport()->grab();
+    QCOMPARE(item->screenCopySize(), (QSizeF(400, 300) * ratio).toSize());
+    QTRY_VERIFY(!item->isTransforming());
+    f.view.viewport()->grab();
+    QCOMPARE(item->screenCopySize(), (QSizeF(600, 450) * ratio).toSize());
 }
 
 void TestCanvasView::photoAsSharpAsScaledDirectly_data()
