@@ -218,7 +218,7 @@ void CollageAppliance::setupBackgroundPanel()
     connect(m_ui->editWidget, &FinetuneWidget::valueChanged, this, &CollageAppliance::slotFinetuneChanged);
     if (canvas()->backPicture()) {
         loadFinetuneValues();
-        refreshThumbnail(m_ui->imageThumbLabel->size());
+        refreshThumbnail();
     }
 }
 
@@ -235,11 +235,7 @@ void CollageAppliance::slotSetBackground()
     m_ui->editWidget->setEnabled(hasPicture);
     if (hasPicture) {
         loadFinetuneValues();
-        // Right after a load the snapshot is made at the label's device
-        // pixels, which the preview then keeps unscaled.
-        const qreal ratio = m_ui->imageThumbLabel->devicePixelRatioF();
-        const QSize label = m_ui->imageThumbLabel->size();
-        refreshThumbnail(QSize(qRound(label.width() * ratio), qRound(label.height() * ratio)));
+        refreshThumbnail();
     }
     focusView();
 }
@@ -342,7 +338,7 @@ void CollageAppliance::applyBackEffect(const PictureEffect &effect)
 {
     canvas()->applyBackEffect(effect);
     if (canvas()->backPicture())
-        refreshThumbnail(m_ui->imageThumbLabel->size());
+        refreshThumbnail();
 }
 
 void CollageAppliance::slotAspectComboCurrentIndexChanged(int index)
@@ -408,9 +404,15 @@ void CollageAppliance::loadFinetuneValues()
     canvas()->backPicture()->showFinetuneValues(m_ui->editWidget);
 }
 
-void CollageAppliance::refreshThumbnail(const QSize &snapshotSize)
+void CollageAppliance::refreshThumbnail()
 {
-    setPreviewImage(canvas()->backPicture()->snapshot(snapshotSize, Qt::KeepAspectRatio));
+    // Made at the label's device pixels, which the preview then keeps
+    // unscaled: a thumbnail of the logical size would be enlarged, and look
+    // coarse, on a high-density screen.
+    const qreal ratio = m_ui->imageThumbLabel->devicePixelRatioF();
+    const QSize label = m_ui->imageThumbLabel->size();
+    setPreviewImage(canvas()->backPicture()->snapshot(
+        QSize(qRound(label.width() * ratio), qRound(label.height() * ratio)), Qt::KeepAspectRatio));
 }
 
 void CollageAppliance::setAdaptiveSize()

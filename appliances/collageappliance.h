@@ -73,7 +73,7 @@ private:
     void setGridShown(bool shown);
     void loadFinetuneValues();
     // The background picture drawn into the thumbnail at snapshotSize.
-    void refreshThumbnail(const QSize &snapshotSize);
+    void refreshThumbnail();
     // Applies effect to the background picture and redraws the thumbnail.
     void applyBackEffect(const PictureEffect &effect);
     void setAdaptiveSize();

@@ -591,7 +591,10 @@ void AbstractContent::followViewScale()
 {
     disconnect(m_viewScaleConnection);
     if (auto *s = qobject_cast<AbstractScene *>(scene()))
-        m_viewScaleConnection = connect(s, &AbstractScene::viewScaleChanged, this, &AbstractContent::layoutChildren);
+        m_viewScaleConnection = connect(s, &AbstractScene::viewScaleChanged, this, [this] {
+            layoutChildren();
+            onViewScaleChanged();
+        });
     layoutChildren();
 }
 

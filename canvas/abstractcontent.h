@@ -161,6 +161,8 @@ private slots:
 protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
     virtual void onSelectedChanged(bool selected);
+    // The view showing the scene zoomed; the handles already follow.
+    virtual void onViewScaleChanged() { }
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
     void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;

@@ -1,6 +1,7 @@
 #include "backdropcache.h"
 
 #include "abstractcontent.h"
+#include "devicepixels.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -80,10 +81,16 @@ void BackdropCache::paint(QPainter *painter, const QPixmap &picture, const QRect
         sourceRect.width() / toPictureX, sourceRect.height() / toPictureY);
 
     // The device transform includes a high-density screen's pixel ratio.
-    const QSizeF onDevice = painter->deviceTransform().mapRect(target).size();
+    const QTransform toDevice = painter->deviceTransform();
+    const QRectF onDevice = toDevice.mapRect(target);
     // Whole device pixels, not counting the transform's rounding noise.
     auto pixels = [](double length) { return std::max(1, int(std::ceil(length - 1e-6))); };
     const QSize size(pixels(onDevice.width()), pixels(onDevice.height()));
+    // Where the grid is kept the copy is drawn one pixel on one device pixel
+    // from the nearest pixel corner: resampling it again to the target's
+    // fraction of a pixel would soften all of it.
+    const bool onGrid = DevicePixels::keepsGrid(toDevice);
+    const QRect devicePixels(DevicePixels::snapped(onDevice).topLeft(), size);
 
     painter->save();
     painter->setClipRect(box, Qt::IntersectClip);
@@ -97,7 +104,10 @@ void BackdropCache::paint(QPainter *painter, const QPixmap &picture, const QRect
 
     const Key key { picture.cacheKey(), sourceRect, size };
     if (key == m_key && !m_copy.isNull()) {
-        painter->drawImage(target, m_copy);
+        if (onGrid && m_copy.size() == devicePixels.size())
+            DevicePixels::drawAt(painter, devicePixels.topLeft(), m_copy);
+        else
+            painter->drawImage(target, m_copy);
         m_lastPaintExact = true;
     } else if (m_key.pictureKey == key.pictureKey && m_key.sourceRect == key.sourceRect && !m_copy.isNull()) {
         // The same pixels at another zoom: the old copy, stretched.

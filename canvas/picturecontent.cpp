@@ -91,7 +91,7 @@ bool PictureContent::adopt(
     if (pixmap->isNull())
         return false;
     m_pixmap = std::move(pixmap);
-    m_cachedPixmap = QPixmap();
+    m_screenCopy.clear();
     m_opaque = !m_pixmap->hasAlphaChannel();
     if (keepPath) {
         const QString canonical = QFileInfo(filePath).canonicalFilePath();
@@ -112,7 +112,7 @@ void PictureContent::applyLoadedEffects()
         return;
     m_pixmap->setEffects(m_pendingEffects);
     m_pendingEffects.clear();
-    m_cachedPixmap = QPixmap();
+    m_screenCopy.clear();
     update();
 }
 
@@ -123,7 +123,7 @@ void PictureContent::applyEffect(const PictureEffect &effect)
     m_pixmap->applyEffect(effect);
     if (effect.type == PictureEffect::Opacity)
         setContentOpacity(effect.param);
-    m_cachedPixmap = QPixmap();
+    m_screenCopy.clear();
     update();
     emit contentChanged();
 }
@@ -137,7 +137,7 @@ void PictureContent::setMaskImage(const QImage &mask)
 {
     if (!m_pixmap)
         return;
-    m_cachedPixmap = QPixmap();
+    m_screenCopy.clear();
     m_pixmap->setAlphaMask(mask);
     update();
 }
@@ -191,19 +191,9 @@ void PictureContent::paintBody(QPainter *painter, const QRect &target, Qt::Aspec
         if (isTransforming()) {
             // While a handle drags the item, the last smooth copy is merely
             // stretched; the smooth rescale follows when the drag ends.
-            if (!m_cachedPixmap.isNull())
-                painter->drawPixmap(target, m_cachedPixmap);
+            m_screenCopy.paintStretched(painter, *m_pixmap, target);
         } else {
-            // The copy matches the device's pixels, so the picture stays sharp
-            // on screens that scale the interface.
-            const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-            const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
-            if (m_cachedPixmap.isNull() || m_cachedPixmap.size() != pixels) {
-                m_cachedPixmap = m_pixmap->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                m_cachedPixmap.setDevicePixelRatio(ratio);
-            }
-            painter->setRenderHint(QPainter::SmoothPixmapTransform);
-            painter->drawPixmap(target.topLeft(), m_cachedPixmap);
+            m_screenCopy.paint(painter, *m_pixmap, target);
         }
     } else {
         // Output: the whole picture, fitted by the mode and centred. The clip
@@ -276,6 +266,16 @@ void PictureContent::emitFinetune(int finetuneType, int value)
     default:
         break;
     }
+}
+
+void PictureContent::onViewScaleChanged()
+{
+    // Each zoom step would scale the picture anew for the new device size:
+    // while the steps follow each other the copy is stretched, and the new
+    // one is made once the zoom rests.
+    constexpr int zoomRestMs = 200;
+    if (!m_screenCopy.size().isEmpty())
+        markTransforming(zoomRestMs);
 }
 
 void PictureContent::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "abstractcontent.h"
 #include "pictureeffect.h"
+#include "screencopy.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -81,6 +82,9 @@ public:
     // The path a project gave relative to the canvas's folder; empty for a
     // picture not read from a project.
     QString relativeFilePath() const { return m_relativeFilePath; }
+    // The size in pixels of the copy the screen is painted from; empty
+    // while there is none.
+    QSize screenCopySize() const { return m_screenCopy.size(); }
 
     QString displayName() const override;
     void paintBody(QPainter *painter, const QRect &target, Qt::AspectRatioMode mode) const override;
@@ -107,6 +111,7 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
     void dropEvent(QGraphicsSceneDragDropEvent *event) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+    void onViewScaleChanged() override;
 
 private:
     bool adopt(std::unique_ptr<CPixmap> pixmap, const QString &filePath, bool keepPath, bool refit, bool applyEffects);
@@ -115,8 +120,8 @@ private:
     QString m_relativeFilePath;
     QStringList m_filePaths;
     std::unique_ptr<CPixmap> m_pixmap;
-    // The picture scaled to the size last painted, in device pixels.
-    mutable QPixmap m_cachedPixmap;
+    // The picture as the last view painted it.
+    mutable ScreenCopy m_screenCopy;
     bool m_opaque = false;
     PictureEffectList m_pendingEffects;
 };

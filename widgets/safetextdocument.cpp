@@ -7,12 +7,11 @@
 #include <QImageReader>
 #include <QUrl>
 
+#include <memory>
+
 namespace {
 
-qint64 allocationLimitBytes()
-{
-    return qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-}
+constexpr qint64 bytesPerPixel = 4;
 
 // The payload of a data: URL ("data:[<media type>][;base64],<data>").
 QByteArray dataUrlPayload(const QUrl &url)
@@ -39,25 +38,55 @@ QString localPath(const QUrl &url)
     return {};
 }
 
-// At most the file's own size is read: files of the proc and sys file systems
-// say 0 and may never end.
-QByteArray readRegularFile(const QString &path)
+// The resource's bytes, opened for reading, when they come from a data: URL
+// or a regular file and are at most byteLimit long; null otherwise. Devices,
+// FIFOs and the files of the proc and sys file systems (which say they are
+// empty and may never end) are not regular files.
+std::unique_ptr<QIODevice> openResource(const QUrl &name, qint64 byteLimit)
 {
+    if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(dataUrlPayload(name));
+        if (buffer->size() == 0 || buffer->size() > byteLimit || !buffer->open(QIODevice::ReadOnly))
+            return nullptr;
+        return buffer;
+    }
+    const QString path = localPath(name);
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.size() > allocationLimitBytes())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.read(info.size());
+    if (path.isEmpty() || !info.isFile() || info.size() == 0 || info.size() > byteLimit)
+        return nullptr;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return nullptr;
+    return file;
 }
 
-QImage decode(QByteArray data)
+// The image, when the size its header declares costs at most byteLimit; the
+// cost goes to cost. Nothing is decoded for a larger one.
+QImage readImage(QIODevice *device, qint64 byteLimit, qint64 *cost)
 {
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return reader.read();
+    QImageReader reader(device);
+    const QSize declared = reader.size();
+    if (declared.isEmpty())
+        return {};
+    const qint64 declaredCost = qint64(declared.width()) * declared.height() * bytesPerPixel;
+    if (declaredCost > byteLimit)
+        return {};
+    const QImage image = reader.read();
+    // A decoder that makes more than its header said is not believed.
+    if (image.isNull() || qint64(image.width()) * image.height() * bytesPerPixel > declaredCost)
+        return {};
+    *cost = declaredCost;
+    return image;
+}
+
+// Stands for an image that is left out: a null image would show Qt's
+// broken-image icon.
+QImage leftOutImage()
+{
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
 }
 
 } // namespace
@@ -67,24 +96,46 @@ SafeTextDocument::SafeTextDocument(QObject *parent)
 {
 }
 
-QImage SafeTextDocument::readImage(const QUrl &name)
+void SafeTextDocument::clear()
 {
-    if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0)
-        return decode(dataUrlPayload(name));
-    return decode(readRegularFile(localPath(name)));
+    QTextDocument::clear();
+    m_spent = 0;
 }
 
 QVariant SafeTextDocument::loadResource(int type, const QUrl &name)
 {
-    if (type != ImageResource)
-        return {};
-    QImage image = readImage(name);
-    if (image.isNull()) {
-        // A null image would show Qt's broken-image icon.
-        image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+    const QVariant resource = admit(type, name);
+    // Kept, so that layouts and repaints neither read the resource again
+    // nor charge it twice; the document lets go of it on clear().
+    if (resource.isValid())
+        addResource(type, name, resource);
+    return resource;
+}
+
+QVariant SafeTextDocument::admit(int type, const QUrl &name)
+{
+    const qint64 left = resourceBudgetLeft();
+    switch (type) {
+    case ImageResource: {
+        // An image file is never larger than its decoded pixels would be.
+        const std::unique_ptr<QIODevice> device = openResource(name, left);
+        qint64 cost = 0;
+        const QImage image = device ? readImage(device.get(), left, &cost) : QImage();
+        if (image.isNull())
+            return leftOutImage();
+        m_spent += cost;
+        return image;
     }
-    // Kept, so that layouts and repaints do not read the file again.
-    addResource(type, name, image);
-    return image;
+    case StyleSheetResource: {
+        const std::unique_ptr<QIODevice> device = openResource(name, std::min(left, StyleSheetLimit));
+        if (!device)
+            return QString();
+        const QByteArray text = device->read(StyleSheetLimit);
+        m_spent += text.size();
+        return QString::fromUtf8(text);
+    }
+    default:
+        // Documents and anything else a browser would fetch.
+        return {};
+    }
 }

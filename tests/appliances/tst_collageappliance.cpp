@@ -104,6 +104,7 @@ private slots:
     void colorModes_data();
     void colorModes();
     void openedProjectShowsItsBackground();
+    void thumbnailAtDevicePixels();
     void popupColorAppliesAtOnce();
     void backgroundOnlyChangesKeepTheCollageUnmodified();
     void customSize_data();
@@ -219,6 +220,33 @@ void TestCollageAppliance::openedProjectShowsItsBackground()
     const QImage image = thumbnail.toImage();
     const int middle = image.height() / 2;
     QVERIFY(qRed(image.pixel(10, middle)) > 200 && qBlue(image.pixel(image.width() - 10, middle)) > 200);
+}
+
+// The background's thumbnail is made at the label's device pixels, when the
+// project opens and after every change: stripes two pixels wide, which a
+// thumbnail made at the label's logical size and enlarged to a high-density
+// screen would lose, still show.
+void TestCollageAppliance::thumbnailAtDevicePixels()
+{
+    QImage stripes(600, 480, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x)
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, (x / 2) % 2 ? qRgb(250, 250, 250) : qRgb(10, 10, 10));
+    Fixture fixture([&](Canvas &canvas) { QVERIFY(canvas.setBackPicture(m_picture, stripes)); });
+    const QLabel *label = fixture.part<QLabel>("imageThumbLabel");
+    auto check = [&] {
+        const QPixmap thumbnail = label->pixmap();
+        const qreal ratio = label->devicePixelRatioF();
+        QCOMPARE(thumbnail.devicePixelRatio(), ratio);
+        QImage direct = fixture.canvas->backPicture()->snapshot(thumbnail.size(), Qt::KeepAspectRatio).toImage();
+        direct.setDevicePixelRatio(ratio);
+        QCOMPARE(
+            thumbnail.toImage().convertToFormat(QImage::Format_RGB32), direct.convertToFormat(QImage::Format_RGB32));
+    };
+    check();
+    fixture.part<FinetuneWidget>("editWidget")->findChildren<QSpinBox *>().at(FinetuneWidget::Brightness)->setValue(20);
+    QCOMPARE(fixture.canvas->backPicture()->effects().at(FinetuneWidget::Brightness)->param, 20.0);
+    check();
 }
 
 void TestCollageAppliance::popupColorAppliesAtOnce()
