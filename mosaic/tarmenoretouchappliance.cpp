@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "canvaszoombar.h"
+#include "imagefiledialogs.h"
 #include "imagefilereader.h"
 #include "mosaicgenerator.h"
 #include "mosaicmask.h"
@@ -278,8 +279,8 @@ void TarmenoRetouchAppliance::onMaskTemplate()
 void TarmenoRetouchAppliance::chooseLocalMask()
 {
     Settings *settings = Settings::instance();
-    const QString path = QFileDialog::getOpenFileName(
-        dialogParent(), tr("Choose a png with mask"), settings->lastMaskDir(), QStringLiteral("*.png"));
+    const QString path = QFileDialog::getOpenFileName(dialogParent(), tr("Choose a png with mask"),
+        dialogStartFolder(settings->lastMaskDir()), QStringLiteral("*.png"));
     if (path.isEmpty())
         return;
     // Read like every picture of the application, within its allocation
