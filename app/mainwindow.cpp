@@ -166,13 +166,16 @@ void MainWindow::followScreen(QScreen *current)
     fitMinimumSizeToScreen();
 }
 
-void MainWindow::followInterfaceDirection(QMenu *menu)
+void MainWindow::followInterfaceDirection(QWidget *widget)
 {
-    // The window keeps left to right in every language, but its menus read
-    // in the interface language's direction: an Arabic menu puts its labels
-    // on the right, shortcuts on the left and submenus opening leftwards.
-    // Menus are windows of their own, so they do not inherit it.
-    menu->setLayoutDirection(QGuiApplication::layoutDirection());
+    // The window keeps left to right in every language (its frame and the
+    // canvas stay put), but its menus and side panels read in the interface
+    // language's direction: an Arabic menu puts its labels on the right,
+    // shortcuts on the left and submenus opening leftwards; an Arabic panel
+    // puts section arrows and slider labels on the right. Neither inherits it
+    // from the window: menus are windows of their own, and the panels are
+    // turned here.
+    widget->setLayoutDirection(QGuiApplication::layoutDirection());
 }
 
 void MainWindow::restoreWindowGeometry()
@@ -346,15 +349,24 @@ void MainWindow::setBottomBarWidgets(const QList<QWidget *> &widgets, int height
 void MainWindow::setRightBarWidgets(const QList<QWidget *> &widgets)
 {
     PlugGui::clearLayout(ui->applianceRightBarLayout);
-    fill(ui->applianceRightBarLayout, widgets, sidePanelWidth);
+    fillSidePanel(ui->applianceRightBarLayout, widgets);
     ui->applianceRightBar->setVisible(!widgets.isEmpty());
 }
 
 void MainWindow::setLeftBarWidgets(const QList<QWidget *> &widgets)
 {
     PlugGui::clearLayout(ui->applianceLeftBarLayout);
-    fill(ui->applianceLeftBarLayout, widgets, sidePanelWidth);
+    fillSidePanel(ui->applianceLeftBarLayout, widgets);
     ui->applianceLeftBar->setVisible(!widgets.isEmpty());
+}
+
+void MainWindow::fillSidePanel(QLayout *layout, const QList<QWidget *> &widgets)
+{
+    fill(layout, widgets, sidePanelWidth);
+    for (QWidget *widget : widgets) {
+        if (widget)
+            followInterfaceDirection(widget);
+    }
 }
 
 void MainWindow::setValue(int key, const QVariant &value)

@@ -4,6 +4,7 @@
 #include "container.h"
 
 class QActionGroup;
+class QLayout;
 class QMenu;
 class QScreen;
 class QSimpleUpdater;
@@ -45,7 +46,8 @@ private slots:
 private:
     void fitMinimumSizeToScreen();
     void followScreen(QScreen *current);
-    static void followInterfaceDirection(QMenu *menu);
+    static void followInterfaceDirection(QWidget *widget);
+    static void fillSidePanel(QLayout *layout, const QList<QWidget *> &widgets);
     void setUpTitleStrip();
     void restoreWindowGeometry();
     void setUpUpdater();

@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "filenametests.h"
+#include "imagefiledialogs.h"
 #include "settings.h"
 
 #include <QCoreApplication>
@@ -60,8 +61,8 @@ QDomDocument projectDocument(Canvas *canvas)
 
 QString getOpenCollageFileName()
 {
-    QFileDialog dialog(nullptr, QObject::tr("Select the Collage file"), Settings::instance()->collageLoadProjectDir(),
-        QObject::tr("Collage (*.rvx2)"));
+    QFileDialog dialog(nullptr, QObject::tr("Select the Collage file"),
+        dialogStartFolder(Settings::instance()->collageLoadProjectDir()), QObject::tr("Collage (*.rvx2)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -73,8 +74,8 @@ QString getOpenCollageFileName()
 
 QString getSaveCollageFileName()
 {
-    QFileDialog dialog(nullptr, QObject::tr("Select the Collage file"), Settings::instance()->collageSaveProjectDir(),
-        QStringLiteral("Collage (*.rvx2)"));
+    QFileDialog dialog(nullptr, QObject::tr("Select the Collage file"),
+        dialogStartFolder(Settings::instance()->collageSaveProjectDir()), QStringLiteral("Collage (*.rvx2)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog adds the extension to a bare name itself, so replacing an
     // existing project of that name is asked about like any other.

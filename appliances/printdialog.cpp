@@ -1,11 +1,13 @@
 #include "printdialog.h"
 
+#include "imagefiledialogs.h"
 #include "pendingfile.h"
 #include "printersource.h"
 #include "ui_printdialog.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -195,10 +197,13 @@ void PrintDialog::onPrinterSelected(QString name)
 
 QString PrintDialog::pdfPathDialog()
 {
-    QString start = m_pdfPath;
-    if (start.isEmpty()) {
+    QString start;
+    if (!m_pdfPath.isEmpty()) {
+        const QFileInfo previous(m_pdfPath);
+        start = QDir(dialogStartFolder(previous.path())).filePath(previous.fileName());
+    } else {
         const QStringList pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
-        start = pictures.isEmpty() ? QDir::currentPath() : pictures.last();
+        start = dialogStartFolder(pictures.isEmpty() ? QDir::currentPath() : pictures.last());
     }
     const QString path = QFileDialog::getSaveFileName(this, tr("Choose pdf location"), start, QStringLiteral("*.pdf"));
     if (!path.isEmpty())

@@ -150,7 +150,9 @@ void SceneView::slotUpdateViewTransform()
 
 void SceneView::slotPasteActionTriggered()
 {
-    if (m_scene)
+    // A view made non-interactive shows its scene for looking only: what a
+    // paste added there could not be selected, moved or deleted.
+    if (m_scene && isInteractive())
         m_scene->pasteFromClipboard();
 }
 

@@ -177,17 +177,22 @@ void AbstractContent::setContentRect(const QRect &rect, bool fitHeight)
 {
     if (rect.right() < rect.left() || rect.bottom() < rect.top())
         return;
-    prepareGeometryChange();
-    m_contentRect = rect;
+    QRect contentRect = rect;
     if (fitHeight) {
-        const int h = fittingHeight(m_contentRect.width());
+        const int h = fittingHeight(contentRect.width());
         if (h > 1) {
             const int top = -(h / 2);
-            m_contentRect.setTop(top);
-            m_contentRect.setBottom(top + h - 1);
+            contentRect.setTop(top);
+            contentRect.setBottom(top + h - 1);
         }
     }
-    m_frameRect = m_frame ? QRectF(m_frame->outerRect(m_contentRect)) : QRectF(m_contentRect);
+    const QRectF frameRect = m_frame ? QRectF(m_frame->outerRect(contentRect)) : QRectF(contentRect);
+    // Layouts re-apply the rectangle they already gave; that edits nothing.
+    if (contentRect == m_contentRect && frameRect == m_frameRect)
+        return;
+    prepareGeometryChange();
+    m_contentRect = contentRect;
+    m_frameRect = frameRect;
     layoutChildren();
     update();
     emit edited();
@@ -207,9 +212,14 @@ void AbstractContent::keepInside(const QRectF &area)
 
 void AbstractContent::setFrame(Frame *frame)
 {
+    // The bounds depend on the frame's kind, not only on its rectangle.
+    prepareGeometryChange();
     m_frame.reset(frame);
     FrameCatalog::setDefaultClass(frameClass());
     setContentRect(m_contentRect, false);
+    // A frame of another kind may keep the rectangle and still look different.
+    update();
+    emit edited();
 }
 
 int AbstractContent::frameClass() const

@@ -173,7 +173,8 @@ void TextContent::setShapeEditing(bool enabled)
     }
     if (!isShapeEditing()) {
         m_shapeEditor->show();
-        updateTextLayout();
+        // Showing the editor changes nothing of the text itself.
+        layoutText();
         emit notifyShapeEditing(true);
     }
     if (!m_shapeCurve.isEmpty())
@@ -215,6 +216,12 @@ void TextContent::resetLayoutScale()
 }
 
 void TextContent::updateTextLayout()
+{
+    layoutText();
+    emit contentChanged();
+}
+
+void TextContent::layoutText()
 {
     prepareGeometryChange();
     // A size the user gave the item by its handles survives the new layout.
@@ -288,7 +295,6 @@ void TextContent::updateTextLayout()
     }
     m_inkRect = measureInk();
     update();
-    emit contentChanged();
 }
 
 void TextContent::paintBody(QPainter *painter, const QRect &target, Qt::AspectRatioMode mode) const

@@ -91,7 +91,11 @@ protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
 
 private:
+    // Lays the text out again and announces the changed body.
     void updateTextLayout();
+    // Lays the text out again without announcing it, for changes around the
+    // text that leave the text itself as it was.
+    void layoutText();
     // Forgets the laid-out extent, so the next layout follows the text alone.
     void resetLayoutScale();
     // Calls place for every line with the start of its baseline, relative to

@@ -2,7 +2,23 @@
 
 #include "imagesuffixes.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QObject>
+
+QString dialogStartFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return folder;
+    QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return QDir::homePath();
+        path = parent;
+    }
+    return path;
+}
 
 int getOpenImageFileNames(QWidget *parent, QStringList *files, int typeFlags, const QString &dir,
                           QFileDialog::FileMode mode)
@@ -10,7 +26,7 @@ int getOpenImageFileNames(QWidget *parent, QStringList *files, int typeFlags, co
     const QString filter = fileTypeNameFilter(typeFlags);
     QFileDialog dialog(parent, QObject::tr("Open File"), QString(), filter);
     if (!dir.isEmpty())
-        dialog.setDirectory(dir);
+        dialog.setDirectory(dialogStartFolder(dir));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(mode);
     dialog.selectNameFilter(fileTypeNameFilter(typeFlags));
@@ -27,7 +43,7 @@ int getSaveImageFileName(QWidget *parent, QString *file, const QString &dir, con
                                 .join(QLatin1String(";;"));
     QFileDialog dialog(parent, QObject::tr("Save File"), QString(), filters);
     if (!dir.isEmpty())
-        dialog.setDirectory(dir);
+        dialog.setDirectory(dialogStartFolder(dir));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectNameFilter(selectedFilter.isEmpty() ? QLatin1String(SaveImageFilter::Png) : selectedFilter);
     const int result = dialog.exec();
@@ -54,7 +70,7 @@ int getExistingDirectoryName(QWidget *parent, QString *dir, const QString &start
 {
     QFileDialog dialog(parent, QString(), QString(), QString());
     if (!startFolder.isEmpty())
-        dialog.setDirectory(startFolder);
+        dialog.setDirectory(dialogStartFolder(startFolder));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
     const int result = dialog.exec();

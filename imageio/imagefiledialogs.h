@@ -10,6 +10,13 @@ class QWidget;
 // (QDialog::Accepted = 1, QDialog::Rejected = 0) and writes its output only on
 // acceptance; a cancelled dialog leaves the output argument as it was.
 
+// The folder a file dialog should start in for the given one: that folder
+// when it exists, else its nearest existing parent, else the home folder. Qt's
+// dialog would open a missing folder's parent and offer the missing folder's
+// name as the file name. An empty folder stays empty (the dialog's own
+// choice).
+QString dialogStartFolder(const QString &folder);
+
 // Pictures to open, filtered by the suffix groups of typeFlags (see
 // fileTypeNameFilter). On acceptance *files is replaced by the chosen paths.
 int getOpenImageFileNames(QWidget *parent, QStringList *files, int typeFlags, const QString &dir,

@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "canvaszoombar.h"
 #include "cpixmap.h"
+#include "imagefiledialogs.h"
 #include "imagefilereader.h"
 #include "imagerelease.h"
 #include "mosaicgenerator.h"
@@ -296,8 +297,8 @@ void TarmenoRetouchAppliance::onMaskTemplate()
 void TarmenoRetouchAppliance::chooseLocalMask()
 {
     Settings *settings = Settings::instance();
-    const QString path = QFileDialog::getOpenFileName(
-        dialogParent(), tr("Choose a png with mask"), settings->lastMaskDir(), QStringLiteral("*.png"));
+    const QString path = QFileDialog::getOpenFileName(dialogParent(), tr("Choose a png with mask"),
+        dialogStartFolder(settings->lastMaskDir()), QStringLiteral("*.png"));
     if (path.isEmpty())
         return;
     // Read like every picture of the application, within its allocation

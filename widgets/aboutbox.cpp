@@ -1,6 +1,7 @@
 #include "aboutbox.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 
@@ -38,6 +39,13 @@ void showAboutBox(QWidget *parent, const QMap<int, QString> &entries)
     box->setWindowTitle(entries.value(AboutHeading));
     box->setText(aboutBoxText(entries));
     box->setStandardButtons(QMessageBox::Ok);
+    // Each paragraph would align by its own script, Latin names and links on
+    // the left and translated lines on the right; all of them start on the
+    // side the interface reads from.
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        const Qt::Alignment side = box->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft;
+        label->setAlignment(side | Qt::AlignAbsolute | (label->alignment() & Qt::AlignVertical_Mask));
+    }
 
     QPixmap icon(entries.value(AboutIcon));
     if (!icon.isNull()) {

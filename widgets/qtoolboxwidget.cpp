@@ -1,6 +1,7 @@
 #include "qtoolboxwidget.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -102,7 +103,7 @@ void QToolBoxWidget::setupHeader()
     m_arrowLabel = new QLabel;
     m_arrowLabel->setObjectName(QStringLiteral("arrowLabel"));
     m_arrowLabel->setFixedSize(9, 9);
-    m_arrowLabel->setPixmap(loadArrowPixmap(collapsedArrow));
+    showArrow();
     m_arrowLabel->setAlignment(Qt::AlignCenter);
 
     m_titleLabel = new QLabel;
@@ -147,14 +148,38 @@ void QToolBoxWidget::expand()
 {
     m_form->widgetContent->show();
     m_expanded = true;
-    m_arrowLabel->setPixmap(loadArrowPixmap(expandedArrow));
+    showArrow();
 }
 
 void QToolBoxWidget::collapse()
 {
     m_form->widgetContent->hide();
     m_expanded = false;
-    m_arrowLabel->setPixmap(loadArrowPixmap(collapsedArrow));
+    showArrow();
+}
+
+void QToolBoxWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        showArrow();
+}
+
+void QToolBoxWidget::showArrow()
+{
+    if (m_expanded) {
+        m_arrowLabel->setPixmap(loadArrowPixmap(expandedArrow));
+        return;
+    }
+    // A collapsed section points where its lines run: leftwards when they
+    // read right to left.
+    QPixmap arrow = loadArrowPixmap(collapsedArrow);
+    if (isRightToLeft()) {
+        const qreal ratio = arrow.devicePixelRatio();
+        arrow = QPixmap::fromImage(arrow.toImage().mirrored(true, false));
+        arrow.setDevicePixelRatio(ratio);
+    }
+    m_arrowLabel->setPixmap(arrow);
 }
 
 void QToolBoxWidget::on_closureButn_clicked()

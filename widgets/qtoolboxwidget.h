@@ -29,11 +29,15 @@ public:
     // The arrow icon at `path`, drawn 9 px wide whatever the screen's ratio.
     QPixmap loadArrowPixmap(const QString &path) const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void on_closureButn_clicked();
 
 private:
     void setupHeader();
+    void showArrow();
 
     std::unique_ptr<QToolBoxWidgetForm> m_form;
     QLabel *m_arrowLabel = nullptr;

@@ -3,6 +3,8 @@
 #include "appliancefactory.h"
 #include "desktopactions.h"
 #include "mainwindow.h"
+#include "qsliderwidget.h"
+#include "qtoolboxwidget.h"
 #include "restartrequest.h"
 #include "settings.h"
 #include "translations.h"
@@ -11,6 +13,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QFrame>
+#include <QGraphicsView>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -19,6 +22,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +87,7 @@ private slots:
     void menuInEnglish();
     void menuInFrench();
     void menusFollowTheInterfaceDirection();
+    void panelsAndDialogsFollowTheInterfaceDirection();
     void menuIconSitsOnWholePixels();
     void helpPagesOpenInTheBrowser();
     void languageSwitchRestartsOnlyAtTheEnd();
@@ -262,6 +269,101 @@ void TestMainWindow::menusFollowTheInterfaceDirection()
     MainWindow window;
     std::unique_ptr<QMenu> menu(window.createMenu());
     QCOMPARE(menu->layoutDirection(), Qt::LeftToRight);
+}
+
+namespace {
+
+// The right edge of each line of ink in a label, from top to bottom: a line is
+// a run of pixel rows that differ from the label's background.
+QList<int> lineRightEdges(QLabel *label)
+{
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = image.pixel(0, 0);
+    QList<int> edges;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int right = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background)
+                right = x;
+        }
+        if (right < 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine)
+            edges << right;
+        else
+            edges.last() = std::max(edges.last(), right);
+        inLine = true;
+    }
+    return edges;
+}
+
+} // namespace
+
+void TestMainWindow::panelsAndDialogsFollowTheInterfaceDirection()
+{
+    Settings::instance()->setLanguage(int(QLocale::Arabic));
+    installTranslations();
+    QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    {
+        MainWindow window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // A side panel as the modes build theirs (made without a parent), a
+        // section holding a labelled slider, beside a canvas view.
+        auto *panel = new QWidget;
+        auto *section = new QToolBoxWidget(panel);
+        auto *slider = new QSliderWidget;
+        slider->setDescription(QStringLiteral("Opacity"));
+        section->setContent(QStringLiteral("Border"), slider, true);
+        (new QVBoxLayout(panel))->addWidget(section);
+        auto *view = new QGraphicsView;
+        window.addCentralWidget(view);
+        window.setRightBarWidgets({ panel });
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // The panel reads right to left: the section's arrow right of its
+        // title, the slider's label right of its value.
+        QCOMPARE(panel->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(slider->layoutDirection(), Qt::RightToLeft);
+        const auto x = [section](const char *name) {
+            QWidget *part = section->findChild<QWidget *>(QLatin1String(name));
+            return part ? part->mapTo(section, QPoint(0, 0)).x() : -1;
+        };
+        QTRY_VERIFY(x("arrowLabel") > x("titleLabel"));
+        QVERIFY(x("titleLabel") >= 0);
+        QVERIFY(x("valueDescLabel") > x("valueSpinBox"));
+        QVERIFY(x("valueSpinBox") >= 0);
+
+        // The window's frame and the canvas stay left to right.
+        QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(view->layoutDirection(), Qt::LeftToRight);
+        const auto windowX = [&window](const char *name) {
+            return window.findChild<QWidget *>(QLatin1String(name))->mapTo(&window, QPoint(0, 0)).x();
+        };
+        QVERIFY(windowX("closeButton") > windowX("menuButton"));
+        QVERIFY(windowX("applianceRightBar") > windowX("sceneWidget"));
+
+        // The About box reads right to left too, every line from the right.
+        std::unique_ptr<QMenu> menu(window.createMenu());
+        menu->actions().last()->trigger();
+        auto *box = window.findChild<QMessageBox *>();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        const QList<int> edges = lineRightEdges(label);
+        // Heading, version, two labelled links and the notice.
+        QVERIFY2(edges.size() >= 7, qPrintable(QString::number(edges.size())));
+        const auto [first, last] = std::minmax_element(edges.begin(), edges.end());
+        QVERIFY2(*last - *first <= 3, qPrintable(QStringLiteral("lines end from x %1 to %2").arg(*first).arg(*last)));
+        box->close();
+    }
+    Settings::instance()->setLanguage(75);
+    installTranslations();
+    QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 void TestMainWindow::menuIconSitsOnWholePixels()

@@ -8,8 +8,10 @@
 
 #include <QDomDocument>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -93,6 +95,8 @@ private slots:
     void openDialog();
     void saveDialog_data();
     void saveDialog();
+    void dialogsStartInAnExistingFolder_data();
+    void dialogsStartInAnExistingFolder();
     void nonAsciiPathsRoundTrip();
     void movedAndLostPictures();
 
@@ -397,6 +401,40 @@ void TestCollageFile::saveDialog()
         QCOMPARE(Settings::instance()->collageSaveProjectDir(), start);
     }
     QVERIFY(QDir(start).isEmpty());
+}
+
+void TestCollageFile::dialogsStartInAnExistingFolder_data()
+{
+    QTest::addColumn<bool>("save");
+
+    QTest::newRow("open") << false;
+    QTest::newRow("save") << true;
+}
+
+// Without a remembered folder the dialogs fall back to the Pictures folder,
+// which a fresh home may not have: they open the home folder then, with no
+// file name made from the missing folder's.
+void TestCollageFile::dialogsStartInAnExistingFolder()
+{
+    QFETCH(bool, save);
+    Settings::instance()->remove(QStringLiteral("collage/loadProjectDir"));
+    Settings::instance()->remove(QStringLiteral("collage/saveProjectDir"));
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY2(!QFileInfo::exists(pictures), qPrintable(pictures));
+
+    QString openedIn;
+    QString offeredName;
+    whenModalShown<QFileDialog>([&](QFileDialog *dialog) {
+        openedIn = dialog->directory().absolutePath();
+        offeredName = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        // A save accepted as offered: an empty name leaves the dialog open.
+        if (save)
+            QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QString chosen = save ? getSaveCollageFileName() : getOpenCollageFileName();
+    QCOMPARE(openedIn, QDir::homePath());
+    QCOMPARE(offeredName, QString());
+    QVERIFY(chosen.isNull());
 }
 
 void TestCollageFile::nonAsciiPathsRoundTrip()

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -71,6 +72,8 @@ private slots:
     void exportPdf();
     void pdfNotWritten_data();
     void pdfNotWritten();
+    void pdfDialogStartsInAnExistingFolder_data();
+    void pdfDialogStartsInAnExistingFolder();
     void choicesSurviveCancel();
     void focusFollowsLastOutput_data();
     void focusFollowsLastOutput();
@@ -366,6 +369,59 @@ void TestPrintDialog::pdfNotWritten()
     QVERIFY(dialog.isVisible());
     QVERIFY(!dialog.printSettings().lastOutputPdf);
     QCOMPARE(filesInFolder(), QStringList { QStringLiteral("plain") });
+}
+
+void TestPrintDialog::pdfDialogStartsInAnExistingFolder_data()
+{
+    QTest::addColumn<bool>("earlierPdf");
+
+    QTest::newRow("no earlier PDF, no Pictures folder") << false;
+    QTest::newRow("the earlier PDF's folder removed") << true;
+}
+
+// Qt's file dialog asked to start in a folder that is gone opens its parent
+// and offers the gone folder's name as the file name: accepting that wrote a
+// PDF called "Pictures" into the home folder.
+void TestPrintDialog::pdfDialogStartsInAnExistingFolder()
+{
+    QFETCH(bool, earlierPdf);
+
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY2(!QFileInfo::exists(pictures), qPrintable(pictures));
+    TestPrinters printers({}, QString(), folder());
+    PrintDialog dialog(PrintSettings {});
+    dialog.setImage(testImage(QSize(400, 300)));
+    QString expectedFolder = QDir::homePath();
+    QString expectedName;
+    if (earlierPdf) {
+        QVERIFY(QDir(folder()).mkdir(QStringLiteral("gone")));
+        dialog.show();
+        whenModalShown<QFileDialog>([&](QFileDialog *files) {
+            typeFileName(files, filePath(QStringLiteral("gone/earlier.pdf")));
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        part<QPushButton>(dialog, "exportPdfButton")->click();
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(QDir(filePath(QStringLiteral("gone"))).removeRecursively());
+        expectedFolder = QDir(folder()).absolutePath();
+        expectedName = QStringLiteral("earlier.pdf");
+    }
+    dialog.show();
+
+    QString openedIn;
+    QString offeredName;
+    whenModalShown<QFileDialog>([&](QFileDialog *files) {
+        openedIn = files->directory().absolutePath();
+        offeredName = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        // Accepted as offered; an empty name leaves the file dialog open.
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    part<QPushButton>(dialog, "exportPdfButton")->click();
+
+    QCOMPARE(openedIn, expectedFolder);
+    QCOMPARE(offeredName, expectedName);
+    QVERIFY(!QFileInfo::exists(pictures));
+    QCOMPARE(QDir::home().entryList(QDir::Files), QStringList());
 }
 
 void TestPrintDialog::choicesSurviveCancel()

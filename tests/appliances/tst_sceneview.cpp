@@ -1,4 +1,5 @@
 #include "abstractscene.h"
+#include "canvas.h"
 #include "homelabel.h"
 #include "logicalpixel.h"
 #include "sceneview.h"
@@ -6,9 +7,11 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -83,6 +86,8 @@ private slots:
     void edgeShadow_data();
     void edgeShadow();
     void pasteShortcut();
+    void pasteAndDropNeedInteraction_data();
+    void pasteAndDropNeedInteraction();
 };
 
 void TestSceneView::construction()
@@ -432,6 +437,59 @@ void TestSceneView::pasteShortcut()
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(field->text(), QStringLiteral("pasted text"));
     QCOMPARE(scene.pasted.size(), 1);
+}
+
+void TestSceneView::pasteAndDropNeedInteraction_data()
+{
+    QTest::addColumn<bool>("interactive");
+    QTest::addColumn<bool>("drop");
+
+    QTest::newRow("Ctrl+V, interactive view") << true << false;
+    QTest::newRow("Ctrl+V, view for looking only") << false << false;
+    QTest::newRow("dropped picture, interactive view") << true << true;
+    QTest::newRow("dropped picture, view for looking only") << false << true;
+}
+
+// A view made non-interactive (the mosaic's master-picture step) shows its
+// canvas for looking only: nothing may land on it that could then be neither
+// selected, moved nor deleted.
+void TestSceneView::pasteAndDropNeedInteraction()
+{
+    QFETCH(bool, interactive);
+    QFETCH(bool, drop);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString picture = dir.filePath(QStringLiteral("dropped.png"));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(picture));
+
+    Canvas canvas(96, 96, nullptr);
+    SceneView view;
+    view.setScene(&canvas);
+    view.setInteractive(interactive);
+    showWithViewport(view, QSize(400, 300));
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QCOMPARE(canvas.contentCount(), 0);
+
+    if (drop) {
+        QMimeData data;
+        data.setUrls({ QUrl::fromLocalFile(picture) });
+        const QPoint at = view.viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &dropped);
+        QCOMPARE(dropped.isAccepted(), interactive);
+    } else {
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted text"));
+        QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(canvas.contentCount(), interactive ? 1 : 0);
+    QCOMPARE(canvas.isModified(), interactive);
 }
 
 ZT_TEST_MAIN(TestSceneView)

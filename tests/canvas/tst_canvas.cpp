@@ -106,6 +106,8 @@ private slots:
     void itemEditsMarkModified_data();
     void itemEditsMarkModified();
     void whatIsNoEdit();
+    void onlyRealChangesMark_data();
+    void onlyRealChangesMark();
 };
 
 void TestCanvas::newCanvas()
@@ -755,6 +757,88 @@ void TestCanvas::whatIsNoEdit()
     canvas.readXml(document.documentElement().firstChildElement(QStringLiteral("canvas")));
     QCOMPARE(canvas.contentCount(), 1);
     QVERIFY(!canvas.isModified());
+}
+
+namespace {
+
+// Requests that may leave an item as it was, and their real counterparts.
+enum RepeatedEdit {
+    SameRect,
+    WiderRect,
+    Refit,
+    SameFrameMargin,
+    OtherFrameMargin,
+    CurveEditorOnCurvedText,
+    CurveMovedOnCurvedText,
+};
+
+} // namespace
+
+void TestCanvas::onlyRealChangesMark_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<bool>("marks");
+
+    QTest::newRow("the same rectangle again") << int(SameRect) << false;
+    QTest::newRow("a rectangle one unit wider") << int(WiderRect) << true;
+    QTest::newRow("a fitted picture refitted") << int(Refit) << false;
+    QTest::newRow("the same frame margin") << int(SameFrameMargin) << false;
+    QTest::newRow("another frame margin") << int(OtherFrameMargin) << true;
+    QTest::newRow("curve editor turned on for a curved text") << int(CurveEditorOnCurvedText) << false;
+    QTest::newRow("curve of a curved text moved") << int(CurveMovedOnCurvedText) << true;
+}
+
+// Closing asks about changes only when there are some: a request that
+// leaves the item as it was is no change.
+void TestCanvas::onlyRealChangesMark()
+{
+    QFETCH(int, edit);
+    QFETCH(bool, marks);
+
+    SavedCanvas saved;
+    Canvas &canvas = saved.canvas;
+    PictureContent *picture = saved.picture;
+    TextContent *text = saved.text;
+    const bool onCurvedText = edit == CurveEditorOnCurvedText || edit == CurveMovedOnCurvedText;
+    if (onCurvedText) {
+        text->setShapeEditing(true);
+        text->setShapeEditing(false);
+        QVERIFY(text->hasShape());
+        saved.save();
+    }
+    QVERIFY(!canvas.isModified());
+    const QRect pictureRect = picture->contentRect();
+    const QRect textRect = text->contentRect();
+
+    switch (RepeatedEdit(edit)) {
+    case SameRect:
+        picture->setContentRect(pictureRect, false);
+        break;
+    case WiderRect:
+        picture->setContentRect(pictureRect.adjusted(0, 0, 1, 0), false);
+        break;
+    case Refit:
+        picture->refitContentRect();
+        break;
+    case SameFrameMargin:
+        picture->setFrameMargin(picture->frameMargin());
+        break;
+    case OtherFrameMargin:
+        picture->setFrameMargin(picture->frameMargin() + 2);
+        break;
+    case CurveEditorOnCurvedText:
+        text->setShapeEditing(true);
+        QVERIFY(text->isShapeEditing());
+        break;
+    case CurveMovedOnCurvedText:
+        text->setShapePath(text->shapePath().translated(0, 30));
+        break;
+    }
+    QCOMPARE(canvas.isModified(), marks);
+    if (!marks) {
+        QCOMPARE(picture->contentRect(), pictureRect);
+        QCOMPARE(text->contentRect(), textRect);
+    }
 }
 
 ZT_TEST_MAIN(TestCanvas)

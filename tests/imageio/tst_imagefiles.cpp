@@ -6,6 +6,8 @@
 #include "imagesuffixes.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QStandardPaths>
 
 using zt::test::typeFileName;
 using zt::test::whenModalShown;
@@ -37,6 +39,8 @@ private slots:
     void saveDialogAppendsFilterSuffix();
     void saveDialogStartsOnGivenFilter();
     void directoryDialog();
+    void dialogsStartInAnExistingFolder_data();
+    void dialogsStartInAnExistingFolder();
 
 private:
     QTemporaryDir m_dir;
@@ -356,6 +360,65 @@ void TestImageFiles::directoryDialog()
     QCOMPARE(getExistingDirectoryName(nullptr, &dir, m_dir.path()), 1);
     QCOMPARE(seenMode, QFileDialog::Directory);
     QCOMPARE(dir, m_dir.filePath("sub"));
+}
+
+namespace {
+
+enum PictureDialog { OpenPictures, SaveImage, ChooseFolder };
+
+} // namespace
+
+void TestImageFiles::dialogsStartInAnExistingFolder_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("expected");
+
+    // A home without a Pictures folder, as a fresh account has.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString home = QDir::homePath();
+    const QString deep = QDir(m_dir.path()).filePath(QStringLiteral("gone/deeper"));
+    const QString here = QDir(m_dir.path()).absolutePath();
+    QTest::newRow("open, no Pictures folder") << int(OpenPictures) << pictures << home;
+    QTest::newRow("save, no Pictures folder") << int(SaveImage) << pictures << home;
+    QTest::newRow("folder, no Pictures folder") << int(ChooseFolder) << pictures << home;
+    QTest::newRow("open, two missing levels") << int(OpenPictures) << deep << here;
+    QTest::newRow("save, two missing levels") << int(SaveImage) << deep << here;
+    QTest::newRow("save, existing folder") << int(SaveImage) << here << here;
+}
+
+// A dialog asked to start in a folder that is gone opens the nearest one that
+// exists, and offers no file name made from the missing folder's.
+void TestImageFiles::dialogsStartInAnExistingFolder()
+{
+    QFETCH(int, dialog);
+    QFETCH(QString, start);
+    QFETCH(QString, expected);
+    QVERIFY2(!QFileInfo::exists(start) || start == expected, qPrintable(start));
+
+    QString openedIn;
+    QString offeredName;
+    whenModalShown<QFileDialog>([&](QFileDialog *shown) {
+        openedIn = shown->directory().absolutePath();
+        if (auto *edit = shown->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            offeredName = edit->text();
+        shown->reject();
+    });
+    QStringList files;
+    QString file;
+    switch (PictureDialog(dialog)) {
+    case OpenPictures:
+        getOpenImageFileNames(nullptr, &files, ImageFileType, start, QFileDialog::ExistingFiles);
+        break;
+    case SaveImage:
+        getSaveImageFileName(nullptr, &file, start, QString());
+        break;
+    case ChooseFolder:
+        getExistingDirectoryName(nullptr, &file, start);
+        break;
+    }
+    QCOMPARE(openedIn, expected);
+    QCOMPARE(offeredName, QString());
 }
 
 ZT_TEST_MAIN(TestImageFiles)

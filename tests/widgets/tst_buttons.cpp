@@ -78,6 +78,8 @@ private slots:
     void sectionToggles();
     void sectionIndent_data();
     void sectionIndent();
+    void collapsedArrowFollowsTheLines_data();
+    void collapsedArrowFollowsTheLines();
     void arrowFollowsScreenRatio();
     void pixmapPlacement_data();
     void pixmapPlacement();
@@ -147,6 +149,40 @@ void TestButtons::sectionIndent()
     auto *arrow = section.findChild<QLabel *>(QStringLiteral("arrowLabel"));
     QCOMPARE(arrow->mapTo(&section, QPoint(0, 0)).x(), arrowX);
     QCOMPARE(content->mapTo(&section, QPoint(0, 0)).x(), contentX);
+}
+
+void TestButtons::collapsedArrowFollowsTheLines_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<bool>("turnedAfterwards");
+
+    QTest::newRow("left to right") << Qt::LeftToRight << false;
+    QTest::newRow("right to left") << Qt::RightToLeft << false;
+    QTest::newRow("turned right to left once built") << Qt::RightToLeft << true;
+}
+
+// A collapsed section's arrow points where its lines run; the open one points
+// down either way.
+void TestButtons::collapsedArrowFollowsTheLines()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, turnedAfterwards);
+    QToolBoxWidget section;
+    if (!turnedAfterwards)
+        section.setLayoutDirection(direction);
+    section.setContent(QStringLiteral("Title"), new QLabel(QStringLiteral("body")), false);
+    if (turnedAfterwards)
+        section.setLayoutDirection(direction);
+    auto *arrow = section.findChild<QLabel *>(QStringLiteral("arrowLabel"));
+    QVERIFY(arrow);
+
+    QImage collapsed = section.loadArrowPixmap(QStringLiteral(":/data/Icon_ret.png")).toImage();
+    if (direction == Qt::RightToLeft)
+        collapsed = collapsed.mirrored(true, false);
+    QCOMPARE(arrow->pixmap().toImage(), collapsed);
+    QVERIFY(collapsed != collapsed.mirrored(true, false));
+    section.expand();
+    QCOMPARE(arrow->pixmap().toImage(), section.loadArrowPixmap(QStringLiteral(":/data/Icon_ex.png")).toImage());
 }
 
 void TestButtons::arrowFollowsScreenRatio()
