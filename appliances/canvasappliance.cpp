@@ -276,3 +276,14 @@ void CanvasAppliance::showPreview(QLabel *label, const QPixmap &picture)
     label->setAlignment(Qt::AlignCenter);
     label->setPixmap(scaled);
 }
+
+QPixmap CanvasAppliance::backPictureThumbnail(const QLabel *label) const
+{
+    const Canvas *document = canvas();
+    const PictureContent *picture = document ? document->backPicture() : nullptr;
+    if (!picture)
+        return QPixmap();
+    const qreal ratio = label->devicePixelRatioF();
+    const QSize pixels(qRound(label->width() * ratio), qRound(label->height() * ratio));
+    return picture->snapshot(pixels, Qt::KeepAspectRatio);
+}

@@ -86,6 +86,10 @@ public slots:
     // Shows picture in label, scaled to the label's device pixels keeping
     // its aspect ratio, centred.
     static void showPreview(QLabel *label, const QPixmap &picture);
+    // The canvas's background picture as a thumbnail for label, made at the
+    // label's device pixels so that a high-density screen shows it unscaled;
+    // null without a background picture.
+    QPixmap backPictureThumbnail(const QLabel *label) const;
 
 protected:
     void setupView(AbstractScene *scene);

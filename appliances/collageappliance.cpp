@@ -406,13 +406,7 @@ void CollageAppliance::loadFinetuneValues()
 
 void CollageAppliance::refreshThumbnail()
 {
-    // Made at the label's device pixels, which the preview then keeps
-    // unscaled: a thumbnail of the logical size would be enlarged, and look
-    // coarse, on a high-density screen.
-    const qreal ratio = m_ui->imageThumbLabel->devicePixelRatioF();
-    const QSize label = m_ui->imageThumbLabel->size();
-    setPreviewImage(canvas()->backPicture()->snapshot(
-        QSize(qRound(label.width() * ratio), qRound(label.height() * ratio)), Qt::KeepAspectRatio));
+    setPreviewImage(backPictureThumbnail(m_ui->imageThumbLabel));
 }
 
 void CollageAppliance::setAdaptiveSize()

@@ -162,12 +162,9 @@ void TarmenoAppliance::slotClearBackground()
 
 void TarmenoAppliance::refreshPreview()
 {
-    const Canvas *document = canvas();
-    const PictureContent *picture = document ? document->backPicture() : nullptr;
-    if (!picture)
-        return;
-    showMosaicPreview(
-        m_ui->imageThumbLabel, picture->snapshot(m_ui->imageThumbLabel->size(), Qt::KeepAspectRatio).toImage());
+    const QPixmap thumbnail = backPictureThumbnail(m_ui->imageThumbLabel);
+    if (!thumbnail.isNull())
+        showMosaicPreview(m_ui->imageThumbLabel, thumbnail.toImage());
 }
 
 void TarmenoAppliance::showCanvasSize()

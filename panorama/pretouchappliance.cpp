@@ -188,14 +188,9 @@ void PRetouchAppliance::applyBackEffect(int type, double param)
 
 void PRetouchAppliance::refreshPreview()
 {
-    const Canvas *document = canvas();
-    const PictureContent *picture = document ? document->backPicture() : nullptr;
-    if (!picture)
-        return;
-    QLabel *label = m_ui->imageThumbLabel;
-    const qreal ratio = label->devicePixelRatioF();
-    const QSize pixels(qRound(label->width() * ratio), qRound(label->height() * ratio));
-    setPreviewImage(picture->snapshot(pixels, Qt::KeepAspectRatio));
+    const QPixmap thumbnail = backPictureThumbnail(m_ui->imageThumbLabel);
+    if (!thumbnail.isNull())
+        setPreviewImage(thumbnail);
 }
 
 void PRetouchAppliance::showSceneSize()

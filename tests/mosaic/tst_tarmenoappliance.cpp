@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <cmath>
+
 using zt::test::child;
 using zt::test::chooseFiles;
 
@@ -58,6 +60,7 @@ private slots:
     void largePhotosAdjustOnRelease_data();
     void largePhotosAdjustOnRelease();
     void secondPhotoStartsUnadjusted();
+    void thumbnailAtDevicePixels();
     void closingLeavesNoMaster();
 
 private:
@@ -89,6 +92,40 @@ void TestTarmenoAppliance::loadThroughDialog(const QString &path)
 {
     chooseFiles({ path });
     child<QToolButton>(m_step->formHost(), "bPicture")->click();
+}
+
+// The side panel's thumbnail is made from the photo at the label's device
+// pixels: a wave four device pixels long in the thumbnail keeps its swing, as
+// in the photo scaled straight to the thumbnail's size. A thumbnail made at
+// the label's logical size and enlarged on a high-density screen loses it.
+void TestTarmenoAppliance::thumbnailAtDevicePixels()
+{
+    const auto *label = child<QLabel>(m_step->formHost(), "imageThumbLabel");
+    const int width = 3 * qRound(label->width() * label->devicePixelRatioF());
+    QImage waves(width, width * 3 / 4, QImage::Format_RGB32);
+    for (int x = 0; x < waves.width(); ++x) {
+        const int level = qRound(128 + 100 * std::sin(2 * M_PI * x / 12));
+        for (int y = 0; y < waves.height(); ++y)
+            waves.setPixel(x, y, qRgb(level, level, level));
+    }
+    const QString path = m_dir.filePath(QStringLiteral("waves.png"));
+    QVERIFY(waves.save(path));
+    loadThroughDialog(path);
+    QVERIFY(m_canvas->backPicture());
+
+    const QImage thumbnail = label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!thumbnail.isNull());
+    // The waves run across: the middle rows of both, the thumbnail's
+    // letterbox aside, are compared.
+    const QImage direct = waves.scaled(thumbnail.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const int left = (thumbnail.width() - direct.width()) / 2;
+    qint64 difference = 0;
+    for (int x = 0; x < direct.width(); ++x)
+        difference += qAbs(
+            qGreen(thumbnail.pixel(left + x, thumbnail.height() / 2)) - qGreen(direct.pixel(x, direct.height() / 2)));
+    const double mean = double(difference) / direct.width();
+    QVERIFY2(mean < 10.0,
+        qPrintable(QStringLiteral("mean difference %1 at ratio %2").arg(mean).arg(thumbnail.devicePixelRatio())));
 }
 
 void TestTarmenoAppliance::masterIsThePhotoRendered_data()
