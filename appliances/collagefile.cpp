@@ -3,15 +3,18 @@
 #include "canvas.h"
 #include "filenametests.h"
 #include "imagefiledialogs.h"
+#include "projectxmlcheck.h"
 #include "settings.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTextStream>
 #include <QUrl>
 
@@ -30,6 +33,54 @@ bool openForReading(QFile &file)
 void addToRecentProjects(const QString &path)
 {
     Settings::instance()->addRecentUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+void showParseError(const QString &path, const QString &error)
+{
+    QMessageBox::critical(nullptr, QObject::tr("Parsing error"),
+        QObject::tr("Unable to parse the Collage file %1. The error was: %2").arg(path, error));
+}
+
+// The reason a project is refused before parsing, worded like the parser's
+// own messages.
+QString faultText(ProjectXmlCheck::Fault fault)
+{
+    switch (fault) {
+    case ProjectXmlCheck::EntityDeclarations:
+        return QObject::tr("entity declarations are not supported");
+    case ProjectXmlCheck::TooDeep:
+        return QObject::tr("elements nested deeper than %1 levels").arg(ProjectXmlCheck::MaximumDepth);
+    case ProjectXmlCheck::TooManyItems:
+        return QObject::tr("more than %1 items").arg(ProjectXmlCheck::MaximumItems);
+    case ProjectXmlCheck::NoFault:
+        break;
+    }
+    return QString();
+}
+
+// The pictures that were not found, one per line. The box grows with its
+// text, so only the names that fit in half the screen's height are listed
+// there (half leaves room for the title, the buttons and names that wrap);
+// the others go to the box's details, which scroll.
+void showLostPictures(const QStringList &lost)
+{
+    const QScreen *screen = QApplication::primaryScreen();
+    const int height = screen ? screen->availableGeometry().height() : 480;
+    const int lineHeight = qMax(1, QFontMetrics(QApplication::font("QMessageBox")).lineSpacing());
+    const int fitting = qMax(1, height / 2 / lineHeight - 4);
+
+    QString text = QObject::tr("These pictures of the project could not be found:") + QLatin1String("\n\n");
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Loading error"), QString(), QMessageBox::Ok);
+    if (lost.size() <= fitting) {
+        text += lost.join(QLatin1Char('\n'));
+    } else {
+        const int listed = fitting - 1;
+        text += lost.first(listed).join(QLatin1Char('\n')) + QLatin1String("\n")
+            + QObject::tr("%n more in the details.", nullptr, int(lost.size() - listed));
+        box.setDetailedText(lost.sliced(listed).join(QLatin1Char('\n')));
+    }
+    box.setText(text);
+    box.exec();
 }
 
 void showSaveError(const QString &path)
@@ -97,11 +148,14 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
             nullptr, QObject::tr("Loading error"), QObject::tr("Unable to load the Collage file %1").arg(path));
         return false;
     }
+    if (const ProjectXmlCheck::Fault fault = ProjectXmlCheck::check(&file); fault != ProjectXmlCheck::NoFault) {
+        showParseError(path, faultText(fault));
+        return false;
+    }
     QDomDocument document;
     QString error;
-    if (!document.setContent(&file, false, &error)) {
-        QMessageBox::critical(nullptr, QObject::tr("Parsing error"),
-            QObject::tr("Unable to parse the Collage file %1. The error was: %2").arg(path, error));
+    if (!file.seek(0) || !document.setContent(&file, false, &error)) {
+        showParseError(path, error.isEmpty() ? file.errorString() : error);
         return false;
     }
     file.close();
@@ -117,12 +171,9 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
 
     QStringList lost;
     canvas->readXml(element, &lost);
-    if (!lost.isEmpty()) {
-        // The next save would drop these pictures from the project for good.
-        QMessageBox::warning(nullptr, QObject::tr("Loading error"),
-            QObject::tr("These pictures of the project could not be found:") + QLatin1String("\n\n")
-                + lost.join(QLatin1Char('\n')));
-    }
+    // The next save would drop these pictures from the project for good.
+    if (!lost.isEmpty())
+        showLostPictures(lost);
     if (addToRecent)
         addToRecentProjects(path);
     return true;

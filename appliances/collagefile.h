@@ -17,10 +17,12 @@ QString getOpenCollageFileName();
 // any case), or a null string when cancelled.
 QString getSaveCollageFileName();
 
-// Reads the project at path into canvas. The file is parsed whole before the
-// canvas is touched, so a file that cannot be read or parsed leaves the
-// canvas as it was (false, after an error box). Pictures of the project that
-// are not found are named in a warning; the rest loads (true).
+// Reads the project at path into canvas. The file is checked (ProjectXmlCheck)
+// and parsed whole before the canvas is touched, so a file that cannot be
+// read, is refused or cannot be parsed leaves the canvas as it was (false,
+// after an error box). Pictures of the project that are not found are named
+// in a warning, those beyond what the screen holds in its details; the rest
+// loads (true).
 bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent);
 
 // Writes canvas as a project to path, replacing the file only once the new

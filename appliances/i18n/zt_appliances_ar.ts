@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>تعذّر العثور على صور المشروع التالية:</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>تعريفات الكيانات غير مدعومة</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>عناصر متداخلة بعمق يتجاوز %1 مستوى</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>أكثر من %1 عنصر</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>لا مزيد في التفاصيل.</numerusform><numerusform>واحدة أخرى في التفاصيل.</numerusform><numerusform>اثنتان أخريان في التفاصيل.</numerusform><numerusform>%n أخرى في التفاصيل.</numerusform><numerusform>%n أخرى في التفاصيل.</numerusform><numerusform>%n أخرى في التفاصيل.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

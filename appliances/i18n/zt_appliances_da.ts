@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>Disse billeder i projektet blev ikke fundet:</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>entitetserklæringer understøttes ikke</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>elementer indlejret dybere end %1 niveauer</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>mere end %1 elementer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>%n mere i detaljerne.</numerusform><numerusform>%n mere i detaljerne.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

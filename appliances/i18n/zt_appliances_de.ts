@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>Diese Bilder des Projekts wurden nicht gefunden:</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>Entitätsdeklarationen werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>Elemente tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>mehr als %1 Elemente</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>%n weiteres in den Details.</numerusform><numerusform>%n weitere in den Details.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

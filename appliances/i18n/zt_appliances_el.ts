@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>Δεν βρέθηκαν αυτές οι εικόνες του έργου:</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>οι δηλώσεις οντοτήτων δεν υποστηρίζονται</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>στοιχεία ένθετα βαθύτερα από %1 επίπεδα</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>περισσότερα από %1 στοιχεία</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>%n ακόμη στις λεπτομέρειες.</numerusform><numerusform>%n ακόμη στις λεπτομέρειες.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

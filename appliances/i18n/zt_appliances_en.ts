@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>These pictures of the project could not be found:</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>entity declarations are not supported</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>elements nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>more than %1 items</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>%n more in the details.</numerusform><numerusform>%n more in the details.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

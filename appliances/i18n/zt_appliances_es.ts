@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>No se encontraron estas imágenes del proyecto:</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>las declaraciones de entidades no son compatibles</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>elementos anidados a más de %1 niveles de profundidad</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>más de %1 elementos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>%n más en los detalles.</numerusform><numerusform>%n más en los detalles.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>Ces images du projet sont introuvables :</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>les déclarations d’entités ne sont pas prises en charge</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>éléments imbriqués sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>plus de %1 éléments</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>%n de plus dans les détails.</numerusform><numerusform>%n de plus dans les détails.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>Queste immagini del progetto non sono state trovate:</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>le dichiarazioni di entità non sono supportate</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>elementi annidati oltre %1 livelli</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>più di %1 elementi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>Altre %n nei dettagli.</numerusform><numerusform>Altre %n nei dettagli.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>プロジェクトの次の画像が見つかりませんでした:</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>エンティティ宣言はサポートされていません</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>要素の入れ子が %1 階層を超えています</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>項目が %1 個を超えています</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>ほか %n 件は詳細にあります。</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>Disse bildene i prosjektet ble ikke funnet:</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>entitetsdeklarasjoner støttes ikke</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>elementer nestet dypere enn %1 nivåer</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>mer enn %1 elementer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>%n til i detaljene.</numerusform><numerusform>%n til i detaljene.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>Deze afbeeldingen van het project zijn niet gevonden:</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>entiteitsdeclaraties worden niet ondersteund</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>elementen dieper genest dan %1 niveaus</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>meer dan %1 items</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>Nog %n in de details.</numerusform><numerusform>Nog %n in de details.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>Não foi possível encontrar estas imagens do projeto:</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>as declarações de entidades não são suportadas</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>elementos aninhados a mais de %1 níveis de profundidade</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>mais de %1 itens</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>Mais %n nos detalhes.</numerusform><numerusform>Mais %n nos detalhes.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>Не удалось найти эти изображения проекта:</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>объявления сущностей не поддерживаются</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>элементы вложены глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>более %1 элементов</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>Ещё %n — в подробностях.</numerusform><numerusform>Ещё %n — в подробностях.</numerusform><numerusform>Ещё %n — в подробностях.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>Följande bilder i projektet hittades inte:</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>entitetsdeklarationer stöds inte</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>element kapslade djupare än %1 nivåer</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>fler än %1 objekt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>%n till i detaljerna.</numerusform><numerusform>%n till i detaljerna.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

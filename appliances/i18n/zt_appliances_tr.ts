@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>Projenin şu resimleri bulunamadı:</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>varlık bildirimleri desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>öğeler %1 düzeyden daha derin iç içe</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>%1 öğeden fazla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>Ayrıntılarda %n tane daha.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

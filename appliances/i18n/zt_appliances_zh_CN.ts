@@ -276,6 +276,22 @@
         <source>These pictures of the project could not be found:</source>
         <translation>找不到项目中的以下图片：</translation>
     </message>
+    <message>
+        <source>entity declarations are not supported</source>
+        <translation>不支持实体声明</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>元素嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>more than %1 items</source>
+        <translation>超过 %1 个项目</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in the details.</source>
+        <translation><numerusform>详细信息中还有 %n 个。</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -2,6 +2,7 @@
 #include "collagefile.h"
 #include "modaldialogs.h"
 #include "picturecontent.h"
+#include "projectxmlcheck.h"
 #include "settings.h"
 #include "testmain.h"
 #include "textcontent.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,6 +91,8 @@ private slots:
     void readsWhatItKnows();
     void unreadableProjects_data();
     void unreadableProjects();
+    void refusedBeforeParsing_data();
+    void refusedBeforeParsing();
     void failedSaves_data();
     void failedSaves();
     void writeFailingMidway();
@@ -99,6 +103,7 @@ private slots:
     void dialogsStartInAnExistingFolder();
     void nonAsciiPathsRoundTrip();
     void movedAndLostPictures();
+    void manyLostPictures();
 
 private:
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
@@ -266,6 +271,66 @@ void TestCollageFile::unreadableProjects()
     QVERIFY(canvas.isModified());
     QCOMPARE(canvas.backConfig().color, QColor(Qt::cyan));
     QVERIFY(Settings::instance()->recentUrls().isEmpty());
+}
+
+void TestCollageFile::refusedBeforeParsing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason"); // empty: the project loads
+
+    const auto nested = [](int depth) {
+        // The root and "canvas" are two of the levels.
+        return "<Collage><canvas>" + QByteArray("<a>").repeated(depth - 2) + QByteArray("</a>").repeated(depth - 2)
+            + "</canvas></Collage>";
+    };
+    const auto texts = [](int count) {
+        return "<Collage><canvas><content>" + QByteArray("<text><html-text>x</html-text></text>").repeated(count)
+            + "</content></canvas></Collage>";
+    };
+    const int depth = ProjectXmlCheck::MaximumDepth;
+    const int items = ProjectXmlCheck::MaximumItems;
+
+    QTest::newRow("internal entity") << QByteArray("<!DOCTYPE Collage [<!ENTITY e \"x\">]><Collage>&e;</Collage>")
+                                     << QStringLiteral("entity declarations are not supported");
+    QTest::newRow("unused entity") << QByteArray("<!DOCTYPE Collage [<!ENTITY e \"x\">]><Collage/>")
+                                   << QStringLiteral("entity declarations are not supported");
+    QTest::newRow("external entity") << QByteArray("<!DOCTYPE Collage [<!ENTITY e SYSTEM \"/dev/zero\">]><Collage/>")
+                                     << QStringLiteral("entity declarations are not supported");
+    QTest::newRow("type declaration without entities")
+        << QByteArray("<!DOCTYPE Collage [<!ELEMENT Collage ANY>]><Collage><canvas/></Collage>") << QString();
+    QTest::newRow("deepest accepted") << nested(depth) << QString();
+    QTest::newRow("one level deeper") << nested(depth + 1)
+                                      << QStringLiteral("elements nested deeper than %1 levels").arg(depth);
+    QTest::newRow("most items accepted") << texts(items) << QString();
+    QTest::newRow("one item more") << texts(items + 1) << QStringLiteral("more than %1 items").arg(items);
+}
+
+void TestCollageFile::refusedBeforeParsing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString path = filePath(QStringLiteral("checked.rvx2"));
+    writeFile(path, bytes);
+
+    Canvas canvas(96, 96, nullptr);
+    fill(canvas);
+    const QList<AbstractContent *> before = canvas.contents();
+    Box box;
+    QPointer<QTimer> watcher = noteMessageBox(&box);
+    const bool loaded = loadCollageFile(path, &canvas, true);
+    delete watcher;
+    if (reason.isEmpty()) {
+        QVERIFY2(loaded, qPrintable(box.text));
+        QCOMPARE(box.title, QString());
+        return;
+    }
+    QVERIFY(!loaded);
+    QCOMPARE(box.title, QStringLiteral("Parsing error"));
+    QCOMPARE(box.text, QStringLiteral("Unable to parse the Collage file %1. The error was: %2").arg(path, reason));
+    QCOMPARE(canvas.contents(), before);
+    QVERIFY(canvas.isModified());
+    QVERIFY(Settings::instance()->recentUrls().isEmpty());
+    QCOMPARE(contents(path), bytes);
 }
 
 void TestCollageFile::failedSaves_data()
@@ -502,6 +567,45 @@ void TestCollageFile::movedAndLostPictures()
     const auto *found = static_cast<PictureContent *>(copy.contents().first());
     QVERIFY(found->pixmap());
     QCOMPARE(found->filePaths().last(), after + QStringLiteral("/pics/kept.png"));
+}
+
+void TestCollageFile::manyLostPictures()
+{
+    // Far more names than a screen holds: the box lists the first ones, says
+    // how many more there are and keeps those in its details.
+    QStringList lost;
+    QByteArray items;
+    for (int i = 0; i < 120; ++i) {
+        lost << filePath(QStringLiteral("gone-%1.png").arg(i));
+        items += "<picture><fileUrl>" + lost.last().toUtf8() + "</fileUrl></picture>";
+    }
+    const QString path = filePath(QStringLiteral("lost.rvx2"));
+    writeFile(path, "<Collage><canvas><content>" + items + "</content></canvas></Collage>");
+
+    QString text;
+    QString details;
+    int height = 0;
+    int screenHeight = 0;
+    whenModalShown<QMessageBox>([&](QMessageBox *box) {
+        text = box->text();
+        details = box->detailedText();
+        height = box->frameGeometry().height();
+        screenHeight = box->screen()->availableGeometry().height();
+        box->accept();
+    });
+    Canvas canvas(96, 96, nullptr);
+    QVERIFY(loadCollageFile(path, &canvas, false));
+
+    QVERIFY2(
+        height > 0 && height <= screenHeight, qPrintable(QStringLiteral("%1 of %2").arg(height).arg(screenHeight)));
+    QVERIFY2(text.startsWith(QStringLiteral("These pictures of the project could not be found:\n\n") + lost.first()),
+        qPrintable(text));
+    const QStringList listed = text.split(QLatin1Char('\n')).mid(2);
+    const int shown = int(listed.size()) - 1;
+    QVERIFY(shown > 0);
+    QCOMPARE(listed.mid(0, shown), lost.mid(0, shown));
+    QCOMPARE(listed.last(), QStringLiteral("%1 more in the details.").arg(lost.size() - shown));
+    QCOMPARE(details.split(QLatin1Char('\n')), lost.mid(shown));
 }
 
 ZT_TEST_MAIN(TestCollageFile)

@@ -1,0 +1,270 @@
+// Opens one file as the application does and reports what it cost, for the
+// test of hostile projects and photos:
+//   hostileopenchild project PATH       the collage: the project read into a
+//                                       fresh canvas, then the collage mode
+//                                       shown and painted once
+//   hostileopenchild panorama PATH...   a row panorama stitched on the
+//                                       stitching thread
+// Message boxes are noted and answered. It prints one "key: value" line each:
+//   box: TITLE, text: TEXT (line feeds as \n), fits: yes|no (the box within
+//   the screen), details: N (lines of detailed text), items: N, code: N,
+//   leftover: FILES (in the work folder or beside the photos),
+//   outOfMemory: N (allocations Qt reported as failed), peakKB: VmHWM,
+//   stallMs: the longest gap between ticks of a 5 ms timer on the GUI thread,
+//   busyMs: the most processor time the GUI thread spent in one such gap.
+// The address space is capped so that a file that still exhausts memory
+// fails here quickly instead of taking the machine down.
+#include "canvas.h"
+#include "collageappliance.h"
+#include "collagefile.h"
+#include "imagefilereader.h"
+#include "iqstitchthread.h"
+#include "panoramastate.h"
+#include "sceneview.h"
+#include "testhost.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr rlim_t addressSpaceCap = rlim_t(3) << 30;
+
+int outOfMemory = 0;
+QtMessageHandler defaultHandler = nullptr;
+
+void noteMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("out of memory"), Qt::CaseInsensitive))
+        ++outOfMemory;
+    if (type != QtDebugMsg && type != QtInfoMsg && defaultHandler)
+        defaultHandler(type, context, message);
+}
+
+void say(const QString &key, const QString &value)
+{
+    QString line = value;
+    line.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    std::fputs(qPrintable(key + QLatin1String(": ") + line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+qint64 peakKB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// The longest time the GUI thread went without running its event loop, as
+// wall-clock time and as the processor time the thread itself spent in that
+// gap. On a busy machine the wall-clock gap grows with the load; the thread's
+// own time is the freeze the same work causes on an idle one.
+class StallMeter : public QObject
+{
+public:
+    StallMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 now = m_clock.elapsed();
+            const qint64 busy = threadMs();
+            m_longest = qMax(m_longest, now - m_last);
+            m_longestBusy = qMax(m_longestBusy, busy - m_lastBusy);
+            m_last = now;
+            m_lastBusy = busy;
+            if (m_ready && m_ready()) {
+                m_ready = nullptr;
+                m_action();
+            }
+        });
+        m_clock.start();
+        m_lastBusy = threadMs();
+        m_timer.start();
+    }
+    qint64 longest() const { return m_longest; }
+    qint64 longestBusy() const { return m_longestBusy; }
+    // Runs action at the first tick at which ready answers true; that tick
+    // has measured everything before it.
+    void when(std::function<bool()> ready, std::function<void()> action)
+    {
+        m_ready = std::move(ready);
+        m_action = std::move(action);
+    }
+
+private:
+    static qint64 threadMs()
+    {
+        timespec time {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+    qint64 m_lastBusy = 0;
+    qint64 m_longestBusy = 0;
+    std::function<bool()> m_ready;
+    std::function<void()> m_action;
+};
+
+// Notes every message box once it is laid out and answers it.
+class BoxNoter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                QMetaObject::invokeMethod(
+                    box,
+                    [box] {
+                        const QScreen *screen = box->screen();
+                        say(QStringLiteral("box"), box->windowTitle());
+                        say(QStringLiteral("text"), box->text());
+                        say(QStringLiteral("fits"),
+                            screen && box->frameGeometry().height() <= screen->availableGeometry().height()
+                                ? QStringLiteral("yes")
+                                : QStringLiteral("no"));
+                        say(QStringLiteral("details"),
+                            QString::number(box->detailedText().isEmpty()
+                                    ? 0
+                                    : box->detailedText().split(QLatin1Char('\n')).size()));
+                        box->accept();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+// Whether a widget has painted.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    bool painted = false;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+void finish(const StallMeter &meter)
+{
+    say(QStringLiteral("outOfMemory"), QString::number(outOfMemory));
+    say(QStringLiteral("peakKB"), QString::number(peakKB()));
+    say(QStringLiteral("stallMs"), QString::number(meter.longest()));
+    say(QStringLiteral("busyMs"), QString::number(meter.longestBusy()));
+    QCoreApplication::quit();
+}
+
+// Everything in the folder but the given names.
+QStringList leftIn(const QString &folder, const QStringList &expected = {})
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &name : expected)
+        names.removeAll(name);
+    return names;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const rlimit cap { addressSpaceCap, addressSpaceCap };
+    if (setrlimit(RLIMIT_AS, &cap) != 0)
+        return 3;
+    defaultHandler = qInstallMessageHandler(noteMessages);
+
+    // Set up as the application starts.
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    QCoreApplication::setApplicationName(QStringLiteral("Zenvoro Tarmeno"));
+    installImageReaderAllocationLimit();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 3)
+        return 2;
+    const QString mode = arguments.at(1);
+
+    BoxNoter noter;
+    app.installEventFilter(&noter);
+    StallMeter meter;
+
+    auto *canvas = new Canvas(96, 96, nullptr);
+    TestHost host;
+    std::unique_ptr<CollageAppliance> appliance;
+
+    if (mode == QLatin1String("project")) {
+        QTimer::singleShot(0, [&] {
+            QElapsedTimer clock;
+            clock.start();
+            loadCollageFile(arguments.at(2), canvas, true);
+            say(QStringLiteral("loadMs"), QString::number(clock.elapsed()));
+            say(QStringLiteral("items"), QString::number(canvas->contents().size()));
+            appliance = std::make_unique<CollageAppliance>(canvas, nullptr);
+            auto *watch = new PaintWatch(appliance->view()->viewport());
+            appliance->addToContainer(&host);
+            host.show();
+            meter.when([watch] { return watch->painted; }, [&meter] { finish(meter); });
+        });
+    } else if (mode == QLatin1String("panorama")) {
+        const QStringList photos = arguments.mid(2);
+        const QString photoFolder = QFileInfo(photos.first()).absolutePath();
+        QStringList photoNames;
+        for (const QString &photo : photos)
+            photoNames << QFileInfo(photo).fileName();
+        PanoramaState &state = PanoramaState::instance();
+        state.createEngine(0, 0);
+        auto *thread = new IQStitchThread(&state, photos);
+        QObject::connect(
+            thread, &IQStitchThread::threadFinished, &app, [&meter, photoFolder, photoNames](const QImage &, int code) {
+                say(QStringLiteral("code"), QString::number(code));
+                const QString work
+                    = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1String("/Panorama");
+                say(QStringLiteral("leftover"),
+                    (leftIn(work) + leftIn(photoFolder, photoNames)).join(QLatin1Char(' ')));
+                meter.when([] { return true; }, [&meter] { finish(meter); });
+            });
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        thread->start();
+    } else {
+        return 2;
+    }
+
+    const int result = app.exec();
+    if (appliance)
+        appliance->removeFromContainer();
+    appliance.reset();
+    delete canvas;
+    return result;
+}
