@@ -169,15 +169,28 @@ void CGlobalGeometry::Chain()
         grid.ListCells(cells);
         for (PanoImageEntry *entry : Listed(cells))
             entry->camera.SetIdentity();
-        for (int i = 1; i < cells.Count(); ++i) {
-            const PanoCell cell = cells.At(i);
-            PanoImageEntry *entry = grid.Item(cell.col, cell.row);
-            if (!entry)
-                continue;
-            if (const PanoImageEntry *left = grid.Item(cell.col - 1, cell.row))
-                entry->camera.Product(left->camera, left->rightModel);
-            else if (const PanoImageEntry *upper = grid.Item(cell.col, cell.row - 1))
-                entry->camera.Product(upper->camera, upper->bottomModel);
+        // Each photo is placed from the first neighbour already placed, going
+        // round left, upper, right, lower, over the pairs that passed the
+        // alignment's check; sweeps in list order repeat until no photo
+        // is left that a placed one reaches. With every pair passing, one
+        // sweep places each photo from its left neighbour, else its upper one.
+        std::vector<bool> placed(std::size_t(cells.Count()), false);
+        if (!placed.empty())
+            placed[0] = true;
+        for (bool progress = true; progress;) {
+            progress = false;
+            for (int i = 1; i < cells.Count(); ++i) {
+                if (placed[std::size_t(i)])
+                    continue;
+                const PanoCell cell = cells.At(i);
+                for (int side = 0; side < PanoImageGrid::Sides && !placed[std::size_t(i)]; ++side) {
+                    PanoCell at;
+                    if (!grid.LinkedNeighbour(cell, side, &at) || !IsPlaced(cells, placed, at))
+                        continue;
+                    Prediction(cell, side, grid.Item(cell)->camera);
+                    placed[std::size_t(i)] = progress = true;
+                }
+            }
         }
         return;
     }
@@ -344,6 +357,53 @@ void CGlobalGeometry::SolveGrid()
     }
 }
 
+bool CGlobalGeometry::IsPlaced(const PanoCellList &cells, const std::vector<bool> &placed, PanoCell cell)
+{
+    for (int i = 0; i < cells.Count(); ++i)
+        if (cells.At(i).col == cell.col && cells.At(i).row == cell.row)
+            return placed[std::size_t(i)];
+    return false;
+}
+
+void CGlobalGeometry::Prediction(PanoCell cell, int side, CMatrix3 &out) const
+{
+    PanoImageGrid &grid = m_engine->grid;
+    PanoCell at;
+    const PanoImageEntry *neighbour = grid.LinkedNeighbour(cell, side, &at);
+    const PanoImageEntry *self = grid.Item(cell);
+    switch (side) {
+    case 0: // left: its model takes this photo to it
+        out.Product(neighbour->camera, neighbour->rightModel);
+        break;
+    case 1: // upper
+        out.Product(neighbour->camera, neighbour->bottomModel);
+        break;
+    case 2: // right: this photo's model taken back
+        out.Product(neighbour->camera, Inverted(self->rightModel));
+        break;
+    default: // lower
+        out.Product(neighbour->camera, Inverted(self->bottomModel));
+        break;
+    }
+}
+
+CMatrix3 CGlobalGeometry::Inverted(const CMatrix3 &model) const
+{
+    if (m_engine->modelMode != PanoModelPlanar)
+        return Transposed(model);
+    // A planar model is a 2-D affine map of pixels.
+    const double a = model.m[0][0], b = model.m[0][1], c = model.m[1][0], d = model.m[1][1];
+    const double det = a * d - b * c;
+    CMatrix3 inverse = Identity();
+    inverse.m[0][0] = d / det;
+    inverse.m[0][1] = -b / det;
+    inverse.m[1][0] = -c / det;
+    inverse.m[1][1] = a / det;
+    inverse.m[0][2] = -(inverse.m[0][0] * model.m[0][2] + inverse.m[0][1] * model.m[1][2]);
+    inverse.m[1][2] = -(inverse.m[1][0] * model.m[0][2] + inverse.m[1][1] * model.m[1][2]);
+    return inverse;
+}
+
 void CGlobalGeometry::RelaxGrid(const PanoCellList &cells)
 {
     PanoImageGrid &grid = m_engine->grid;
@@ -356,31 +416,15 @@ void CGlobalGeometry::RelaxGrid(const PanoCellList &cells)
             continue;
         // Every listed neighbour predicts this camera through the pair model
         // between them; the sum of the predictions, made a rotation again, is
-        // the new camera.
-        CMatrix3 sum, prediction, back;
+        // the new camera. A pair that failed the alignment's check predicts
+        // nothing.
+        CMatrix3 sum, prediction;
         int predictions = 0;
-        auto neighbour = [&](int col, int row) -> const PanoImageEntry * {
-            return cells.Contains(col, row) ? grid.Item(col, row) : nullptr;
-        };
-        if (const PanoImageEntry *left = neighbour(cell.col - 1, cell.row)) {
-            prediction.Product(left->camera, left->rightModel);
-            sum.Sum(sum, prediction);
-            ++predictions;
-        }
-        if (const PanoImageEntry *upper = neighbour(cell.col, cell.row - 1)) {
-            prediction.Product(upper->camera, upper->bottomModel);
-            sum.Sum(sum, prediction);
-            ++predictions;
-        }
-        if (const PanoImageEntry *right = neighbour(cell.col + 1, cell.row)) {
-            entry->rightModel.TransposeTo(back);
-            prediction.Product(right->camera, back);
-            sum.Sum(sum, prediction);
-            ++predictions;
-        }
-        if (const PanoImageEntry *lower = neighbour(cell.col, cell.row + 1)) {
-            entry->bottomModel.TransposeTo(back);
-            prediction.Product(lower->camera, back);
+        for (int side = 0; side < PanoImageGrid::Sides; ++side) {
+            PanoCell at;
+            if (!grid.LinkedNeighbour(cell, side, &at) || !cells.Contains(at.col, at.row))
+                continue;
+            Prediction(cell, side, prediction);
             sum.Sum(sum, prediction);
             ++predictions;
         }

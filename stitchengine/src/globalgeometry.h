@@ -22,6 +22,7 @@
 struct PanoEngine;
 struct PanoImageEntry;
 class PanoCellList;
+struct PanoCell;
 
 class CGlobalGeometry
 {
@@ -79,6 +80,13 @@ private:
     std::vector<PanoImageEntry *> Listed(const PanoCellList &cells) const;
     // camera = origin camera for every photo of the layout, clamped when asked.
     void TurnAll(const CMatrix3 &origin, bool clamp);
+    // A grid photo's camera as its linked neighbour on a side (0 left,
+    // 1 upper, 2 right, 3 lower) places it through the pair model between them.
+    void Prediction(PanoCell cell, int side, CMatrix3 &out) const;
+    // The pair model taken the other way: the transpose of a rotation, the
+    // inverse of a planar map.
+    CMatrix3 Inverted(const CMatrix3 &model) const;
+    static bool IsPlaced(const PanoCellList &cells, const std::vector<bool> &placed, PanoCell cell);
 
     PanoEngine *m_engine;
 };

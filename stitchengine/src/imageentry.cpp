@@ -175,7 +175,7 @@ PanoPairFields PanoImageEntry::PairFields(bool horizontal)
 {
     if (horizontal)
         return { rightPairs, rightModel, rightAngle, rightScore, rightOverlap, rightOverlapNext, rightFitError,
-            rightFallback };
+            rightFallback, rightRejected };
     return { bottomPairs, bottomModel, bottomAngle, bottomScore, bottomOverlap, bottomOverlapNext, bottomFitError,
-        bottomFallback };
+        bottomFallback, bottomRejected };
 }

@@ -72,6 +72,50 @@ void PanoImageGrid::ListCells(PanoCellList &list) const
     }
 }
 
+PanoImageEntry *PanoImageGrid::LinkedNeighbour(PanoCell cell, int side, PanoCell *at)
+{
+    static constexpr int dc[Sides] = { -1, 0, 1, 0 }, dr[Sides] = { 0, -1, 0, 1 };
+    const PanoCell other { cell.col + dc[side], cell.row + dr[side] };
+    PanoImageEntry *self = Item(cell), *neighbour = Item(other);
+    if (!self || !neighbour)
+        return nullptr;
+    const bool horizontal = side == 0 || side == 2;
+    PanoImageEntry &a = side < 2 ? *neighbour : *self;
+    if (horizontal ? a.rightRejected : a.bottomRejected)
+        return nullptr;
+    if (at)
+        *at = other;
+    return neighbour;
+}
+
+bool PanoImageGrid::LinksConnect()
+{
+    std::vector<PanoCell> reached, queue;
+    const auto seen = [&reached](PanoCell c) {
+        return std::any_of(
+            reached.begin(), reached.end(), [c](PanoCell r) { return r.col == c.col && r.row == c.row; });
+    };
+    ForEachPhoto([&](int col, int row, PanoImageEntry &) {
+        if (queue.empty() && reached.empty())
+            queue.push_back(PanoCell { col, row });
+    });
+    while (!queue.empty()) {
+        const PanoCell cell = queue.back();
+        queue.pop_back();
+        if (seen(cell))
+            continue;
+        reached.push_back(cell);
+        for (int side = 0; side < Sides; ++side) {
+            PanoCell other;
+            if (LinkedNeighbour(cell, side, &other) && !seen(other))
+                queue.push_back(other);
+        }
+    }
+    int photos = 0;
+    ForEachPhoto([&photos](int, int, PanoImageEntry &) { ++photos; });
+    return int(reached.size()) == photos;
+}
+
 std::vector<PanoNeighbourPair> PanoImageGrid::NeighbourPairs() const
 {
     std::vector<PanoNeighbourPair> pairs;

@@ -97,24 +97,94 @@ double overlapCorrelation(const PanoEngine &engine, PanoImageEntry &a, PanoImage
     return (sumAB / count - (sumA / count) * (sumB / count)) / std::sqrt(varA * varB);
 }
 
-// Every pair found real matches at some level and, where its overlap can be
-// compared, the photos agree there.
-bool everyPairMatched(PanoEngine &engine, const std::set<PairKey> &matched)
+// The point matcher searches with 8 x 8 patches whose values spread at
+// least this much about their channel means; flatter ones never match.
+constexpr double patchVariance = 64.0;
+// An overlap with fewer of its blocks that textured than this share gives
+// the matcher too little to find real matches in: a plain sky, water, snow
+// or wall.
+constexpr double texturedOverlap = 0.05;
+
+// The share of the 8 x 8 blocks of a level image's rectangle (inclusive
+// bounds) that the point matcher could search with; 0 for a rectangle that
+// holds no block.
+double texturedShare(const CImage &image, int x0, int y0, int x1, int y1)
+{
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, image.Width() - 1);
+    y1 = std::min(y1, image.Height() - 1);
+    int blocks = 0, textured = 0;
+    for (int by = y0; by + 7 <= y1; by += 8) {
+        for (int bx = x0; bx + 7 <= x1; bx += 8) {
+            std::int64_t sum[3] = {}, squares = 0;
+            for (int y = by; y < by + 8; ++y) {
+                const std::uint8_t *p = image.Row(y) + 3 * bx;
+                for (int i = 0; i < 24; ++i) {
+                    sum[i % 3] += p[i];
+                    squares += p[i] * p[i];
+                }
+            }
+            const double spread
+                = (double(squares) - double(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]) / 64.0) / 192.0;
+            ++blocks;
+            if (spread >= patchVariance)
+                ++textured;
+        }
+    }
+    return blocks > 0 ? double(textured) / blocks : 0.0;
+}
+
+// The pair's overlap is too plain to match in on one side at least, while
+// both photos show texture elsewhere: missing real matches there say nothing
+// against the registration. Photos without any texture have nothing to be
+// placed by and get no such pass.
+bool flatOverlapBetweenTexturedPhotos(PanoImageEntry &a, PanoImageEntry &b, bool horizontal, int level)
+{
+    const PanoPairFields fields = a.PairFields(horizontal);
+    PanoLevelLock lockA(a, level), lockB(b, level);
+    if (!lockA.IsLocked() || !lockB.IsLocked())
+        return false;
+    const CImage &imageA = lockA.Image(), &imageB = lockB.Image();
+    const int s = PanoLevelScale(level);
+    const auto overlapShare = [s](const CImage &image, const RECT &r) {
+        return texturedShare(image, r.left / s, r.top / s, r.right / s, r.bottom / s);
+    };
+    const auto wholeShare
+        = [](const CImage &image) { return texturedShare(image, 0, 0, image.Width() - 1, image.Height() - 1); };
+    const bool flat = overlapShare(imageA, fields.overlap) < texturedOverlap
+        || overlapShare(imageB, fields.overlapNext) < texturedOverlap;
+    return flat && wholeShare(imageA) > 0.0 && wholeShare(imageB) > 0.0;
+}
+
+// Judges every neighbour pair and marks the ones that fail: a pair fails
+// when, where its overlap can be compared, the photos disagree there, or
+// when it found no real matches at any level although its overlap has
+// texture to match. True when the pairs that pass still hold the layout
+// together: in a grid every photo reached from every other through them, in
+// a row, column or ring (where a failed pair would split the chain) no pair
+// failed.
+bool judgePairs(PanoEngine &engine, const std::set<PairKey> &matched)
 {
     PanoImageGrid &grid = engine.grid;
+    // Two levels above the working one the overlap has pixels enough to
+    // tell, and the models are already fine. Photos of one scene agree
+    // above 0.8; unrelated ones do not reach 0.4.
+    const int level = std::max(engine.workLevel, engine.coarseLevel - 2);
+    bool anyFailed = false;
     for (const PanoNeighbourPair &pair : grid.NeighbourPairs()) {
         if (!grid.HasPair(pair))
             continue;
-        if (!matched.count(keyOf(grid, pair)))
-            return false;
-        // Two levels above the working one the overlap has pixels enough to
-        // tell, and the models are already fine. Photos of one scene agree
-        // above 0.8; unrelated ones do not reach 0.4.
-        const int level = std::max(engine.workLevel, engine.coarseLevel - 2);
-        if (overlapCorrelation(engine, *grid.Item(pair.a), *grid.Item(pair.b), pair.horizontal, level) < 0.5)
+        PanoImageEntry &a = *grid.Item(pair.a), &b = *grid.Item(pair.b);
+        const bool failed = overlapCorrelation(engine, a, b, pair.horizontal, level) < 0.5
+            || (!matched.count(keyOf(grid, pair)) && !flatOverlapBetweenTexturedPhotos(a, b, pair.horizontal, level));
+        a.PairFields(pair.horizontal).rejected = failed ? 1 : 0;
+        anyFailed = anyFailed || failed;
+        // Outside a grid the first failure decides: no need to look further.
+        if (failed && grid.layout != PanoLayoutGrid)
             return false;
     }
-    return true;
+    return !anyFailed || grid.LinksConnect();
 }
 
 } // namespace
@@ -260,6 +330,7 @@ int PanoAlign(CPanoAligner &aligner)
     const std::vector<int> targets = CPanoAligner::LevelTargets(start - engine.workLevel + 1);
     int from = 20;
     std::set<PairKey> matched;
+    engine.grid.ForEachPhoto([](int, int, PanoImageEntry &entry) { entry.rightRejected = entry.bottomRejected = 0; });
     CPairMatcher matcher(&engine);
     for (int level = start; level >= engine.workLevel; --level) {
         const int to = targets[std::size_t(start - level)];
@@ -285,5 +356,5 @@ int PanoAlign(CPanoAligner &aligner)
         return code;
     if (PanoProgress(100))
         return PanoCancelled;
-    return everyPairMatched(engine, matched) ? PanoOk : PanoNoArrangement;
+    return judgePairs(engine, matched) ? PanoOk : PanoNoArrangement;
 }

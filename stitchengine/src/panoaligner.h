@@ -50,6 +50,9 @@ private:
 };
 
 // 0, -1 (cancelled), -3 (a level image is missing), the first error of a
-// later stage, or, after progress 100, -5 when some neighbour pair found no
-// real match at any level (its photos share nothing to stitch).
+// later stage, or, after progress 100, -5 when the photos do not hold
+// together: a neighbour pair whose overlaps disagree, or that found no real
+// match at any level although its overlap has texture to match, splits a
+// row, column or ring, or leaves a grid's photos unconnected. A grid pair
+// that fails is marked rejected and places no photo.
 int PanoAlign(CPanoAligner &aligner);

@@ -90,6 +90,7 @@ struct PanoPairFields
     RECT &overlapNext; // the same part in B's level-0 pixels
     double &fitError;
     std::uint8_t &fallback;
+    std::uint8_t &rejected;
 };
 
 // A photo's size as the decode callback delivers it.
@@ -153,6 +154,10 @@ struct PanoImageEntry
     double bottomFitError = 0.0;
     std::uint8_t rightFallback = 0;
     std::uint8_t bottomFallback = 0;
+    // Set when the pair failed the alignment's check: a grid places its
+    // photos without that pair's model.
+    std::uint8_t rightRejected = 0;
+    std::uint8_t bottomRejected = 0;
     RECT placement {};
     std::int32_t imageFile = -1;
     std::int32_t maskFile = -1;
@@ -234,6 +239,14 @@ struct PanoImageGrid
     // callers skip but count.
     std::vector<PanoNeighbourPair> NeighbourPairs() const;
     bool HasPair(const PanoNeighbourPair &pair) const { return Item(pair.a) && Item(pair.b); }
+    // The valid neighbour of a cell on one side (in the order photos are
+    // placed from: 0 left, 1 upper, 2 right, 3 lower), or null when there is
+    // none or the pair between them was rejected. The pair's A is the cell
+    // for the right and lower sides, the neighbour for the others.
+    PanoImageEntry *LinkedNeighbour(PanoCell cell, int side, PanoCell *at = nullptr);
+    static constexpr int Sides = 4;
+    // Every photo reaches every other through pairs that were not rejected.
+    bool LinksConnect();
     // The valid cells in visiting order: (0, r0) for the first row r0 whose
     // column-0 cell is valid, then row-major order until the image count is
     // reached or the first gap ends the walk.

@@ -322,11 +322,17 @@ int PanoFinetune(PanoEngine *engine, PanoPointPair *points, int count, PanoCell 
     PanoPairList &list = right ? a->rightPairs : a->bottomPairs;
     list.count = count;
     std::copy(points, points + count, list.pairs);
+    // The user's points stand for the pair: a grid places its photos by it
+    // again even where the alignment rejected it.
+    std::uint8_t &rejected = right ? a->rightRejected : a->bottomRejected;
+    const std::uint8_t wasRejected = rejected;
+    rejected = 0;
 
     if (engine->modelMode == PanoModelRotation) {
         PanoFocalResult focal;
         if (const int code = CFocalEstimator(engine).Estimate(level, focal)) {
             engine->RestorePair(cell, right, true, backup);
+            rejected = wasRejected;
             return fail(code);
         }
         engine->modelMode = focal.modelMode;
@@ -339,6 +345,7 @@ int PanoFinetune(PanoEngine *engine, PanoPointPair *points, int count, PanoCell 
     }
     if (code != PanoOk) {
         engine->RestorePair(cell, right, false, backup);
+        rejected = wasRejected;
         return fail(code);
     }
     PanoHandOut(*engine, out, crop, pairRects, pairRectCount, outlines, outlineCount);

@@ -218,17 +218,26 @@ QStringList EngineFixture::addPictures(const QList<PixelSource> &pictures, int w
 int EngineFixture::loadGrid(PanoEngine &engine, const QList<PixelSource> &pictures, int width, int height, int layout,
     int cols, int rows, int levelOption)
 {
+    return loadGrid(
+        engine, pictures, QList<QSize>(pictures.size(), QSize(width, height)), layout, cols, rows, levelOption);
+}
+
+int EngineFixture::loadGrid(PanoEngine &engine, const QList<PixelSource> &pictures, const QList<QSize> &sizes,
+    int layout, int cols, int rows, int levelOption)
+{
     engine.levelOption = levelOption;
     engine.grid.layout = layout;
     engine.grid.cols = cols;
     engine.grid.rows = rows;
     engine.grid.count = int(pictures.size());
     engine.grid.entries.clear();
-    std::vector<PanoImageSize> sizes;
-    for (const QString &path : addPictures(pictures, width, height)) {
+    std::vector<PanoImageSize> photoSizes;
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QString path = QStringLiteral("P%1").arg(i);
+        addRawDib(path, makeDib(sizes[i].width(), sizes[i].height(), pictures[i]));
         engine.grid.entries.emplace_back(path);
-        sizes.push_back(PanoImageSize { width, height });
+        photoSizes.push_back(PanoImageSize { sizes[i].width(), sizes[i].height() });
     }
-    PanoChooseLevels(&engine, int(sizes.size()), sizes.data());
+    PanoChooseLevels(&engine, int(photoSizes.size()), photoSizes.data());
     return engine.grid.PrepareLevels(1, &engine);
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,9 @@ public:
     // their pyramids for the level option; PrepareLevels' code.
     int loadGrid(PanoEngine &engine, const QList<PixelSource> &pictures, int width, int height, int layout, int cols,
         int rows, int levelOption);
+    // The same with a size for each picture.
+    int loadGrid(PanoEngine &engine, const QList<PixelSource> &pictures, const QList<QSize> &sizes, int layout,
+        int cols, int rows, int levelOption);
 
     int allocCalls = 0;
     int freeCalls = 0;

@@ -160,6 +160,8 @@ private slots:
     void planarChains();
     void knownViews_data();
     void knownViews();
+    void rejectedPairPlacesNothing_data();
+    void rejectedPairPlacesNothing();
     void renderedViews_data();
     void renderedViews();
     void ringCloses();
@@ -507,6 +509,39 @@ void TestCameras::renderedViews()
     } else {
         QCOMPARE(geometry.Solve(), 0);
     }
+    checkCameras(engine, truth, 0.1 * degree);
+}
+
+void TestCameras::rejectedPairPlacesNothing_data()
+{
+    // The rejected pair by its left or upper photo's cell and direction.
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<bool>("horizontal");
+    QTest::newRow("top row, first pair") << QPoint(0, 0) << true;
+    QTest::newRow("left column") << QPoint(0, 0) << false;
+    QTest::newRow("right column") << QPoint(2, 0) << false;
+    QTest::newRow("bottom row") << QPoint(1, 1) << true;
+}
+
+void TestCameras::rejectedPairPlacesNothing()
+{
+    // The views of knownViews as a 3 x 2 grid, one pair's model a wild guess
+    // that the alignment rejected: the other pairs place every photo.
+    QFETCH(QPoint, cell);
+    QFETCH(bool, horizontal);
+    const double focal = 800.0;
+    PanoEngine engine;
+    engine.focal = focal;
+    makeGridRecords(engine, PanoLayoutGrid, 3, 2, 640, 480);
+    std::vector<CMatrix3> truth;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            truth.push_back(view(c * 20 * degree, 5 * degree + r * 15 * degree));
+    fitFromTruth(engine, truth, focal);
+    PanoImageEntry &a = *engine.grid.Item(cell.x(), cell.y());
+    a.PairFields(horizontal).model = rotationAbout(0, 0, 1, 25 * degree);
+    a.PairFields(horizontal).rejected = 1;
+    QCOMPARE(CGlobalGeometry(&engine).Solve(), 0);
     checkCameras(engine, truth, 0.1 * degree);
 }
 

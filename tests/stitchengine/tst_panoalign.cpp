@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "enginefixture.h"
+#include "globalgeometry.h"
 #include "image.h"
 #include "panoaligner.h"
 #include "panoengine.h"
@@ -9,7 +10,9 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -71,6 +74,148 @@ QList<PixelSource> views(
     return pictures;
 }
 
+// A 3 x 2 grid of photos of one textured scene, a few pixels apart in size,
+// with their known places: crops of a plane (their offsets on it) or views
+// of a camera turning about its centre inside a textured sphere (its turns).
+class GridShot
+{
+public:
+    static constexpr int cols = 3;
+    static constexpr int rows = 2;
+
+    explicit GridShot(bool views)
+        : m_scene(89, 12, views ? viewPeriod : 0)
+        , m_views(views)
+    {
+        for (int row = 0; row < rows; ++row) {
+            for (int col = 0; col < cols; ++col) {
+                const int i = row * cols + col;
+                // Neighbours overlap by about 30 %.
+                m_sizes << QSize(240 + (i * 7) % 5 - 2, 180 + (i * 3) % 5 - 2);
+                m_origins << QPoint(170 * col + (i * 5) % 7 - 3, 126 * row + (i * 3) % 7 - 3);
+                m_worlds << product(CMatrix3::Rotation(CVector3 { 0, 1, 0 }, -0.5 * col + 0.004 * i),
+                    CMatrix3::Rotation(CVector3 { 1, 0, 0 }, 0.4 * row - 0.003 * i));
+            }
+        }
+    }
+
+    int count() const { return int(m_sizes.size()); }
+    QSize size(int i) const { return m_sizes[i]; }
+    PixelSource picture(int i) const
+    {
+        return m_views ? m_scene.Sphere(m_worlds[i], viewFocal, m_sizes[i].width(), m_sizes[i].height(),
+                   viewPeriod / (2 * std::numbers::pi), 2)
+                       : m_scene.Crop(m_origins[i].x(), m_origins[i].y());
+    }
+    // What pixel p of photo i shows: a point of the plane, or a direction.
+    CVector3 sceneOf(int i, QPointF p) const
+    {
+        if (!m_views)
+            return CVector3 { p.x() + m_origins[i].x(), p.y() + m_origins[i].y(), 0.0 };
+        CVector3 d;
+        m_worlds[i].Transform(
+            CVector3 { p.x() - (m_sizes[i].width() - 1) / 2.0, p.y() - (m_sizes[i].height() - 1) / 2.0, -viewFocal },
+            d);
+        d.Normalize();
+        return d;
+    }
+    // Whether photo i shows the scene point, and where.
+    bool pixelOf(int i, const CVector3 &s, QPointF *p = nullptr) const
+    {
+        QPointF q(s.x - m_origins[i].x(), s.y - m_origins[i].y());
+        if (m_views) {
+            CVector3 r;
+            transpose(m_worlds[i]).Transform(s, r);
+            if (r.z >= 0.0)
+                return false;
+            q = QPointF(-viewFocal * r.x / r.z + (m_sizes[i].width() - 1) / 2.0,
+                -viewFocal * r.y / r.z + (m_sizes[i].height() - 1) / 2.0);
+        }
+        if (p)
+            *p = q;
+        return q.x() >= 0 && q.y() >= 0 && q.x() <= m_sizes[i].width() - 1 && q.y() <= m_sizes[i].height() - 1;
+    }
+
+private:
+    static constexpr double viewFocal = 300.0;
+    // The sphere's texture as fine as the photos' centres, in whole cells.
+    static constexpr int viewPeriod = 1884;
+
+    static CMatrix3 product(const CMatrix3 &a, const CMatrix3 &b)
+    {
+        CMatrix3 m;
+        m.Product(a, b);
+        return m;
+    }
+    static CMatrix3 transpose(const CMatrix3 &a)
+    {
+        CMatrix3 m;
+        a.TransposeTo(m);
+        return m;
+    }
+
+    SyntheticScene m_scene;
+    bool m_views;
+    QList<QSize> m_sizes;
+    QList<QPoint> m_origins;
+    QList<CMatrix3> m_worlds;
+};
+
+// Photo b's picture with the contrast of its part of the overlap with photo a
+// reversed where no third photo sees it, so that no other pair's overlap
+// changes: a pair the point matcher cannot match and whose overlap disagrees.
+PixelSource reversedOverlap(const GridShot &shot, int a, int b, const PixelSource &source)
+{
+    return [shot, a, b, source](int x, int y, std::uint8_t bgr[3]) {
+        source(x, y, bgr);
+        const CVector3 s = shot.sceneOf(b, QPointF(x, y));
+        if (!shot.pixelOf(a, s))
+            return;
+        for (int i = 0; i < shot.count(); ++i)
+            if (i != a && i != b && shot.pixelOf(i, s))
+                return;
+        for (int c = 0; c < 3; ++c)
+            bgr[c] = std::uint8_t(255 - bgr[c]);
+    };
+}
+
+// The largest distance, over every two photos that overlap and points
+// across their common part, between where the two photos' cameras put one
+// scene point: level-0 pixels on the panorama plane (planar model) or the
+// angle between the two rays times the focal length (rotation models).
+double worstPlacement(const PanoEngine &engine, const GridShot &shot)
+{
+    const bool planar = engine.modelMode == PanoModelPlanar;
+    const auto place = [&](const PanoImageEntry &e, QPointF p) {
+        CVector3 out;
+        e.camera.Transform(planar
+                ? CVector3 { p.x(), p.y(), 1.0 }
+                : CVector3 { p.x() - (e.width - 1) / 2.0, p.y() - (e.height - 1) / 2.0, -engine.focal },
+            out);
+        if (!planar)
+            out.Normalize();
+        return out;
+    };
+    double worst = 0.0;
+    for (int j = 0; j < shot.count(); ++j) {
+        for (int y = 0; y < shot.size(j).height(); y += 8) {
+            for (int x = 0; x < shot.size(j).width(); x += 8) {
+                const CVector3 s = shot.sceneOf(j, QPointF(x, y));
+                const CVector3 v = place(engine.grid.entries[std::size_t(j)], QPointF(x, y));
+                for (int i = 0; i < j; ++i) {
+                    QPointF q;
+                    if (!shot.pixelOf(i, s, &q))
+                        continue;
+                    const CVector3 u = place(engine.grid.entries[std::size_t(i)], q);
+                    const double d = std::hypot(u.x - v.x, u.y - v.y, u.z - v.z);
+                    worst = std::max(worst, planar ? d : engine.focal * 2.0 * std::asin(std::min(1.0, d / 2.0)));
+                }
+            }
+        }
+    }
+    return worst;
+}
+
 } // namespace
 
 class TestPanoAlign : public QObject
@@ -92,6 +237,12 @@ private slots:
     void alignsTurningCamera();
     void photosThatShareNothing_data();
     void photosThatShareNothing();
+    void gridWithAHardPair_data();
+    void gridWithAHardPair();
+    void plainOverlaps_data();
+    void plainOverlaps();
+    void weakPairSplitsAStrip_data();
+    void weakPairSplitsAStrip();
     void deterministic();
     void cancel_data();
     void cancel();
@@ -345,6 +496,165 @@ void TestPanoAlign::photosThatShareNothing()
         ? QList<PixelSource> { grey, grey }
         : QList<PixelSource> { SyntheticScene(51).Crop(0, 0), SyntheticScene(52).Crop(0, 0) };
     QCOMPARE(fixture.loadGrid(engine, pictures, 256, 192, PanoLayoutRow, 2, 1, 0), 0);
+    fixture.reports.clear();
+    CPanoAligner aligner(&engine);
+    QCOMPARE(PanoAlign(aligner), int(PanoNoArrangement));
+    QCOMPARE(fixture.reports.last(), 100u);
+}
+
+void TestPanoAlign::gridWithAHardPair_data()
+{
+    // The hard pairs, each by its left or upper photo's cell and direction,
+    // and the code the alignment answers.
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<QPoint>>("cells");
+    QTest::addColumn<QList<bool>>("horizontal");
+    QTest::addColumn<int>("code");
+    const QList<bool> across { true }, down { false };
+    for (const int mode : { int(PanoModelRotation), int(PanoModelPlanar) }) {
+        const char *model = mode == PanoModelPlanar ? "planar" : "rotation";
+        QTest::addRow("left column, %s", model) << mode << QList<QPoint> { { 0, 0 } } << down << 0;
+        QTest::addRow("right column, %s", model) << mode << QList<QPoint> { { 2, 0 } } << down << 0;
+        QTest::addRow("top row, %s", model) << mode << QList<QPoint> { { 0, 0 } } << across << 0;
+        QTest::addRow("bottom row, %s", model) << mode << QList<QPoint> { { 1, 1 } } << across << 0;
+        // Both pairs of a corner photo: nothing holds it to the others.
+        QTest::addRow("a corner cut off, %s", model)
+            << mode << QList<QPoint> { { 1, 1 }, { 2, 0 } } << QList<bool> { true, false } << int(PanoNoArrangement);
+    }
+}
+
+void TestPanoAlign::gridWithAHardPair()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<QPoint>, cells);
+    QFETCH(QList<bool>, horizontal);
+    QFETCH(int, code);
+    EngineFixture fixture;
+    const PlanarSwitch planar(mode == PanoModelPlanar);
+    PanoEngine engine;
+    engine.modelMode = mode;
+    // Crops of a plane for the planar model, a turning camera's views for the rotation one.
+    const GridShot shot(mode != PanoModelPlanar);
+    QList<PixelSource> pictures;
+    QList<QSize> sizes;
+    for (int i = 0; i < shot.count(); ++i) {
+        pictures << shot.picture(i);
+        sizes << shot.size(i);
+    }
+    for (int k = 0; k < cells.size(); ++k) {
+        const int a = cells[k].y() * GridShot::cols + cells[k].x();
+        const int b = horizontal[k] ? a + 1 : a + GridShot::cols;
+        pictures[b] = reversedOverlap(shot, a, b, pictures[b]);
+    }
+    QCOMPARE(fixture.loadGrid(engine, pictures, sizes, PanoLayoutGrid, GridShot::cols, GridShot::rows, 0), 0);
+    fixture.reports.clear();
+    CPanoAligner aligner(&engine);
+    QCOMPARE(PanoAlign(aligner), code);
+    QCOMPARE(fixture.reports.last(), 100u);
+    // Exactly the hard pairs failed the check.
+    for (const PanoNeighbourPair &pair : engine.grid.NeighbourPairs()) {
+        bool hard = false;
+        for (int k = 0; k < cells.size(); ++k)
+            hard = hard || (cells[k] == QPoint(pair.a.col, pair.a.row) && horizontal[k] == pair.horizontal);
+        QCOMPARE(engine.grid.Item(pair.a)->PairFields(pair.horizontal).rejected, std::uint8_t(hard));
+    }
+    if (code != PanoOk)
+        return;
+    // Every photo is used and lies where its neighbours, the hard one
+    // included, show the same scene.
+    QCOMPARE(engine.grid.count, shot.count());
+    for (int i = 0; i < shot.count(); ++i)
+        QVERIFY(engine.grid.Item(i % GridShot::cols, i / GridShot::cols));
+    QCOMPARE(CGlobalGeometry(&engine).Solve(), 0);
+    const double worst = worstPlacement(engine, shot);
+    QVERIFY2(worst < 2.0, qPrintable(QString::number(worst)));
+}
+
+void TestPanoAlign::plainOverlaps_data()
+{
+    // The sky's brightness from its top to the band, per channel; the camera model.
+    QTest::addColumn<int>("gradient");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("even sky, rotation") << 0 << int(PanoModelRotation);
+    QTest::newRow("darkening sky, rotation") << 40 << int(PanoModelRotation);
+    QTest::newRow("even sky, planar") << 0 << int(PanoModelPlanar);
+}
+
+void TestPanoAlign::plainOverlaps()
+{
+    // A row of three photos, a few pixels apart in size, whose overlaps show
+    // nothing but sky with a little noise of each camera's own; below it a
+    // textured band runs through each photo outside the overlaps.
+    QFETCH(int, gradient);
+    QFETCH(int, mode);
+    EngineFixture fixture;
+    const PlanarSwitch planar(mode == PanoModelPlanar);
+    PanoEngine engine;
+    engine.modelMode = mode;
+    const SyntheticScene scene(97);
+    const QList<QSize> sizes { { 240, 180 }, { 242, 179 }, { 239, 181 } };
+    const QList<QPoint> origins { { 0, 0 }, { 170, 2 }, { 340, -1 } };
+    constexpr int bandTop = 110;
+    QList<PixelSource> pictures;
+    for (int i = 0; i < origins.size(); ++i) {
+        pictures << [=](int x, int y, std::uint8_t bgr[3]) {
+            const int sx = x + origins[i].x(), sy = y + origins[i].y();
+            // The overlaps lie at 170 .. 241 and 340 .. 411 along the row.
+            const bool overlap = (sx >= 160 && sx < 252) || (sx >= 330 && sx < 422);
+            if (sy >= bandTop && !overlap) {
+                scene.Colour(sx, sy, bgr);
+                return;
+            }
+            const std::uint32_t h = std::uint32_t(i * 7919 + sx * 104729 + sy * 15485863) * 2654435761U;
+            const int shade = gradient * std::clamp(sy, 0, bandTop) / bandTop;
+            const int blue = 220 - shade, green = 180 - shade, red = 140 - shade;
+            bgr[0] = std::uint8_t(blue + int(h >> 29) - 4 + int((h >> 26) & 7) / 2);
+            bgr[1] = std::uint8_t(green + int((h >> 23) & 7) - 4 + int((h >> 20) & 7) / 2);
+            bgr[2] = std::uint8_t(red + int((h >> 17) & 7) - 4 + int((h >> 14) & 7) / 2);
+        };
+    }
+    QCOMPARE(fixture.loadGrid(engine, pictures, sizes, PanoLayoutRow, 3, 1, 0), 0);
+    CPanoAligner aligner(&engine);
+    QCOMPARE(PanoAlign(aligner), 0);
+    QCOMPARE(engine.grid.cols, 3);
+    QCOMPARE(engine.grid.count, 3);
+    for (int i = 0; i < 2; ++i) {
+        const PanoImageEntry &a = engine.grid.entries[std::size_t(i)];
+        // Nothing to match in: the registration alone places them.
+        QCOMPARE(a.rightFallback, std::uint8_t(1));
+        QCOMPARE(a.rightRejected, std::uint8_t(0));
+    }
+}
+
+void TestPanoAlign::weakPairSplitsAStrip_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::newRow("row") << int(PanoLayoutRow);
+    QTest::newRow("column") << int(PanoLayoutColumn);
+}
+
+void TestPanoAlign::weakPairSplitsAStrip()
+{
+    // Three crops, the second pair's overlap reversed in contrast: a row or
+    // a column has no other way round it.
+    QFETCH(int, layout);
+    EngineFixture fixture;
+    const PlanarSwitch planar(true);
+    PanoEngine engine;
+    engine.modelMode = PanoModelPlanar;
+    const bool column = layout == PanoLayoutColumn;
+    const SyntheticScene scene(101);
+    const QPoint step = column ? QPoint(2, 126) : QPoint(170, 2);
+    QList<PixelSource> pictures = scene.Crops({ QPoint(0, 0), step, step * 2 });
+    // Photo 1 seen from photo 2.
+    const QRect overlap = QRect(QPoint(0, 0), QSize(240, 180)) & QRect(-step, QSize(240, 180));
+    pictures[2] = [overlap, source = pictures[2]](int x, int y, std::uint8_t bgr[3]) {
+        source(x, y, bgr);
+        if (overlap.contains(x, y))
+            for (int c = 0; c < 3; ++c)
+                bgr[c] = std::uint8_t(255 - bgr[c]);
+    };
+    QCOMPARE(fixture.loadGrid(engine, pictures, 240, 180, layout, column ? 1 : 3, column ? 3 : 1, 0), 0);
     fixture.reports.clear();
     CPanoAligner aligner(&engine);
     QCOMPARE(PanoAlign(aligner), int(PanoNoArrangement));

@@ -796,8 +796,11 @@ void TestPanoEntry::finetune()
     QCOMPARE(PanoGetControlPoints(engine.get(), PanoCell { 0, 0 }, true, points), 0);
     // Offered in level-0 pixels, they come back to the working level's.
     const PanoPointPair offered[3] = { points[0], points[1], points[2] };
+    // A pair the alignment rejected is linked again by the user's points.
+    engine->grid.entries[0].rightRejected = 1;
     QCOMPARE(s.Finetune(engine.get(), points, 3), 0);
     QCOMPARE(engine->finetuning, 1);
+    QCOMPARE(engine->grid.entries[0].rightRejected, std::uint8_t(0));
     QVERIFY(s.out);
     QCOMPARE(s.outlineCount, 3);
     const PanoPairList &list = engine->grid.entries[0].rightPairs;
@@ -824,6 +827,7 @@ void TestPanoEntry::finetuneRefused()
     const double focal = engine->focal;
     const CMatrix3 model = engine->grid.entries[1].rightModel;
     const QStringList files = workFiles();
+    engine->grid.entries[0].rightRejected = 1;
 
     PanoPointPair points[PanoMaxPairs + 1];
     QCOMPARE(PanoGetControlPoints(engine.get(), PanoCell { 0, 0 }, true, points), 0);
@@ -850,6 +854,7 @@ void TestPanoEntry::finetuneRefused()
     QCOMPARE(engine->grid.entries[0].rightPairs.count, before.count);
     QCOMPARE(engine->focal, focal);
     QVERIFY(engine->grid.entries[1].rightModel == model);
+    QCOMPARE(engine->grid.entries[0].rightRejected, std::uint8_t(1));
     QCOMPARE(engine->output, output);
     QCOMPARE(
         QList<int>({ engine->cropRect.left, engine->cropRect.top, engine->cropRect.right, engine->cropRect.bottom }),
