@@ -281,6 +281,11 @@ std::int64_t smallestLeft(const MemorySources &sources, const ControlGroups &gro
 
 } // namespace
 
+std::int64_t processStatusBytes(const std::string &key)
+{
+    return readKeyed("/proc/self/status", key + ':', 1024).value_or(-1);
+}
+
 std::int64_t availableMemory(const MemorySources &sources)
 {
     return smallestLeft(sources, ControlGroups(sources.root));

@@ -28,6 +28,10 @@ std::int64_t availableMemory(const MemorySources &sources);
 // The same for the running process.
 std::int64_t availableMemory();
 
+// The running process's own figure `key` of /proc/self/status ("VmSize",
+// "VmRSS", "VmHWM"), in bytes; -1 when not told.
+std::int64_t processStatusBytes(const std::string &key);
+
 // True when `bytes` (plus a safety margin for the rest of the process) fits in
 // the available memory, or when the system does not tell.
 //

@@ -22,6 +22,7 @@
 //   bench_pictures open-once PROJECT  one such open
 
 #include "abstractscene.h"
+#include "availablememory.h"
 #include "canvas.h"
 #include "cpixmap.h"
 #include "imagefilereader.h"
@@ -52,21 +53,6 @@ namespace {
 
 constexpr int pictureWidth = 6000;
 constexpr int pictureHeight = 4000;
-
-// Kilobytes from /proc/self/status ("VmRSS", "VmHWM").
-long statusKb(const char *key)
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    // The file reports no size: read it whole.
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key)) + 1).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 double mb(long kb)
 {
@@ -105,7 +91,7 @@ int runMemory(const QString &folderArgument)
     if (files.isEmpty())
         return 1;
     resetPeak();
-    const long base = statusKb("VmRSS:");
+    const long base = long(zt::processStatusBytes("VmRSS") / 1024);
 
     AbstractScene scene;
     scene.resizeScene(QSize(1920, 1080));
@@ -121,13 +107,13 @@ int runMemory(const QString &folderArgument)
         item->setPos(192 + (i % 5) * 384, 135 + (i / 5) * 270);
         items.push_back(item);
     }
-    const long loaded = statusKb("VmRSS:");
+    const long loaded = long(zt::processStatusBytes("VmRSS") / 1024);
 
     for (int i = 0; i < 5; ++i) {
         items[i]->applyEffect(PictureEffect { PictureEffect::Saturation, 25, QRect(), false });
         items[i]->applyEffect(PictureEffect { PictureEffect::Brightness, 20, QRect(), false });
     }
-    const long tuned = statusKb("VmRSS:");
+    const long tuned = long(zt::processStatusBytes("VmRSS") / 1024);
 
     QImage output(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     output.fill(Qt::white);
@@ -137,8 +123,8 @@ int runMemory(const QString &folderArgument)
         scene.render(&painter, QRectF(output.rect()), scene.sceneRect());
         AbstractScene::setRendering(false);
     }
-    const long painted = statusKb("VmRSS:");
-    const long peak = statusKb("VmHWM:");
+    const long painted = long(zt::processStatusBytes("VmRSS") / 1024);
+    const long peak = long(zt::processStatusBytes("VmHWM") / 1024);
 
     std::printf("resident memory (MB): start %.0f, 20 loaded %.0f, 5 fine-tuned %.0f, painted %.0f; peak %.0f\n",
         mb(base), mb(loaded), mb(tuned), mb(painted), mb(peak));
@@ -154,7 +140,7 @@ int runMemory(const QString &folderArgument)
     for (int i = 0; i < 5; ++i)
         items[i]->dropWorkingImage();
     const double dropSeconds = timer.nsecsElapsed() / 1e9;
-    const long dropped = statusKb("VmRSS:");
+    const long dropped = long(zt::processStatusBytes("VmRSS") / 1024);
     timer.start();
     items[0]->applyEffect(PictureEffect { PictureEffect::Contrast, 10, QRect(), false });
     const double renderSeconds = timer.nsecsElapsed() / 1e9;
@@ -303,7 +289,7 @@ int runOpenOnce(const QString &project)
         return 1;
     const QDomElement element = document.documentElement().firstChildElement(QStringLiteral("canvas"));
     Canvas canvas(96, 96, nullptr);
-    const long base = statusKb("VmRSS:");
+    const long base = long(zt::processStatusBytes("VmRSS") / 1024);
 
     // The longest time between two ticks of a 5 ms timer on the GUI thread.
     QElapsedTimer sinceTick;
@@ -327,7 +313,7 @@ int runOpenOnce(const QString &project)
     qApp->exec();
 
     std::printf("open: wall %.3f s, stall %.3f s, base %.0f MB, peak %.0f MB, items %d\n", wall, stall, mb(base),
-        mb(statusKb("VmHWM:")), canvas.contentCount());
+        mb(long(zt::processStatusBytes("VmHWM") / 1024)), canvas.contentCount());
     return canvas.contentCount() == projectPictures ? 0 : 1;
 }
 

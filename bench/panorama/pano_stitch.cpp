@@ -16,6 +16,7 @@
 // A request to terminate (SIGTERM, SIGINT, SIGHUP) ends it as it ends the
 // application: the stitch is cancelled and its work files removed.
 
+#include "availablememory.h"
 #include "imagefilereader.h"
 #include "iqpanoramaengine.h"
 #include "panoramastate.h"
@@ -60,17 +61,6 @@ const char *stepName(IQPanoramaStep step)
         return "finetune";
     }
     return "?";
-}
-
-long peakResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 [[noreturn]] void usage()
@@ -345,6 +335,6 @@ int main(int argc, char **argv)
         if (!written)
             std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(options.out), qPrintable(error));
     }
-    std::printf("peak resident memory %.1f MiB\n", peakResidentKiB() / 1024.0);
+    std::printf("peak resident memory %.1f MiB\n", zt::processStatusBytes("VmHWM") / 1048576.0);
     return code != 0 ? 3 : written ? 0 : 4;
 }

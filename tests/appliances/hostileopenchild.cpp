@@ -14,6 +14,7 @@
 //   busyMs: the most processor time the GUI thread spent in one such gap.
 // The address space is capped so that a file that still exhausts memory
 // fails here quickly instead of taking the machine down.
+#include "availablememory.h"
 #include "canvas.h"
 #include "collageappliance.h"
 #include "collagefile.h"
@@ -61,17 +62,6 @@ void say(const QString &key, const QString &value)
     line.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     std::fputs(qPrintable(key + QLatin1String(": ") + line + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
-}
-
-qint64 peakKB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 // The longest time the GUI thread went without running its event loop, as
@@ -182,7 +172,7 @@ public:
 void finish(const StallMeter &meter)
 {
     say(QStringLiteral("outOfMemory"), QString::number(outOfMemory));
-    say(QStringLiteral("peakKB"), QString::number(peakKB()));
+    say(QStringLiteral("peakKB"), QString::number(zt::processStatusBytes("VmHWM") / 1024));
     say(QStringLiteral("stallMs"), QString::number(meter.longest()));
     say(QStringLiteral("busyMs"), QString::number(meter.longestBusy()));
     QCoreApplication::quit();

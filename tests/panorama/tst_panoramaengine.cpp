@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "availablememory.h"
 #include "iqpanoramaengine.h"
 #include "panoramastate.h"
 
@@ -59,19 +60,6 @@ QString writeDeclaredJpeg(const QTemporaryDir &dir, const QString &name, const Q
     return path;
 }
 
-// The process's size from /proc, in bytes.
-qint64 processSize()
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith("VmSize:"))
-            return line.mid(7).replace("kB", "").trimmed().toLongLong() * 1024;
-    }
-    return -1;
-}
-
 // Limits the process's address space to its current size plus `headroom`
 // while it lives, as a container's memory limit would: the memory check
 // then tells the same small figure on every machine.
@@ -80,7 +68,7 @@ class AddressSpaceHeadroom
 public:
     explicit AddressSpaceHeadroom(qint64 headroom)
     {
-        const qint64 size = processSize();
+        const qint64 size = zt::processStatusBytes("VmSize");
         m_set = size > 0 && getrlimit(RLIMIT_AS, &m_before) == 0;
         rlimit lowered = m_before;
         lowered.rlim_cur = rlim_t(size + headroom);

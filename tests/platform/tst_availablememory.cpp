@@ -35,18 +35,6 @@ QByteArray status(qint64 size)
         + " kB\nVmRSS:\t   1000 kB\n";
 }
 
-qint64 processSize()
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith("VmSize:"))
-            return line.mid(7).replace("kB", "").trimmed().toLongLong() * 1024;
-    }
-    return -1;
-}
-
 } // namespace
 
 class TestAvailableMemory : public QObject
@@ -182,7 +170,7 @@ void TestAvailableMemory::addressSpaceLimitOfTheProcess()
 
     rlimit before {};
     QCOMPARE(getrlimit(RLIMIT_AS, &before), 0);
-    const qint64 size = processSize();
+    const qint64 size = zt::processStatusBytes("VmSize");
     QVERIFY(size > 0);
     rlimit lowered = before;
     lowered.rlim_cur = rlim_t(size + 512 * MiB);

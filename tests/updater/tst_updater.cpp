@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "availablememory.h"
 #include "qsimpleupdater.h"
 #include "testdesktop.h"
 #include "testhttpsserver.h"
@@ -78,19 +79,6 @@ TestHttpsServer::Response paddedFeed(qint64 size, bool sendLength)
     response.tail = paddedFeedTail;
     response.sendLength = sendLength;
     return response;
-}
-
-// The process's peak resident memory in kB (VmHWM), since it was last reset.
-qint64 peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
 }
 
 // Lowers the peak to the present use, so that what comes next is measured on
@@ -324,10 +312,10 @@ void TestUpdater::feedSizeIsBounded()
 
     if (!resetPeakResident())
         qWarning("the peak memory cannot be reset here; measuring against the peak so far");
-    const qint64 peakBefore = peakResidentKb();
+    const qint64 peakBefore = zt::processStatusBytes("VmHWM") / 1024;
     QVERIFY(peakBefore > 0);
     QVERIFY(check(url));
-    const qint64 growth = peakResidentKb() - peakBefore;
+    const qint64 growth = zt::processStatusBytes("VmHWM") / 1024 - peakBefore;
 
     QCOMPARE(facade->updateAvailable(url), announced);
     QCOMPARE(desktop.boxes.size(), announced ? 1 : 0);
