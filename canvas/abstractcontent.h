@@ -175,6 +175,9 @@ protected:
 private:
     friend class ContentProperties;
 
+    // The perspective pad's range: at 90 degrees the projection degenerates.
+    static constexpr double maximumTilt = 70;
+
     StandardFrame *standardFrame() const;
     void updateShadow();
     void applyTransform();
