@@ -3,6 +3,7 @@
 #include "abstractscene.h"
 #include "buttonitem.h"
 #include "contentproperties.h"
+#include "contentstack.h"
 #include "corneritem.h"
 #include "framecatalog.h"
 #include "standardframe.h"
@@ -432,22 +433,22 @@ QRect AbstractContent::fittedRect(const QSize &size, const QRect &target, Qt::As
 
 void AbstractContent::slotStackFront()
 {
-    emit changeStack(1);
+    emit changeStack(ContentStack::ToFront);
 }
 
 void AbstractContent::slotStackRaise()
 {
-    emit changeStack(2);
+    emit changeStack(ContentStack::Raise);
 }
 
 void AbstractContent::slotStackLower()
 {
-    emit changeStack(3);
+    emit changeStack(ContentStack::Lower);
 }
 
 void AbstractContent::slotStackBack()
 {
-    emit changeStack(4);
+    emit changeStack(ContentStack::ToBack);
 }
 
 void AbstractContent::slotSaveAs()

@@ -129,6 +129,7 @@ public:
     static QRect fittedRect(const QSize &size, const QRect &target, Qt::AspectRatioMode mode);
 
 signals:
+    // opcode is a ContentStack::Opcode.
     void changeStack(int opcode);
     void requestProertyMenu(QPoint scenePoint);
     void requestEditing();

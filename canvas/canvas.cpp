@@ -2,6 +2,7 @@
 
 #include "abstractcontent.h"
 #include "canvasbackdrop.h"
+#include "contentstack.h"
 #include "cpixmap.h"
 #include "filteritems.h"
 #include "framecatalog.h"
@@ -45,9 +46,6 @@ int roundedToInt(double value)
     const double rounded = std::round(value);
     return int(std::clamp(rounded, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
-
-// Opcodes of AbstractContent::changeStack().
-enum StackOpcode { ToFront = 1, Raise = 2, Lower = 3, ToBack = 4 };
 
 constexpr int dropOffset = 30;
 
@@ -678,49 +676,21 @@ void Canvas::drawForeground(QPainter *painter, const QRectF &rect)
 
 void Canvas::stackContent(AbstractContent *content, int opcode)
 {
-    const int n = int(m_contents.size());
-    const int idx = content ? int(m_contents.indexOf(content)) : -1;
-    if (n < 2 || idx < 0)
+    const int index = content ? int(m_contents.indexOf(content)) : -1;
+    if (index < 0)
         return;
+    QList<int> overlapping;
+    const QList<QGraphicsItem *> meeting = items(content->sceneBoundingRect(), Qt::IntersectsItemShape);
+    for (QGraphicsItem *item : meeting)
+        if (auto *other = dynamic_cast<AbstractContent *>(item))
+            overlapping << int(m_contents.indexOf(other));
 
-    // The nearest overlapping contents above and below in the stack.
-    int above = n - 1;
-    int below = 0;
-    const QList<QGraphicsItem *> overlapping = items(content->sceneBoundingRect(), Qt::IntersectsItemShape);
-    for (QGraphicsItem *item : overlapping) {
-        auto *other = dynamic_cast<AbstractContent *>(item);
-        if (!other || other == content)
-            continue;
-        const int a = int(m_contents.indexOf(other));
-        if (idx < a && a < above)
-            above = a;
-        else if (below < a && a < idx)
-            below = a;
-    }
-
-    switch (opcode) {
-    case ToFront:
-        m_contents.append(m_contents.takeAt(idx));
-        break;
-    case Raise:
-        if (idx >= n - 1)
-            return;
-        // Taken out first, the item at `above` moves down one place, so
-        // this puts the content directly above it.
-        m_contents.insert(above, m_contents.takeAt(idx));
-        break;
-    case Lower:
-        if (idx < 1)
-            return;
-        m_contents.insert(below, m_contents.takeAt(idx));
-        break;
-    case ToBack:
-        m_contents.prepend(m_contents.takeAt(idx));
-        break;
-    default:
-        break;
-    }
-    for (int i = 0; i < n; ++i)
+    const std::optional<int> destination
+        = ContentStack::destination(int(m_contents.size()), index, overlapping, opcode);
+    if (!destination)
+        return;
+    m_contents.move(index, *destination);
+    for (int i = 0; i < m_contents.size(); ++i)
         m_contents.at(i)->setZValue(i + 1);
 }
 
@@ -734,12 +704,12 @@ void Canvas::showStackMenu(AbstractContent *content)
     {
         const char *icon;
         QString text;
-        int opcode;
+        ContentStack::Opcode opcode;
     } entries[] = {
-        { ":/data/action-order-front.png", tr("To Front"), ToFront },
-        { ":/data/action-order-raise.png", tr("Raise"), Raise },
-        { ":/data/action-order-lower.png", tr("Lower"), Lower },
-        { ":/data/action-order-back.png", tr("To Back"), ToBack },
+        { ":/data/action-order-front.png", tr("To Front"), ContentStack::ToFront },
+        { ":/data/action-order-raise.png", tr("Raise"), ContentStack::Raise },
+        { ":/data/action-order-lower.png", tr("Lower"), ContentStack::Lower },
+        { ":/data/action-order-back.png", tr("To Back"), ContentStack::ToBack },
     };
     for (const auto &entry : entries) {
         const int opcode = entry.opcode;
