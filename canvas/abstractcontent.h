@@ -129,6 +129,7 @@ public:
     static QRect fittedRect(const QSize &size, const QRect &target, Qt::AspectRatioMode mode);
 
 signals:
+    // opcode is a ContentStack::Opcode.
     void changeStack(int opcode);
     void requestProertyMenu(QPoint scenePoint);
     void requestEditing();
@@ -174,6 +175,9 @@ protected:
 
 private:
     friend class ContentProperties;
+
+    // The perspective pad's range: at 90 degrees the projection degenerates.
+    static constexpr double maximumTilt = 70;
 
     StandardFrame *standardFrame() const;
     void updateShadow();

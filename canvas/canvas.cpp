@@ -2,11 +2,11 @@
 
 #include "abstractcontent.h"
 #include "canvasbackdrop.h"
+#include "contentstack.h"
 #include "cpixmap.h"
 #include "filteritems.h"
 #include "framecatalog.h"
 #include "picturecontent.h"
-#include "picturereadahead.h"
 #include "selectionproperties.h"
 #include "textcontent.h"
 
@@ -15,10 +15,8 @@
 #include "availablememory.h"
 #include "rand15.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QCursor>
-#include <QDomDocument>
 #include <QFileInfo>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -49,10 +47,6 @@ int roundedToInt(double value)
     return int(std::clamp(rounded, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
-// Opcodes of AbstractContent::changeStack().
-enum StackOpcode { ToFront = 1, Raise = 2, Lower = 3, ToBack = 4 };
-
-constexpr int previewSize = 48;
 constexpr int dropOffset = 30;
 
 } // namespace
@@ -440,109 +434,6 @@ QImage Canvas::renderImage(const QSize &size, Qt::AspectRatioMode mode, bool hid
     return image;
 }
 
-void Canvas::writeXml(QDomElement &canvasElement)
-{
-    QDomDocument document = canvasElement.ownerDocument();
-
-    QDomElement mode = document.createElement(QStringLiteral("mode"));
-    canvasElement.appendChild(mode);
-    m_sizeMode->writeXml(mode);
-
-    QDomElement background = document.createElement(QStringLiteral("background"));
-    canvasElement.appendChild(background);
-    CanvasBackgroundXml::write(background, { m_background, m_backRatio, m_border.color });
-
-    QDomElement content = document.createElement(QStringLiteral("content"));
-    canvasElement.appendChild(content);
-    for (AbstractContent *item : std::as_const(m_contents)) {
-        // The item names its own element.
-        QDomElement element = document.createElement(QStringLiteral("dummy-renamed-element"));
-        content.appendChild(element);
-        item->writeXml(element, baseDir);
-        if (item == m_backContent)
-            element.appendChild(document.createElement(QStringLiteral("set-as-background")));
-    }
-
-    const QImage preview
-        = renderImage(QSize(previewSize, previewSize), Qt::KeepAspectRatio, true, QImage::Format_ARGB32);
-    if (!preview.isNull()) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        preview.save(&buffer, "PNG");
-        QDomElement element = document.createElement(QStringLiteral("preview"));
-        element.appendChild(document.createCDATASection(QString::fromLatin1(png.toBase64())));
-        canvasElement.appendChild(element);
-    }
-    m_modified = false;
-}
-
-void Canvas::readXml(const QDomElement &canvasElement, QStringList *lostPictures)
-{
-    clearContent();
-
-    QDomElement mode = canvasElement.firstChildElement(QStringLiteral("mode"));
-    if (mode.isNull())
-        mode = canvasElement.firstChildElement(QStringLiteral("project")).firstChildElement(QStringLiteral("mode"));
-    if (!mode.isNull())
-        m_sizeMode->readXml(mode);
-
-    QDomElement background = canvasElement.firstChildElement(QStringLiteral("background"));
-    if (background.isNull())
-        background = canvasElement.firstChildElement(QStringLiteral("desk"));
-    if (!background.isNull()) {
-        CanvasBackgroundXml::Values values { m_background, m_backRatio, m_border.color };
-        CanvasBackgroundXml::read(background, &values);
-        // The checker switch is not stored.
-        values.background.showChecker = m_background.showChecker;
-        m_background = values.background;
-        m_backRatio = values.ratio;
-        m_border.color = values.borderColor;
-    }
-
-    const QDomElement content = canvasElement.firstChildElement(QStringLiteral("content"));
-    const auto isPicture = [](const QDomElement &element) { return element.tagName() == QLatin1String("picture"); };
-    // The photos decode on worker threads, in document order, while the
-    // items are read here.
-    QList<QStringList> photoFiles;
-    for (QDomElement element = content.firstChildElement(); !element.isNull(); element = element.nextSiblingElement())
-        if (isPicture(element))
-            photoFiles << PictureContent::sourceFiles(element, baseDir);
-    PictureReadAhead photos(std::move(photoFiles));
-
-    for (QDomElement element = content.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
-        AbstractContent *item = nullptr;
-        bool read = false;
-        if (isPicture(element)) {
-            PictureContent *picture = createPicture(QPoint(0, 0), false);
-            read = picture->readXml(element, baseDir, photos.take());
-            item = picture;
-        } else if (element.tagName() == QLatin1String("text")) {
-            item = createText(QPoint(0, 0));
-            read = item->readXml(element, baseDir);
-        } else {
-            continue;
-        }
-        if (!read) {
-            if (auto *picture = dynamic_cast<PictureContent *>(item); picture && lostPictures) {
-                const QString named = picture->filePaths().value(0);
-                *lostPictures << (named.isEmpty() && !picture->relativeFilePath().isEmpty()
-                        ? QDir::cleanPath(baseDir.absoluteFilePath(picture->relativeFilePath()))
-                        : named);
-            }
-            m_contents.removeAll(item);
-            delete item;
-            continue;
-        }
-        if (!m_backContent && !element.firstChildElement(QStringLiteral("set-as-background")).isNull())
-            setBackContent(item);
-    }
-
-    m_modified = false;
-    update();
-    emit sceneSizeChanged();
-}
-
 void Canvas::pasteFromClipboard()
 {
     const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
@@ -785,49 +676,21 @@ void Canvas::drawForeground(QPainter *painter, const QRectF &rect)
 
 void Canvas::stackContent(AbstractContent *content, int opcode)
 {
-    const int n = int(m_contents.size());
-    const int idx = content ? int(m_contents.indexOf(content)) : -1;
-    if (n < 2 || idx < 0)
+    const int index = content ? int(m_contents.indexOf(content)) : -1;
+    if (index < 0)
         return;
+    QList<int> overlapping;
+    const QList<QGraphicsItem *> meeting = items(content->sceneBoundingRect(), Qt::IntersectsItemShape);
+    for (QGraphicsItem *item : meeting)
+        if (auto *other = dynamic_cast<AbstractContent *>(item))
+            overlapping << int(m_contents.indexOf(other));
 
-    // The nearest overlapping contents above and below in the stack.
-    int above = n - 1;
-    int below = 0;
-    const QList<QGraphicsItem *> overlapping = items(content->sceneBoundingRect(), Qt::IntersectsItemShape);
-    for (QGraphicsItem *item : overlapping) {
-        auto *other = dynamic_cast<AbstractContent *>(item);
-        if (!other || other == content)
-            continue;
-        const int a = int(m_contents.indexOf(other));
-        if (idx < a && a < above)
-            above = a;
-        else if (below < a && a < idx)
-            below = a;
-    }
-
-    switch (opcode) {
-    case ToFront:
-        m_contents.append(m_contents.takeAt(idx));
-        break;
-    case Raise:
-        if (idx >= n - 1)
-            return;
-        // Taken out first, the item at `above` moves down one place, so
-        // this puts the content directly above it.
-        m_contents.insert(above, m_contents.takeAt(idx));
-        break;
-    case Lower:
-        if (idx < 1)
-            return;
-        m_contents.insert(below, m_contents.takeAt(idx));
-        break;
-    case ToBack:
-        m_contents.prepend(m_contents.takeAt(idx));
-        break;
-    default:
-        break;
-    }
-    for (int i = 0; i < n; ++i)
+    const std::optional<int> destination
+        = ContentStack::destination(int(m_contents.size()), index, overlapping, opcode);
+    if (!destination)
+        return;
+    m_contents.move(index, *destination);
+    for (int i = 0; i < m_contents.size(); ++i)
         m_contents.at(i)->setZValue(i + 1);
 }
 
@@ -841,12 +704,12 @@ void Canvas::showStackMenu(AbstractContent *content)
     {
         const char *icon;
         QString text;
-        int opcode;
+        ContentStack::Opcode opcode;
     } entries[] = {
-        { ":/data/action-order-front.png", tr("To Front"), ToFront },
-        { ":/data/action-order-raise.png", tr("Raise"), Raise },
-        { ":/data/action-order-lower.png", tr("Lower"), Lower },
-        { ":/data/action-order-back.png", tr("To Back"), ToBack },
+        { ":/data/action-order-front.png", tr("To Front"), ContentStack::ToFront },
+        { ":/data/action-order-raise.png", tr("Raise"), ContentStack::Raise },
+        { ":/data/action-order-lower.png", tr("Lower"), ContentStack::Lower },
+        { ":/data/action-order-back.png", tr("To Back"), ContentStack::ToBack },
     };
     for (const auto &entry : entries) {
         const int opcode = entry.opcode;

@@ -1,0 +1,118 @@
+#include "canvas.h"
+
+#include "abstractcontent.h"
+#include "picturecontent.h"
+#include "picturereadahead.h"
+#include "textcontent.h"
+
+#include <QBuffer>
+#include <QDomDocument>
+
+namespace {
+
+constexpr int previewSize = 48;
+
+} // namespace
+
+void Canvas::writeXml(QDomElement &canvasElement)
+{
+    QDomDocument document = canvasElement.ownerDocument();
+
+    QDomElement mode = document.createElement(QStringLiteral("mode"));
+    canvasElement.appendChild(mode);
+    m_sizeMode->writeXml(mode);
+
+    QDomElement background = document.createElement(QStringLiteral("background"));
+    canvasElement.appendChild(background);
+    CanvasBackgroundXml::write(background, { m_background, m_backRatio, m_border.color });
+
+    QDomElement content = document.createElement(QStringLiteral("content"));
+    canvasElement.appendChild(content);
+    for (AbstractContent *item : std::as_const(m_contents)) {
+        // The item names its own element.
+        QDomElement element = document.createElement(QStringLiteral("dummy-renamed-element"));
+        content.appendChild(element);
+        item->writeXml(element, baseDir);
+        if (item == m_backContent)
+            element.appendChild(document.createElement(QStringLiteral("set-as-background")));
+    }
+
+    const QImage preview
+        = renderImage(QSize(previewSize, previewSize), Qt::KeepAspectRatio, true, QImage::Format_ARGB32);
+    if (!preview.isNull()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        preview.save(&buffer, "PNG");
+        QDomElement element = document.createElement(QStringLiteral("preview"));
+        element.appendChild(document.createCDATASection(QString::fromLatin1(png.toBase64())));
+        canvasElement.appendChild(element);
+    }
+    m_modified = false;
+}
+
+void Canvas::readXml(const QDomElement &canvasElement, QStringList *lostPictures)
+{
+    clearContent();
+
+    QDomElement mode = canvasElement.firstChildElement(QStringLiteral("mode"));
+    if (mode.isNull())
+        mode = canvasElement.firstChildElement(QStringLiteral("project")).firstChildElement(QStringLiteral("mode"));
+    if (!mode.isNull())
+        m_sizeMode->readXml(mode);
+
+    QDomElement background = canvasElement.firstChildElement(QStringLiteral("background"));
+    if (background.isNull())
+        background = canvasElement.firstChildElement(QStringLiteral("desk"));
+    if (!background.isNull()) {
+        CanvasBackgroundXml::Values values { m_background, m_backRatio, m_border.color };
+        CanvasBackgroundXml::read(background, &values);
+        // The checker switch is not stored.
+        values.background.showChecker = m_background.showChecker;
+        m_background = values.background;
+        m_backRatio = values.ratio;
+        m_border.color = values.borderColor;
+    }
+
+    const QDomElement content = canvasElement.firstChildElement(QStringLiteral("content"));
+    const auto isPicture = [](const QDomElement &element) { return element.tagName() == QLatin1String("picture"); };
+    // The photos decode on worker threads, in document order, while the
+    // items are read here.
+    QList<QStringList> photoFiles;
+    for (QDomElement element = content.firstChildElement(); !element.isNull(); element = element.nextSiblingElement())
+        if (isPicture(element))
+            photoFiles << PictureContent::sourceFiles(element, baseDir);
+    PictureReadAhead photos(std::move(photoFiles));
+
+    for (QDomElement element = content.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
+        AbstractContent *item = nullptr;
+        bool read = false;
+        if (isPicture(element)) {
+            PictureContent *picture = createPicture(QPoint(0, 0), false);
+            read = picture->readXml(element, baseDir, photos.take());
+            item = picture;
+        } else if (element.tagName() == QLatin1String("text")) {
+            item = createText(QPoint(0, 0));
+            read = item->readXml(element, baseDir);
+        } else {
+            continue;
+        }
+        if (!read) {
+            if (auto *picture = dynamic_cast<PictureContent *>(item); picture && lostPictures) {
+                const QString named = picture->filePaths().value(0);
+                *lostPictures << (named.isEmpty() && !picture->relativeFilePath().isEmpty()
+                        ? QDir::cleanPath(baseDir.absoluteFilePath(picture->relativeFilePath()))
+                        : named);
+            }
+            m_contents.removeAll(item);
+            delete item;
+            continue;
+        }
+        if (!m_backContent && !element.firstChildElement(QStringLiteral("set-as-background")).isNull())
+            setBackContent(item);
+    }
+
+    m_modified = false;
+    update();
+    emit sceneSizeChanged();
+}
