@@ -1,12 +1,12 @@
 #include "iqpanoramaengine.h"
 
 #include "availablememory.h"
+#include "dibheader.h"
 #include "imagefilereader.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -155,25 +155,18 @@ int IQPanoramaEngine::decodeImageCallback(const QString *path, PanoDibHandle *ou
     if (photo.isNull())
         return PanoBadInput;
     const int width = photo.width(), height = photo.height();
-    const std::size_t rowBytes = 3 * std::size_t(width);
-    const std::size_t stride = (rowBytes + 3) & ~std::size_t(3);
-    const std::uint64_t bytes = sizeof(BITMAPINFOHEADER) + std::uint64_t(stride) * std::uint64_t(height);
-    if (bytes > std::numeric_limits<std::uint32_t>::max())
+    BITMAPINFOHEADER header = Rgb24DibHeader(width, height);
+    header.biXPelsPerMeter = 72;
+    header.biYPelsPerMeter = 72;
+    DibLayout layout;
+    if (!DibLayoutOf(header, layout))
         return PanoBadInput;
-    auto *block = static_cast<std::uint8_t *>(std::malloc(std::size_t(bytes)));
+    auto *block = static_cast<std::uint8_t *>(std::malloc(std::size_t(layout.blockBytes)));
     if (!block)
         return PanoBadInput;
 
-    BITMAPINFOHEADER header {};
-    header.biSize = sizeof(BITMAPINFOHEADER);
-    header.biWidth = width;
-    header.biHeight = height; // positive: bottom-up
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    header.biCompression = 0;
-    header.biSizeImage = std::uint32_t(stride * std::size_t(height));
-    header.biXPelsPerMeter = 72;
-    header.biYPelsPerMeter = 72;
+    const std::size_t rowBytes = 3 * std::size_t(width);
+    const std::size_t stride = std::size_t(layout.stride);
     std::memcpy(block, &header, sizeof header);
     std::uint8_t *rows = block + sizeof header;
     for (int i = 0; i < height; ++i) {

@@ -9,6 +9,7 @@
 //
 //   bench_adjust [width height [film]]    "film": the film engine only
 
+#include "everystep.h"
 #include "filmcolor.h"
 #include "filmcontext.h"
 #include "filmparallel.h"
@@ -45,27 +46,6 @@ double medianSeconds(int runs, const std::function<void()> &prepare, const std::
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
-}
-
-PictureAdjustments everyStep()
-{
-    PictureAdjustments a;
-    a.vibrance = 40;
-    a.contrast = 25;
-    a.saturation = 30;
-    a.brightness = 20;
-    a.sharpness = 60;
-    a.curve = 10;
-    a.temperature = 6200;
-    a.tint = 25;
-    a.effect = PictureEffectFilm;
-    a.toneRed = 240;
-    a.toneGreen = 200;
-    a.toneBlue = 150;
-    a.toneStrength = 40;
-    a.detailLevel = 100;
-    a.vignette = 50;
-    return a;
 }
 
 double runCommand(const std::string &command)

@@ -12,6 +12,7 @@
 #include "SIFTObject.h"
 #include "benchtiming.h"
 #include "detectarrangement.h"
+#include "dibheader.h"
 #include "image.h"
 #include "layoutdetector.h"
 #include "panoengine.h"
@@ -59,13 +60,7 @@ struct Scene
         const int left = (k % side) * stepX, top = (k / side) * stepY;
         const std::int64_t stride = CImage::StrideFor(photoWidth, 24);
         auto *block = static_cast<std::uint8_t *>(std::malloc(std::size_t(40 + stride * photoHeight)));
-        BITMAPINFOHEADER header {};
-        header.biSize = 40;
-        header.biWidth = photoWidth;
-        header.biHeight = photoHeight;
-        header.biPlanes = 1;
-        header.biBitCount = 24;
-        header.biSizeImage = std::uint32_t(stride * photoHeight);
+        const BITMAPINFOHEADER header = Rgb24DibHeader(photoWidth, photoHeight);
         std::memcpy(block, &header, 40);
         for (int y = 0; y < photoHeight; ++y) {
             std::uint8_t *row = block + 40 + stride * y;

@@ -8,6 +8,7 @@
 // edges and corners. Decoding is a copy of a ready DIB.
 
 #include "blockaccounting.h"
+#include "dibheader.h"
 #include "panocallbacks.h"
 #include "panoengine.h"
 
@@ -59,13 +60,7 @@ inline QByteArray makeView(int i, int width, int height, double focal, double st
 {
     const int stride = (3 * width + 3) & ~3;
     QByteArray dib(40 + stride * height, '\0');
-    BITMAPINFOHEADER header {};
-    header.biSize = 40;
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    header.biSizeImage = std::uint32_t(stride * height);
+    const BITMAPINFOHEADER header = Rgb24DibHeader(width, height);
     std::memcpy(dib.data(), &header, 40);
     const double turn = i * step;
     const double c = std::cos(turn), s = std::sin(turn);

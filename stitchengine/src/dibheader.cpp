@@ -20,3 +20,16 @@ bool DibLayoutOf(const BITMAPINFOHEADER &header, DibLayout &layout)
     layout.blockBytes = std::int64_t(sizeof(BITMAPINFOHEADER)) + layout.paletteBytes + layout.pixelBytes;
     return layout.blockBytes <= std::int64_t(std::numeric_limits<std::uint32_t>::max());
 }
+
+BITMAPINFOHEADER Rgb24DibHeader(std::int32_t width, std::int32_t height)
+{
+    BITMAPINFOHEADER header {};
+    header.biSize = sizeof(BITMAPINFOHEADER);
+    header.biWidth = width;
+    header.biHeight = height; // positive: bottom-up
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    header.biSizeImage = static_cast<std::uint32_t>(CImage::StrideFor(width, 24) * height);
+    return header;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
-// Checks on a packed DIB's header, shared by every way a DIB enters the engine.
+// Checks on a packed DIB's header, shared by every way a DIB enters the engine,
+// and the 24-bit header callers build for the photos they hand it.
 
 #include "wincompat.h"
 
@@ -21,3 +22,8 @@ bool DibBitCountSupported(int bitCount);
 // whose size an alloc slot and the header's 32-bit image-size field can
 // express. Fills layout from the header.
 bool DibLayoutOf(const BITMAPINFOHEADER &header, DibLayout &layout);
+
+// The header of an uncompressed bottom-up 24-bit DIB of width x height pixels:
+// size 40, one plane, the image size of rows padded to 4 bytes, no resolution
+// and no palette. The caller checks that the block fits 32 bits (DibLayoutOf).
+BITMAPINFOHEADER Rgb24DibHeader(std::int32_t width, std::int32_t height);

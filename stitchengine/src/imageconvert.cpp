@@ -1,5 +1,6 @@
 // Pixel conversions of CImage: resampling, planes, grey to colour, channels.
 
+#include "dibheader.h"
 #include "image.h"
 
 #include <algorithm>
@@ -115,10 +116,7 @@ int CImage::ToRgb24()
     rgb.Unlock();
     Unlock();
 
-    BITMAPINFOHEADER h {};
-    h.biWidth = m_width;
-    h.biHeight = m_height;
-    h.biBitCount = 24;
+    const BITMAPINFOHEADER h = Rgb24DibHeader(m_width, m_height);
     Release();
     Install(rgb.Detach(), false, h);
     return PanoOk;

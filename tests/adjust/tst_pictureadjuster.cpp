@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "everystep.h"
 #include "filmcolor.h"
 #include "filmcontext.h"
 #include "filmparallel.h"
@@ -35,28 +36,6 @@ private slots:
     void bandsAreBitIdentical_data();
     void bandsAreBitIdentical();
 };
-
-// Every step switched on, each with a telling value.
-static PictureAdjustments everyStep()
-{
-    PictureAdjustments a;
-    a.vibrance = 40;
-    a.contrast = 25;
-    a.saturation = 30;
-    a.brightness = 20;
-    a.sharpness = 60;
-    a.curve = 10;
-    a.temperature = 6200;
-    a.tint = 25;
-    a.effect = PictureEffectFilm;
-    a.toneRed = 240;
-    a.toneGreen = 200;
-    a.toneBlue = 150;
-    a.toneStrength = 40;
-    a.detailLevel = 100;
-    a.vignette = 50;
-    return a;
-}
 
 static TestPicture adjusted(const TestPicture &source, const PictureAdjustments &record)
 {

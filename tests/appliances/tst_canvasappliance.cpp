@@ -1,6 +1,7 @@
 #include "canvas.h"
 #include "canvasappliance.h"
 #include "modaldialogs.h"
+#include "modefixture.h"
 #include "pendingtimers.h"
 #include "picturecontent.h"
 #include "printdialog.h"
@@ -44,33 +45,28 @@ public:
 };
 
 // A canvas mode shown on its own at 800 x 600, the canvas following the view.
-struct Fixture
+struct Fixture : ModeFixture<CanvasMode>
 {
     Fixture()
-        : canvas(new Canvas(96, 96, nullptr))
-        , mode(canvas.get())
+        : ModeFixture(freshCanvas())
     {
-        mode.viewContainer()->resize(800, 600);
-        mode.viewContainer()->show();
+        appliance->viewContainer()->resize(800, 600);
+        appliance->viewContainer()->show();
     }
-    ~Fixture() { mode.takeScene(); }
 
-    bool exposed() { return QTest::qWaitForWindowActive(mode.viewContainer()); }
+    bool exposed() { return QTest::qWaitForWindowActive(appliance->viewContainer()); }
     // The widget of the window that has or gets the keyboard focus.
-    QWidget *focusWidget() const { return mode.viewContainer()->focusWidget(); }
+    QWidget *focusWidget() const { return appliance->viewContainer()->focusWidget(); }
     void unfocusView()
     {
-        mode.view()->clearFocus();
-        QVERIFY(focusWidget() != mode.view());
+        appliance->view()->clearFocus();
+        QVERIFY(focusWidget() != appliance->view());
     }
     QPointF viewCentre() const
     {
-        const QRect viewport = mode.view()->viewport()->rect();
-        return mode.view()->mapToScene(QPoint((viewport.width() - 1) / 2, (viewport.height() - 1) / 2));
+        const QRect viewport = appliance->view()->viewport()->rect();
+        return appliance->view()->mapToScene(QPoint((viewport.width() - 1) / 2, (viewport.height() - 1) / 2));
     }
-
-    std::unique_ptr<Canvas> canvas;
-    CanvasMode mode;
 };
 
 } // namespace
@@ -128,7 +124,7 @@ void TestCanvasAppliance::addPicturesInCascade()
     QString openedIn;
     answerFileDialog(QStringLiteral("\"%1\"").arg(names.join(QStringLiteral("\" \""))), &openedIn);
     fixture.unfocusView();
-    fixture.mode.slotAddPicture();
+    fixture.appliance->slotAddPicture();
     QCOMPARE(openedIn, m_dir->path());
 
     // The unreadable second file is left out silently but keeps its place.
@@ -147,7 +143,7 @@ void TestCanvasAppliance::addPicturesInCascade()
             qPrintable(QStringLiteral("%1: %2, %3").arg(added.at(i)).arg(offset.x()).arg(offset.y())));
     }
     QCOMPARE(Settings::instance()->collageLoadPicturesDir(), m_dir->path());
-    QCOMPARE(fixture.focusWidget(), fixture.mode.view());
+    QCOMPARE(fixture.focusWidget(), fixture.appliance->view());
 }
 
 void TestCanvasAppliance::addText()
@@ -155,12 +151,12 @@ void TestCanvasAppliance::addText()
     Fixture fixture;
     QVERIFY(fixture.exposed());
     fixture.unfocusView();
-    fixture.mode.slotAddText();
+    fixture.appliance->slotAddText();
     const QList<AbstractContent *> contents = fixture.canvas->contents();
     QCOMPARE(contents.size(), 1);
     QVERIFY(dynamic_cast<TextContent *>(contents.first()));
     QVERIFY(contents.first()->isSelected());
-    QCOMPARE(fixture.focusWidget(), fixture.mode.view());
+    QCOMPARE(fixture.focusWidget(), fixture.appliance->view());
 }
 
 void TestCanvasAppliance::backgroundPicture_data()
@@ -195,7 +191,7 @@ void TestCanvasAppliance::backgroundPicture()
     Box box;
     QPointer<QTimer> boxWatch = noteMessageBox(&box);
     QList<QVariantList> calls;
-    fixture.mode.loadBackgroundPicture([&calls](int index, const QString &path, const QImage &image) {
+    fixture.appliance->loadBackgroundPicture([&calls](int index, const QString &path, const QImage &image) {
         calls.append({ index, path, image.size() });
     });
     if (warning.isEmpty())
@@ -249,7 +245,7 @@ void TestCanvasAppliance::exportSize()
 
     const QString path = filePath(QStringLiteral("out.png"));
     answerFileDialog(path);
-    const bool written = rendered ? fixture.mode.saveRenderedImage() : fixture.mode.saveAsImage();
+    const bool written = rendered ? fixture.appliance->saveRenderedImage() : fixture.appliance->saveAsImage();
     QVERIFY(written);
 
     const QImage image(path);
@@ -302,7 +298,7 @@ void TestCanvasAppliance::exportFailure()
     answerFileDialog(path);
     Box box;
     QPointer<QTimer> boxWatch = noteMessageBox(&box);
-    QVERIFY(!fixture.mode.saveAsImage());
+    QVERIFY(!fixture.appliance->saveAsImage());
     if (title.isEmpty())
         delete boxWatch;
 
@@ -322,9 +318,9 @@ void TestCanvasAppliance::nextExportStartsInTheLastFolder()
     fixture.canvas->addText();
     QString openedIn;
     answerFileDialog(first + QStringLiteral("/one.png"));
-    QVERIFY(fixture.mode.saveRenderedImage());
+    QVERIFY(fixture.appliance->saveRenderedImage());
     answerFileDialog(QStringLiteral("two.png"), &openedIn);
-    QVERIFY(fixture.mode.saveAsImage());
+    QVERIFY(fixture.appliance->saveAsImage());
     QCOMPARE(openedIn, first);
     QVERIFY(QFileInfo::exists(first + QStringLiteral("/two.png")));
 }
@@ -342,7 +338,7 @@ void TestCanvasAppliance::printChoicesSurviveCancel()
         landscape->click();
         dialog->reject();
     });
-    fixture.mode.slotPrint();
+    fixture.appliance->slotPrint();
     QVERIFY(CanvasAppliance::lastPrintSettings.landscape);
     // The canvas was rendered without its selection.
     QVERIFY(fixture.canvas->selectedItems().isEmpty());
@@ -353,7 +349,7 @@ void TestCanvasAppliance::printChoicesSurviveCancel()
     whenModalShown<PrintDialog>([&landscapeShown](PrintDialog *dialog) {
         landscapeShown = dialog->findChild<QRadioButton *>(QStringLiteral("landscape"))->isChecked();
     });
-    other.mode.slotPrint();
+    other.appliance->slotPrint();
     QVERIFY(landscapeShown);
     CanvasAppliance::lastPrintSettings = PrintSettings {};
 }
@@ -362,13 +358,13 @@ void TestCanvasAppliance::zoomIndicatorFollowsTheView()
 {
     Fixture fixture;
     QVERIFY(fixture.exposed());
-    QVERIFY(!fixture.mode.viewContainer()->findChild<ZoomIndicatorOverlay *>());
+    QVERIFY(!fixture.appliance->viewContainer()->findChild<ZoomIndicatorOverlay *>());
 
     // Two steps 150 ms apart keep the indicator up at full opacity; a late
     // loop that lets the 600 ms timer fall due too fires it only after these.
     for (double scale : { 1.5, 2.0 }) {
-        fixture.mode.view()->setViewScale(scale);
-        auto *overlay = fixture.mode.viewContainer()->findChild<ZoomIndicatorOverlay *>();
+        fixture.appliance->view()->setViewScale(scale);
+        auto *overlay = fixture.appliance->viewContainer()->findChild<ZoomIndicatorOverlay *>();
         QVERIFY(overlay);
         QCOMPARE(overlay->label()->text(), QStringLiteral("%1%").arg(qRound(scale * 100)));
         QVERIFY(overlay->isVisible());
@@ -377,27 +373,28 @@ void TestCanvasAppliance::zoomIndicatorFollowsTheView()
         QVERIFY(overlay->isVisible());
         QCOMPARE(overlay->property("opacity").toDouble(), 1.0);
     }
-    auto *overlay = fixture.mode.viewContainer()->findChild<ZoomIndicatorOverlay *>();
+    auto *overlay = fixture.appliance->viewContainer()->findChild<ZoomIndicatorOverlay *>();
     QTRY_VERIFY_WITH_TIMEOUT(overlay->isHidden(), 5000);
 }
 
 void TestCanvasAppliance::modifiedFollowsTheCanvas()
 {
     Fixture fixture;
-    QVERIFY(!fixture.mode.isModified());
+    QVERIFY(!fixture.appliance->isModified());
     fixture.canvas->addText();
-    QVERIFY(fixture.mode.isModified());
+    QVERIFY(fixture.appliance->isModified());
 
     // Taken back, the canvas is no longer the mode's, nor its connections.
     bool reached = false;
-    QObject::connect(fixture.canvas.get(), &Canvas::backConfigChanged, &fixture.mode, [&reached] { reached = true; });
-    QCOMPARE(fixture.mode.takeScene(), fixture.canvas.get());
-    QVERIFY(!fixture.mode.isModified());
-    QVERIFY(!fixture.mode.canvas());
-    QVERIFY(!fixture.mode.view()->scene());
+    QObject::connect(
+        fixture.canvas.get(), &Canvas::backConfigChanged, fixture.appliance.get(), [&reached] { reached = true; });
+    QCOMPARE(fixture.appliance->takeScene(), fixture.canvas.get());
+    QVERIFY(!fixture.appliance->isModified());
+    QVERIFY(!fixture.appliance->canvas());
+    QVERIFY(!fixture.appliance->view()->scene());
     emit fixture.canvas->backConfigChanged();
     QVERIFY(!reached);
-    QCOMPARE(fixture.mode.takeScene(), nullptr);
+    QCOMPARE(fixture.appliance->takeScene(), nullptr);
 }
 
 ZT_TEST_MAIN(TestCanvasAppliance)

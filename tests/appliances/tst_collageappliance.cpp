@@ -2,6 +2,7 @@
 #include "collageappliance.h"
 #include "colorborderwidget.h"
 #include "modaldialogs.h"
+#include "modefixture.h"
 #include "picturecontent.h"
 #include "pixmapbutton.h"
 #include "qcolorselectorbutton.h"
@@ -9,7 +10,6 @@
 #include "qdoubleslider.h"
 #include "qpopupcolorwidget.h"
 #include "settings.h"
-#include "testhost.h"
 #include "testmain.h"
 #include "testpictures.h"
 #include "textcontent.h"
@@ -31,34 +31,22 @@ namespace {
 
 // A collage shown in its own host, on a canvas prepared beforehand as a
 // project read from a file would be.
-struct Fixture
+struct Fixture : ModeFixture<CollageAppliance>
 {
     explicit Fixture(const std::function<void(Canvas &)> &prepare = {})
-        : canvas(makeCanvas(prepare))
-        , appliance(std::make_unique<CollageAppliance>(canvas.get(), nullptr))
+        : ModeFixture(makeCanvas(prepare), nullptr)
     {
-        appliance->addToContainer(&host);
-        host.show();
-    }
-    // As the workflow closes a mode: the canvas goes first.
-    ~Fixture()
-    {
-        appliance->takeScene();
-        canvas.reset();
-        appliance->removeFromContainer();
-        appliance.reset();
+        showInHost();
     }
 
     static std::unique_ptr<Canvas> makeCanvas(const std::function<void(Canvas &)> &prepare)
     {
-        auto canvas = std::make_unique<Canvas>(96, 96, nullptr);
+        auto canvas = freshCanvas();
         if (prepare)
             prepare(*canvas);
         return canvas;
     }
 
-    template <typename T> T *part(const char *name) const { return host.part<T>(name); }
-    bool shown(const char *name) const { return part<QWidget>(name)->isVisibleTo(&host); }
     QStringList shownOf(const QStringList &names) const
     {
         QStringList visible;
@@ -77,10 +65,6 @@ struct Fixture
         return values;
     }
     QAction *sizeAction(int index) const { return part<QPushButton>("sizeButn")->menu()->actions().value(index); }
-
-    TestHost host;
-    std::unique_ptr<Canvas> canvas;
-    std::unique_ptr<CollageAppliance> appliance;
 };
 
 void setExactSize(Canvas &canvas, int width, int height)

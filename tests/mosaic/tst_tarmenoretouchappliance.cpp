@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "cpixmap.h"
+#include "modefixture.h"
 #include "mosaicgenerator.h"
 #include "mosaicmask.h"
 #include "mosaicmaskmenu.h"
@@ -98,32 +99,25 @@ private:
 };
 
 // The retouch step on its own canvas, closed as the workflow closes it.
-struct Fixture
+struct Fixture : ModeFixture<TarmenoRetouchAppliance>
 {
     explicit Fixture(const QPixmap &mosaic)
-        : canvas(std::make_unique<Canvas>(96, 96, nullptr))
-        , step(std::make_unique<TarmenoRetouchAppliance>(canvas.get(), mosaic))
+        : ModeFixture(freshCanvas(), mosaic)
     {
-        step->viewContainer()->resize(900, 600);
+        appliance->viewContainer()->resize(900, 600);
     }
-    ~Fixture()
+    template <typename Widget> Widget *widget(const char *name) const
     {
-        step->takeScene();
-        canvas.reset();
-        step.reset();
+        return child<Widget>(appliance->formHost(), name);
     }
-    template <typename Widget> Widget *widget(const char *name) const { return child<Widget>(step->formHost(), name); }
     void click(const char *name) const { widget<QAbstractButton>(name)->click(); }
     QAction *templateAction(int n) const
     {
-        for (QAction *action : step->maskMenu()->templateActions())
+        for (QAction *action : appliance->maskMenu()->templateActions())
             if (action->data().toInt() == n)
                 return action;
         return nullptr;
     }
-
-    std::unique_ptr<Canvas> canvas;
-    std::unique_ptr<TarmenoRetouchAppliance> step;
 };
 
 } // namespace
@@ -201,7 +195,7 @@ void TestTarmenoRetouchAppliance::minimumZoom()
     mosaic.fill(Qt::darkGreen);
     Fixture fixture(mosaic);
     QCOMPARE(fixture.canvas->sceneSize(), size);
-    QCOMPARE(fixture.step->view()->minimumScale(), zoom);
+    QCOMPARE(fixture.appliance->view()->minimumScale(), zoom);
     QCOMPARE(fixture.widget<QDoubleSlider>("scaleSlider")->minimum(), zoom);
 }
 
@@ -229,14 +223,14 @@ void TestTarmenoRetouchAppliance::optionsGenerate()
     // The user types the values.
     fixture.widget<QSliderWidget>("columnCountWidget")->findChild<QSpinBox *>()->setValue(columns);
     fixture.widget<QSliderWidget>("tileSizeWidget")->findChild<QSpinBox *>()->setValue(tile);
-    QCOMPARE(fixture.step->parameters().columns, columns);
-    QCOMPARE(fixture.step->parameters().tileWidth, tile);
-    QCOMPARE(fixture.step->parameters().tileHeight, tile);
+    QCOMPARE(fixture.appliance->parameters().columns, columns);
+    QCOMPARE(fixture.appliance->parameters().tileWidth, tile);
+    QCOMPARE(fixture.appliance->parameters().tileHeight, tile);
 
     fixture.click("generateButton");
     QCOMPARE(fixture.canvas->sceneSize(), mosaicSize);
     QCOMPARE(fixture.canvas->backPicture()->pixmap()->size(), mosaicSize);
-    QVERIFY(fixture.step->isModified());
+    QVERIFY(fixture.appliance->isModified());
 }
 
 void TestTarmenoRetouchAppliance::layoutFollowsTheCheckedButton()
@@ -245,19 +239,19 @@ void TestTarmenoRetouchAppliance::layoutFollowsTheCheckedButton()
     QVERIFY(fixture.widget<QRadioButton>("tileRadioButton")->isChecked());
     QVERIFY(fixture.widget<QCheckBox>("matchColorCheckBox")->isChecked());
     fixture.click("interlaceRadioButn");
-    QCOMPARE(fixture.step->parameters().layout, int(Interlace));
+    QCOMPARE(fixture.appliance->parameters().layout, int(Interlace));
     // The button turning off reports as well; it must not undo the choice.
     fixture.click("tileRadioButton");
-    QCOMPARE(fixture.step->parameters().layout, int(Tile));
+    QCOMPARE(fixture.appliance->parameters().layout, int(Tile));
     fixture.click("matchColorCheckBox");
-    QVERIFY(!fixture.step->parameters().matchColor);
+    QVERIFY(!fixture.appliance->parameters().matchColor);
 }
 
 void TestTarmenoRetouchAppliance::returnGenerates()
 {
     Fixture fixture(mosaicOf(options(60, 10)));
     fixture.widget<QSliderWidget>("tileSizeWidget")->findChild<QSpinBox *>()->setValue(12);
-    QWidget *form = fixture.step->formHost();
+    QWidget *form = fixture.appliance->formHost();
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -285,7 +279,7 @@ void TestTarmenoRetouchAppliance::returnTakesTheTypedValue()
     QFETCH(QString, typed);
     QFETCH(QSize, mosaicSize);
     Fixture fixture(mosaicOf(options(60, 10)));
-    QWidget *form = fixture.step->formHost();
+    QWidget *form = fixture.appliance->formHost();
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -319,7 +313,7 @@ void TestTarmenoRetouchAppliance::failedGenerateKeepsTheMosaic()
     QCOMPARE(seen.shown, 1);
     QCOMPARE(fixture.canvas->backPicture(), picture);
     QCOMPARE(shownMosaic(fixture.canvas.get()), before);
-    QVERIFY(fixture.step->isModified());
+    QVERIFY(fixture.appliance->isModified());
 
     // The picture gave back its working copy for the run; a mask chosen now
     // still shows the mosaic's own pixels.
@@ -350,11 +344,11 @@ void TestTarmenoRetouchAppliance::exportDecidesTheQuestion()
     plain.close();
 
     Fixture fixture(mosaicOf(options(60, 10)));
-    QVERIFY(fixture.step->isModified());
+    QVERIFY(fixture.appliance->isModified());
     Box seen;
     QPointer<QTimer> watcher = noteMessageBox(&seen);
     exportTo(fixture, name.isEmpty() ? QString() : m_dir->filePath(name));
-    QCOMPARE(fixture.step->isModified(), modified);
+    QCOMPARE(fixture.appliance->isModified(), modified);
     if (!modified)
         QCOMPARE(QImage(m_dir->filePath(name)).size(), QSize(600, 400));
     QCOMPARE(seen.shown, name.startsWith(QLatin1String("plain/")) ? 1 : 0);
@@ -365,11 +359,11 @@ void TestTarmenoRetouchAppliance::editsAfterExportAskAgain()
 {
     Fixture fixture(mosaicOf(options(60, 10)));
     exportTo(fixture, m_dir->filePath(QStringLiteral("mosaic.png")));
-    QVERIFY(!fixture.step->isModified());
+    QVERIFY(!fixture.appliance->isModified());
     // A text written on the mosaic after the export is not in the file.
     fixture.click("bText");
     QCOMPARE(fixture.canvas->contentCount(), 2);
-    QVERIFY(fixture.step->isModified());
+    QVERIFY(fixture.appliance->isModified());
 }
 
 void TestTarmenoRetouchAppliance::selectionSwapsThePanel_data()
@@ -431,16 +425,16 @@ void TestTarmenoRetouchAppliance::templateShapesMosaicAndNextGenerate()
     Fixture fixture(mosaicOf(large));
     QCOMPARE(fixture.canvas->sceneSize(), QSize(3000, 2000));
     exportTo(fixture, m_dir->filePath(QStringLiteral("plain.bmp")));
-    QVERIFY(!fixture.step->isModified());
+    QVERIFY(!fixture.appliance->isModified());
 
     fixture.templateAction(7)->trigger();
     QImage shown = shownMosaic(fixture.canvas.get());
     QCOMPARE(alphaAt(shown, 0.5, 0.5), 255);
     for (const QPointF corner : { QPointF(0.01, 0.01), QPointF(0.99, 0.01), QPointF(0.01, 0.99), QPointF(0.99, 0.99) })
         QCOMPARE(alphaAt(shown, corner.x(), corner.y()), 0);
-    QCOMPARE(fixture.step->parameters().maskMode, int(MaskImage));
-    QCOMPARE(fixture.step->parameters().mask, MosaicMask::fromTemplate(7));
-    QVERIFY(!fixture.step->isModified());
+    QCOMPARE(fixture.appliance->parameters().maskMode, int(MaskImage));
+    QCOMPARE(fixture.appliance->parameters().mask, MosaicMask::fromTemplate(7));
+    QVERIFY(!fixture.appliance->isModified());
 
     fixture.widget<QSliderWidget>("columnCountWidget")->findChild<QSpinBox *>()->setValue(150);
     fixture.click("generateButton");
@@ -506,9 +500,9 @@ void TestTarmenoRetouchAppliance::restoreGivesTheMastersShape()
     fixture.templateAction(8)->trigger();
     QCOMPARE(alphaAt(shownMosaic(fixture.canvas.get()), 0.01, 0.01), 0);
 
-    fixture.step->maskMenu()->restoreAction()->trigger();
-    QCOMPARE(fixture.step->parameters().maskMode, int(SourceAlpha));
-    QVERIFY(fixture.step->parameters().mask.isNull());
+    fixture.appliance->maskMenu()->restoreAction()->trigger();
+    QCOMPARE(fixture.appliance->parameters().maskMode, int(SourceAlpha));
+    QVERIFY(fixture.appliance->parameters().mask.isNull());
     const QImage shown = shownMosaic(fixture.canvas.get());
     QCOMPARE(alphaAt(shown, 0.1, 0.5), masterHasAlpha ? 0 : 255);
     QCOMPARE(alphaAt(shown, 0.8, 0.5), 255);
@@ -553,8 +547,8 @@ void TestTarmenoRetouchAppliance::localMask()
     Fixture fixture(mosaicOf(options(60, 10)));
     fixture.templateAction(5)->trigger();
     exportTo(fixture, m_dir->filePath(QStringLiteral("out.png")));
-    QVERIFY(!fixture.step->isModified());
-    const QImage sealMask = fixture.step->parameters().mask;
+    QVERIFY(!fixture.appliance->isModified());
+    const QImage sealMask = fixture.appliance->parameters().mask;
 
     QString openedIn;
     QPointer<QTimer> dialog = zt::test::whenModalShown<QFileDialog>([&](QFileDialog *files) {
@@ -564,22 +558,22 @@ void TestTarmenoRetouchAppliance::localMask()
     });
     Box seen;
     QPointer<QTimer> watcher = noteMessageBox(&seen);
-    fixture.step->maskMenu()->localMaskAction()->trigger();
+    fixture.appliance->maskMenu()->localMaskAction()->trigger();
     QCOMPARE(openedIn, earlier);
     if (warning.isEmpty()) {
         delete watcher;
         QCOMPARE(seen.shown, 0);
-        QCOMPARE(fixture.step->parameters().maskMode, int(MaskImage));
+        QCOMPARE(fixture.appliance->parameters().maskMode, int(MaskImage));
         QCOMPARE(alphaAt(shownMosaic(fixture.canvas.get()), 0.01, 0.01), 255);
     } else {
         QCOMPARE(seen.shown, 1);
         QCOMPARE(seen.text, warning);
         QCOMPARE(seen.icon, QMessageBox::Warning);
-        QCOMPARE(fixture.step->parameters().mask, sealMask);
+        QCOMPARE(fixture.appliance->parameters().mask, sealMask);
         QCOMPARE(alphaAt(shownMosaic(fixture.canvas.get()), 0.01, 0.01), 0);
     }
     QCOMPARE(Settings::instance()->lastMaskDir(), folderKept ? m_dir->filePath(kind) : earlier);
-    QVERIFY(!fixture.step->isModified());
+    QVERIFY(!fixture.appliance->isModified());
 }
 
 ZT_TEST_MAIN(TestTarmenoRetouchAppliance)

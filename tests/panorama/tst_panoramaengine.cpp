@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "availablememory.h"
+#include "dibheader.h"
 #include "iqpanoramaengine.h"
 #include "panoramastate.h"
 
@@ -205,12 +206,8 @@ void TestPanoramaEngine::dibToQImage()
     // A 3 x 2 DIB: stored row 0 (the bottom row shown) blue, green, red;
     // stored row 1 (the top row) grey levels 10, 20, 30.
     QByteArray block(40 + 2 * 12, '\0');
-    BITMAPINFOHEADER header {};
-    header.biSize = 40;
-    header.biWidth = 3;
-    header.biHeight = 2;
-    header.biPlanes = 1;
-    header.biBitCount = 24;
+    BITMAPINFOHEADER header = Rgb24DibHeader(3, 2);
+    header.biSizeImage = 0; // uncompressed DIBs may leave it unset
     std::memcpy(block.data(), &header, 40);
     const std::uint8_t rows[2][9] = { { 255, 0, 0, 0, 255, 0, 0, 0, 255 }, { 10, 10, 10, 20, 20, 20, 30, 30, 30 } };
     std::memcpy(block.data() + 40, rows[0], 9);

@@ -1,6 +1,7 @@
 #include "canvas.h"
 #include "colorborderwidget.h"
 #include "modaldialogs.h"
+#include "modefixture.h"
 #include "picturecontent.h"
 #include "pixmapbutton.h"
 #include "pretouchappliance.h"
@@ -8,7 +9,6 @@
 #include "qdoubleslider.h"
 #include "qtoolboxwidget.h"
 #include "settings.h"
-#include "testhost.h"
 #include "testmain.h"
 #include "testpictures.h"
 #include "textcontent.h"
@@ -24,25 +24,14 @@ namespace {
 
 // The retouch step in its own host on a fresh canvas, closed as the workflow
 // closes it: the canvas goes first.
-struct Fixture
+struct Fixture : ModeFixture<PRetouchAppliance>
 {
     explicit Fixture(const QImage &panorama)
-        : canvas(std::make_unique<Canvas>(96, 96, nullptr))
-        , appliance(std::make_unique<PRetouchAppliance>(canvas.get(), panorama, nullptr))
+        : ModeFixture(freshCanvas(), panorama, nullptr)
     {
-        appliance->addToContainer(&host);
-        host.show();
-    }
-    ~Fixture()
-    {
-        appliance->takeScene();
-        canvas.reset();
-        appliance->removeFromContainer();
-        appliance.reset();
+        showInHost();
     }
 
-    template <typename T> T *part(const char *name) const { return host.part<T>(name); }
-    bool shown(const char *name) const { return part<QWidget>(name)->isVisibleTo(&host); }
     FinetuneWidget *finetune() const { return host.findChild<FinetuneWidget *>(); }
     QList<int> finetuneValues() const
     {
@@ -53,10 +42,6 @@ struct Fixture
         return values;
     }
     QImage preview() const { return part<QLabel>("imageThumbLabel")->pixmap().toImage(); }
-
-    TestHost host;
-    std::unique_ptr<Canvas> canvas;
-    std::unique_ptr<PRetouchAppliance> appliance;
 };
 
 QImage withDotsPerMeter(QImage image, int dotsPerMeter)

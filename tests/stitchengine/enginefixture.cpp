@@ -1,5 +1,6 @@
 #include "enginefixture.h"
 
+#include "dibheader.h"
 #include "image.h"
 #include "panoengine.h"
 
@@ -77,13 +78,7 @@ QByteArray makeDib(int width, int height, const PixelSource &pixel)
 {
     const int stride = int(CImage::StrideFor(width, 24));
     QByteArray block(int(sizeof(BITMAPINFOHEADER)) + stride * height, '\0');
-    BITMAPINFOHEADER header {};
-    header.biSize = sizeof header;
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    header.biSizeImage = std::uint32_t(stride * height);
+    const BITMAPINFOHEADER header = Rgb24DibHeader(width, height);
     std::memcpy(block.data(), &header, sizeof header);
     auto *rows = reinterpret_cast<std::uint8_t *>(block.data()) + sizeof header;
     for (int y = 0; y < height; ++y)
