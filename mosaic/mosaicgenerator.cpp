@@ -307,6 +307,38 @@ QImage compose(const MosaicPlan &plan, const MosaicTileCache &cache, const Mosai
     return out;
 }
 
+int loadChosenTiles(MosaicGenerator *generator, const MosaicParameters &params, MosaicPlan *plan,
+                    MosaicTileCache *cache)
+{
+    // A photo that cannot be read is known only once it is decoded. The
+    // tiles are chosen again without it until every chosen photo reads; the
+    // choice depends on nothing but the list, so the result stays the same
+    // for the same inputs, and each photo is still decoded once.
+    std::vector<int> candidates(size_t(generator->tileFiles.size()));
+    std::iota(candidates.begin(), candidates.end(), 0);
+    for (;;) {
+        std::vector<int> fresh;
+        for (int index : plan->usedTiles()) {
+            if (!cache->contains(index))
+                fresh.push_back(index);
+        }
+        MosaicTileCache loaded
+            = MosaicStages::loadTiles(generator->tileFiles, fresh, params.tileWidth, params.tileHeight);
+        const size_t before = candidates.size();
+        for (int index : fresh) {
+            if (loaded.contains(index))
+                cache->insert(index, loaded.take(index));
+            else
+                candidates.erase(std::find(candidates.begin(), candidates.end(), index));
+        }
+        if (candidates.size() == before)
+            return MosaicSuccess;
+        if (candidates.empty())
+            return MosaicNoReadableTile;
+        MosaicStages::pickTiles(generator, candidates, params.layout == Interlace, plan);
+    }
+}
+
 } // namespace MosaicStages
 
 int generateMosaic(MosaicGenerator *generator, const MosaicParameters &params, QPixmap *pixmapOut, QImage *maskOut)
@@ -316,34 +348,10 @@ int generateMosaic(MosaicGenerator *generator, const MosaicParameters &params, Q
     if (planned != MosaicSuccess)
         return planned;
 
-    // A photo that cannot be read is known only once it is decoded. The
-    // tiles are chosen again without it until every chosen photo reads; the
-    // choice depends on nothing but the list, so the result stays the same
-    // for the same inputs, and each photo is still decoded once.
-    std::vector<int> candidates(size_t(generator->tileFiles.size()));
-    std::iota(candidates.begin(), candidates.end(), 0);
     MosaicTileCache cache;
-    for (;;) {
-        std::vector<int> fresh;
-        for (int index : plan.usedTiles()) {
-            if (!cache.contains(index))
-                fresh.push_back(index);
-        }
-        MosaicTileCache loaded
-            = MosaicStages::loadTiles(generator->tileFiles, fresh, params.tileWidth, params.tileHeight);
-        const size_t before = candidates.size();
-        for (int index : fresh) {
-            if (loaded.contains(index))
-                cache.insert(index, loaded.take(index));
-            else
-                candidates.erase(std::find(candidates.begin(), candidates.end(), index));
-        }
-        if (candidates.size() == before)
-            break;
-        if (candidates.empty())
-            return MosaicNoReadableTile;
-        MosaicStages::pickTiles(generator, candidates, params.layout == Interlace, &plan);
-    }
+    const int loaded = MosaicStages::loadChosenTiles(generator, params, &plan, &cache);
+    if (loaded != MosaicSuccess)
+        return loaded;
 
     const QImage out = MosaicStages::compose(plan, cache, params);
     if (out.isNull())

@@ -75,6 +75,12 @@ void pickTiles(MosaicGenerator *generator, const std::vector<int> &candidates, b
 MosaicTileCache loadTiles(const QStringList &files, const std::vector<int> &indices, int tileWidth,
                           int tileHeight);
 
+// Decodes the photos the plan uses into `cache`. A photo that cannot be read
+// is left out and the tiles are chosen again without it, until every chosen
+// photo reads. Returns MosaicSuccess, or MosaicNoReadableTile when none reads.
+int loadChosenTiles(MosaicGenerator *generator, const MosaicParameters &params, MosaicPlan *plan,
+                    MosaicTileCache *cache);
+
 // Paints the mosaic in `bands` row bands at once (0: one per core); the
 // result is the same for any number of bands. A null image when the output
 // cannot be allocated.

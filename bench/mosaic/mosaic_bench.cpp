@@ -66,9 +66,14 @@ int main(int argc, char **argv)
         std::printf("result %d (no mosaic)\n", planned);
         return planned;
     }
-    const std::vector<int> used = plan.usedTiles();
-    const MosaicTileCache cache = MosaicStages::loadTiles(generator->tileFiles, used, params.tileWidth, params.tileHeight);
+    // Photos that cannot be read are left out as in a run of the application.
+    MosaicTileCache cache;
+    const int loaded = MosaicStages::loadChosenTiles(generator, params, &plan, &cache);
     const qint64 decodeMs = timer.restart();
+    if (loaded != MosaicSuccess) {
+        std::printf("result %d (no mosaic)\n", loaded);
+        return loaded;
+    }
     const QImage out = MosaicStages::compose(plan, cache, params);
     const qint64 composeMs = timer.restart();
     const QPixmap pixmap = QPixmap::fromImage(out);
@@ -78,7 +83,7 @@ int main(int argc, char **argv)
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("photos %lld used %zu grid %dx%d output %dx%d\n", qlonglong(generator->tileFiles.size()), used.size(),
+    std::printf("photos %lld used %lld grid %dx%d output %dx%d\n", qlonglong(generator->tileFiles.size()), qlonglong(cache.size()),
                 plan.columns, plan.rows, out.width(), out.height());
     std::printf("master %lld ms, plan %lld ms, decode %lld ms, compose %lld ms, convert %lld ms, total %lld ms, "
                 "peak %ld MB\n",
