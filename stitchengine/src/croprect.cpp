@@ -233,7 +233,7 @@ void CStitchBlend::ComputeCropRect(RECT &crop, const CMask *mask) const
     }
 }
 
-void CStitchBlend::Publish(std::unique_ptr<CImage> canvasImage, CMask canvasMask, std::vector<SavedEntryWork> *saved)
+void CStitchBlend::Publish(std::unique_ptr<CImage> canvasImage, CMask canvasMask, PanoSavedWork *saved)
 {
     canvasImage->Unlock();
     ComputeCropRect(engine->cropRect, &canvasMask);
@@ -242,7 +242,7 @@ void CStitchBlend::Publish(std::unique_ptr<CImage> canvasImage, CMask canvasMask
     canvasImage.reset();
     canvasMask = CMask();
     if (saved)
-        DiscardSavedWorkFiles(*saved);
+        saved->Commit();
     PanoProgress(100);
     if (saved)
         engine->grid.DropLevels(engine->workLevel + 1, engine->coarseLevel - 1);

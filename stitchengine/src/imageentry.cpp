@@ -165,7 +165,7 @@ void PanoImageEntry::Clear()
     sourcePath.clear();
 }
 
-std::array<std::int32_t *, 10> PanoImageEntry::WorkFiles()
+std::array<std::int32_t *, 10> PanoEntryWork::WorkFiles()
 {
     return { &imageFile, &maskFile, &seamFile, &downImageFileA, &downMaskFileA, &downImageFileB, &downMaskFileB,
         &downSeamFile, &wrapImageFile, &wrapMaskFile };

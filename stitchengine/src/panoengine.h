@@ -10,6 +10,7 @@
 // the bottom-up DIBs.
 
 #include "cachestore.h"
+#include "entrywork.h"
 #include "matrix3.h"
 #include "panocallbacks.h"
 
@@ -114,7 +115,7 @@ struct PanoNeighbourCandidate
 // One photo. A default-made entry is an empty cell (not valid); an entry made
 // from a path is a new photo: valid and distinct, no work files, no layout cell,
 // everything else zero.
-struct PanoImageEntry
+struct PanoImageEntry : PanoEntryWork
 {
     PanoImageEntry() = default;
     explicit PanoImageEntry(const QString &path);
@@ -158,24 +159,6 @@ struct PanoImageEntry
     // photos without that pair's model.
     std::uint8_t rightRejected = 0;
     std::uint8_t bottomRejected = 0;
-    RECT placement {};
-    std::int32_t imageFile = -1;
-    std::int32_t maskFile = -1;
-    std::int32_t seamFile = -1;
-    // Seam outline with the next photo: [0] values used including these two,
-    // [1] the last row along the seam, then one across-coordinate per row from
-    // that row downwards, 0xFFFF where the seam has no point. Empty = none.
-    std::vector<std::uint16_t> seam;
-    RECT downSeamRect {};
-    std::int32_t downImageFileA = -1;
-    std::int32_t downMaskFileA = -1;
-    std::int32_t downImageFileB = -1;
-    std::int32_t downMaskFileB = -1;
-    std::int32_t downSeamFile = -1;
-    std::vector<std::uint16_t> downSeam;
-    RECT wrapRect {};
-    std::int32_t wrapImageFile = -1;
-    std::int32_t wrapMaskFile = -1;
     std::vector<PanoNeighbourCandidate> rightCandidates;
     std::vector<PanoNeighbourCandidate> downCandidates;
     std::int32_t rightCandidateCount = 0;
@@ -204,8 +187,6 @@ struct PanoImageEntry
     void CopyFrom(const PanoImageEntry &other);
     // Frees the level array (not the handles in it) and the path.
     void Clear();
-    // The ten work-file numbers the entry can hold.
-    std::array<std::int32_t *, 10> WorkFiles();
     PanoPairFields PairFields(bool horizontal);
 };
 

@@ -32,11 +32,10 @@ int PanoLoadLayer(
 template <typename Render> int PanoSeamedRender(CStitchBlend &blend, Render &render)
 {
     blend.SetPerimeter();
-    std::vector<SavedEntryWork> saved;
-    blend.SaveWorkFiles(saved);
+    PanoSavedWork saved(blend);
     if (const int code = render.Run(); code != PanoOk) {
+        // Released before the saved work files come back at the return.
         render.Release();
-        blend.RestoreWorkFiles(saved);
         return code;
     }
     render.canvas.locked = false;

@@ -35,12 +35,6 @@ void CImagePlacement::ResetSpans()
     std::fill(colSpans.begin(), colSpans.end(), PanoSpan {});
 }
 
-std::array<std::int32_t *, 10> SavedEntryWork::WorkFiles()
-{
-    return { &imageFile, &maskFile, &seamFile, &downImageFileA, &downMaskFileA, &downImageFileB, &downMaskFileB,
-        &downSeamFile, &wrapImageFile, &wrapMaskFile };
-}
-
 CStitchBlend::CStitchBlend(PanoEngine *engine, int level)
     : level(level)
     , engine(engine)
@@ -53,25 +47,39 @@ void CStitchBlend::SetPerimeter()
     radius = m_lPerimeter * 0.5 / std::numbers::pi;
 }
 
+PanoSavedWork::PanoSavedWork(CStitchBlend &blend)
+    : m_blend(blend)
+{
+    m_blend.SaveWorkFiles(m_saved);
+}
+
+PanoSavedWork::~PanoSavedWork()
+{
+    if (!m_committed)
+        m_blend.RestoreWorkFiles(m_saved);
+}
+
+void PanoSavedWork::Commit()
+{
+    if (m_committed)
+        return;
+    m_committed = true;
+    m_blend.DiscardSavedWorkFiles(m_saved);
+}
+
 int CStitchBlend::SaveWorkFiles(std::vector<SavedEntryWork> &saved)
 {
     PanoImageGrid &grid = engine->grid;
     saved.assign(std::size_t(grid.cols) * std::size_t(grid.rows), SavedEntryWork {});
     grid.ForEachPhoto([&](int col, int row, PanoImageEntry &entry) {
         SavedEntryWork &work = saved[std::size_t(row) * grid.cols + col];
-        work.placement = entry.placement;
-        work.downSeamRect = entry.downSeamRect;
-        work.wrapRect = entry.wrapRect;
-        const auto from = entry.WorkFiles();
-        const auto to = work.WorkFiles();
-        for (std::size_t i = 0; i < from.size(); ++i) {
-            *to[i] = *from[i];
-            *from[i] = -1;
-        }
-        work.seam = std::move(entry.seam);
-        work.downSeam = std::move(entry.downSeam);
-        entry.seam.clear();
-        entry.downSeam.clear();
+        PanoEntryWork &current = entry;
+        work = std::move(current);
+        // The rectangles stay: only the files and outlines are new.
+        current = PanoEntryWork {};
+        current.placement = work.placement;
+        current.downSeamRect = work.downSeamRect;
+        current.wrapRect = work.wrapRect;
     });
     return PanoOk;
 }
@@ -83,18 +91,9 @@ void CStitchBlend::RestoreWorkFiles(std::vector<SavedEntryWork> &saved)
         const std::size_t index = std::size_t(row) * grid.cols + col;
         if (index >= saved.size())
             return;
-        SavedEntryWork &work = saved[index];
         engine->RemoveEntryCacheFiles(entry);
-        const auto from = work.WorkFiles();
-        const auto to = entry.WorkFiles();
-        for (std::size_t i = 0; i < from.size(); ++i)
-            *to[i] = *from[i];
-        entry.placement = work.placement;
-        entry.downSeamRect = work.downSeamRect;
-        entry.wrapRect = work.wrapRect;
-        entry.seam = std::move(work.seam);
-        entry.downSeam = std::move(work.downSeam);
-        work = SavedEntryWork {};
+        static_cast<PanoEntryWork &>(entry) = std::move(saved[index]);
+        saved[index] = SavedEntryWork {};
     });
 }
 

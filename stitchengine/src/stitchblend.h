@@ -7,6 +7,7 @@
 // Rectangles are in canvas pixels of the rendered level, right and bottom
 // exclusive, y counting stored rows.
 
+#include "entrywork.h"
 #include "image.h"
 #include "mask.h"
 #include "matrix3.h"
@@ -109,26 +110,29 @@ struct EntryRenderBackup
 
 // An entry's work files and seams, put aside by SaveWorkFiles while a render
 // writes new ones.
-struct SavedEntryWork
-{
-    RECT placement {};
-    std::int32_t imageFile = -1;
-    std::int32_t maskFile = -1;
-    std::int32_t seamFile = -1;
-    std::vector<std::uint16_t> seam;
-    RECT downSeamRect {};
-    std::int32_t downImageFileA = -1;
-    std::int32_t downMaskFileA = -1;
-    std::int32_t downImageFileB = -1;
-    std::int32_t downMaskFileB = -1;
-    std::int32_t downSeamFile = -1;
-    std::vector<std::uint16_t> downSeam;
-    RECT wrapRect {};
-    std::int32_t wrapImageFile = -1;
-    std::int32_t wrapMaskFile = -1;
+using SavedEntryWork = PanoEntryWork;
 
-    // The ten work-file numbers, in the order of PanoImageEntry::WorkFiles.
-    std::array<std::int32_t *, 10> WorkFiles();
+class CStitchBlend;
+
+// A render's promise to leave the previous panorama intact when it fails:
+// made before the render, it puts every photo's work files and seams aside
+// (SaveWorkFiles). Commit keeps the new ones and removes the saved ones;
+// without it, going out of scope removes the new ones and puts the saved ones
+// back.
+class PanoSavedWork
+{
+public:
+    explicit PanoSavedWork(CStitchBlend &blend);
+    ~PanoSavedWork();
+    PanoSavedWork(const PanoSavedWork &) = delete;
+    PanoSavedWork &operator=(const PanoSavedWork &) = delete;
+
+    void Commit();
+
+private:
+    CStitchBlend &m_blend;
+    std::vector<SavedEntryWork> m_saved;
+    bool m_committed = false;
 };
 
 // The arguments of WarpPlanar that PlanarBands works out: the cross-fade
@@ -221,7 +225,7 @@ public:
     // saved (the row and grid renderers) the saved work files are discarded
     // and workLevel and coarseLevel themselves stay; without it (planar)
     // every level from workLevel to coarseLevel goes.
-    void Publish(std::unique_ptr<CImage> canvasImage, CMask canvasMask, std::vector<SavedEntryWork> *saved);
+    void Publish(std::unique_ptr<CImage> canvasImage, CMask canvasMask, PanoSavedWork *saved);
 
     // A 24-bit image of rect's size filled with the background and locked
     // (locked is set), and a clear mask of the same size: 0, or -2 with

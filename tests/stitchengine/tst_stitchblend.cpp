@@ -52,6 +52,8 @@ private slots:
     void placementSpans();
     void workFilesAroundARender_data();
     void workFilesAroundARender();
+    void savedWorkGuard_data();
+    void savedWorkGuard();
     void publish_data();
     void publish();
     void backupAndRestore_data();
@@ -134,6 +136,47 @@ void TestStitchBlend::workFilesAroundARender()
     }
 }
 
+void TestStitchBlend::savedWorkGuard_data()
+{
+    QTest::addColumn<bool>("commit");
+    QTest::newRow("committed") << true;
+    QTest::newRow("left without commit") << false;
+}
+
+void TestStitchBlend::savedWorkGuard()
+{
+    // The render's guard: committed, the new files stay and the saved ones
+    // go; otherwise leaving its scope puts the saved files back, whatever
+    // way the render ends.
+    QFETCH(bool, commit);
+    EngineFixture fixture;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PanoEngine engine;
+    engine.cache.folder = dir.path();
+    makeStripRecords(engine, PanoLayoutRow, 2, 640, 480);
+    PanoImageEntry &entry = engine.grid.entries[1];
+    giveWork(engine, entry, 100);
+    const QList<int> oldFiles = numbers(entry);
+    QList<int> newFiles;
+    {
+        CStitchBlend blend(&engine, 0);
+        PanoSavedWork saved(blend);
+        QCOMPARE(numbers(entry), QList<int>(10, -1));
+        giveWork(engine, entry, 300);
+        newFiles = numbers(entry);
+        if (commit) {
+            saved.Commit();
+            saved.Commit(); // once is enough
+        }
+    }
+    QVERIFY(allExist(engine, commit ? newFiles : oldFiles, true));
+    QVERIFY(allExist(engine, commit ? oldFiles : newFiles, false));
+    QCOMPARE(numbers(entry), commit ? newFiles : oldFiles);
+    QCOMPARE(entry.seam.front(), std::uint16_t(commit ? 300 : 100));
+    QCOMPARE(entry.placement.left, commit ? 300 : 100);
+}
+
 void TestStitchBlend::publish_data()
 {
     QTest::addColumn<bool>("rowsRenderer");
@@ -163,8 +206,7 @@ void TestStitchBlend::publish()
     const int oldFile = first.imageFile;
 
     CStitchBlend blend(&engine, 1);
-    std::vector<SavedEntryWork> saved;
-    blend.SaveWorkFiles(saved);
+    PanoSavedWork saved(blend);
     auto canvas = std::make_unique<CImage>();
     CMask mask;
     bool locked = false;
