@@ -3,6 +3,7 @@
 #include "availablememory.h"
 #include "dibheader.h"
 #include "imagefilereader.h"
+#include "panocallbacks.h"
 
 #include <algorithm>
 #include <cstdlib>

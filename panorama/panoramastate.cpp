@@ -1,7 +1,5 @@
 #include "panoramastate.h"
 
-#include "seamsearch.h"
-
 #include <cmath>
 
 namespace {

@@ -19,6 +19,7 @@
 #include "availablememory.h"
 #include "imagefilereader.h"
 #include "iqpanoramaengine.h"
+#include "panoengine.h"
 #include "panoramastate.h"
 #include "staticimageplugins.h"
 #include "terminationsignals.h"

@@ -18,13 +18,13 @@
 // before it returns. One engine serves one call at a time in a process, on the
 // caller's thread.
 
-#include "panocallbacks.h"
-#include "panoengine.h"
-#include "seamfinder.h"
+#include "panotypes.h"
 
 #include <QStringList>
 
 #include <cstdint>
+
+struct PanoEngine;
 
 // The engine for a layout type (PanoLayoutType), a level option (0, 1, 2:
 // the finest pyramid level worked at is at most this) and a model flag (0

@@ -1,14 +1,14 @@
 #pragma once
 
-// What every stage of the stitch engine shares: the DIB handle, the caller's
-// callback table and the process-wide state it lives in, the result codes and
-// the three mode enumerations.
+// What every stage of the stitch engine shares besides the values of its entry
+// points (panotypes.h): the process-wide state the caller's callbacks live in,
+// and the calls through them.
 //
 // The engine runs on its caller's thread and serves one call at a time in a
 // process; the callback slots, the user value, the largest photo sizes, the
 // planar switch and the work-file counter are therefore process-wide.
 
-#include "wincompat.h"
+#include "panotypes.h"
 
 #include <QLoggingCategory>
 #include <QString>
@@ -16,63 +16,6 @@
 #include <cstdint>
 
 Q_DECLARE_LOGGING_CATEGORY(lcStitchEngine)
-
-// Opaque handle of one packed DIB, as returned by the `alloc` callback.
-using PanoDibHandle = void *;
-
-// The table of caller-supplied slots, in this order.
-struct PanoCallbacks
-{
-    // Handed back unchanged as the last argument of progress, decode,
-    // releaseSource and notifyOutput.
-    void *user;
-    // Percent 0..100; setting *cancel stops the running operation with -1.
-    void (*progress)(unsigned percent, bool *cancel, void *user);
-    // Delivers the photo behind path as a 24-bit packed DIB; 0 with a handle in
-    // *out, or a failure code of the caller's own.
-    int (*decode)(const QString *path, PanoDibHandle *out, void *user);
-    // Releases a handle obtained from decode.
-    void (*releaseSource)(PanoDibHandle *slot, void *user);
-    // Optional: told of an output canvas made for a pair preview; 0 accepts.
-    int (*notifyOutput)(PanoDibHandle dib, void *user);
-    // The four memory slots, taken as a set: one null slot installs all four
-    // defaults below.
-    PanoDibHandle (*alloc)(std::uint32_t size);
-    BITMAPINFOHEADER *(*lock)(PanoDibHandle dib);
-    bool (*unlock)(PanoDibHandle dib);
-    void (*free)(PanoDibHandle dib);
-};
-
-enum PanoErrorCode {
-    PanoOk = 0,
-    PanoCancelled = -1,
-    PanoMissingArgument = -2,
-    PanoBadInput = -3,
-    PanoFailure = -4,
-    PanoNoArrangement = -5,
-    PanoImageNoMemory = -1001,
-    PanoImageBadArgument = -1002,
-    PanoImageBadFile = -1003,
-};
-
-enum PanoLayoutType {
-    PanoLayoutRow = 0,
-    PanoLayoutColumn = 1,
-    PanoLayoutRing = 2, // a 360-degree row: the last photo neighbours the first
-    PanoLayoutGrid = 3,
-};
-
-enum PanoModelMode {
-    PanoModelRotation = 0, // rotation model, focal length estimated
-    PanoModelPlanar = 1, // affine pair models, affine rendering
-    PanoModelRotationGivenFocal = 2,
-};
-
-enum PanoRenderMode {
-    PanoRenderRows = 1, // row, column and 360-degree row
-    PanoRenderGrid = 2,
-    PanoRenderPlanar = 3,
-};
 
 // The process-wide engine state.
 struct PanoProcessState

@@ -23,17 +23,6 @@
 
 struct PanoEngine;
 
-// A point in the left or upper photo (A) and its match in the right or lower
-// photo (B), in pixels of the level where they were found. The offset of B
-// against A at level k is ((xA - xB) << k, (yA - yB) << k) in level-0 pixels.
-struct PanoPointPair
-{
-    std::int32_t xA = 0;
-    std::int32_t yA = 0;
-    std::int32_t xB = 0;
-    std::int32_t yB = 0;
-};
-
 constexpr int PanoMaxPairs = 40;
 
 // Up to 40 point pairs; cleared, copied and saved as a whole.
@@ -43,12 +32,6 @@ struct PanoPairList
     PanoPointPair pairs[PanoMaxPairs] = {};
 
     void Clear() { count = 0; }
-};
-
-struct PanoCell
-{
-    std::int32_t col = 0;
-    std::int32_t row = 0;
 };
 
 // Cells in the order they were added.
@@ -92,13 +75,6 @@ struct PanoPairFields
     double &fitError;
     std::uint8_t &fallback;
     std::uint8_t &rejected;
-};
-
-// A photo's size as the decode callback delivers it.
-struct PanoImageSize
-{
-    std::int32_t width = 0;
-    std::int32_t height = 0;
 };
 
 // A candidate neighbour found by the arrangement detection.

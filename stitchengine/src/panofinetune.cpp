@@ -9,6 +9,7 @@
 #include "mask.h"
 #include "pairfitter.h"
 #include "pairmatcher.h"
+#include "panoengine.h"
 #include "seamfinder.h"
 #include "stitchblend.h"
 

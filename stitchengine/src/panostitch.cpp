@@ -6,6 +6,7 @@
 #include "detectarrangement.h"
 #include "layoutdetector.h"
 #include "panoaligner.h"
+#include "panoengine.h"
 #include "stitchblend.h"
 
 #include <algorithm>

@@ -16,6 +16,7 @@
 // channel by channel (seampyramid.h) with Q12 weights (4096 = all A), and
 // A's side copied into B.
 
+#include "panotypes.h"
 #include "seampyramid.h"
 #include "seamsearch.h"
 #include "wincompat.h"
@@ -29,16 +30,6 @@ class CMask;
 struct PanoCell;
 struct PanoEngine;
 struct PanoImageEntry;
-
-// The point a rerouted seam must pass through, then the anchors on the
-// first-row and on the last-row side; x the column and y the stored row in
-// pixels of the overlap, (-1, -1) for none.
-struct PanoPointTriple
-{
-    POINT point;
-    POINT first;
-    POINT last;
-};
 
 // At most this difference (of 765) counts as a match around a seam point:
 // the blend feathers across such a run instead of cutting.

@@ -12,13 +12,14 @@
 // covers, then the seam's column in rows last, last - 1, ..., first
 // (first = last - count + 3); SeamNoPoint where the seam has no point in a row.
 
+#include "panotypes.h"
+
 #include <cstdint>
 #include <vector>
 
 using SeamOutline = std::vector<std::uint16_t>;
 
 constexpr std::uint16_t SeamUncovered = 0xFFFF;
-constexpr std::uint16_t SeamNoPoint = 0xFFFF;
 // The outline's entries are 16-bit: at most this many rows along a seam, and
 // columns below SeamNoPoint.
 constexpr int SeamMaxRows = 65533;

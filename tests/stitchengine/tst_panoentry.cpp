@@ -2,6 +2,7 @@
 
 #include "enginefixture.h"
 #include "panoapi.h"
+#include "panoengine.h"
 #include "syntheticscene.h"
 
 #include <QDir>
