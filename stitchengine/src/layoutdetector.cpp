@@ -1,11 +1,9 @@
 #include "layoutdetector.h"
 
-#include "image.h"
+#include "branchbound.h"
 #include "levellock.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -35,6 +33,304 @@ struct PanoSearchOption
 };
 
 using PanoChain = std::vector<PanoSearchOption>;
+using PanoSearch = PanoBranchAndBound<PanoSearchOption>;
+using PanoSlots = std::vector<PanoArrangementSlot>;
+
+int PhotoAt(const PanoNeighbourCandidate &candidate, int cols)
+{
+    return candidate.row * cols + candidate.col;
+}
+
+// --- Chain steps --------------------------------------------------------------
+
+// Places in input order, the answer whenever no chain is found.
+void PlaceInInputOrder(PanoImageGrid &grid, bool column)
+{
+    for (int k = 0; k < grid.count; ++k) {
+        PanoImageEntry &entry = grid.entries[std::size_t(k)];
+        entry.layoutCol = column ? 0 : k;
+        entry.layoutRow = column ? k : 0;
+    }
+}
+
+// The links a chain grows through. Forward: each photo's kept right
+// candidates. Backward: for each photo, the photos that keep it as a
+// candidate, cheapest first (as slots in predecessors, and as options).
+// Starts: the photos no other photo keeps.
+struct ChainLinks
+{
+    std::vector<PanoChain> forward;
+    std::vector<PanoChain> backward;
+    std::vector<int> starts;
+};
+
+ChainLinks LinkChain(const PanoImageGrid &grid, int cols, std::vector<PanoSlots> &predecessors)
+{
+    const int n = grid.count;
+    ChainLinks links;
+    links.forward.resize(std::size_t(std::max(n, 0)));
+    predecessors.assign(std::size_t(std::max(n, 0)), {});
+    for (int q = 0; q < n; ++q) {
+        const PanoImageEntry &entry = grid.entries[std::size_t(q)];
+        for (int i = 0; i < entry.rightCandidateCount; ++i) {
+            const PanoNeighbourCandidate &c = entry.rightCandidates[std::size_t(i)];
+            const int p = PhotoAt(c, cols);
+            PanoSearchOption option;
+            option.photo = p;
+            option.position = i;
+            option.cost = option.rightCost = c.cost;
+            option.dx = c.dx;
+            option.dy = c.dy;
+            links.forward[std::size_t(q)].push_back(option);
+            PanoArrangementSlot predecessor;
+            predecessor.col = q % cols;
+            predecessor.row = q / cols;
+            predecessor.rightDx = c.dx;
+            predecessor.rightDy = c.dy;
+            predecessor.place = i;
+            predecessor.rightCost = c.cost;
+            predecessors[std::size_t(p)].push_back(predecessor);
+        }
+    }
+    links.backward.resize(std::size_t(std::max(n, 0)));
+    for (int p = 0; p < n; ++p) {
+        PanoSlots &list = predecessors[std::size_t(p)];
+        std::stable_sort(list.begin(), list.end(),
+            [](const PanoArrangementSlot &x, const PanoArrangementSlot &y) { return x.rightCost < y.rightCost; });
+        for (const PanoArrangementSlot &predecessor : list) {
+            PanoSearchOption option;
+            option.photo = predecessor.row * cols + predecessor.col;
+            option.position = predecessor.place;
+            option.cost = option.rightCost = predecessor.rightCost;
+            option.dx = predecessor.rightDx;
+            option.dy = predecessor.rightDy;
+            links.backward[std::size_t(p)].push_back(option);
+        }
+        if (list.empty())
+            links.starts.push_back(p);
+    }
+    return links;
+}
+
+// A complete chain as slots, start to end, each with its link to the next
+// photo; wrapped (a row or 360-degree row), the last photo's slot holds the
+// wrap link back to the first, looked up among all its computed right
+// candidates. Returns the chain's cost, which includes the wrap link for a
+// 360-degree row.
+double ArrangeChain(const PanoImageGrid &grid, int cols, const PanoChain &chain, double cost, bool isBackward,
+    bool wrapped, bool ring, PanoSlots &arranged)
+{
+    const int n = grid.count;
+    PanoChain order(chain);
+    if (isBackward)
+        std::reverse(order.begin(), order.end());
+    arranged.assign(std::size_t(n), PanoArrangementSlot());
+    for (int k = 0; k < n; ++k) {
+        PanoArrangementSlot &slot = arranged[std::size_t(k)];
+        const int photo = order[std::size_t(k)].photo;
+        slot.col = photo % cols;
+        slot.row = photo / cols;
+        slot.rightCost = slot.downCost = CLayoutDetector::ChainThreshold;
+        if (k + 1 < n) {
+            // Forward: the option that placed photo k + 1 holds the link
+            // from photo k; backward: the option that placed photo k
+            // (reached from k + 1) holds its own link to k + 1.
+            const PanoSearchOption &link = isBackward ? order[std::size_t(k)] : order[std::size_t(k) + 1];
+            slot.rightDx = link.dx;
+            slot.rightDy = link.dy;
+            slot.place = link.position;
+            slot.rightCost = link.rightCost;
+        }
+    }
+    double total = cost;
+    if (wrapped) {
+        const int last = order.back().photo;
+        const int first = order.front().photo;
+        const PanoImageEntry &entry = grid.entries[std::size_t(last)];
+        PanoArrangementSlot &slot = arranged.back();
+        for (std::size_t i = 0; i < entry.rightCandidates.size(); ++i) {
+            const PanoNeighbourCandidate &c = entry.rightCandidates[i];
+            if (PhotoAt(c, cols) == first) {
+                slot.rightDx = c.dx;
+                slot.rightDy = c.dy;
+                slot.place = std::int32_t(i);
+                slot.rightCost = c.cost;
+                break;
+            }
+        }
+        if (ring)
+            total += slot.rightCost;
+    }
+    return total;
+}
+
+// A chain grows from its last photo through a fixed list per photo: the kept
+// right candidates (forward) or the predecessors (backward). The cheapest
+// complete chain ends up in best.
+struct ChainProvider
+{
+    const PanoImageGrid &grid;
+    int cols = 0;
+    const std::vector<PanoChain> &links;
+    bool isBackward = false;
+    bool wrapped = false;
+    bool ring = false;
+    PanoSlots &best;
+
+    const PanoChain &Options(const PanoChain &chain) const { return links[std::size_t(chain.back().photo)]; }
+    void Complete(const PanoChain &chain, double cost, PanoSearch &search)
+    {
+        PanoSlots arranged;
+        const double total = ArrangeChain(grid, cols, chain, cost, isBackward, wrapped, ring, arranged);
+        if (total < search.best) {
+            search.best = total;
+            best = std::move(arranged);
+        }
+    }
+};
+
+// Each photo takes the layout cell of its place in the best chain.
+void PlaceChain(PanoImageGrid &grid, int cols, const PanoSlots &best, bool column)
+{
+    for (int k = 0; k < grid.count; ++k) {
+        const PanoArrangementSlot &slot = best[std::size_t(k)];
+        PanoImageEntry &entry = grid.entries[std::size_t(slot.row * cols + slot.col)];
+        entry.layoutCol = column ? 0 : k;
+        entry.layoutRow = column ? k : 0;
+    }
+}
+
+// --- Grid steps ---------------------------------------------------------------
+
+// The down link from upper to photo among all computed down candidates;
+// 2050 when it is not there.
+PanoNeighbourCandidate DownLink(const PanoImageGrid &grid, int cols, int upper, int photo)
+{
+    PanoNeighbourCandidate link { 0, 0, 0, 0, CLayoutDetector::GridThreshold };
+    for (const PanoNeighbourCandidate &c : grid.entries[std::size_t(upper)].downCandidates)
+        if (PhotoAt(c, cols) == photo) {
+            link = c;
+            break;
+        }
+    return link;
+}
+
+// The options for the next place of a grid of shapeCols columns filled in
+// row order: the first column from the kept down candidates of the photo
+// above, the others from the kept right candidates of the photo to the
+// left, each also paying the down link from the photo above.
+void GridOptions(const PanoImageGrid &grid, int cols, int shapeCols, const PanoChain &chain, PanoChain &options)
+{
+    options.clear();
+    const std::size_t i = chain.size();
+    const std::size_t c = std::size_t(shapeCols);
+    const PanoImageEntry *entries = grid.entries.data();
+    if (i % c == 0) {
+        const PanoImageEntry &upper = entries[chain[i - c].photo];
+        for (int j = 0; j < upper.downCandidateCount; ++j) {
+            const PanoNeighbourCandidate &d = upper.downCandidates[std::size_t(j)];
+            PanoSearchOption option;
+            option.photo = PhotoAt(d, cols);
+            option.position = j;
+            option.cost = option.downCost = d.cost;
+            option.downDx = d.dx;
+            option.downDy = d.dy;
+            options.push_back(option);
+        }
+        return;
+    }
+    const PanoImageEntry &left = entries[chain[i - 1].photo];
+    for (int j = 0; j < left.rightCandidateCount; ++j) {
+        const PanoNeighbourCandidate &r = left.rightCandidates[std::size_t(j)];
+        PanoSearchOption option;
+        option.photo = PhotoAt(r, cols);
+        option.position = j;
+        option.dx = r.dx;
+        option.dy = r.dy;
+        option.rightCost = r.cost;
+        option.cost = r.cost;
+        if (i >= c) {
+            const PanoNeighbourCandidate d = DownLink(grid, cols, chain[i - c].photo, option.photo);
+            option.downDx = d.dx;
+            option.downDy = d.dy;
+            option.downCost = d.cost;
+            option.cost += d.cost;
+        }
+        options.push_back(option);
+    }
+}
+
+// A complete grid in row order as slots, one per place, each with its links
+// to the right and below.
+PanoSlots ArrangeGrid(const PanoChain &chain, int cols, int shapeCols)
+{
+    const std::size_t c = std::size_t(shapeCols);
+    PanoSlots arranged(chain.size());
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        PanoArrangementSlot &slot = arranged[i];
+        slot.col = chain[i].photo % cols;
+        slot.row = chain[i].photo / cols;
+        slot.place = std::int32_t(i);
+        slot.rightCost = slot.downCost = CLayoutDetector::GridThreshold;
+        if (i % c != 0) {
+            arranged[i - 1].rightDx = chain[i].dx;
+            arranged[i - 1].rightDy = chain[i].dy;
+            arranged[i - 1].rightCost = chain[i].rightCost;
+        }
+        if (i >= c) {
+            arranged[i - c].downDx = chain[i].downDx;
+            arranged[i - c].downDy = chain[i].downDy;
+            arranged[i - c].downCost = chain[i].downCost;
+        }
+    }
+    return arranged;
+}
+
+// Grids of one shape; the cheapest complete grid of every shape tried ends
+// up in best with its shape.
+struct GridProvider
+{
+    const PanoImageGrid &grid;
+    int cols = 0;
+    int shapeCols = 0;
+    PanoSlots &best;
+    int &bestCols;
+    int &bestRows;
+    PanoChain options;
+
+    const PanoChain &Options(const PanoChain &chain)
+    {
+        GridOptions(grid, cols, shapeCols, chain, options);
+        return options;
+    }
+    void Complete(const PanoChain &chain, double cost, PanoSearch &search)
+    {
+        if (!(cost < search.best))
+            return;
+        search.best = cost;
+        best = ArrangeGrid(chain, cols, shapeCols);
+        bestCols = shapeCols;
+        bestRows = int(chain.size() / std::size_t(shapeCols));
+    }
+};
+
+// Each photo takes the cell of its place in the best grid, and the grid
+// takes its shape. The slots then name where their photo stands in the
+// entries of that shape, as the arrangement checks read them.
+void PlaceGrid(PanoImageGrid &grid, int cols, PanoSlots &best, int bestCols, int bestRows)
+{
+    for (int place = 0; place < grid.count; ++place) {
+        PanoArrangementSlot &slot = best[std::size_t(place)];
+        const int photo = slot.row * cols + slot.col;
+        PanoImageEntry &entry = grid.entries[std::size_t(photo)];
+        entry.layoutCol = place % bestCols;
+        entry.layoutRow = place / bestCols;
+        slot.col = photo % bestCols;
+        slot.row = photo / bestCols;
+    }
+    grid.cols = bestCols;
+    grid.rows = bestRows;
+}
 
 } // namespace
 
@@ -47,217 +343,6 @@ bool PanoMayFormGrid(int n)
             return true;
     return false;
 }
-
-// --- Shift search -------------------------------------------------------------
-
-PanoShiftImage::PanoShiftImage(const CImage &image)
-    : bits(image.bits)
-    , stride(image.stride)
-    , width(image.Width())
-    , height(image.Height())
-{
-    const std::size_t w1 = std::size_t(width) + 1;
-    m_sums.assign(w1 * (std::size_t(height) + 1), 0);
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t *p = bits + std::ptrdiff_t(y) * stride;
-        std::int64_t rowSum = 0;
-        const std::int64_t *above = m_sums.data() + std::size_t(y) * w1;
-        std::int64_t *out = m_sums.data() + (std::size_t(y) + 1) * w1;
-        for (int x = 0; x < width; ++x, p += 3) {
-            rowSum += p[0] + p[1] + p[2];
-            out[x + 1] = above[x + 1] + rowSum;
-        }
-    }
-}
-
-std::int64_t PanoShiftImage::Sum(int x0, int y0, int x1, int y1) const
-{
-    const std::size_t w1 = std::size_t(width) + 1;
-    const std::int64_t *top = m_sums.data() + std::size_t(y0) * w1;
-    const std::int64_t *bottom = m_sums.data() + std::size_t(y1) * w1;
-    return bottom[x1] - bottom[x0] - top[x1] + top[x0];
-}
-
-PanoShift CLayoutDetector::BestShift(const PanoShiftImage &a, const PanoShiftImage &b, const PanoShiftRange &range)
-{
-    PanoShift best;
-    for (int dy = range.dyFrom; dy < range.dyTo; ++dy) {
-        for (int dx = range.dxFrom; dx < range.dxTo; ++dx) {
-            // B's pixel (0, 0) at A's (dx, dy): the overlap in A's pixels.
-            const int x0 = std::max(0, dx), x1 = std::min(a.width, dx + b.width);
-            const int y0 = std::max(0, dy), y1 = std::min(a.height, dy + b.height);
-            if (x1 - x0 <= 2 || y1 - y0 <= 2)
-                continue;
-            const std::int64_t pixels = std::int64_t(x1 - x0) * (y1 - y0);
-            const std::int64_t meanA = a.Sum(x0, y0, x1, y1) / (3 * pixels);
-            const std::int64_t meanB = b.Sum(x0 - dx, y0 - dy, x1 - dx, y1 - dy) / (3 * pixels);
-            const int offset = int(meanB - meanA);
-            const int bytes = 3 * (x1 - x0);
-            std::int64_t sum = 0;
-            double cost = 0.0;
-            bool abandoned = false;
-            for (int y = y0; y < y1; ++y) {
-                const std::uint8_t *pa = a.bits + std::ptrdiff_t(y) * a.stride + 3 * x0;
-                const std::uint8_t *pb = b.bits + std::ptrdiff_t(y - dy) * b.stride + 3 * (x0 - dx);
-                int row = 0;
-                for (int i = 0; i < bytes; ++i)
-                    row += std::abs(int(pa[i]) + offset - int(pb[i]));
-                sum += row;
-                cost = 16.0 * double(sum) / double(pixels);
-                if (cost >= best.cost) {
-                    abandoned = true;
-                    break;
-                }
-            }
-            if (!abandoned)
-                best = PanoShift { dx, dy, cost };
-        }
-    }
-    return best;
-}
-
-PanoShiftRange CLayoutDetector::RightRange(int width, int height, bool narrow)
-{
-    PanoShiftRange range;
-    range.dyFrom = -(height / 10);
-    range.dyTo = height / 10;
-    if (narrow) {
-        range.dxTo = std::max(3 * width / 4, width - 12);
-        if (height <= 49) {
-            range.dyFrom = -4;
-            range.dyTo = 4;
-        }
-    } else {
-        range.dxTo = std::max(7 * width / 8, width - 8);
-        if (height <= 69) {
-            range.dyFrom = -6;
-            range.dyTo = 6;
-        }
-    }
-    return range;
-}
-
-PanoShiftRange CLayoutDetector::Centred(
-    PanoShiftRange range, const PanoShiftImage &a, const PanoShiftImage &b, bool below)
-{
-    // Along the seam the shifts are centred where the middles of photos of
-    // different sizes (a portrait frame beside a landscape one) line up.
-    if (below) {
-        const int d = (a.width - b.width) / 2;
-        range.dxFrom += d;
-        range.dxTo += d;
-    } else {
-        const int d = (a.height - b.height) / 2;
-        range.dyFrom += d;
-        range.dyTo += d;
-    }
-    return range;
-}
-
-PanoShiftRange CLayoutDetector::DownRange(int width, int height)
-{
-    const int reach = width >= 70 ? width / 10 : 6;
-    return PanoShiftRange { -reach, reach, 0, std::max(5 * height / 6, height - 8) };
-}
-
-// --- Branch and bound ---------------------------------------------------------
-
-struct CLayoutDetector::Search
-{
-    CLayoutDetector &detector;
-    int photos = 0;
-    // The best complete arrangement's cost, shared by every search of a trial.
-    double best = std::numeric_limits<double>::max();
-    // After the first complete arrangement, ties with the best are explored too.
-    bool inclusive = false;
-    // Reported every few thousand placements.
-    double percent = 0.0;
-
-    // Depth-first from root. At each step the first option of the last
-    // placement that is not in the arrangement yet and keeps the cost below
-    // the best is taken; the later ones wait on a stack (the next in order on
-    // top) with their depth, and are taken back, each against the best at
-    // its depth, when a branch ends. 0 done (also when the placement budget
-    // ran out), -1 cancelled.
-    template <typename Provider> int Run(Provider &provider, int root)
-    {
-        struct Pending
-        {
-            PanoSearchOption option;
-            std::size_t depth;
-        };
-        PanoChain chain;
-        chain.reserve(std::size_t(photos));
-        std::vector<double> total;
-        total.reserve(std::size_t(photos));
-        std::vector<char> used(std::size_t(photos), 0);
-        std::vector<Pending> stack;
-        auto place = [&](const PanoSearchOption &option) {
-            used[std::size_t(option.photo)] = 1;
-            total.push_back((total.empty() ? 0.0 : total.back()) + option.cost);
-            chain.push_back(option);
-        };
-        auto qualifies = [this](double cost) { return inclusive ? cost <= best : cost < best; };
-        PanoSearchOption first;
-        first.photo = root;
-        place(first);
-
-        for (;;) {
-            if (detector.m_expansions >= MaxExpansions)
-                return 0;
-            bool placed = false;
-            if (int(chain.size()) == photos) {
-                provider.Complete(chain, total.back(), *this);
-                inclusive = true;
-            } else {
-                const PanoChain &options = provider.Options(chain);
-                std::size_t i = 0;
-                while (i < options.size()
-                    && (used[std::size_t(options[i].photo)] || !qualifies(total.back() + options[i].cost)))
-                    ++i;
-                if (i < options.size()) {
-                    for (std::size_t j = options.size(); j-- > i + 1;)
-                        if (!used[std::size_t(options[j].photo)])
-                            stack.push_back(Pending { options[j], chain.size() });
-                    place(options[i]);
-                    placed = true;
-                }
-            }
-            while (!placed && !stack.empty()) {
-                const Pending pending = stack.back();
-                stack.pop_back();
-                while (chain.size() > pending.depth) {
-                    used[std::size_t(chain.back().photo)] = 0;
-                    chain.pop_back();
-                    total.pop_back();
-                }
-                if (qualifies(total.back() + pending.option.cost)) {
-                    place(pending.option);
-                    placed = true;
-                }
-            }
-            if (!placed)
-                return 0;
-            if (++detector.m_expansions % reportEvery == 0 && detector.Report(percent))
-                return -1;
-        }
-    }
-};
-
-namespace {
-
-// A chain grows from its last photo through a fixed list per photo: the kept
-// right candidates (forward) or the predecessors (backward).
-struct ChainProvider
-{
-    const std::vector<PanoChain> &links;
-    std::function<void(const PanoChain &, double)> complete;
-
-    const PanoChain &Options(const PanoChain &chain) const { return links[std::size_t(chain.back().photo)]; }
-    template <typename Search> void Complete(const PanoChain &chain, double cost, Search &) { complete(chain, cost); }
-};
-
-} // namespace
 
 // --- The detector -------------------------------------------------------------
 
@@ -450,126 +535,26 @@ int CLayoutDetector::SearchChain(double from, double to)
     if (Report(from))
         return PanoCancelled;
 
-    // Places in input order, the answer whenever no chain is found.
-    auto inputOrder = [&] {
-        for (int k = 0; k < n; ++k) {
-            PanoImageEntry &entry = grid.entries[std::size_t(k)];
-            entry.layoutCol = column ? 0 : k;
-            entry.layoutRow = column ? k : 0;
-        }
-    };
-
-    // Forward links: the kept right candidates. Backward links: for each
-    // photo, the photos that keep it as a candidate, cheapest first.
-    std::vector<PanoChain> forward(static_cast<std::size_t>(std::max(n, 0)));
-    m_predecessors.assign(std::size_t(std::max(n, 0)), {});
-    for (int q = 0; q < n; ++q) {
-        const PanoImageEntry &entry = grid.entries[std::size_t(q)];
-        for (int i = 0; i < entry.rightCandidateCount; ++i) {
-            const PanoNeighbourCandidate &c = entry.rightCandidates[std::size_t(i)];
-            const int p = PhotoOf(c);
-            PanoSearchOption option;
-            option.photo = p;
-            option.position = i;
-            option.cost = option.rightCost = c.cost;
-            option.dx = c.dx;
-            option.dy = c.dy;
-            forward[std::size_t(q)].push_back(option);
-            PanoArrangementSlot predecessor;
-            predecessor.col = q % m_cols;
-            predecessor.row = q / m_cols;
-            predecessor.rightDx = c.dx;
-            predecessor.rightDy = c.dy;
-            predecessor.place = i;
-            predecessor.rightCost = c.cost;
-            m_predecessors[std::size_t(p)].push_back(predecessor);
-        }
-    }
-    std::vector<PanoChain> backward(static_cast<std::size_t>(std::max(n, 0)));
-    std::vector<int> starts;
-    for (int p = 0; p < n; ++p) {
-        std::vector<PanoArrangementSlot> &list = m_predecessors[std::size_t(p)];
-        std::stable_sort(list.begin(), list.end(),
-            [](const PanoArrangementSlot &x, const PanoArrangementSlot &y) { return x.rightCost < y.rightCost; });
-        for (const PanoArrangementSlot &predecessor : list) {
-            PanoSearchOption option;
-            option.photo = predecessor.row * m_cols + predecessor.col;
-            option.position = predecessor.place;
-            option.cost = option.rightCost = predecessor.rightCost;
-            option.dx = predecessor.rightDx;
-            option.dy = predecessor.rightDy;
-            backward[std::size_t(p)].push_back(option);
-        }
-        if (list.empty())
-            starts.push_back(p);
-    }
-    if (n < 2 || starts.size() >= 2) {
-        inputOrder();
+    const ChainLinks links = LinkChain(grid, m_cols, m_predecessors);
+    if (n < 2 || links.starts.size() >= 2) {
+        PlaceInInputOrder(grid, column);
         return Report(to) ? PanoCancelled : PanoOk;
     }
 
-    Search search { *this, n };
-    bool isBackward = false;
-    // The best chain, start to end, with each photo's link to the next.
-    auto complete = [&](const PanoChain &chain, double cost) {
-        PanoChain order(chain);
-        if (isBackward)
-            std::reverse(order.begin(), order.end());
-        std::vector<PanoArrangementSlot> arranged(static_cast<std::size_t>(n));
-        for (int k = 0; k < n; ++k) {
-            PanoArrangementSlot &slot = arranged[std::size_t(k)];
-            const int photo = order[std::size_t(k)].photo;
-            slot.col = photo % m_cols;
-            slot.row = photo / m_cols;
-            slot.rightCost = slot.downCost = ChainThreshold;
-            if (k + 1 < n) {
-                // Forward: the option that placed photo k + 1 holds the link
-                // from photo k; backward: the option that placed photo k
-                // (reached from k + 1) holds its own link to k + 1.
-                const PanoSearchOption &link = isBackward ? order[std::size_t(k)] : order[std::size_t(k) + 1];
-                slot.rightDx = link.dx;
-                slot.rightDy = link.dy;
-                slot.place = link.position;
-                slot.rightCost = link.rightCost;
-            }
-        }
-        double total = cost;
-        if (wrapped) {
-            // The wrap link from the last photo back to the first, among all
-            // computed right candidates of the last photo.
-            const int last = order.back().photo;
-            const int first = order.front().photo;
-            const PanoImageEntry &entry = grid.entries[std::size_t(last)];
-            PanoArrangementSlot &slot = arranged.back();
-            for (std::size_t i = 0; i < entry.rightCandidates.size(); ++i) {
-                const PanoNeighbourCandidate &c = entry.rightCandidates[i];
-                if (PhotoOf(c) == first) {
-                    slot.rightDx = c.dx;
-                    slot.rightDy = c.dy;
-                    slot.place = std::int32_t(i);
-                    slot.rightCost = c.cost;
-                    break;
-                }
-            }
-            if (ring)
-                total += slot.rightCost;
-        }
-        if (total < search.best) {
-            search.best = total;
-            m_best = std::move(arranged);
-        }
-    };
-
+    PanoSearch search(n, m_expansions, MaxExpansions, reportEvery, [this](double percent) { return Report(percent); });
     int code = PanoOk;
-    if (starts.size() == 1) {
-        m_startCol = starts.front() % m_cols;
-        m_startRow = starts.front() / m_cols;
-        ChainProvider provider { forward, complete };
+    if (links.starts.size() == 1) {
+        // The one photo no other keeps as its right neighbour starts the chain.
+        m_startCol = links.starts.front() % m_cols;
+        m_startRow = links.starts.front() / m_cols;
+        ChainProvider provider { grid, m_cols, links.forward, false, wrapped, ring, m_best };
         search.percent = from;
-        code = search.Run(provider, starts.front());
+        code = search.Run(provider, links.starts.front()) ? PanoOk : PanoCancelled;
     } else {
-        isBackward = true;
-        ChainProvider provider { backward, complete };
+        // Every photo is some other's right neighbour: the chain grows
+        // backward from its end, the photo left without a right neighbour
+        // when there is one, otherwise from each photo in turn.
+        ChainProvider provider { grid, m_cols, links.backward, true, wrapped, ring, m_best };
         std::vector<int> ends;
         if (m_endCol >= 0)
             ends.push_back(m_endRow * m_cols + m_endCol);
@@ -580,21 +565,16 @@ int CLayoutDetector::SearchChain(double from, double to)
             search.percent = from + (to - from) * double(i) / double(ends.size());
             if (Report(search.percent))
                 return PanoCancelled;
-            code = search.Run(provider, ends[i]);
+            code = search.Run(provider, ends[i]) ? PanoOk : PanoCancelled;
         }
     }
     if (code != PanoOk)
         return code;
 
     if (m_best.empty()) {
-        inputOrder();
+        PlaceInInputOrder(grid, column);
     } else {
-        for (int k = 0; k < n; ++k) {
-            const PanoArrangementSlot &slot = m_best[std::size_t(k)];
-            PanoImageEntry &entry = grid.entries[std::size_t(slot.row * m_cols + slot.col)];
-            entry.layoutCol = column ? 0 : k;
-            entry.layoutRow = column ? k : 0;
-        }
+        PlaceChain(grid, m_cols, m_best, column);
         m_cost = search.best / (ring ? n : n - 1);
     }
     return Report(to) ? PanoCancelled : PanoOk;
@@ -608,114 +588,17 @@ int CLayoutDetector::SearchGrid(double from, double to)
     if (Report(from))
         return PanoCancelled;
 
-    // The down link from upper to photo among all computed down candidates;
-    // 2050 when it is not there.
-    auto downLink = [&](int upper, int photo) {
-        PanoNeighbourCandidate link { 0, 0, 0, 0, GridThreshold };
-        for (const PanoNeighbourCandidate &c : grid.entries[std::size_t(upper)].downCandidates)
-            if (PhotoOf(c) == photo) {
-                link = c;
-                break;
-            }
-        return link;
-    };
-
-    // Places fill in row order: the first column from the kept down
-    // candidates of the photo above, the others from the kept right
-    // candidates of the photo to the left, each also paying the down link
-    // from the photo above.
-    struct GridProvider
-    {
-        CLayoutDetector &detector;
-        const std::function<PanoNeighbourCandidate(int, int)> &downLink;
-        int cols = 0;
-        PanoChain options;
-
-        const PanoChain &Options(const PanoChain &chain)
-        {
-            options.clear();
-            const std::size_t i = chain.size();
-            const std::size_t c = std::size_t(cols);
-            const PanoImageEntry *entries = detector.m_engine->grid.entries.data();
-            if (i % c == 0) {
-                const PanoImageEntry &upper = entries[chain[i - c].photo];
-                for (int j = 0; j < upper.downCandidateCount; ++j) {
-                    const PanoNeighbourCandidate &d = upper.downCandidates[std::size_t(j)];
-                    PanoSearchOption option;
-                    option.photo = detector.PhotoOf(d);
-                    option.position = j;
-                    option.cost = option.downCost = d.cost;
-                    option.downDx = d.dx;
-                    option.downDy = d.dy;
-                    options.push_back(option);
-                }
-                return options;
-            }
-            const PanoImageEntry &left = entries[chain[i - 1].photo];
-            for (int j = 0; j < left.rightCandidateCount; ++j) {
-                const PanoNeighbourCandidate &r = left.rightCandidates[std::size_t(j)];
-                PanoSearchOption option;
-                option.photo = detector.PhotoOf(r);
-                option.position = j;
-                option.dx = r.dx;
-                option.dy = r.dy;
-                option.rightCost = r.cost;
-                option.cost = r.cost;
-                if (i >= c) {
-                    const PanoNeighbourCandidate d = downLink(chain[i - c].photo, option.photo);
-                    option.downDx = d.dx;
-                    option.downDy = d.dy;
-                    option.downCost = d.cost;
-                    option.cost += d.cost;
-                }
-                options.push_back(option);
-            }
-            return options;
-        }
-
-        void Complete(const PanoChain &chain, double cost, Search &search)
-        {
-            if (!(cost < search.best))
-                return;
-            search.best = cost;
-            const std::size_t c = std::size_t(cols);
-            std::vector<PanoArrangementSlot> arranged(chain.size());
-            for (std::size_t i = 0; i < chain.size(); ++i) {
-                PanoArrangementSlot &slot = arranged[i];
-                slot.col = chain[i].photo % detector.m_cols;
-                slot.row = chain[i].photo / detector.m_cols;
-                slot.place = std::int32_t(i);
-                slot.rightCost = slot.downCost = GridThreshold;
-                if (i % c != 0) {
-                    arranged[i - 1].rightDx = chain[i].dx;
-                    arranged[i - 1].rightDy = chain[i].dy;
-                    arranged[i - 1].rightCost = chain[i].rightCost;
-                }
-                if (i >= c) {
-                    arranged[i - c].downDx = chain[i].downDx;
-                    arranged[i - c].downDy = chain[i].downDy;
-                    arranged[i - c].downCost = chain[i].downCost;
-                }
-            }
-            detector.m_best = std::move(arranged);
-            detector.m_bestCols = cols;
-            detector.m_bestRows = int(chain.size() / c);
-        }
-    };
-
-    const std::function<PanoNeighbourCandidate(int, int)> lookup = downLink;
-    Search search { *this, n };
+    PanoSearch search(n, m_expansions, MaxExpansions, reportEvery, [this](double percent) { return Report(percent); });
     const double share = (to - from) / double(std::max<std::size_t>(shapes.size(), 1) * std::size_t(n));
     int step = 0;
     for (const int cols : shapes) {
-        GridProvider provider { *this, lookup, cols, {} };
+        GridProvider provider { grid, m_cols, cols, m_best, m_bestCols, m_bestRows, {} };
         for (int root = 0; root < n; ++root) {
             search.percent = from + share * step++;
             if (Report(search.percent))
                 return PanoCancelled;
-            const int code = search.Run(provider, root);
-            if (code != PanoOk)
-                return code;
+            if (!search.Run(provider, root))
+                return PanoCancelled;
         }
     }
 
@@ -729,19 +612,7 @@ int CLayoutDetector::SearchGrid(double from, double to)
         }
         return Report(to) ? PanoCancelled : PanoOk;
     }
-    for (int place = 0; place < n; ++place) {
-        PanoArrangementSlot &slot = m_best[std::size_t(place)];
-        const int photo = slot.row * m_cols + slot.col;
-        PanoImageEntry &entry = grid.entries[std::size_t(photo)];
-        entry.layoutCol = place % m_bestCols;
-        entry.layoutRow = place / m_bestCols;
-        // Read by the arrangement checks: where the photo stands in the
-        // entries once the grid takes the best shape.
-        slot.col = photo % m_bestCols;
-        slot.row = photo / m_bestCols;
-    }
-    grid.cols = m_bestCols;
-    grid.rows = m_bestRows;
+    PlaceGrid(grid, m_cols, m_best, m_bestCols, m_bestRows);
     m_cost = search.best / (m_bestRows * (m_bestCols - 1) + m_bestCols * (m_bestRows - 1));
     return Report(to) ? PanoCancelled : PanoOk;
 }

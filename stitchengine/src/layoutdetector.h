@@ -8,12 +8,10 @@
 // total cost. The entries end up in their cells.
 
 #include "panoengine.h"
+#include "shiftmetric.h"
 
 #include <cstdint>
-#include <limits>
 #include <vector>
-
-class CImage;
 
 // One place of an arrangement: the photo placed there and its links to the
 // next photo (to the right, or the next of a chain; on the last photo of a
@@ -31,44 +29,6 @@ struct PanoArrangementSlot
     std::int32_t place = 0;
     double rightCost = 0.0;
     double downCost = 0.0;
-};
-
-// Where photo B's pixel (0, 0) lies in photo A, and the mean absolute
-// difference of the overlap (x 16) after removing the brightness offset.
-struct PanoShift
-{
-    std::int32_t dx = 0;
-    std::int32_t dy = 0;
-    double cost = std::numeric_limits<double>::max();
-};
-
-// The shifts tried, ends exclusive.
-struct PanoShiftRange
-{
-    int dxFrom = 0;
-    int dxTo = 0;
-    int dyFrom = 0;
-    int dyTo = 0;
-};
-
-// A locked 24-bit picture and the sums of its bytes over every rectangle at
-// the top-left corner, so the mean of any overlap costs four look-ups.
-class PanoShiftImage
-{
-public:
-    // image must stay locked while this is used.
-    explicit PanoShiftImage(const CImage &image);
-
-    // Sum of all channel bytes of columns x0..x1 - 1, rows y0..y1 - 1.
-    std::int64_t Sum(int x0, int y0, int x1, int y1) const;
-
-    const std::uint8_t *bits = nullptr;
-    int stride = 0;
-    int width = 0;
-    int height = 0;
-
-private:
-    std::vector<std::int64_t> m_sums; // (width + 1) x (height + 1)
 };
 
 class CLayoutDetector
@@ -110,25 +70,23 @@ public:
     // Frees every entry's candidate arrays.
     static void FreeCandidates(PanoImageGrid &grid);
 
-    // The shift of b against a of least cost over the range; the first
-    // minimum in scan order (rows of shifts, then columns) wins.
-    static PanoShift BestShift(const PanoShiftImage &a, const PanoShiftImage &b, const PanoShiftRange &range);
-    // The shifts searched for a neighbour to the right of a width x height
-    // photo; narrow for a 360-degree row or a grid of more than 10 cells.
-    static PanoShiftRange RightRange(int width, int height, bool narrow);
-    // The shifts searched for a neighbour below.
-    static PanoShiftRange DownRange(int width, int height);
-    // The range moved along the seam (across it for a neighbour below) by
-    // half the difference of the two photos' sides, so that it is centred
-    // where their middles line up.
-    static PanoShiftRange Centred(PanoShiftRange range, const PanoShiftImage &a, const PanoShiftImage &b, bool below);
+    // The shift metric (shiftmetric.h) the candidates are measured with.
+    static PanoShift BestShift(const PanoShiftImage &a, const PanoShiftImage &b, const PanoShiftRange &range)
+    {
+        return PanoBestShift(a, b, range);
+    }
+    static PanoShiftRange RightRange(int width, int height, bool narrow)
+    {
+        return PanoRightShifts(width, height, narrow);
+    }
+    static PanoShiftRange DownRange(int width, int height) { return PanoDownShifts(width, height); }
+    static PanoShiftRange Centred(PanoShiftRange range, const PanoShiftImage &a, const PanoShiftImage &b, bool below)
+    {
+        return PanoCentredShifts(range, a, b, below);
+    }
 
 private:
-    struct Search;
-    friend struct Search;
-
     bool Report(double percent) const;
-    int PhotoOf(const PanoNeighbourCandidate &candidate) const { return candidate.row * m_cols + candidate.col; }
     int ComputeCandidates(double from, double to);
     void TakeGridCandidates(bool asColumn);
     void Prune();
