@@ -3,9 +3,13 @@
 // pass over the same buffer (same thread count), the bytes it moves per
 // second (nominally one read and one write of the picture) against a memcpy
 // of the buffer, and the ratio to libvips' command-line `linear` + `sharpen`
-// on the same picture, timed in the same run. Then the whole record (every
-// step), and the film engine on the same picture: its composed tables, its
-// grain and both together, rendered and copied out.
+// on the same picture at the same thread count (VIPS_CONCURRENCY 1 against
+// one thread, our band count against all cores). Each of the five runs times
+// every step of ours and then vips, one thread count after the other, so
+// that a change in the machine's load falls on both; the figures are medians.
+// Then the whole record (every step), and the film engine on the same
+// picture: its composed tables, its grain and both together, rendered and
+// copied out.
 //
 //   bench_adjust [width height [film]]    "film": the film engine only
 
@@ -35,17 +39,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double timeSeconds(const std::function<void()> &prepare, const std::function<void()> &work)
+{
+    prepare();
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 double medianSeconds(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
 {
     std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        const auto start = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    for (int i = 0; i < runs; ++i)
+        times.push_back(timeSeconds(prepare, work));
+    return median(times);
 }
 
 double runCommand(const std::string &command)
@@ -68,40 +81,51 @@ std::string loadAverage()
 }
 
 // libvips' `linear` and `sharpen` on the same picture, from its own file
-// format so that decoding costs next to nothing; medians of five runs, 0 when
-// vips is not available.
+// format so that decoding costs next to nothing, each a whole process at a
+// given thread count (VIPS_CONCURRENCY).
 struct VipsTimes
 {
     double linear = 0, sharpen = 0;
     double sum() const { return linear + sharpen; }
 };
 
-VipsTimes timeVips(const std::vector<uchar> &original, int width, int height, int stride)
+class VipsCommands
 {
-    const std::string raw = "/tmp/zt-bench-adjust.raw", loaded = "/tmp/zt-bench-adjust-raw.v",
-                      in = "/tmp/zt-bench-adjust.v", out = "/tmp/zt-bench-adjust-out.v";
-    std::FILE *file = std::fopen(raw.c_str(), "wb");
-    for (int y = 0; file && y < height; ++y)
-        std::fwrite(original.data() + std::size_t(y) * stride, 1, std::size_t(width) * 3, file);
-    if (file)
-        std::fclose(file);
-    const std::string size = std::to_string(width) + " " + std::to_string(height);
-    VipsTimes times;
-    if (runCommand("vips rawload " + raw + " " + loaded + " " + size + " 3 > /dev/null 2>&1") >= 0
-        && runCommand("vips copy " + loaded + " " + in + " --interpretation srgb > /dev/null 2>&1") >= 0) {
-        std::vector<double> linear, sharpen;
-        for (int i = 0; i < 5; ++i) {
-            linear.push_back(runCommand("vips linear " + in + " " + out + " 1.1 5 --uchar"));
-            sharpen.push_back(runCommand("vips sharpen " + in + " " + out));
-        }
-        std::sort(linear.begin(), linear.end());
-        std::sort(sharpen.begin(), sharpen.end());
-        times = {linear[2], sharpen[2]};
+public:
+    VipsCommands(const std::vector<uchar> &original, int width, int height, int stride)
+    {
+        std::FILE *file = std::fopen(m_raw.c_str(), "wb");
+        for (int y = 0; file && y < height; ++y)
+            std::fwrite(original.data() + std::size_t(y) * stride, 1, std::size_t(width) * 3, file);
+        if (file)
+            std::fclose(file);
+        const std::string size = std::to_string(width) + " " + std::to_string(height);
+        m_available = file
+            && runCommand("vips rawload " + m_raw + " " + m_loaded + " " + size + " 3 > /dev/null 2>&1") >= 0
+            && runCommand("vips copy " + m_loaded + " " + m_in + " --interpretation srgb > /dev/null 2>&1") >= 0;
     }
-    for (const std::string &name : {raw, loaded, in, out})
-        std::remove(name.c_str());
-    return times;
-}
+    ~VipsCommands()
+    {
+        for (const std::string &name : { m_raw, m_loaded, m_in, m_out })
+            std::remove(name.c_str());
+    }
+
+    bool available() const { return m_available; }
+
+    // One run of both commands on `threads` threads; negative times when a
+    // command failed.
+    VipsTimes run(int threads) const
+    {
+        const std::string vips = "VIPS_CONCURRENCY=" + std::to_string(threads) + " vips ";
+        return { runCommand(vips + "linear " + m_in + " " + m_out + " 1.1 5 --uchar"),
+            runCommand(vips + "sharpen " + m_in + " " + m_out) };
+    }
+
+private:
+    const std::string m_raw = "/tmp/zt-bench-adjust.raw", m_loaded = "/tmp/zt-bench-adjust-raw.v",
+                      m_in = "/tmp/zt-bench-adjust.v", m_out = "/tmp/zt-bench-adjust-out.v";
+    bool m_available = false;
+};
 
 // The film engine: a preset with all three table groups (one composed
 // table) and grain at the scale the picture's size suggests.
@@ -179,12 +203,12 @@ int main(int argc, char **argv)
 
     std::printf("picture %d x %d, %d cores, vector clones: %s, load average %s\n", width, height,
                 int(std::max(1u, std::thread::hardware_concurrency())), filmVectorClone(), loadAverage().c_str());
-    const VipsTimes vips = timeVips(original, width, height, stride);
-    if (vips.sum() > 0)
-        std::printf("vips linear %.1f ms, vips sharpen %.1f ms, together %.1f ms (medians of 5)\n", vips.linear * 1e3,
-                    vips.sharpen * 1e3, vips.sum() * 1e3);
-    else
-        std::printf("vips is not available: no comparison\n");
+    // "All cores" is as many threads as the picture is split into bands.
+    filmSetThreadLimit(0);
+    const int threadCounts[2] = { 1, filmBandCount(height, width) };
+    const VipsCommands vipsCommands(original, width, height, stride);
+    std::printf("threads: ours %d and %d, vips with VIPS_CONCURRENCY %d and %d%s\n", threadCounts[0], threadCounts[1],
+        threadCounts[0], threadCounts[1], vipsCommands.available() ? "" : " (vips is not available: no comparison)");
 
     struct Step
     {
@@ -228,48 +252,76 @@ int main(int argc, char **argv)
         {"whole record, every step", [&] { adjuster.applyAdjustments(data, width, height, stride); }},
     };
 
-    // Medians of five runs, each on a fresh copy of the picture.
+    // Medians of five runs, each step on a fresh copy of the picture; in
+    // every run and at each thread count, all our steps and then vips.
+    constexpr int runs = 5;
     struct Times
     {
         double single = 0, all = 0;
     };
+    std::vector<std::vector<double>> stepRuns[2];
+    std::vector<double> vipsRuns[2][2];
+    bool vipsFailed = !vipsCommands.available();
+    for (int t = 0; t < 2; ++t)
+        stepRuns[t].resize(steps.size());
+    for (int run = 0; run < runs; ++run) {
+        for (int t = 0; t < 2; ++t) {
+            filmSetThreadLimit(threadCounts[t]);
+            for (std::size_t i = 0; i < steps.size(); ++i)
+                stepRuns[t][i].push_back(timeSeconds(restore, steps[i].run));
+            if (vipsFailed)
+                continue;
+            const VipsTimes v = vipsCommands.run(threadCounts[t]);
+            vipsFailed = v.linear < 0 || v.sharpen < 0;
+            vipsRuns[t][0].push_back(v.linear);
+            vipsRuns[t][1].push_back(v.sharpen);
+        }
+    }
+    filmSetThreadLimit(0);
     std::vector<Times> times;
-    for (const Step &step : steps) {
-        Times t;
-        filmSetThreadLimit(1);
-        t.single = medianSeconds(5, restore, step.run);
-        filmSetThreadLimit(0);
-        t.all = medianSeconds(5, restore, step.run);
-        times.push_back(t);
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        times.push_back({ median(stepRuns[0][i]), median(stepRuns[1][i]) });
+    // vips at one thread and at our all-core thread count; 0 without vips.
+    VipsTimes vips[2];
+    if (vipsFailed) {
+        std::printf("vips failed or is missing: no comparison\n");
+    } else {
+        for (int t = 0; t < 2; ++t) {
+            vips[t] = { median(vipsRuns[t][0]), median(vipsRuns[t][1]) };
+            std::printf("vips at VIPS_CONCURRENCY=%d: linear %.1f ms, sharpen %.1f ms, together %.1f ms (medians of "
+                        "%d, whole processes)\n",
+                threadCounts[t], vips[t].linear * 1e3, vips[t].sharpen * 1e3, vips[t].sum() * 1e3, runs);
+        }
     }
     const Times memcpyTimes = times[0], plain = times[1];
     auto gigabytes = [&](double seconds) { return 2.0 * bytes / seconds / 1e9; };
-    std::printf("\n%-26s %25s | %30s\n", "", "one thread", "all cores");
-    std::printf("%-26s %8s %6s %5s %5s %5s | %7s %6s %5s %5s %5s\n", "step", "ms", "xplain", "GB/s", "%cpy",
-                "xvips", "ms", "xplain", "GB/s", "%cpy", "xvips");
+    const std::string allCores = "all cores (" + std::to_string(threadCounts[1]) + " threads)";
+    std::printf("\n%-26s %32s | %32s\n", "", "one thread", allCores.c_str());
+    std::printf("%-26s %7s %6s %5s %5s %5s | %7s %6s %5s %5s %5s\n", "step", "ms", "xplain", "GB/s", "%cpy", "xvips",
+        "ms", "xplain", "GB/s", "%cpy", "xvips");
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Times &t = times[i];
-        auto column = [&](double seconds, double plainSeconds, double copySeconds) {
+        auto column = [&](double seconds, double plainSeconds, double copySeconds, const VipsTimes &peer) {
             std::printf(" %7.1f %6.2f %5.1f %4.0f%%", seconds * 1e3, seconds / plainSeconds, gigabytes(seconds),
                         100.0 * copySeconds / seconds);
-            if (vips.sum() > 0)
-                std::printf(" %5.2f", seconds / vips.sum());
+            if (peer.sum() > 0)
+                std::printf(" %5.2f", seconds / peer.sum());
             else
                 std::printf(" %5s", "-");
         };
         std::printf("%-26s", steps[i].name);
-        column(t.single, plain.single, memcpyTimes.single);
+        column(t.single, plain.single, memcpyTimes.single, vips[0]);
         std::printf(" |");
-        column(t.all, plain.all, memcpyTimes.all);
+        column(t.all, plain.all, memcpyTimes.all, vips[1]);
         std::printf("\n");
     }
     const Times &whole = times.back();
     std::printf("\nper pixel: plain pass %.2f ns, whole record %.2f ns (one thread)\n", plain.single / pixels * 1e9,
                 whole.single / pixels * 1e9);
-    if (vips.sum() > 0)
-        std::printf("whole record / libvips: %.2f on all cores (target below 0.5), %.2f on one thread (target below "
-                    "1.5)\n",
-                    whole.all / vips.sum(), whole.single / vips.sum());
+    if (!vipsFailed)
+        std::printf("whole record / libvips: %.2f on all cores, %d threads each (target below 0.5), %.2f on one "
+                    "thread each (target below 1.5)\n",
+            whole.all / vips[1].sum(), threadCounts[1], whole.single / vips[0].sum());
     std::printf("load average at the end %s\n", loadAverage().c_str());
     FilmDestroyContext(context);
     FilmDestroyColorContext(color);

@@ -12,7 +12,8 @@
 //                               picture draws itself for output (the whole
 //                               picture sampled on every frame); medians of
 //                               FRAMES (default 40) and the time until the
-//                               copy is ready
+//                               copy is ready; every frame is painted
+//                               in a window the display has exposed
 //   bench_canvas render [RUNS]  renderImage of a 4000 x 3000 canvas holding
 //                               16 pictures of 12 megapixels (frames,
 //                               shadows, rotation, one at half opacity) and
@@ -31,7 +32,9 @@
 #include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -121,14 +124,14 @@ void fitInView(QGraphicsView &view, const QSize &sceneSize)
     view.setTransform(QTransform::fromScale(scale, scale));
 }
 
-void pan(const char *name, const QSize &size, int frames, Qt::AspectRatioMode ratio)
+bool pan(const char *name, const QSize &size, int frames, Qt::AspectRatioMode ratio)
 {
     QElapsedTimer timer;
     timer.start();
     const QImage picture = makePhoto(size.width(), size.height(), 3);
     if (picture.isNull()) {
         std::printf("%s: not enough memory for the picture\n", name);
-        return;
+        return false;
     }
     std::printf("%s %d x %d made in %.1f s\n", name, size.width(), size.height(), timer.nsecsElapsed() / 1e9);
 
@@ -141,14 +144,27 @@ void pan(const char *name, const QSize &size, int frames, Qt::AspectRatioMode ra
         // As the mosaic retouch step hands its mosaic over.
         if (!canvas->setBackPixmap(QString(), QPixmap::fromImage(picture), QImage())) {
             std::printf("%s: the background picture could not be made\n", name);
-            return;
+            return false;
         }
         QGraphicsView view(canvas.get());
         view.resize(1600, 1000);
         view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        // A window the display has not exposed yet paints nothing: its frames
+        // would take no time at all. The first frame is the measured one, so
+        // nothing is painted while the window comes up.
+        view.viewport()->setUpdatesEnabled(false);
         view.show();
-        QCoreApplication::processEvents();
+        if (!QTest::qWaitForWindowExposed(&view, 30000)) {
+            std::printf("%s: the window was not exposed, no frames measured\n", name);
+            return false;
+        }
         fitInView(view, size);
+        // Changes pending from setting up the scene must not count as the
+        // copy arriving.
+        QCoreApplication::processEvents();
+        view.viewport()->setUpdatesEnabled(true);
+        if (!literal)
+            std::printf("  viewport %d x %d\n", view.viewport()->width(), view.viewport()->height());
 
         if (literal) {
             std::printf("  output: first frame %.1f ms\n", paintOnce(view));
@@ -179,6 +195,7 @@ void pan(const char *name, const QSize &size, int frames, Qt::AspectRatioMode ra
                     "ms (%.1f)\n",
             literal ? "output" : "copy", result.fit, result.fit90, result.pan, result.pan90);
     }
+    return true;
 }
 
 void render(int runs)
@@ -241,11 +258,14 @@ int main(int argc, char **argv)
             photoOnly = photoOnly || std::strcmp(argv[i], "photo") == 0;
         }
         const Qt::AspectRatioMode ratio = ignore ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatioByExpanding;
-        std::printf(
-            "device pixel ratio %.2f, %s\n", qApp->devicePixelRatio(), ignore ? "stretched" : "fitted by expanding");
-        pan("photo", QSize(6000, 4000), frames, ratio);
-        if (!photoOnly)
-            pan("mosaic", QSize(28000, 21000), frames, ratio);
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        std::printf("platform %s, screen %s %d x %d, device pixel ratio %.2f, %s\n",
+            qPrintable(QGuiApplication::platformName()), qPrintable(screen->name()), screen->size().width(),
+            screen->size().height(), qApp->devicePixelRatio(), ignore ? "stretched" : "fitted by expanding");
+        if (!pan("photo", QSize(6000, 4000), frames, ratio))
+            return 1;
+        if (!photoOnly && !pan("mosaic", QSize(28000, 21000), frames, ratio))
+            return 1;
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "render") == 0) {

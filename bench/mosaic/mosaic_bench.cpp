@@ -3,9 +3,10 @@
 //   mosaic_bench MASTER TILE_FOLDER [--columns N] [--tile PX] [--interlace]
 //                [--no-match] [--out FILE]
 //
-// Phases: plan (fit, small picture, tile choice), decode (the chosen photos,
-// on all cores), compose, convert (to a pixmap). Peak memory is the process's
-// maximum resident set.
+// Prints the master's, the grid's and the output's sizes, then the time of
+// each phase: plan (fit, small picture, tile choice), decode (the chosen
+// photos, on every core the process may use), compose, convert (to a pixmap).
+// Peak memory is the process's maximum resident set.
 
 #include "mosaicgenerator.h"
 
@@ -83,8 +84,9 @@ int main(int argc, char **argv)
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("photos %lld used %lld grid %dx%d output %dx%d\n", qlonglong(generator->tileFiles.size()), qlonglong(cache.size()),
-                plan.columns, plan.rows, out.width(), out.height());
+    std::printf("master %dx%d photos %lld used %lld grid %dx%d output %dx%d\n", generator->master.width(),
+        generator->master.height(), qlonglong(generator->tileFiles.size()), qlonglong(cache.size()), plan.columns,
+        plan.rows, out.width(), out.height());
     std::printf("master %lld ms, plan %lld ms, decode %lld ms, compose %lld ms, convert %lld ms, total %lld ms, "
                 "peak %ld MB\n",
                 loadMs, planMs, decodeMs, composeMs, convertMs, total.elapsed(), usage.ru_maxrss / 1024);
