@@ -13,16 +13,14 @@
 
 namespace {
 
-template<typename T>
-inline uchar clampByte(T v)
+template <typename T> inline uchar clampByte(T v)
 {
     return uchar(v < 0 ? 0 : (v > 255 ? 255 : v));
 }
 
 // Runs the steps `add` puts into a chain over a buffer in place and returns
 // what `add` returned.
-template<typename Add>
-int runSteps(uchar *bgr, int width, int height, int stride, Add add)
+template <typename Add> int runSteps(uchar *bgr, int width, int height, int stride, Add add)
 {
     FilmRowOps ops;
     const int status = add(ops);
@@ -34,14 +32,12 @@ int runSteps(uchar *bgr, int width, int height, int stride, Add add)
 // Toning in integers of type T: 32 bits hold every intermediate while the
 // blend weight stays within +-2^16 (strengths up to 6400); beyond that the
 // 64-bit form keeps absurd strengths from overflowing.
-template<typename T>
-struct Tone
+template <typename T> struct Tone
 {
     T w, y, cb, cr;
 };
 
-template<typename T, bool PreserveLuminance>
-FILM_VECTOR_CLONES void toneRow(uchar *p, int width, Tone<T> tone)
+template <typename T, bool PreserveLuminance> FILM_VECTOR_CLONES void toneRow(uchar *p, int width, Tone<T> tone)
 {
     for (int x = 0; x < width; ++x, p += 3) {
         const T r = p[2], g = p[1], b = p[0];
@@ -67,8 +63,7 @@ FILM_VECTOR_CLONES void toneRow(uchar *p, int width, Tone<T> tone)
     }
 }
 
-template<typename T>
-void addToneRow(FilmRowOps &ops, Tone<T> tone, bool preserveLuminance)
+template <typename T> void addToneRow(FilmRowOps &ops, Tone<T> tone, bool preserveLuminance)
 {
     if (preserveLuminance)
         ops.add([tone](uchar *p, int width, int) { toneRow<T, true>(p, width, tone); });
@@ -99,9 +94,9 @@ void grayscaleRow(uchar *p, int width)
 // The vignette of row y (offsets dx0 + x and dy from the centre): weights
 // below 2^16 times bytes, so the products fit 32 bits. Squared distances are
 // taken in T, 32 bits unless the picture's half diagonal is beyond 2^15.
-template<typename T>
-FILM_VECTOR_CLONES void vignetteRow(uchar *__restrict p, int width, T dx0, T dy, int shift,
-                                    const std::uint32_t *__restrict weight)
+template <typename T>
+FILM_VECTOR_CLONES void vignetteRow(
+    uchar *__restrict p, int width, T dx0, T dy, int shift, const std::uint32_t *__restrict weight)
 {
     const T dy2 = dy * dy;
     for (int x = 0; x < width; ++x, p += 3) {
@@ -164,7 +159,7 @@ int filmAddContrastSaturation(FilmRowOps &ops, int contrast, int saturation)
 int FilmContrastSaturation(uchar *bgr, int width, int height, int stride, int contrast, int saturation)
 {
     return runSteps(bgr, width, height, stride,
-                    [&](FilmRowOps &ops) { return filmAddContrastSaturation(ops, contrast, saturation); });
+        [&](FilmRowOps &ops) { return filmAddContrastSaturation(ops, contrast, saturation); });
 }
 
 int filmAddColorTone(FilmRowOps &ops, uchar red, uchar green, uchar blue, int strength, bool preserveLuminance)
@@ -176,18 +171,17 @@ int filmAddColorTone(FilmRowOps &ops, uchar red, uchar green, uchar blue, int st
     const int toneCb = (513 * blue - 340 * green - 173 * red) >> 10;
     const int toneCr = (512 * red - 429 * green - 83 * blue) >> 10;
     if (w >= -(1 << 16) && w <= (1 << 16))
-        addToneRow(ops, Tone<std::int32_t>{std::int32_t(w), toneY, toneCb, toneCr}, preserveLuminance);
+        addToneRow(ops, Tone<std::int32_t> { std::int32_t(w), toneY, toneCb, toneCr }, preserveLuminance);
     else
-        addToneRow(ops, Tone<std::int64_t>{w, toneY, toneCb, toneCr}, preserveLuminance);
+        addToneRow(ops, Tone<std::int64_t> { w, toneY, toneCb, toneCr }, preserveLuminance);
     return FilmPixelOk;
 }
 
-int FilmColorTone(uchar *bgr, int width, int height, int stride, uchar red, uchar green, uchar blue,
-                  int strength, bool preserveLuminance)
+int FilmColorTone(uchar *bgr, int width, int height, int stride, uchar red, uchar green, uchar blue, int strength,
+    bool preserveLuminance)
 {
-    return runSteps(bgr, width, height, stride, [&](FilmRowOps &ops) {
-        return filmAddColorTone(ops, red, green, blue, strength, preserveLuminance);
-    });
+    return runSteps(bgr, width, height, stride,
+        [&](FilmRowOps &ops) { return filmAddColorTone(ops, red, green, blue, strength, preserveLuminance); });
 }
 
 int filmAddGrayscale(FilmRowOps &ops)
@@ -264,6 +258,6 @@ int filmAddVignette(FilmRowOps &ops, int width, int height, int amount)
 
 int FilmVignette(uchar *bgr, int width, int height, int stride, int amount)
 {
-    return runSteps(bgr, width, height, stride,
-                    [&](FilmRowOps &ops) { return filmAddVignette(ops, width, height, amount); });
+    return runSteps(
+        bgr, width, height, stride, [&](FilmRowOps &ops) { return filmAddVignette(ops, width, height, amount); });
 }

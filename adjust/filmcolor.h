@@ -9,8 +9,8 @@
 // returns 0 for a saturation outside -100..100.
 
 int FilmContrastSaturation(uchar *bgr, int width, int height, int stride, int contrast, int saturation);
-int FilmColorTone(uchar *bgr, int width, int height, int stride, uchar red, uchar green, uchar blue,
-                  int strength, bool preserveLuminance);
+int FilmColorTone(uchar *bgr, int width, int height, int stride, uchar red, uchar green, uchar blue, int strength,
+    bool preserveLuminance);
 int FilmGrayscale(uchar *bgr, int width, int height, int stride);
 int FilmApplyBuiltinLut(uchar *bgr, int width, int height, int stride);
 int FilmVignette(uchar *bgr, int width, int height, int stride, int amount);

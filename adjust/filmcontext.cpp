@@ -22,8 +22,7 @@ double encodeSrgb(double l)
     return l <= 0.00304 ? 12.92 * l : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
 }
 
-template<typename T>
-bool allocate(T *&table, std::size_t count)
+template <typename T> bool allocate(T *&table, std::size_t count)
 {
     table = new (std::nothrow) T[count]();
     return table != nullptr;
@@ -160,8 +159,7 @@ void mapBytes(const FilmImage *image, const uchar *table)
     });
 }
 
-template<typename Pixel, typename Map>
-void mapValues(const FilmImage *image, Map map)
+template <typename Pixel, typename Map> void mapValues(const FilmImage *image, Map map)
 {
     const int channels = (image->format == FilmFormatBgr8 || image->format == FilmFormatBgr16) ? 3 : 1;
     const int count = image->width * channels;
@@ -252,8 +250,8 @@ int FilmAutoLevels(FilmContext *context)
     if (!context)
         return FilmBadContext;
     const std::int64_t limit = std::int64_t(context->measuredWidth) * context->measuredHeight / 50;
-    const int level = std::max({histogramLevel(context->histBlue, limit), histogramLevel(context->histGreen, limit),
-                                histogramLevel(context->histRed, limit), histogramLevel(context->histLuma, limit)});
+    const int level = std::max({ histogramLevel(context->histBlue, limit), histogramLevel(context->histGreen, limit),
+        histogramLevel(context->histRed, limit), histogramLevel(context->histLuma, limit) });
     double gain = 1.0;
     if (level > 0) {
         const double g0 = (255 / level) * 0.9;
@@ -318,8 +316,7 @@ namespace {
 
 // d^e with a straight toe below 0.018, applied mirrored so that exponents
 // above 1 brighten.
-template<typename Table>
-void buildMirroredPower(Table *table, int top, double exponent)
+template <typename Table> void buildMirroredPower(Table *table, int top, double exponent)
 {
     const double toe = std::pow(0.018, exponent) / 0.018;
     for (int i = 0; i <= top; ++i) {
@@ -367,8 +364,7 @@ int FilmApplyGamma(FilmContext *context, int amount, const FilmImage *image)
         mapBytes(image, table);
     } else {
         FilmGammaTable16(context->gammaTable16, amount);
-        const std::uint16_t *linear = context->linear16, *gamma = context->gammaTable16,
-                            *encode = context->encode16;
+        const std::uint16_t *linear = context->linear16, *gamma = context->gammaTable16, *encode = context->encode16;
         mapValues<std::uint16_t>(image, [=](std::uint16_t v) { return encode[gamma[linear[v]]]; });
     }
     return FilmOk;

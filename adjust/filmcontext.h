@@ -11,14 +11,14 @@
 // one context serves one caller at a time.
 struct FilmContext
 {
-    uchar *encode8 = nullptr;                // 4096: linear 12-bit -> 8-bit sRGB
-    std::uint16_t *linear8 = nullptr;        // 256: 8-bit sRGB -> linear 0..4095
-    std::uint16_t *encode16 = nullptr;       // 65536: linear 16-bit -> 16-bit sRGB
-    std::uint16_t *linear16 = nullptr;       // 65536: 16-bit sRGB -> linear 0..65535
-    std::uint16_t *levelCurve = nullptr;     // 4096
-    std::uint16_t *gammaTable = nullptr;     // 4096
-    uchar *contrastTable = nullptr;          // 256
-    std::uint16_t *gammaTable16 = nullptr;   // 65536
+    uchar *encode8 = nullptr; // 4096: linear 12-bit -> 8-bit sRGB
+    std::uint16_t *linear8 = nullptr; // 256: 8-bit sRGB -> linear 0..4095
+    std::uint16_t *encode16 = nullptr; // 65536: linear 16-bit -> 16-bit sRGB
+    std::uint16_t *linear16 = nullptr; // 65536: 16-bit sRGB -> linear 0..65535
+    std::uint16_t *levelCurve = nullptr; // 4096
+    std::uint16_t *gammaTable = nullptr; // 4096
+    uchar *contrastTable = nullptr; // 256
+    std::uint16_t *gammaTable16 = nullptr; // 65536
     std::uint16_t *contrastTable16 = nullptr; // 65536
     int histBlue[256] = {};
     int histGreen[256] = {};

@@ -11,18 +11,29 @@
 namespace {
 
 constexpr FilmGrainType grainTypes[FilmData::GrainCount] = {
-    {6.6, true, 1.5, 0.08, 0.1, 1.25},     {6.486, true, 1.5, 0.1, 0.1, 1.25},
-    {7.35, true, 1.5, 0.11, 0.15, 1.0},    {15.846, true, 1.5, 0.1, 0.15, 1.25},
-    {5.923, true, 1.5, 0.05, 0.16, 1.25},  {6.243, true, 1.5, 0.1, 0.06, 1.25},
-    {5.912, true, 1.5, 0.1, 0.12, 1.25},   {7.457, true, 1.5, 0.1, 0.1, 1.25},
-    {7.785, true, 1.5, 0.1, 0.08, 1.25},   {6.182, true, 1.5, 0.04, 0.28, 1.25},
-    {11.63, true, 1.5, 0.04, 0.28, 1.25},  {20.635, true, 1.2, 0.04, 0.28, 1.25},
-    {12.352, false, 1.2, 0.02, 0.03, 1.25}, {27.431, false, 1.2, 0.02, 0.03, 1.25},
-    {35.373, false, 1.2, 0.02, 0.1, 1.2},  {11.872, false, 1.2, 0.08, 0.18, 1.25},
-    {11.607, false, 1.2, 0.1, 0.25, 1.25}, {14.59, false, 1.2, 0.02, 0.035, 1.25},
-    {20.569, false, 1.2, 0.035, 0.04, 1.25}, {30.486, false, 1.2, 0.05, 0.1, 1.25},
-    {37.812, false, 1.2, 0.06, 0.1, 1.25}, {8.947, true, 1.5, 0.08, 0.18, 1.25},
-    {6.439, true, 1.5, 0.04, 0.28, 1.25},
+    { 6.6, true, 1.5, 0.08, 0.1, 1.25 },
+    { 6.486, true, 1.5, 0.1, 0.1, 1.25 },
+    { 7.35, true, 1.5, 0.11, 0.15, 1.0 },
+    { 15.846, true, 1.5, 0.1, 0.15, 1.25 },
+    { 5.923, true, 1.5, 0.05, 0.16, 1.25 },
+    { 6.243, true, 1.5, 0.1, 0.06, 1.25 },
+    { 5.912, true, 1.5, 0.1, 0.12, 1.25 },
+    { 7.457, true, 1.5, 0.1, 0.1, 1.25 },
+    { 7.785, true, 1.5, 0.1, 0.08, 1.25 },
+    { 6.182, true, 1.5, 0.04, 0.28, 1.25 },
+    { 11.63, true, 1.5, 0.04, 0.28, 1.25 },
+    { 20.635, true, 1.2, 0.04, 0.28, 1.25 },
+    { 12.352, false, 1.2, 0.02, 0.03, 1.25 },
+    { 27.431, false, 1.2, 0.02, 0.03, 1.25 },
+    { 35.373, false, 1.2, 0.02, 0.1, 1.2 },
+    { 11.872, false, 1.2, 0.08, 0.18, 1.25 },
+    { 11.607, false, 1.2, 0.1, 0.25, 1.25 },
+    { 14.59, false, 1.2, 0.02, 0.035, 1.25 },
+    { 20.569, false, 1.2, 0.035, 0.04, 1.25 },
+    { 30.486, false, 1.2, 0.05, 0.1, 1.25 },
+    { 37.812, false, 1.2, 0.06, 0.1, 1.25 },
+    { 8.947, true, 1.5, 0.08, 0.18, 1.25 },
+    { 6.439, true, 1.5, 0.04, 0.28, 1.25 },
 };
 
 // Fields are zoomed only above this; a zoom of 1 within rounding is none.
@@ -40,8 +51,8 @@ std::int16_t toSample(double v)
 }
 
 // Enlarges the crop along rows, then columns, with precomputed taps.
-int resample(const std::int16_t *crop, int cropWidth, int cropHeight, std::int16_t *out, int width, int height,
-             bool cubic)
+int resample(
+    const std::int16_t *crop, int cropWidth, int cropHeight, std::int16_t *out, int width, int height, bool cubic)
 {
     if (!crop || !out || cropWidth <= 0 || cropHeight <= 0 || width <= 0 || height <= 0)
         return -1;
@@ -168,7 +179,7 @@ double FilmBSplineWeight(double x)
 
 FilmResampleTaps filmResampleTaps(int position, int cropSize, int fullSize, bool cubic)
 {
-    FilmResampleTaps taps{};
+    FilmResampleTaps taps {};
     const double m = (position + 0.5) * cropSize / fullSize - 0.5;
     const int last = cropSize - 1;
     if (!cubic) {
@@ -193,14 +204,14 @@ FilmResampleTaps filmResampleTaps(int position, int cropSize, int fullSize, bool
     return taps;
 }
 
-int FilmResampleBilinear(const std::int16_t *crop, int cropWidth, int cropHeight, std::int16_t *out, int width,
-                         int height)
+int FilmResampleBilinear(
+    const std::int16_t *crop, int cropWidth, int cropHeight, std::int16_t *out, int width, int height)
 {
     return resample(crop, cropWidth, cropHeight, out, width, height, false);
 }
 
-int FilmResampleBspline(const std::int16_t *crop, int cropWidth, int cropHeight, std::int16_t *out, int width,
-                        int height)
+int FilmResampleBspline(
+    const std::int16_t *crop, int cropWidth, int cropHeight, std::int16_t *out, int width, int height)
 {
     return resample(crop, cropWidth, cropHeight, out, width, height, true);
 }
@@ -220,7 +231,7 @@ int FilmResampleNoise(std::int16_t *field, int width, int height, double zoom, F
     }
     for (int y = 0; y < crop.height; ++y)
         std::copy_n(field + (std::size_t(crop.y + y) * std::size_t(width) + std::size_t(crop.x)) * 3,
-                    std::size_t(crop.width) * 3, cropped.data() + std::size_t(y) * std::size_t(crop.width) * 3);
+            std::size_t(crop.width) * 3, cropped.data() + std::size_t(y) * std::size_t(crop.width) * 3);
     return zoom < 2.0 ? FilmResampleBilinear(cropped.data(), crop.width, crop.height, field, width, height)
                       : FilmResampleBspline(cropped.data(), crop.width, crop.height, field, width, height);
 }
@@ -237,7 +248,7 @@ int FilmGrainField(std::vector<std::int16_t> &field, int width, int height, int 
     if (!filmGrainType(type) || field.empty())
         return 0;
     const FilmGrainShape shape = filmGrainShape(type, strength, scale);
-    FilmRandom random{std::uint32_t(type)};
+    FilmRandom random { std::uint32_t(type) };
     const std::vector<std::int16_t> tile = filmGrainTile(type, shape.amplitude, random);
 
     const std::int64_t total = std::int64_t(width) * height;
@@ -249,8 +260,8 @@ int FilmGrainField(std::vector<std::int16_t> &field, int width, int height, int 
     return zoomed == -2 ? -2 : 0;
 }
 
-int FilmApplyGrain(const FilmGrainTable &table, int type, int strength, double scale, uchar *bgr, int width,
-                   int height, int stride)
+int FilmApplyGrain(
+    const FilmGrainTable &table, int type, int strength, double scale, uchar *bgr, int width, int height, int stride)
 {
     if (!filmBgrUsable(bgr, width, height, stride) || !filmGrainType(type))
         return 0;
@@ -258,7 +269,7 @@ int FilmApplyGrain(const FilmGrainTable &table, int type, int strength, double s
         const FilmGrainRows grain(width, height, type, strength, scale);
         if (grain.status() != 0)
             return grain.status();
-        std::atomic<bool> outOfMemory{false};
+        std::atomic<bool> outOfMemory { false };
         filmForRowBands(height, width, [&](int first, int end) {
             try {
                 FilmGrainRows::Cursor cursor(grain);
@@ -283,11 +294,24 @@ int FilmGrainResponse(int type, std::uint16_t curve[256])
         const bool low = i <= 128;
         int v;
         switch (type) {
-        case 1: v = circle; break;
-        case 2: v = low ? 512 - 2 * i : circle; break;
-        case 3: v = low ? 256 : circle; break;
-        case 4: case 5: case 6: case 7: v = 512 - 2 * i; break;
-        default: v = low ? 2 * i : circle; break;
+        case 1:
+            v = circle;
+            break;
+        case 2:
+            v = low ? 512 - 2 * i : circle;
+            break;
+        case 3:
+            v = low ? 256 : circle;
+            break;
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+            v = 512 - 2 * i;
+            break;
+        default:
+            v = low ? 2 * i : circle;
+            break;
         }
         curve[i] = std::uint16_t(v);
     }

@@ -25,11 +25,11 @@ static_assert(sizeof(FilmGrainTable) == FilmData::GrainTableSize, "grain tables 
 struct FilmGrainType
 {
     double amplitude; // T
-    bool colour;      // three independent samples per pixel, else one for all
-    double gain;      // R
-    double growth;    // amplitude growth per unit of scale above 1 (L)
+    bool colour; // three independent samples per pixel, else one for all
+    double gain; // R
+    double growth; // amplitude growth per unit of scale above 1 (L)
     double zoomGrowth; // zoom growth per unit of scale above 1 (O)
-    double baseZoom;  // zoom at scale 1 (M)
+    double baseZoom; // zoom at scale 1 (M)
 };
 
 // The type's row, for types 1..23; null for any other.
@@ -50,7 +50,10 @@ FilmGrainShape filmGrainShape(int type, int strength, double scale);
 // any other user of random numbers.
 struct FilmRandom
 {
-    explicit FilmRandom(std::uint32_t seed) : generator(seed) {}
+    explicit FilmRandom(std::uint32_t seed)
+        : generator(seed)
+    {
+    }
     int next() { return generator.next(); }
 
     zt::Rand15 generator;
@@ -99,10 +102,10 @@ double FilmBSplineWeight(double x);
 // Enlarge a crop of three-sample pixels (cropWidth x cropHeight) to
 // width x height, first along rows, then along columns; 0, -2 when the
 // intermediate rows cannot be allocated.
-int FilmResampleBilinear(const std::int16_t *crop, int cropWidth, int cropHeight, std::int16_t *out, int width,
-                         int height);
-int FilmResampleBspline(const std::int16_t *crop, int cropWidth, int cropHeight, std::int16_t *out, int width,
-                        int height);
+int FilmResampleBilinear(
+    const std::int16_t *crop, int cropWidth, int cropHeight, std::int16_t *out, int width, int height);
+int FilmResampleBspline(
+    const std::int16_t *crop, int cropWidth, int cropHeight, std::int16_t *out, int width, int height);
 
 // Zooms a field in place by `zoom` around a random crop: -1 for a zoom below
 // 1, 0 and nothing done up to 1.000001, bilinear below 2, cubic from 2 on;
@@ -116,8 +119,8 @@ int FilmGrainField(std::vector<std::int16_t> &field, int width, int height, int 
 // Adds the grain of `type` to a BGR picture in place, shaped per pixel by the
 // response table; 0, -2 when memory runs out. Computed in row bands without
 // holding the whole field; identical to adding FilmGrainField's samples.
-int FilmApplyGrain(const FilmGrainTable &table, int type, int strength, double scale, uchar *bgr, int width,
-                   int height, int stride);
+int FilmApplyGrain(
+    const FilmGrainTable &table, int type, int strength, double scale, uchar *bgr, int width, int height, int stride);
 
 // A 256-entry response curve for a type (a quarter circle, ramps or a
 // constant, by type); 0.

@@ -11,9 +11,9 @@ constexpr int RunPad = 2;
 // One enlarged row: out[x] = (sum of weight x in[tap]) >> 10 for each sample.
 // `in` is the padded run, so the unclamped taps first .. first + Taps - 1
 // read the same values as the clamped ones.
-template<int Taps>
-void enlargeRow(const std::int16_t *__restrict in, const FilmResampleTaps *taps, int width,
-                std::int16_t *__restrict out)
+template <int Taps>
+void enlargeRow(
+    const std::int16_t *__restrict in, const FilmResampleTaps *taps, int width, std::int16_t *__restrict out)
 {
     for (int x = 0; x < width; ++x, out += 3) {
         const FilmResampleTaps &t = taps[x];
@@ -27,7 +27,7 @@ void enlargeRow(const std::int16_t *__restrict in, const FilmResampleTaps *taps,
     }
 }
 
-template<int Taps>
+template <int Taps>
 void blendRows(const std::int16_t *const *in, const int *weight, std::size_t n, std::int16_t *__restrict out)
 {
     const std::int16_t *__restrict a = in[0];
@@ -55,7 +55,7 @@ FilmGrainRows::FilmGrainRows(int width, int height, int type, int strength, doub
         return;
     try {
         const FilmGrainShape shape = filmGrainShape(type, strength, scale);
-        FilmRandom random{std::uint32_t(type)};
+        FilmRandom random { std::uint32_t(type) };
         m_tile = filmGrainTile(type, shape.amplitude, random);
         const std::int64_t total = std::int64_t(m_width) * m_height;
         for (std::int64_t at = 0; at < total; at += 15000 + random.next() % 30000)

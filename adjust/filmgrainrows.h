@@ -40,9 +40,9 @@ public:
         // A crop row before its zoom, with its edge samples repeated twice
         // on either side so that taps need no clamping.
         std::vector<std::int16_t> m_run;
-        std::vector<std::int16_t> m_out;  // the row handed out
+        std::vector<std::int16_t> m_out; // the row handed out
         std::vector<std::int16_t> m_slots; // four enlarged crop rows
-        int m_slotRow[4] = {-1, -1, -1, -1};
+        int m_slotRow[4] = { -1, -1, -1, -1 };
     };
 
 private:
@@ -59,7 +59,7 @@ private:
     std::vector<std::int16_t> m_tile;
     std::vector<std::int64_t> m_offsets;
     std::vector<FilmResampleTaps> m_columnTaps; // per output column
-    std::vector<FilmResampleTaps> m_rowTaps;    // per output row
+    std::vector<FilmResampleTaps> m_rowTaps; // per output row
 };
 
 // Adds one row of grain to a BGR row: each channel moves by its sample times

@@ -24,8 +24,8 @@ inline void filmLutSample(const FilmLut3d &lut, int b, int g, int r, uchar out[3
     const int w111 = fb * fg * fr;
     for (int c = 0; c < 3; ++c) {
         const uchar *p = lut.plane[c] + base;
-        const int sum = w000 * p[0] + w100 * p[db] + w010 * p[dg] + w110 * p[db + dg] + w001 * p[dr]
-            + w101 * p[db + dr] + w011 * p[dg + dr] + w111 * p[db + dg + dr];
+        const int sum = w000 * p[0] + w100 * p[db] + w010 * p[dg] + w110 * p[db + dg] + w001 * p[dr] + w101 * p[db + dr]
+            + w011 * p[dg + dr] + w111 * p[db + dg + dr];
         out[c] = uchar(sum >> 12);
     }
 }

@@ -8,11 +8,11 @@
 
 namespace {
 
-std::atomic<int> threadLimit{0};
+std::atomic<int> threadLimit { 0 };
 
 // Below this many pixels starting threads costs more than it saves.
 constexpr std::int64_t MinParallelPixels = 1 << 17;
-std::atomic<std::int64_t> parallelThreshold{MinParallelPixels};
+std::atomic<std::int64_t> parallelThreshold { MinParallelPixels };
 
 int usableThreads()
 {

@@ -18,8 +18,7 @@ namespace {
 // 1-2-1 inside and the columns that exist at the borders; `shift` is log2 of
 // the vertical weight. By distributivity the two 1-D sums give the 3 x 3 sum
 // exactly.
-template<typename Column>
-FILM_VECTOR_CLONES void halveRow(Column column, int width, int shift, uchar *out)
+template <typename Column> FILM_VECTOR_CLONES void halveRow(Column column, int width, int shift, uchar *out)
 {
     const int outWidth = (width + 1) >> 1;
     out[0] = width > 1 ? uchar((column(0) + column(1)) >> (shift + 1)) : uchar(column(0) >> shift);
@@ -35,8 +34,7 @@ FILM_VECTOR_CLONES void halveRow(Column column, int width, int shift, uchar *out
 // source rows 2y - 1, 2y and 2y + 1 weighted 1-2-1, the two that exist 1-1 at
 // the top and bottom, the centre alone in a one-row picture. column(i) sums
 // byte i of the rows.
-template<typename Taps>
-void verticalTaps(const uchar *src, std::ptrdiff_t pitch, int height, int y, Taps taps)
+template <typename Taps> void verticalTaps(const uchar *src, std::ptrdiff_t pitch, int height, int y, Taps taps)
 {
     const int c = 2 * y;
     const uchar *mid = src + c * pitch;
@@ -59,9 +57,9 @@ void halvePlaneRow(const uchar *src, std::ptrdiff_t pitch, int width, int height
 }
 
 // The vertical sums of the pixels of a BGR row, split into channels.
-template<typename Column>
+template <typename Column>
 FILM_VECTOR_CLONES void splitColumns(Column column, int width, std::uint16_t *__restrict blue,
-                                     std::uint16_t *__restrict green, std::uint16_t *__restrict red)
+    std::uint16_t *__restrict green, std::uint16_t *__restrict red)
 {
     for (int x = 0; x < width; ++x) {
         blue[x] = std::uint16_t(column(3 * x));
@@ -73,10 +71,10 @@ FILM_VECTOR_CLONES void splitColumns(Column column, int width, std::uint16_t *__
 // Output row y of the halving of the three channels of a BGR picture:
 // summed down in contiguous loads and split into channels in one go, then
 // each channel halved across like a plane. `sums` holds 3 x width values.
-void halveChannelsRow(const uchar *src, std::ptrdiff_t stride, int width, int height, int y, uchar *const out[3],
-                      std::uint16_t *sums)
+void halveChannelsRow(
+    const uchar *src, std::ptrdiff_t stride, int width, int height, int y, uchar *const out[3], std::uint16_t *sums)
 {
-    std::uint16_t *channel[3] = {sums, sums + width, sums + 2 * std::size_t(width)};
+    std::uint16_t *channel[3] = { sums, sums + width, sums + 2 * std::size_t(width) };
     int shift = 0;
     verticalTaps(src, stride, height, y, [&](auto column, int s) {
         splitColumns(column, width, channel[0], channel[1], channel[2]);
@@ -138,8 +136,7 @@ void expandRowAt(const uchar *src, std::ptrdiff_t pitch, int width, int height, 
 
 // Horizontal 1-2-1 of columns 1 .. width - 2, >> 2. For 8-bit and 16-bit
 // input the result fits 16 bits.
-template<typename T>
-FILM_VECTOR_CLONES void smoothAcross(const T *in, int width, std::int16_t *out)
+template <typename T> FILM_VECTOR_CLONES void smoothAcross(const T *in, int width, std::int16_t *out)
 {
     for (int x = 1; x < width - 1; ++x)
         out[x] = std::int16_t((in[x - 1] + 2 * in[x] + in[x + 1]) >> 2);
@@ -158,8 +155,7 @@ inline uchar clampByte(int v)
 // The in-place 3 x 3 smoothing, in row bands. A band reads the original of
 // the row above its first row and of the row below its last, which its
 // neighbours may already have overwritten, so those rows are saved first.
-template<typename T>
-void smoothPlane(T *plane, int pitch, int width, int height)
+template <typename T> void smoothPlane(T *plane, int pitch, int width, int height)
 {
     if (!plane || width < 3 || height < 3)
         return;
@@ -177,10 +173,9 @@ void smoothPlane(T *plane, int pitch, int width, int height)
     for (int band = 0; band < bands; ++band) {
         const int first = filmBandFirstRow(rows, bands, band) + 1;
         const int end = filmBandFirstRow(rows, bands, band + 1) + 1;
-        std::memcpy(&saved[std::size_t(2 * band) * width], plane + std::ptrdiff_t(first - 1) * pitch,
-                    sizeof(T) * width);
-        std::memcpy(&saved[std::size_t(2 * band + 1) * width], plane + std::ptrdiff_t(end) * pitch,
-                    sizeof(T) * width);
+        std::memcpy(
+            &saved[std::size_t(2 * band) * width], plane + std::ptrdiff_t(first - 1) * pitch, sizeof(T) * width);
+        std::memcpy(&saved[std::size_t(2 * band + 1) * width], plane + std::ptrdiff_t(end) * pitch, sizeof(T) * width);
     }
     filmRunIndexedBands(rows, bands, [&](int band, int bandFirst, int bandEnd) {
         const int first = bandFirst + 1, end = bandEnd + 1;
@@ -211,7 +206,7 @@ void smoothPlane(T *plane, int pitch, int width, int height)
 
 // A row of detail: a plane's row (samples Step bytes apart) minus the
 // expanded row of the level above.
-template<int Step>
+template <int Step>
 FILM_VECTOR_CLONES void differenceRow(const uchar *plane, const uchar *expanded, int width, std::int16_t *detail)
 {
     for (int x = 0; x < width; ++x)
@@ -224,7 +219,7 @@ FILM_VECTOR_CLONES void differenceRow(const uchar *plane, const uchar *expanded,
 // detail too.
 FILM_VECTOR_CLONES
 void rebuildRow(const uchar *expanded, const std::int16_t *raw, const std::int16_t *prev, const std::int16_t *cur,
-                const std::int16_t *next, int width, uchar *out)
+    const std::int16_t *next, int width, uchar *out)
 {
     if (!cur) {
         for (int x = 0; x < width; ++x)
@@ -241,7 +236,7 @@ void rebuildRow(const uchar *expanded, const std::int16_t *raw, const std::int16
 // weight / 256 of the rebuilt value, the weight set per 16-pixel block.
 FILM_VECTOR_CLONES
 void blendRow(const uchar *__restrict blue, const uchar *__restrict green, const uchar *__restrict red,
-              const uchar *__restrict src, const int *blockWeights, int width, uchar *__restrict dst)
+    const uchar *__restrict src, const int *blockWeights, int width, uchar *__restrict dst)
 {
     for (int block = 0; 16 * block < width; ++block) {
         const int weight = blockWeights[block], rest = 256 - weight;
@@ -305,8 +300,8 @@ public:
         if (!m_smooth || y == 0 || y == m_height - 1)
             rebuildRow(expandedRebuilt, slot(m_raw, y), nullptr, nullptr, nullptr, m_width, out);
         else
-            rebuildRow(expandedRebuilt, slot(m_raw, y), slot(m_across, y - 1), slot(m_across, y),
-                       slot(m_across, y + 1), m_width, out);
+            rebuildRow(expandedRebuilt, slot(m_raw, y), slot(m_across, y - 1), slot(m_across, y), slot(m_across, y + 1),
+                m_width, out);
     }
 
 private:
@@ -332,9 +327,9 @@ private:
     int m_nextPitch;
     bool m_smooth;
     int m_computed = -3;
-    std::int16_t *m_raw;    // three rows of raw detail
+    std::int16_t *m_raw; // three rows of raw detail
     std::int16_t *m_across; // the same three rows smoothed across
-    uchar *m_expanded;      // one row of the expanded next level
+    uchar *m_expanded; // one row of the expanded next level
 };
 
 // The planes of one pyramid, three channels a level.
@@ -360,8 +355,8 @@ struct Pyramid
 bool allocatePyramid(Pyramid &pyramid, int width, int height, int levels)
 {
     int depth = levels <= 8 ? levels - 1 : 7;
-    pyramid.widths = {width};
-    pyramid.heights = {height};
+    pyramid.widths = { width };
+    pyramid.heights = { height };
     for (int i = 0; i < depth; ++i) {
         if (pyramid.widths[i] < 4 || pyramid.heights[i] < 4)
             depth = i + 1;
@@ -428,9 +423,8 @@ void buildPyramid(Pyramid &p, const uchar *src, int stride, BandScratch &scratch
         // The band's detail rows are not in use yet: they hold the sums.
         std::uint16_t *sums = reinterpret_cast<std::uint16_t *>(scratch.detail(band, 0));
         for (int y = first; y < end; ++y) {
-            uchar *const out[3] = {p.original[1][0] + std::size_t(y) * p.widths[1],
-                                   p.original[1][1] + std::size_t(y) * p.widths[1],
-                                   p.original[1][2] + std::size_t(y) * p.widths[1]};
+            uchar *const out[3] = { p.original[1][0] + std::size_t(y) * p.widths[1],
+                p.original[1][1] + std::size_t(y) * p.widths[1], p.original[1][2] + std::size_t(y) * p.widths[1] };
             halveChannelsRow(src, stride, p.widths[0], p.heights[0], y, out, sums);
         }
     });
@@ -439,8 +433,8 @@ void buildPyramid(Pyramid &p, const uchar *src, int stride, BandScratch &scratch
         filmForRowBands(p.heights[i + 1], std::int64_t(p.widths[i + 1]) * 12, [&](int first, int end) {
             for (int y = first; y < end; ++y)
                 for (int c = 0; c < 3; ++c)
-                    halvePlaneRow(p.original[i][c], w, w, h, y,
-                                  p.original[i + 1][c] + std::size_t(y) * p.widths[i + 1]);
+                    halvePlaneRow(
+                        p.original[i][c], w, w, h, y, p.original[i + 1][c] + std::size_t(y) * p.widths[i + 1]);
         });
     }
 }
@@ -452,7 +446,7 @@ void rebuildLevel(Pyramid &p, int j, BandScratch &scratch)
     const int bands = std::min(filmBandCount(h, std::int64_t(w) * 3), scratch.bands);
     filmRunIndexedBands(h, bands, [&](int band, int first, int end) {
         for (int c = 0; c < 3; ++c) {
-            const PlaneRef plane{p.original[j][c], w, 1};
+            const PlaneRef plane { p.original[j][c], w, 1 };
             DetailRows rows(plane, w, h, p.original[j + 1][c], p.widths[j + 1], scratch.detail(band, c));
             uchar *expanded = scratch.expanded(band);
             for (int y = first; y < end; ++y) {
@@ -466,18 +460,18 @@ void rebuildLevel(Pyramid &p, int j, BandScratch &scratch)
 // Level 0: the rebuilt channels blended over the picture by the radial
 // weights, straight into dst, then the row steps that follow.
 void rebuildPicture(const Pyramid &p, const uchar *src, int stride, uchar *dst, const FilmRadialMap &map,
-                    BandScratch &scratch, const FilmRowOps &after)
+    BandScratch &scratch, const FilmRowOps &after)
 {
     const int w = p.widths[0], h = p.heights[0];
     const int bands = std::min(filmBandCount(h, w), scratch.bands);
     filmRunIndexedBands(h, bands, [&](int band, int first, int end) {
         DetailRows rows[3] = {
-            {PlaneRef{src, stride, 3}, w, h, p.original[1][0], p.widths[1], scratch.detail(band, 0)},
-            {PlaneRef{src + 1, stride, 3}, w, h, p.original[1][1], p.widths[1], scratch.detail(band, 1)},
-            {PlaneRef{src + 2, stride, 3}, w, h, p.original[1][2], p.widths[1], scratch.detail(band, 2)},
+            { PlaneRef { src, stride, 3 }, w, h, p.original[1][0], p.widths[1], scratch.detail(band, 0) },
+            { PlaneRef { src + 1, stride, 3 }, w, h, p.original[1][1], p.widths[1], scratch.detail(band, 1) },
+            { PlaneRef { src + 2, stride, 3 }, w, h, p.original[1][2], p.widths[1], scratch.detail(band, 2) },
         };
         uchar *expanded = scratch.expanded(band);
-        const uchar *rebuilt[3] = {scratch.rebuilt(band, 0), scratch.rebuilt(band, 1), scratch.rebuilt(band, 2)};
+        const uchar *rebuilt[3] = { scratch.rebuilt(band, 0), scratch.rebuilt(band, 1), scratch.rebuilt(band, 2) };
         for (int y = first; y < end; ++y) {
             for (int c = 0; c < 3; ++c) {
                 expandRowAt(p.rebuiltPlane(1, c), p.widths[1], w, h, y, expanded);
@@ -486,7 +480,7 @@ void rebuildPicture(const Pyramid &p, const uchar *src, int stride, uchar *dst, 
             // The smoothed picture shows more towards the edges.
             uchar *d = dst + std::ptrdiff_t(y) * stride;
             blendRow(rebuilt[0], rebuilt[1], rebuilt[2], src + std::ptrdiff_t(y) * stride,
-                     &map.weights[std::size_t(y >> 4) * map.across], w, d);
+                &map.weights[std::size_t(y >> 4) * map.across], w, d);
             after.apply(d, w, y);
         }
     });
@@ -554,14 +548,13 @@ int FilmLevelCount(int size, int minimum)
     return std::max(halvings - 1, 0);
 }
 
-int FilmMultiScaleDetail(const uchar *src, int width, int height, int stride, uchar *dst, int levels,
-                         int radiusPercent)
+int FilmMultiScaleDetail(const uchar *src, int width, int height, int stride, uchar *dst, int levels, int radiusPercent)
 {
     return filmMultiScaleDetail(src, width, height, stride, dst, levels, radiusPercent, FilmRowOps());
 }
 
-int filmMultiScaleDetail(const uchar *src, int width, int height, int stride, uchar *dst, int levels,
-                         int radiusPercent, const FilmRowOps &after)
+int filmMultiScaleDetail(const uchar *src, int width, int height, int stride, uchar *dst, int levels, int radiusPercent,
+    const FilmRowOps &after)
 {
     if (!filmBgrUsable(src, width, height, stride) || !dst)
         return 0;

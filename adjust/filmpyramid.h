@@ -41,25 +41,23 @@ struct FilmRadialMap
 
 // The distance of block corners from the centre, normalised by the half
 // diagonal; fills `map` with weight(r). Returns false when memory runs out.
-template<typename Weight>
-bool filmBuildRadialMap(FilmRadialMap &map, int width, int height, Weight weight);
+template <typename Weight> bool filmBuildRadialMap(FilmRadialMap &map, int width, int height, Weight weight);
 
 // Multi-scale detail: smooths the detail of every pyramid level and blends the
 // result over the source, more towards the edges. Writes the pixels of dst
 // (same layout as src, not overlapping it); 1, or 0 when memory runs out (dst
 // untouched).
-int FilmMultiScaleDetail(const uchar *src, int width, int height, int stride, uchar *dst, int levels,
-                         int radiusPercent);
+int FilmMultiScaleDetail(
+    const uchar *src, int width, int height, int stride, uchar *dst, int levels, int radiusPercent);
 // The same, running the row steps `after` on each row of dst as soon as it is
 // written: one pass instead of two when pointwise steps follow.
-int filmMultiScaleDetail(const uchar *src, int width, int height, int stride, uchar *dst, int levels,
-                         int radiusPercent, const FilmRowOps &after);
+int filmMultiScaleDetail(const uchar *src, int width, int height, int stride, uchar *dst, int levels, int radiusPercent,
+    const FilmRowOps &after);
 
 #include <cmath>
 #include <new>
 
-template<typename Weight>
-bool filmBuildRadialMap(FilmRadialMap &map, int width, int height, Weight weight)
+template <typename Weight> bool filmBuildRadialMap(FilmRadialMap &map, int width, int height, Weight weight)
 {
     const std::int64_t cx = (std::int64_t(width) + 1) >> 1;
     const std::int64_t cy = (std::int64_t(height) + 1) >> 1;

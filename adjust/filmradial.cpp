@@ -22,7 +22,7 @@ struct Centre
 Centre centreOf(int width, int height)
 {
     const std::int64_t cx = (std::int64_t(width) + 1) >> 1, cy = (std::int64_t(height) + 1) >> 1;
-    return {cx, cy, double(cx * cx + cy * cy)};
+    return { cx, cy, double(cx * cx + cy * cy) };
 }
 
 void copyPicture(const uchar *src, int height, int stride, uchar *dst)
@@ -32,8 +32,7 @@ void copyPicture(const uchar *src, int height, int stride, uchar *dst)
 
 // Bilinear sample at (x, y) in 1/`one` pixel units; a neighbour beyond the
 // last row or column is the pixel itself. False when outside the picture.
-bool sample(const uchar *src, int width, int height, int stride, std::int64_t x, std::int64_t y, int bits,
-            uchar *out)
+bool sample(const uchar *src, int width, int height, int stride, std::int64_t x, std::int64_t y, int bits, uchar *out)
 {
     const std::int64_t ix = x >> bits, iy = y >> bits;
     if (x < 0 || y < 0 || ix >= width || iy >= height)
@@ -57,8 +56,8 @@ bool sample(const uchar *src, int width, int height, int stride, std::int64_t x,
 // pixel whether it is drawn at all (false: black), `keepOutside` whether a
 // source outside the picture leaves the pixel unwritten instead of black.
 int warp(const uchar *src, int width, int height, int stride, uchar *dst,
-         const std::function<void(double dx, double dy, double &sx, double &sy)> &position,
-         const std::function<bool(std::int64_t dx, std::int64_t dy)> &inside, bool keepOutside)
+    const std::function<void(double dx, double dy, double &sx, double &sy)> &position,
+    const std::function<bool(std::int64_t dx, std::int64_t dy)> &inside, bool keepOutside)
 {
     const Centre c = centreOf(width, height);
     const int across = (width + 15) / 16 + 1, down = (height + 15) / 16 + 1;
@@ -104,8 +103,8 @@ int warp(const uchar *src, int width, int height, int stride, uchar *dst,
 }
 
 // Blends `effect` into dst over `src` with a per-block weight in 1/256.
-void blendRadial(const uchar *src, const uchar *effect, int width, int height, int stride, uchar *dst,
-                 const FilmRadialMap &map)
+void blendRadial(
+    const uchar *src, const uchar *effect, int width, int height, int stride, uchar *dst, const FilmRadialMap &map)
 {
     filmForRowBands(height, width, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
@@ -148,14 +147,15 @@ int FilmRadialWarp(const uchar *src, int width, int height, int stride, uchar *d
         m = 0.0025f * float(amount) * (0.5f + 0.005f * float(balance));
         norm = std::max(1.0, std::sqrt(c.r2));
     }
-    return warp(src, width, height, stride, dst,
-                [&](double dx, double dy, double &sx, double &sy) {
-                    const double q = std::sqrt(dx * dx + dy * dy) / norm;
-                    const double s = m * q * q + o * q + (1.0 - m - o);
-                    sx = double(c.cx) + dx * s;
-                    sy = double(c.cy) + dy * s;
-                },
-                nullptr, true);
+    return warp(
+        src, width, height, stride, dst,
+        [&](double dx, double dy, double &sx, double &sy) {
+            const double q = std::sqrt(dx * dx + dy * dy) / norm;
+            const double s = m * q * q + o * q + (1.0 - m - o);
+            sx = double(c.cx) + dx * s;
+            sy = double(c.cy) + dy * s;
+        },
+        nullptr, true);
 }
 
 int FilmCircleWarp(const uchar *src, int width, int height, int stride, uchar *dst, int amount)
@@ -169,18 +169,19 @@ int FilmCircleWarp(const uchar *src, int width, int height, int stride, uchar *d
     }
     amount = std::min(amount, 100);
     const Centre c = centreOf(width, height);
-    const float rc = (float(std::max(c.cx, c.cy)) * float(100 - amount) + float(amount) * float(std::min(c.cx, c.cy)))
-        / 100.0f;
+    const float rc
+        = (float(std::max(c.cx, c.cy)) * float(100 - amount) + float(amount) * float(std::min(c.cx, c.cy))) / 100.0f;
     const double g = double(rc) * double(rc);
     const std::int64_t limit = std::int64_t(g + 0.5);
     const double a = 0.005 * amount;
-    return warp(src, width, height, stride, dst,
-                [&](double dx, double dy, double &sx, double &sy) {
-                    const double s = g > 0 ? std::sqrt((dx * dx + dy * dy) / g) * a + (1.0 - a) : 1.0;
-                    sx = double(c.cx) + dx * s;
-                    sy = double(c.cy) + dy * s;
-                },
-                [limit](std::int64_t dx, std::int64_t dy) { return dx * dx + dy * dy <= limit; }, false);
+    return warp(
+        src, width, height, stride, dst,
+        [&](double dx, double dy, double &sx, double &sy) {
+            const double s = g > 0 ? std::sqrt((dx * dx + dy * dy) / g) * a + (1.0 - a) : 1.0;
+            sx = double(c.cx) + dx * s;
+            sy = double(c.cy) + dy * s;
+        },
+        [limit](std::int64_t dx, std::int64_t dy) { return dx * dx + dy * dy <= limit; }, false);
 }
 
 int FilmLensDistort(const uchar *src, int width, int height, int stride, uchar *dst, int horizontal, int vertical)
@@ -253,8 +254,7 @@ int FilmRadialBlend(const uchar *src, int width, int height, int stride, uchar *
     return 1;
 }
 
-int FilmRadialGaussianBlur(const uchar *src, int width, int height, int stride, uchar *dst, double sigma,
-                           int percent)
+int FilmRadialGaussianBlur(const uchar *src, int width, int height, int stride, uchar *dst, double sigma, int percent)
 {
     if (!filmBgrUsable(src, width, height, stride) || !dst)
         return 0;
@@ -265,7 +265,8 @@ int FilmRadialGaussianBlur(const uchar *src, int width, int height, int stride, 
     const int radius = int(std::ceil(2.0 * sigma));
     std::vector<int> weights(std::size_t(2 * radius + 1));
     for (int k = -radius; k <= radius; ++k)
-        weights[std::size_t(k + radius)] = int(std::trunc(256.0 * std::exp(-double(k * k) / (2.0 * sigma * sigma)) + 0.5));
+        weights[std::size_t(k + radius)]
+            = int(std::trunc(256.0 * std::exp(-double(k * k) / (2.0 * sigma * sigma)) + 0.5));
     const double p = percent;
     FilmRadialMap map;
     std::vector<uchar> pass, blurred;
@@ -317,8 +318,14 @@ struct LineStep
 LineStep octantStep(int octant)
 {
     static const LineStep steps[8] = {
-        {1, 0, 0, 1},  {0, 1, 1, 0},  {0, 1, -1, 0}, {-1, 0, 0, 1},
-        {-1, 0, 0, -1}, {0, -1, -1, 0}, {0, -1, 1, 0}, {1, 0, 0, -1},
+        { 1, 0, 0, 1 },
+        { 0, 1, 1, 0 },
+        { 0, 1, -1, 0 },
+        { -1, 0, 0, 1 },
+        { -1, 0, 0, -1 },
+        { 0, -1, -1, 0 },
+        { 0, -1, 1, 0 },
+        { 1, 0, 0, -1 },
     };
     return steps[octant & 7];
 }
@@ -375,7 +382,7 @@ int FilmRadialBlur(const uchar *src, int width, int height, int stride, uchar *d
                 }
                 const LineStep step = octantStep(entry >> 8);
                 const int slope = entry >> 11;
-                int sum[3] = {in[3 * x], in[3 * x + 1], in[3 * x + 2]};
+                int sum[3] = { in[3 * x], in[3 * x + 1], in[3 * x + 2] };
                 int count = 1, px = x, py = y;
                 // The line stops at the picture's edge: only pixels inside count.
                 for (int i = 1; i <= n; ++i) {
@@ -401,8 +408,7 @@ int FilmRadialBlur(const uchar *src, int width, int height, int stride, uchar *d
     return 1;
 }
 
-int FilmRadialBlurPyramid(const uchar *src, int width, int height, int stride, uchar *dst, int length,
-                          int clearRadius)
+int FilmRadialBlurPyramid(const uchar *src, int width, int height, int stride, uchar *dst, int length, int clearRadius)
 {
     if (!filmBgrUsable(src, width, height, stride) || !dst)
         return 0;
@@ -412,7 +418,7 @@ int FilmRadialBlurPyramid(const uchar *src, int width, int height, int stride, u
     if (halvings == 0)
         return FilmRadialBlur(src, width, height, stride, dst, length, clearRadius);
 
-    std::vector<int> widths{width}, heights{height};
+    std::vector<int> widths { width }, heights { height };
     for (int i = 0; i < halvings; ++i) {
         widths.push_back((widths.back() + 1) >> 1);
         heights.push_back((heights.back() + 1) >> 1);
@@ -437,7 +443,7 @@ int FilmRadialBlurPyramid(const uchar *src, int width, int height, int stride, u
                 planes[0][std::size_t(y) * width + x] = src[std::ptrdiff_t(y) * stride + 3 * x + channel];
         for (int i = 0; i < halvings; ++i)
             FilmHalveImage(planes[std::size_t(i)].data(), widths[std::size_t(i)], widths[std::size_t(i)],
-                           heights[std::size_t(i)], planes[std::size_t(i) + 1].data(), widths[std::size_t(i) + 1]);
+                heights[std::size_t(i)], planes[std::size_t(i) + 1].data(), widths[std::size_t(i) + 1]);
         for (std::size_t k = 0; k < planes.back().size(); ++k)
             small[3 * k + std::size_t(channel)] = planes.back()[k];
     }
@@ -449,16 +455,16 @@ int FilmRadialBlurPyramid(const uchar *src, int width, int height, int stride, u
             planes.back()[k] = blurred[3 * k + std::size_t(channel)];
         for (int i = halvings - 1; i >= 0; --i)
             FilmExpandImage(planes[std::size_t(i)].data(), widths[std::size_t(i)], widths[std::size_t(i)],
-                            heights[std::size_t(i)], planes[std::size_t(i) + 1].data(), widths[std::size_t(i) + 1]);
+                heights[std::size_t(i)], planes[std::size_t(i) + 1].data(), widths[std::size_t(i) + 1]);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                enlarged[std::size_t(y) * stride + 3 * x + std::size_t(channel)] = planes[0][std::size_t(y) * width + x];
+                enlarged[std::size_t(y) * stride + 3 * x + std::size_t(channel)]
+                    = planes[0][std::size_t(y) * width + x];
     }
     const double r0 = std::clamp(0.5 + 0.004 * clearRadius, 0.0, 0.999);
     FilmRadialMap map;
-    if (!filmBuildRadialMap(map, width, height, [r0](double r) {
-            return r <= r0 ? 0 : clampedWeight(256.0 * (r - r0) / (1.0 - r0) + 0.5);
-        }))
+    if (!filmBuildRadialMap(map, width, height,
+            [r0](double r) { return r <= r0 ? 0 : clampedWeight(256.0 * (r - r0) / (1.0 - r0) + 0.5); }))
         return 0;
     blendRadial(src, enlarged.data(), width, height, stride, dst, map);
     return 1;

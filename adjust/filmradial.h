@@ -15,15 +15,12 @@ int FilmRadialWarp(const uchar *src, int width, int height, int stride, uchar *d
 // Pulls the picture into a circle (amount 1..100); outside it is black.
 int FilmCircleWarp(const uchar *src, int width, int height, int stride, uchar *dst, int amount);
 // Squeezes columns and rows towards the centre by a horizontal and a vertical amount.
-int FilmLensDistort(const uchar *src, int width, int height, int stride, uchar *dst, int horizontal,
-                    int vertical);
+int FilmLensDistort(const uchar *src, int width, int height, int stride, uchar *dst, int horizontal, int vertical);
 // A Gaussian blur of `sigma` pixels that shows more towards the rim.
-int FilmRadialGaussianBlur(const uchar *src, int width, int height, int stride, uchar *dst, double sigma,
-                           int percent);
+int FilmRadialGaussianBlur(const uchar *src, int width, int height, int stride, uchar *dst, double sigma, int percent);
 // One 3 x 3 smoothing that shows more towards the rim.
 int FilmRadialBlend(const uchar *src, int width, int height, int stride, uchar *dst, int percent);
 // A zoom blur of up to `length` pixels outside a clear radius (percent).
 int FilmRadialBlur(const uchar *src, int width, int height, int stride, uchar *dst, int length, int clearRadius);
 // The zoom blur run on a reduced copy of a large picture and blended back.
-int FilmRadialBlurPyramid(const uchar *src, int width, int height, int stride, uchar *dst, int length,
-                          int clearRadius);
+int FilmRadialBlurPyramid(const uchar *src, int width, int height, int stride, uchar *dst, int length, int clearRadius);

@@ -16,18 +16,17 @@ namespace {
 // The loaded film data; one block for the whole process.
 std::unique_ptr<uchar[]> loadedData;
 
-template<typename T>
-bool allocate(std::unique_ptr<T> &target)
+template <typename T> bool allocate(std::unique_ptr<T> &target)
 {
     if (!target)
-        target.reset(new (std::nothrow) T{});
+        target.reset(new (std::nothrow) T {});
     return bool(target);
 }
 
 // Stores a group selection: 0 selects none, numbers 1..count copy the table
 // at offset(n) when film data is loaded.
-int selectTable(FilmHandle *handle, int n, int count, int FilmParams::*index, FilmTableCopy FilmParams::*copy,
-                int (*offset)(int))
+int selectTable(
+    FilmHandle *handle, int n, int count, int FilmParams::*index, FilmTableCopy FilmParams::*copy, int (*offset)(int))
 {
     FilmParams *params = FilmParamsGet(handle);
     if (!params)
@@ -182,8 +181,8 @@ int FilmSelectPreset(FilmHandle *handle, int preset)
     // The category only limits which presets are copied; categories beyond
     // 0..4 copy none, so such a selection cannot render.
     const bool copies = params->presetCategory >= 0 && params->presetCategory <= 4;
-    const int status = selectTable(handle, preset, FilmData::PresetCount, &FilmParams::presetIndex,
-                                   &FilmParams::presetLut, presetOffset);
+    const int status = selectTable(
+        handle, preset, FilmData::PresetCount, &FilmParams::presetIndex, &FilmParams::presetLut, presetOffset);
     if (!copies)
         params->presetLut.filled = false;
     return status;
@@ -297,10 +296,17 @@ int FilmBuildToneTable(FilmParams *params)
         return FilmRenderOk;
     double a = 1.8;
     switch (params->lutAIndex) {
-    case 1: a = 0.5555555555555556; break;
-    case 2: a = 0.7142857142857143; break;
-    case 3: a = 1.4; break;
-    default: break;
+    case 1:
+        a = 0.5555555555555556;
+        break;
+    case 2:
+        a = 0.7142857142857143;
+        break;
+    case 3:
+        a = 1.4;
+        break;
+    default:
+        break;
     }
     // d^a, with the straight line through the origin below d = 0.018 so the
     // curve has a finite slope at black.
@@ -422,7 +428,7 @@ int FilmProcess(FilmHandle *handle)
             return FilmRenderOutOfMemory;
     }
     const FilmGrainTable *grainTable = p.grainTable.get();
-    std::atomic<bool> outOfMemory{false};
+    std::atomic<bool> outOfMemory { false };
     filmForRowBands(height, width, [&](int first, int end) {
         try {
             std::unique_ptr<FilmGrainRows::Cursor> cursor;
@@ -446,6 +452,6 @@ int FilmProcess(FilmHandle *handle)
 int FilmRelease(FilmHandle *handle)
 {
     if (handle)
-        *handle = FilmHandle{};
+        *handle = FilmHandle {};
     return FilmRenderOk;
 }

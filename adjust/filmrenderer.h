@@ -19,7 +19,7 @@
 
 enum FilmRenderStatus : int {
     FilmRenderOk = 0,
-    FilmRenderFailed = -1,      // wrong film data, a bad argument or an unfilled selection
+    FilmRenderFailed = -1, // wrong film data, a bad argument or an unfilled selection
     FilmRenderOutOfMemory = -2, // a table, field or buffer could not be allocated
 };
 
@@ -38,12 +38,12 @@ struct FilmParams
     int stride = 0;
     int presetCategory = 0;
     int presetIndex = 0; // 0 none, 1..28
-    int grainType = 0;   // 0 none, 1..23
-    int lutAIndex = 0;   // 0 none, 1..4
-    int lutBIndex = 0;   // 0 none, 1..4
-    int lutCIndex = 0;   // 0 none, 1..7
-    int strength = 100;  // grain strength
-    double scale = 1.0;  // grain scale
+    int grainType = 0; // 0 none, 1..23
+    int lutAIndex = 0; // 0 none, 1..4
+    int lutBIndex = 0; // 0 none, 1..4
+    int lutCIndex = 0; // 0 none, 1..7
+    int strength = 100; // grain strength
+    double scale = 1.0; // grain scale
     FilmTableCopy presetLut;
     std::unique_ptr<FilmGrainTable> grainTable;
     bool grainFilled = false;

@@ -21,7 +21,7 @@ void filmMapBytes(uchar *p, std::size_t count, const uchar *table)
 
 void FilmRowOps::add(Step step)
 {
-    m_entries.push_back(Entry{std::move(step), {}});
+    m_entries.push_back(Entry { std::move(step), {} });
 }
 
 void FilmRowOps::addTable(const uchar *table)

@@ -45,7 +45,7 @@ private:
     struct Entry
     {
         Step step;
-        std::array<uchar, 256> table{};
+        std::array<uchar, 256> table {};
     };
     std::vector<Entry> m_entries;
 };

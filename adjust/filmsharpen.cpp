@@ -33,9 +33,9 @@ void blurAcross(const uchar *l, int width, uchar *out)
 // computed in T (32 bits unless the gain is absurd); a change beyond +-255
 // saturates every byte anyway, so it is held to that and the bytes take it
 // in 16 bits.
-template<typename T>
-FILM_VECTOR_CLONES void maskRow(uchar *p, const uchar *luma, const uchar *const rows[5], int width, int threshold,
-                                T gain, std::int16_t *change)
+template <typename T>
+FILM_VECTOR_CLONES void maskRow(
+    uchar *p, const uchar *luma, const uchar *const rows[5], int width, int threshold, T gain, std::int16_t *change)
 {
     const uchar *r0 = rows[0], *r1 = rows[1], *r2 = rows[2], *r3 = rows[3], *r4 = rows[4];
     for (int x = 2; x < width - 2; ++x) {
@@ -102,7 +102,7 @@ struct Sharpen
     // The blurred luma of the rows next to a band, from the untouched picture.
     void prepareHalo(const SharpenBand &band, int first, int end, uchar *row, uchar *luma) const
     {
-        const int rows[SharpenBand::Halo] = {first - 2, first - 1, end, end + 1};
+        const int rows[SharpenBand::Halo] = { first - 2, first - 1, end, end + 1 };
         for (int i = 0; i < SharpenBand::Halo; ++i) {
             const int y = rows[i];
             if (y < 0 || y >= height || (y >= first && y < end))
@@ -137,8 +137,8 @@ struct Sharpen
                     rows[i] = blurredRow(y - 2 + i);
                 // Gains up to 2^22 keep diff x gain (|diff| < 256) within 31 bits.
                 if (gain >= -(1 << 22) && gain <= (1 << 22))
-                    maskRow<std::int32_t>(row, band.luma(y % 5), rows, width, threshold, std::int32_t(gain),
-                                          band.change());
+                    maskRow<std::int32_t>(
+                        row, band.luma(y % 5), rows, width, threshold, std::int32_t(gain), band.change());
                 else
                     maskRow<std::int64_t>(row, band.luma(y % 5), rows, width, threshold, gain, band.change());
             }
@@ -148,8 +148,8 @@ struct Sharpen
 };
 
 // The row steps without the sharpening.
-void runSteps(const uchar *src, uchar *dst, int width, int height, int stride, const FilmRowOps &before,
-              const FilmRowOps &after)
+void runSteps(
+    const uchar *src, uchar *dst, int width, int height, int stride, const FilmRowOps &before, const FilmRowOps &after)
 {
     before.run(src, dst, width, height, stride);
     after.run(dst, dst, width, height, stride);
@@ -158,7 +158,7 @@ void runSteps(const uchar *src, uchar *dst, int width, int height, int stride, c
 } // namespace
 
 int filmSharpenRows(const uchar *src, uchar *dst, int width, int height, int stride, int amount,
-                    const FilmRowOps &before, const FilmRowOps &after)
+    const FilmRowOps &before, const FilmRowOps &after)
 {
     if (!src || !filmBgrUsable(dst, width, height, stride))
         return 0;
@@ -176,16 +176,17 @@ int filmSharpenRows(const uchar *src, uchar *dst, int width, int height, int str
         runSteps(src, dst, width, height, stride, before, after);
         return -201;
     }
-    const Sharpen sharpen{src, dst, width, height, stride, 4 - amount / 25, std::int64_t(10) * amount, before, after};
+    const Sharpen sharpen { src, dst, width, height, stride, 4 - amount / 25, std::int64_t(10) * amount, before,
+        after };
     std::vector<SharpenBand> bandRows;
     bandRows.reserve(std::size_t(bands));
     uchar *haloRow = buffer.data() + std::size_t(bands) * SharpenBand::bytes(width);
     for (int band = 0; band < bands; ++band) {
         bandRows.emplace_back(buffer.data() + std::size_t(band) * SharpenBand::bytes(width), width);
         sharpen.prepareHalo(bandRows.back(), filmBandFirstRow(height, bands, band),
-                            filmBandFirstRow(height, bands, band + 1), haloRow, haloRow + stride);
+            filmBandFirstRow(height, bands, band + 1), haloRow, haloRow + stride);
     }
-    filmRunIndexedBands(height, bands,
-                        [&](int band, int first, int end) { sharpen.runBand(bandRows[std::size_t(band)], first, end); });
+    filmRunIndexedBands(
+        height, bands, [&](int band, int first, int end) { sharpen.runBand(bandRows[std::size_t(band)], first, end); });
     return 0;
 }

@@ -13,4 +13,4 @@
 // Returns 0; -201 when its row buffers cannot be allocated, in which case the
 // row steps still run and only the sharpening is left out.
 int filmSharpenRows(const uchar *src, uchar *dst, int width, int height, int stride, int amount,
-                    const FilmRowOps &before, const FilmRowOps &after);
+    const FilmRowOps &before, const FilmRowOps &after);

@@ -11,10 +11,10 @@ using uchar = unsigned char;
 
 // Status codes of the filter library.
 enum FilmStatus : int {
-    FilmOk = 0,             // context operations
-    FilmPixelOk = 1,        // pixel operations
-    FilmBadArgument = 0,    // pixel operation refused its argument (saturation)
-    FilmBadContext = -2,    // missing context or unsupported format
+    FilmOk = 0, // context operations
+    FilmPixelOk = 1, // pixel operations
+    FilmBadArgument = 0, // pixel operation refused its argument (saturation)
+    FilmBadContext = -2, // missing context or unsupported format
     FilmOutOfMemory = -201, // context creation, block measurement, sharpening
 };
 
@@ -57,7 +57,7 @@ struct FilmLut3d
 {
     static constexpr int Nodes = 17;
     static constexpr int PlaneSize = Nodes * Nodes * Nodes; // 4913
-    static constexpr int Size = 3 * PlaneSize;              // 14739
+    static constexpr int Size = 3 * PlaneSize; // 14739
 
     static constexpr int index(int b, int g, int r) { return b + Nodes * g + Nodes * Nodes * r; }
 
@@ -69,11 +69,16 @@ static_assert(sizeof(FilmLut3d) == FilmLut3d::Size, "lookup tables are stored by
 inline int filmBytesPerPixel(int format)
 {
     switch (format) {
-    case FilmFormatBgr8: return 3;
-    case FilmFormatGray8: return 1;
-    case FilmFormatBgr16: return 6;
-    case FilmFormatGray16: return 2;
-    default: return 0;
+    case FilmFormatBgr8:
+        return 3;
+    case FilmFormatGray8:
+        return 1;
+    case FilmFormatBgr16:
+        return 6;
+    case FilmFormatGray16:
+        return 2;
+    default:
+        return 0;
     }
 }
 

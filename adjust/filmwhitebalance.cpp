@@ -12,9 +12,9 @@ namespace {
 
 // sRGB primaries adapted to D50. The four-decimal matrix builds the
 // adaptation, the five-decimal one undoes it; the two are not interchangeable.
-const FilmMat3 rgbToXyz{{0.4361, 0.3851, 0.1431, 0.2225, 0.7169, 0.0606, 0.0139, 0.0971, 0.7141}};
-const FilmMat3 rgbToXyzFine{{0.43607, 0.38515, 0.14307, 0.22249, 0.71687, 0.06061, 0.01392, 0.09708, 0.7141}};
-const FilmMat3 bradford{{0.8951, 0.2664, -0.1614, -0.7502, 1.7135, 0.0367, 0.0389, -0.0685, 1.0296}};
+const FilmMat3 rgbToXyz { { 0.4361, 0.3851, 0.1431, 0.2225, 0.7169, 0.0606, 0.0139, 0.0971, 0.7141 } };
+const FilmMat3 rgbToXyzFine { { 0.43607, 0.38515, 0.14307, 0.22249, 0.71687, 0.06061, 0.01392, 0.09708, 0.7141 } };
+const FilmMat3 bradford { { 0.8951, 0.2664, -0.1614, -0.7502, 1.7135, 0.0367, 0.0389, -0.0685, 1.0296 } };
 
 constexpr double TintScale = -3000.0;
 
@@ -24,26 +24,47 @@ struct Isotherm
     double r, u, v, t;
 };
 const Isotherm isotherms[31] = {
-    {0, 0.18006, 0.26352, -0.24341},   {10, 0.18066, 0.26589, -0.25479},  {20, 0.18133, 0.26846, -0.26876},
-    {30, 0.18208, 0.27119, -0.28539},  {40, 0.18293, 0.27407, -0.30470},  {50, 0.18388, 0.27709, -0.32675},
-    {60, 0.18494, 0.28021, -0.35156},  {70, 0.18611, 0.28342, -0.37915},  {80, 0.18740, 0.28668, -0.40955},
-    {90, 0.18880, 0.28997, -0.44278},  {100, 0.19032, 0.29326, -0.47888}, {125, 0.19462, 0.30141, -0.58204},
-    {150, 0.19962, 0.30921, -0.70471}, {175, 0.20525, 0.31647, -0.84901}, {200, 0.21142, 0.32312, -1.0182},
-    {225, 0.21807, 0.32909, -1.2168},  {250, 0.22511, 0.33439, -1.4512},  {275, 0.23247, 0.33904, -1.7298},
-    {300, 0.24010, 0.34308, -2.0637},  {325, 0.24702, 0.34655, -2.4681},  {350, 0.25591, 0.34951, -2.9641},
-    {375, 0.26400, 0.35200, -3.5814},  {400, 0.27218, 0.35407, -4.3633},  {425, 0.28039, 0.35577, -5.3762},
-    {450, 0.28863, 0.35714, -6.7262},  {475, 0.29685, 0.35823, -8.5955},  {500, 0.30505, 0.35907, -11.324},
-    {525, 0.31320, 0.35968, -15.628},  {550, 0.32129, 0.36011, -23.325},  {575, 0.32931, 0.36038, -40.770},
-    {600, 0.33724, 0.36051, -116.45},
+    { 0, 0.18006, 0.26352, -0.24341 },
+    { 10, 0.18066, 0.26589, -0.25479 },
+    { 20, 0.18133, 0.26846, -0.26876 },
+    { 30, 0.18208, 0.27119, -0.28539 },
+    { 40, 0.18293, 0.27407, -0.30470 },
+    { 50, 0.18388, 0.27709, -0.32675 },
+    { 60, 0.18494, 0.28021, -0.35156 },
+    { 70, 0.18611, 0.28342, -0.37915 },
+    { 80, 0.18740, 0.28668, -0.40955 },
+    { 90, 0.18880, 0.28997, -0.44278 },
+    { 100, 0.19032, 0.29326, -0.47888 },
+    { 125, 0.19462, 0.30141, -0.58204 },
+    { 150, 0.19962, 0.30921, -0.70471 },
+    { 175, 0.20525, 0.31647, -0.84901 },
+    { 200, 0.21142, 0.32312, -1.0182 },
+    { 225, 0.21807, 0.32909, -1.2168 },
+    { 250, 0.22511, 0.33439, -1.4512 },
+    { 275, 0.23247, 0.33904, -1.7298 },
+    { 300, 0.24010, 0.34308, -2.0637 },
+    { 325, 0.24702, 0.34655, -2.4681 },
+    { 350, 0.25591, 0.34951, -2.9641 },
+    { 375, 0.26400, 0.35200, -3.5814 },
+    { 400, 0.27218, 0.35407, -4.3633 },
+    { 425, 0.28039, 0.35577, -5.3762 },
+    { 450, 0.28863, 0.35714, -6.7262 },
+    { 475, 0.29685, 0.35823, -8.5955 },
+    { 500, 0.30505, 0.35907, -11.324 },
+    { 525, 0.31320, 0.35968, -15.628 },
+    { 550, 0.32129, 0.36011, -23.325 },
+    { 575, 0.32931, 0.36038, -40.770 },
+    { 600, 0.33724, 0.36051, -116.45 },
 };
 
 // Presets of modes 2..7: mode, temperature, tint.
-const int presets[6][3] = {{2, 5500, 10}, {3, 6500, 10}, {4, 7500, 10}, {5, 2850, 0}, {6, 3800, 21}, {7, 5500, 0}};
+const int presets[6][3]
+    = { { 2, 5500, 10 }, { 3, 6500, 10 }, { 4, 7500, 10 }, { 5, 2850, 0 }, { 6, 3800, 21 }, { 7, 5500, 0 } };
 
 // The process-wide white: linear (blue, green, red) to linear (blue, green,
 // red), and the caps of blue, green and red as fractions of full scale.
 FilmMat3 whiteBalanceMatrix;
-double whiteBalanceCaps[3] = {0, 0, 0};
+double whiteBalanceCaps[3] = { 0, 0, 0 };
 
 double decodeSrgb(double c)
 {
@@ -55,8 +76,7 @@ double encodeSrgb(double l)
     return l <= 0.00304 ? 12.92 * l : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
 }
 
-template<typename T>
-T *allocateArray(std::size_t count)
+template <typename T> T *allocateArray(std::size_t count)
 {
     return new (std::nothrow) T[count];
 }
@@ -134,10 +154,10 @@ void FilmD50White(double xy[2])
     xy[1] = 0.3585;
 }
 
-void FilmMat3Set(FilmMat3 *out, double a, double b, double c, double d, double e, double f, double g, double h,
-                 double i)
+void FilmMat3Set(
+    FilmMat3 *out, double a, double b, double c, double d, double e, double f, double g, double h, double i)
 {
-    *out = FilmMat3{{a, b, c, d, e, f, g, h, i}};
+    *out = FilmMat3 { { a, b, c, d, e, f, g, h, i } };
 }
 
 void FilmMat3Copy(FilmMat3 *out, const FilmMat3 *in)
@@ -188,7 +208,7 @@ double FilmMat3MaxElement(const FilmMat3 *m)
 
 double FilmVec3Max(const double v[3])
 {
-    return std::max({v[0], v[1], v[2]});
+    return std::max({ v[0], v[1], v[2] });
 }
 
 void FilmMat3NormalizeRows(FilmMat3 *m)
@@ -210,9 +230,9 @@ int FilmMat3Invert(FilmMat3 *out, const FilmMat3 *in)
     const double det = a[0] * c00 + a[1] * c01 + a[2] * c02;
     if (std::fabs(det) < 1e-10)
         return 0;
-    const FilmMat3 adjugate{{c00, a[2] * a[7] - a[1] * a[8], a[1] * a[5] - a[2] * a[4], c01,
-                             a[0] * a[8] - a[2] * a[6], a[2] * a[3] - a[0] * a[5], c02, a[1] * a[6] - a[0] * a[7],
-                             a[0] * a[4] - a[1] * a[3]}};
+    const FilmMat3 adjugate { { c00, a[2] * a[7] - a[1] * a[8], a[1] * a[5] - a[2] * a[4], c01,
+        a[0] * a[8] - a[2] * a[6], a[2] * a[3] - a[0] * a[5], c02, a[1] * a[6] - a[0] * a[7],
+        a[0] * a[4] - a[1] * a[3] } };
     FilmMat3Scale(out, &adjugate, 1.0 / det);
     return 1;
 }
@@ -335,7 +355,7 @@ int FilmEstimateWhiteChromaticity(double xy[2], const double neutral[3])
 
 int FilmEstimateTemperatureTint(int *temperature, int *tint, double gainRed, double gainGreen, double gainBlue)
 {
-    const double neutral[3] = {1.0 / gainRed, 1.0 / gainGreen, 1.0 / gainBlue};
+    const double neutral[3] = { 1.0 / gainRed, 1.0 / gainGreen, 1.0 / gainBlue };
     double xy[2];
     FilmEstimateWhiteChromaticity(xy, neutral);
     double cct[2];
@@ -398,7 +418,7 @@ int FilmBuildWhiteBalanceMatrix(const double xy[2])
 
 int FilmSetWhiteBalance(int temperature, int tint)
 {
-    const double in[2] = {double(temperature), double(tint)};
+    const double in[2] = { double(temperature), double(tint) };
     double xy[2];
     FilmChromaticityFromCct(xy, in);
     FilmBuildWhiteBalanceMatrix(xy);
@@ -428,8 +448,8 @@ int FilmWhiteBalanceProbe()
 
 // ---- grey world -----------------------------------------------------------
 
-int FilmGrayWorldMeans(double *gainBlue, double *gainGreen, double *gainRed, const uchar *bgr, int width,
-                       int height, int stride, const std::uint16_t *linearTable)
+int FilmGrayWorldMeans(double *gainBlue, double *gainGreen, double *gainRed, const uchar *bgr, int width, int height,
+    int stride, const std::uint16_t *linearTable)
 {
     constexpr int Block = 128;
     const int across = width > 0 ? width / Block : 0;
@@ -466,7 +486,7 @@ int FilmGrayWorldMeans(double *gainBlue, double *gainGreen, double *gainRed, con
 
     // Prefer blocks that are roughly neutral already; widen the window when
     // none is, and take every block as a last resort.
-    const double windows[2][2] = {{0.5, 2.0}, {0.3, 3.0}};
+    const double windows[2][2] = { { 0.5, 2.0 }, { 0.3, 3.0 } };
     double meanBlue = 0, meanGreen = 0, meanRed = 0;
     std::size_t counted = 0;
     for (int pass = 0; pass < 3 && counted == 0; ++pass) {
@@ -507,7 +527,7 @@ int FilmGrayWorldMeans(double *gainBlue, double *gainGreen, double *gainRed, con
         meanGreen = 1;
         meanRed = 1;
     }
-    const double largest = std::max({meanBlue, meanGreen, meanRed});
+    const double largest = std::max({ meanBlue, meanGreen, meanRed });
     *gainBlue = largest / meanBlue;
     *gainGreen = largest / meanGreen;
     *gainRed = largest / meanRed;
@@ -516,15 +536,14 @@ int FilmGrayWorldMeans(double *gainBlue, double *gainGreen, double *gainRed, con
 
 // ---- applying ---------------------------------------------------------------
 
-int FilmSelectWhiteBalance(int mode, int temperature, int tint, const uchar *bgr, int width, int height,
-                           int stride, const std::uint16_t *linearTable)
+int FilmSelectWhiteBalance(int mode, int temperature, int tint, const uchar *bgr, int width, int height, int stride,
+    const std::uint16_t *linearTable)
 {
     int t = 5000, n = 10;
     if (mode == WhiteBalanceGrayWorld) {
         double gainBlue, gainGreen, gainRed;
         // Without a measurement there is nothing to correct towards: neutral.
-        if (FilmGrayWorldMeans(&gainBlue, &gainGreen, &gainRed, bgr, width, height, stride, linearTable)
-            == FilmOk) {
+        if (FilmGrayWorldMeans(&gainBlue, &gainGreen, &gainRed, bgr, width, height, stride, linearTable) == FilmOk) {
             FilmEstimateTemperatureTint(&t, &n, gainRed, gainGreen, gainBlue);
             t = std::clamp(t, 3800, 8500);
             n = std::max(n, 0);
@@ -540,8 +559,8 @@ int FilmSelectWhiteBalance(int mode, int temperature, int tint, const uchar *bgr
     return FilmOk;
 }
 
-int filmAddWhiteBalance(FilmRowOps &ops, ColorContext *context, const WhiteBalanceRequest *request,
-                        const FilmImage *image)
+int filmAddWhiteBalance(
+    FilmRowOps &ops, ColorContext *context, const WhiteBalanceRequest *request, const FilmImage *image)
 {
     // An unknown mode would index past the preset table: refuse it.
     if (!context || !context->linearTable || !context->encodeTable || !request || request->mode < 0
@@ -549,15 +568,15 @@ int filmAddWhiteBalance(FilmRowOps &ops, ColorContext *context, const WhiteBalan
         return FilmBadContext;
     if (!image || !filmBgrUsable(image->data, image->width, image->height, image->stride))
         return FilmOk;
-    FilmSelectWhiteBalance(request->mode, request->temperature, request->tint, image->data, image->width,
-                           image->height, image->stride, context->linearTable);
+    FilmSelectWhiteBalance(request->mode, request->temperature, request->tint, image->data, image->width, image->height,
+        image->stride, context->linearTable);
 
     int m[9];
     for (int k = 0; k < 9; ++k)
         m[k] = int(1024.0 * whiteBalanceMatrix.m[k] + 0.5);
-    const int caps[3] = {whiteBalanceCaps[0] < 0 ? 0 : int(whiteBalanceCaps[0] * 4095.0 + 0.5),
-                         int(whiteBalanceCaps[1] * 4095.0 + 0.5),
-                         whiteBalanceCaps[2] < 0 ? 0 : int(whiteBalanceCaps[2] * 4095.0 + 0.5)};
+    const int caps[3] = { whiteBalanceCaps[0] < 0 ? 0 : int(whiteBalanceCaps[0] * 4095.0 + 0.5),
+        int(whiteBalanceCaps[1] * 4095.0 + 0.5),
+        whiteBalanceCaps[2] < 0 ? 0 : int(whiteBalanceCaps[2] * 4095.0 + 0.5) };
 
     // A byte table just before the correction folds into its lookups.
     uchar codes[256];

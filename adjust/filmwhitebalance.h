@@ -14,7 +14,7 @@ struct ColorContext
 {
     void *reserved = nullptr;
     std::uint16_t *linearTable = nullptr; // 256 entries: sRGB code -> linear 0..4095
-    uchar *encodeTable = nullptr;         // 4096 entries: linear -> sRGB code
+    uchar *encodeTable = nullptr; // 4096 entries: linear -> sRGB code
 };
 
 struct WhiteBalanceRequest
@@ -51,13 +51,13 @@ int FilmApplyWhiteBalance(ColorContext *context, const WhiteBalanceRequest *requ
 // The same as a row step: selects the white for the request now (measuring
 // the image in grey-world mode) and adds its correction to `ops`; returns
 // what FilmApplyWhiteBalance returns.
-int filmAddWhiteBalance(FilmRowOps &ops, ColorContext *context, const WhiteBalanceRequest *request,
-                        const FilmImage *image);
-int FilmSelectWhiteBalance(int mode, int temperature, int tint, const uchar *bgr, int width, int height,
-                           int stride, const std::uint16_t *linearTable);
+int filmAddWhiteBalance(
+    FilmRowOps &ops, ColorContext *context, const WhiteBalanceRequest *request, const FilmImage *image);
+int FilmSelectWhiteBalance(int mode, int temperature, int tint, const uchar *bgr, int width, int height, int stride,
+    const std::uint16_t *linearTable);
 int FilmSetWhiteBalance(int temperature, int tint);
-int FilmGrayWorldMeans(double *gainBlue, double *gainGreen, double *gainRed, const uchar *bgr, int width,
-                       int height, int stride, const std::uint16_t *linearTable);
+int FilmGrayWorldMeans(double *gainBlue, double *gainGreen, double *gainRed, const uchar *bgr, int width, int height,
+    int stride, const std::uint16_t *linearTable);
 int FilmEstimateTemperatureTint(int *temperature, int *tint, double gainRed, double gainGreen, double gainBlue);
 int FilmEstimateWhiteChromaticity(double xy[2], const double neutral[3]);
 int FilmCctFromChromaticity(double out[2], const double xy[2]);
@@ -74,8 +74,8 @@ const double *filmWhiteBalanceCaps(); // blue, green, red
 
 // 3 x 3 helpers (row-major; vectors of three doubles).
 void FilmD50White(double xy[2]);
-void FilmMat3Set(FilmMat3 *out, double a, double b, double c, double d, double e, double f, double g, double h,
-                 double i);
+void FilmMat3Set(
+    FilmMat3 *out, double a, double b, double c, double d, double e, double f, double g, double h, double i);
 void FilmMat3Copy(FilmMat3 *out, const FilmMat3 *in);
 void FilmMat3CopyReversed(FilmMat3 *out, const FilmMat3 *in);
 void FilmMat3MulVec(double out[3], const FilmMat3 *m, const double v[3]);

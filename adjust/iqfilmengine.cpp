@@ -110,7 +110,7 @@ int IQFilmEngine::process(uchar *dst, int /*width*/, int stride, int height)
     filmForRowBands(rows, m_film.width, [&](int first, int end) {
         for (int y = first; y < end; ++y)
             std::memcpy(dst + std::size_t(y) * std::size_t(stride),
-                        m_film.output.data() + std::size_t(y) * std::size_t(m_film.stride), rowBytes);
+                m_film.output.data() + std::size_t(y) * std::size_t(m_film.stride), rowBytes);
     });
     return status;
 }

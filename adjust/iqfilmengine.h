@@ -14,7 +14,7 @@ struct FilmSettings
     int reserved1 = 0;
     int enabled = 1;
     int strength = 100;
-    double scale = 1.0;     // the grain scale in use
+    double scale = 1.0; // the grain scale in use
     double factorMode0 = 1.0; // resolution factors of the current picture
     double factorMode2 = 1.0;
     double factorMode1 = 1.0;

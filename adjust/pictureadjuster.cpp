@@ -163,8 +163,7 @@ void applySepia(PictureAdjuster *, uchar *bgr, int width, int height, int stride
     ops.run(bgr, bgr, width, height, stride);
 }
 
-void applyPowerCurve(PictureAdjuster *, const uchar *src, uchar *dst, int width, int height, int stride,
-                     float exponent)
+void applyPowerCurve(PictureAdjuster *, const uchar *src, uchar *dst, int width, int height, int stride, float exponent)
 {
     if (!src || !dst || !filmBgrUsable(dst, width, height, stride))
         return;
@@ -279,7 +278,7 @@ int PictureAdjuster::applyAdjustments(uchar *bgr, int w, int h, int stride)
         // A given white needs no look at the pixels, so it can be chosen
         // before the steps ahead of it have run.
         if (colorContext || FilmCreateColorContext(&colorContext) == FilmOk) {
-            const WhiteBalanceRequest request{WhiteBalanceGiven, a.temperature, a.tint};
+            const WhiteBalanceRequest request { WhiteBalanceGiven, a.temperature, a.tint };
             filmAddWhiteBalance(ops, colorContext, &request, &image);
         } else {
             colorContext = nullptr;
@@ -301,8 +300,8 @@ int PictureAdjuster::applyAdjustments(uchar *bgr, int w, int h, int stride)
     }
 
     if (a.toneRed != 255 || a.toneBlue != 255 || a.toneGreen != 255)
-        filmAddColorTone(ops, uchar(a.toneRed), uchar(a.toneGreen), uchar(a.toneBlue), a.toneStrength,
-                         a.tonePreserveLuminance);
+        filmAddColorTone(
+            ops, uchar(a.toneRed), uchar(a.toneGreen), uchar(a.toneBlue), a.toneStrength, a.tonePreserveLuminance);
 
     // Detail reads a copy of the picture and writes the picture, so the pass
     // before it writes that copy (the scratch image) instead of the picture.

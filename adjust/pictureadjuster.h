@@ -55,8 +55,8 @@ float curveExponent(int curve);
 int detailLevelFor(int detail);
 double randomHalfToOne();
 double mixValues(double t, double a, double b);
-void applyVibrance(PictureAdjuster *adjuster, const uchar *src, uchar *dst, int width, int height, int stride,
-                   int amount);
+void applyVibrance(
+    PictureAdjuster *adjuster, const uchar *src, uchar *dst, int width, int height, int stride, int amount);
 void applySepia(PictureAdjuster *adjuster, uchar *bgr, int width, int height, int stride);
-void applyPowerCurve(PictureAdjuster *adjuster, const uchar *src, uchar *dst, int width, int height, int stride,
-                     float exponent);
+void applyPowerCurve(
+    PictureAdjuster *adjuster, const uchar *src, uchar *dst, int width, int height, int stride, float exponent);

@@ -58,9 +58,8 @@ bool PictureAdjustments::isDefault() const
 {
     const PictureAdjustments d;
     return effect == d.effect && toneBlue == d.toneBlue && toneGreen == d.toneGreen && toneRed == d.toneRed
-        && toneStrength == d.toneStrength && tonePreserveLuminance == d.tonePreserveLuminance
-        && contrast == d.contrast && saturation == d.saturation && vignette == d.vignette
-        && detailLevel == d.detailLevel && spareValue == d.spareValue && brightness == d.brightness
-        && sharpness == d.sharpness && temperature == d.temperature && tint == d.tint && curve == d.curve
-        && vibrance == d.vibrance;
+        && toneStrength == d.toneStrength && tonePreserveLuminance == d.tonePreserveLuminance && contrast == d.contrast
+        && saturation == d.saturation && vignette == d.vignette && detailLevel == d.detailLevel
+        && spareValue == d.spareValue && brightness == d.brightness && sharpness == d.sharpness
+        && temperature == d.temperature && tint == d.tint && curve == d.curve && vibrance == d.vibrance;
 }

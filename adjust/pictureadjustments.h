@@ -6,7 +6,7 @@
 
 enum PictureEffectKind : int {
     PictureEffectNone = 0,
-    PictureEffectFilm = 1,      // the built-in film-look table
+    PictureEffectFilm = 1, // the built-in film-look table
     PictureEffectGrayscale = 2,
     PictureEffectSepia = 3,
 };
@@ -23,21 +23,21 @@ public:
     // The same copy under another name.
     void copyFrom(const PictureAdjustments &other);
 
-    int effect;          // a PictureEffectKind; other values apply nothing
-    int toneBlue;        // toning colour; only the low 8 bits are used
+    int effect; // a PictureEffectKind; other values apply nothing
+    int toneBlue; // toning colour; only the low 8 bits are used
     int toneGreen;
     int toneRed;
     int toneStrength;
     bool tonePreserveLuminance;
-    int contrast;        // -100..100
-    int saturation;      // -100..100
+    int contrast; // -100..100
+    int saturation; // -100..100
     int vignette;
-    int detailLevel;     // only values above 0 act
-    int spareValue;      // read by no step
-    int brightness;      // -100..100
-    int sharpness;       // 0..100
-    int temperature;     // kelvin, 2000..12000
-    int tint;            // -150..150
+    int detailLevel; // only values above 0 act
+    int spareValue; // read by no step
+    int brightness; // -100..100
+    int sharpness; // 0..100
+    int temperature; // kelvin, 2000..12000
+    int tint; // -150..150
     int curve;
-    int vibrance;        // clamped to -100..100 by its step
+    int vibrance; // clamped to -100..100 by its step
 };

@@ -22,8 +22,7 @@ bool isSupportedImageFile(const QString &path)
 
 bool isAcceptedCommandLineFile(const QString &argument)
 {
-    const bool reachable = QFile::exists(argument)
-        || argument.startsWith(QLatin1String("http:/"), Qt::CaseInsensitive)
+    const bool reachable = QFile::exists(argument) || argument.startsWith(QLatin1String("http:/"), Qt::CaseInsensitive)
         || argument.startsWith(QLatin1String("ftp:/"), Qt::CaseInsensitive);
     return reachable && (isCollageFile(argument) || isSupportedImageFile(argument));
 }

@@ -120,7 +120,7 @@ void MainWindow::setUpTitleStrip()
     addIgnoredWidget(ui->iconLabel);
     addIgnoredWidget(ui->titleLabel);
 
-    for (QPushButton *button : {ui->miniButton, ui->normalButton, ui->menuButton})
+    for (QPushButton *button : { ui->miniButton, ui->normalButton, ui->menuButton })
         button->setStyleSheet(QLatin1String(titleButtonSheet));
     ui->closeButton->setStyleSheet(QLatin1String(closeButtonSheet));
 
@@ -217,9 +217,8 @@ QMenu *MainWindow::createMenu()
 
     const auto addPage = [this, menu](const QString &text, const char *address) {
         QAction *action = menu->addAction(text);
-        connect(action, &QAction::triggered, this, [address] {
-            DesktopActions::instance()->openUrl(QUrl(QString::fromLatin1(address)));
-        });
+        connect(action, &QAction::triggered, this,
+            [address] { DesktopActions::instance()->openUrl(QUrl(QString::fromLatin1(address))); });
         return action;
     };
     addPage(tr("IDS_MENU_ONLINE_HELP"), ZT_HELP_URL)->setShortcut(QKeySequence::HelpContents);

@@ -9,7 +9,7 @@ namespace RestartRequest {
 namespace {
 bool requested = false;
 QString program;
-}
+} // namespace
 
 void request()
 {

@@ -81,22 +81,70 @@ void Settings::setFolder(const char *key, const QString &folder)
     sync();
 }
 
-QString Settings::lastBackgroundDir() const { return folder("app/lastBackgroundDir"); }
-void Settings::setLastBackgroundDir(const QString &f) { setFolder("app/lastBackgroundDir", f); }
-QString Settings::lastMaskDir() const { return folder("app/lastMaskDir"); }
-void Settings::setLastMaskDir(const QString &f) { setFolder("app/lastMaskDir", f); }
-QString Settings::lastCanvasDir() const { return folder("app/lastCanvasDir"); }
-void Settings::setLastCanvasDir(const QString &f) { setFolder("app/lastCanvasDir", f); }
-QString Settings::panoramaLoadPicturesDir() const { return folder("panorama/loadPicturesDir"); }
-void Settings::setPanoramaLoadPicturesDir(const QString &f) { setFolder("panorama/loadPicturesDir", f); }
-QString Settings::tarmenoLoadPicturesDir() const { return folder("tarmeno/loadPicturesDir"); }
-void Settings::setTarmenoLoadPicturesDir(const QString &f) { setFolder("tarmeno/loadPicturesDir", f); }
-QString Settings::collageLoadPicturesDir() const { return folder("collage/loadPicturesDir"); }
-void Settings::setCollageLoadPicturesDir(const QString &f) { setFolder("collage/loadPicturesDir", f); }
-QString Settings::collageLoadProjectDir() const { return folder("collage/loadProjectDir"); }
-void Settings::setCollageLoadProjectDir(const QString &f) { setFolder("collage/loadProjectDir", f); }
-QString Settings::collageSaveProjectDir() const { return folder("collage/saveProjectDir"); }
-void Settings::setCollageSaveProjectDir(const QString &f) { setFolder("collage/saveProjectDir", f); }
+QString Settings::lastBackgroundDir() const
+{
+    return folder("app/lastBackgroundDir");
+}
+void Settings::setLastBackgroundDir(const QString &f)
+{
+    setFolder("app/lastBackgroundDir", f);
+}
+QString Settings::lastMaskDir() const
+{
+    return folder("app/lastMaskDir");
+}
+void Settings::setLastMaskDir(const QString &f)
+{
+    setFolder("app/lastMaskDir", f);
+}
+QString Settings::lastCanvasDir() const
+{
+    return folder("app/lastCanvasDir");
+}
+void Settings::setLastCanvasDir(const QString &f)
+{
+    setFolder("app/lastCanvasDir", f);
+}
+QString Settings::panoramaLoadPicturesDir() const
+{
+    return folder("panorama/loadPicturesDir");
+}
+void Settings::setPanoramaLoadPicturesDir(const QString &f)
+{
+    setFolder("panorama/loadPicturesDir", f);
+}
+QString Settings::tarmenoLoadPicturesDir() const
+{
+    return folder("tarmeno/loadPicturesDir");
+}
+void Settings::setTarmenoLoadPicturesDir(const QString &f)
+{
+    setFolder("tarmeno/loadPicturesDir", f);
+}
+QString Settings::collageLoadPicturesDir() const
+{
+    return folder("collage/loadPicturesDir");
+}
+void Settings::setCollageLoadPicturesDir(const QString &f)
+{
+    setFolder("collage/loadPicturesDir", f);
+}
+QString Settings::collageLoadProjectDir() const
+{
+    return folder("collage/loadProjectDir");
+}
+void Settings::setCollageLoadProjectDir(const QString &f)
+{
+    setFolder("collage/loadProjectDir", f);
+}
+QString Settings::collageSaveProjectDir() const
+{
+    return folder("collage/saveProjectDir");
+}
+void Settings::setCollageSaveProjectDir(const QString &f)
+{
+    setFolder("collage/saveProjectDir", f);
+}
 
 int Settings::language() const
 {
@@ -150,8 +198,8 @@ void Settings::removeRecentUrl(const QUrl &url)
 
 QSettings *Settings::iniSettings()
 {
-    static QSettings *settings = new QSettings(
-        QCoreApplication::applicationDirPath() + QLatin1String("/Settings.ini"), QSettings::IniFormat);
+    static QSettings *settings
+        = new QSettings(QCoreApplication::applicationDirPath() + QLatin1String("/Settings.ini"), QSettings::IniFormat);
     return settings;
 }
 

@@ -20,8 +20,8 @@ QString dialogStartFolder(const QString &folder)
     return path;
 }
 
-int getOpenImageFileNames(QWidget *parent, QStringList *files, int typeFlags, const QString &dir,
-                          QFileDialog::FileMode mode)
+int getOpenImageFileNames(
+    QWidget *parent, QStringList *files, int typeFlags, const QString &dir, QFileDialog::FileMode mode)
 {
     const QString filter = fileTypeNameFilter(typeFlags);
     QFileDialog dialog(parent, QObject::tr("Open File"), QString(), filter);
@@ -38,8 +38,8 @@ int getOpenImageFileNames(QWidget *parent, QStringList *files, int typeFlags, co
 
 int getSaveImageFileName(QWidget *parent, QString *file, const QString &dir, const QString &selectedFilter)
 {
-    const QString filters = QStringList{QLatin1String(SaveImageFilter::Jpeg), QLatin1String(SaveImageFilter::Png),
-                                        QLatin1String(SaveImageFilter::Bmp)}
+    const QString filters = QStringList { QLatin1String(SaveImageFilter::Jpeg), QLatin1String(SaveImageFilter::Png),
+        QLatin1String(SaveImageFilter::Bmp) }
                                 .join(QLatin1String(";;"));
     QFileDialog dialog(parent, QObject::tr("Save File"), QString(), filters);
     if (!dir.isEmpty())

@@ -19,8 +19,8 @@ QString dialogStartFolder(const QString &folder);
 
 // Pictures to open, filtered by the suffix groups of typeFlags (see
 // fileTypeNameFilter). On acceptance *files is replaced by the chosen paths.
-int getOpenImageFileNames(QWidget *parent, QStringList *files, int typeFlags, const QString &dir,
-                          QFileDialog::FileMode mode);
+int getOpenImageFileNames(
+    QWidget *parent, QStringList *files, int typeFlags, const QString &dir, QFileDialog::FileMode mode);
 
 // A name for an exported image (JPEG, PNG or BMP). A name typed without a
 // suffix comes back with the chosen filter's suffix. An empty selectedFilter

@@ -46,8 +46,7 @@ void scaleSizeToFit(int *width, int *height, int boxWidth, int boxHeight)
 double fitScaleInRect(QSize size, const QRect &rect, double *outWidth, double *outHeight)
 {
     if (size.width() > rect.width() || size.height() > rect.height()) {
-        const double scale
-            = std::min(double(rect.width()) / size.width(), double(rect.height()) / size.height());
+        const double scale = std::min(double(rect.width()) / size.width(), double(rect.height()) / size.height());
         if (outWidth)
             *outWidth = size.width() * scale;
         if (outHeight)
@@ -66,7 +65,7 @@ QImage alphaToMonoMask(const QImage &image)
     QImage mask(image.size(), QImage::Format_MonoLSB);
     if (mask.isNull())
         return mask;
-    mask.setColorTable({0xFFFFFFFFu, 0xFF000000u});
+    mask.setColorTable({ 0xFFFFFFFFu, 0xFF000000u });
     mask.fill(0);
     const int width = image.width();
     const bool hasAlpha = image.depth() == 32;

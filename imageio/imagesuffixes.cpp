@@ -6,20 +6,20 @@
 
 QList<QByteArray> commonImageSuffixes()
 {
-    static const QList<QByteArray> list{"jpg", "jpeg", "bmp", "png", "tif", "tiff", "webp", "gif"};
+    static const QList<QByteArray> list { "jpg", "jpeg", "bmp", "png", "tif", "tiff", "webp", "gif" };
     return list;
 }
 
 QList<QByteArray> heifImageSuffixes()
 {
-    static const QList<QByteArray> list{"heic", "heif", "heics", "heifs"};
+    static const QList<QByteArray> list { "heic", "heif", "heics", "heifs" };
     return list;
 }
 
 QList<QByteArray> rawImageSuffixes()
 {
-    static const QList<QByteArray> list{"arw", "sr2", "srf", "nef", "nrw", "dng", "orf", "raf",
-                                        "mrw", "pef", "x3f", "crw", "cr2", "cr3", "raw", "rw2"};
+    static const QList<QByteArray> list { "arw", "sr2", "srf", "nef", "nrw", "dng", "orf", "raf", "mrw", "pef", "x3f",
+        "crw", "cr2", "cr3", "raw", "rw2" };
     return list;
 }
 
@@ -79,13 +79,34 @@ QList<QList<QByteArray>> selectedGroups(int typeFlags)
 
 } // namespace
 
-bool hasCommonImageSuffix(const QString &path) { return suffixIn(path, commonImageSuffixes()); }
-bool hasHeifImageSuffix(const QString &path) { return suffixIn(path, heifImageSuffixes()); }
-bool hasRawImageSuffix(const QString &path) { return suffixIn(path, rawImageSuffixes()); }
-bool hasSpareImageSuffixA(const QString &path) { return suffixIn(path, spareImageSuffixesA()); }
-bool hasSpareImageSuffixB(const QString &path) { return suffixIn(path, spareImageSuffixesB()); }
-bool hasFileTypeGroup4Suffix(const QString &path) { return suffixIn(path, fileTypeGroup4Suffixes()); }
-bool hasFileTypeGroup8Suffix(const QString &path) { return suffixIn(path, fileTypeGroup8Suffixes()); }
+bool hasCommonImageSuffix(const QString &path)
+{
+    return suffixIn(path, commonImageSuffixes());
+}
+bool hasHeifImageSuffix(const QString &path)
+{
+    return suffixIn(path, heifImageSuffixes());
+}
+bool hasRawImageSuffix(const QString &path)
+{
+    return suffixIn(path, rawImageSuffixes());
+}
+bool hasSpareImageSuffixA(const QString &path)
+{
+    return suffixIn(path, spareImageSuffixesA());
+}
+bool hasSpareImageSuffixB(const QString &path)
+{
+    return suffixIn(path, spareImageSuffixesB());
+}
+bool hasFileTypeGroup4Suffix(const QString &path)
+{
+    return suffixIn(path, fileTypeGroup4Suffixes());
+}
+bool hasFileTypeGroup8Suffix(const QString &path)
+{
+    return suffixIn(path, fileTypeGroup8Suffixes());
+}
 
 bool matchesFileType(const QString &path, int typeFlags)
 {

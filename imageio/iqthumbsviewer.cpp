@@ -57,7 +57,7 @@ IQThumbsViewer::IQThumbsViewer(QWidget *parent)
 
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &IQThumbsViewer::loadVisibleThumbs);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection &selected, const QItemSelection &) { onSelectionChanged(selected); });
+        [this](const QItemSelection &selected, const QItemSelection &) { onSelectionChanged(selected); });
 
     zt::srand15(std::uint32_t(QTime::currentTime().msec()));
     clear();
@@ -185,8 +185,8 @@ void IQThumbsViewer::removeSelectedItems(const ThumbItemFilter &filter)
     QPointer<IQThumbsViewer> self(this);
 
     QModelIndexList selected = m_proxy->mapSelectionToSource(selectionModel()->selection()).indexes();
-    std::sort(selected.begin(), selected.end(),
-              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    std::sort(
+        selected.begin(), selected.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
     // Persistent, so rows that events processed below add or remove elsewhere
     // leave the remaining ones pointing at the right entries.
     QList<QPersistentModelIndex> remaining(selected.cbegin(), selected.cend());
@@ -367,11 +367,11 @@ void IQThumbsViewer::applyDarkStyle()
 {
     const QPalette scrollBarPalette = verticalScrollBar()->palette();
     setStyleSheet(QStringLiteral("QListView { ")
-                  + QStringLiteral("background: rgb(%1, %2, %3); ")
-                        .arg(DarkBackground.red())
-                        .arg(DarkBackground.green())
-                        .arg(DarkBackground.blue())
-                  + QStringLiteral("background-attachment: fixed; }"));
+        + QStringLiteral("background: rgb(%1, %2, %3); ")
+              .arg(DarkBackground.red())
+              .arg(DarkBackground.green())
+              .arg(DarkBackground.blue())
+        + QStringLiteral("background-attachment: fixed; }"));
     QPalette listPalette = palette();
     listPalette.setBrush(QPalette::All, QPalette::Text, QBrush(Qt::white));
     setPalette(listPalette);

@@ -1,7 +1,7 @@
 #include "qheifhandler.h"
 
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 #include <QLoggingCategory>
 #include <QSize>
 #include <QVariant>
@@ -175,8 +175,8 @@ void QHeifHandler::loadContext() const
         return;
     }
 
-    heif_error error = heif_context_read_from_memory_without_copy(context.get(), fileData.constData(),
-                                                                  static_cast<size_t>(fileData.size()), nullptr);
+    heif_error error = heif_context_read_from_memory_without_copy(
+        context.get(), fileData.constData(), static_cast<size_t>(fileData.size()), nullptr);
     if (error.code != heif_error_Ok) {
         qCDebug(lcHeif, "QHeifHandler::loadContext() failed to read context: %s", errorText(error));
         return;

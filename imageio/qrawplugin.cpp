@@ -9,9 +9,9 @@ namespace {
 QStringList rawPluginSuffixes()
 {
     return { QStringLiteral("crw"), QStringLiteral("cr2"), QStringLiteral("cr3"), QStringLiteral("arw"),
-             QStringLiteral("sr2"), QStringLiteral("srf"), QStringLiteral("nef"), QStringLiteral("nrw"),
-             QStringLiteral("raf"), QStringLiteral("orf"), QStringLiteral("dng"), QStringLiteral("pef"),
-             QStringLiteral("mrw"), QStringLiteral("x3f"), QStringLiteral("rw2"), QStringLiteral("raw") };
+        QStringLiteral("sr2"), QStringLiteral("srf"), QStringLiteral("nef"), QStringLiteral("nrw"),
+        QStringLiteral("raf"), QStringLiteral("orf"), QStringLiteral("dng"), QStringLiteral("pef"),
+        QStringLiteral("mrw"), QStringLiteral("x3f"), QStringLiteral("rw2"), QStringLiteral("raw") };
 }
 
 } // namespace

@@ -196,8 +196,7 @@ void pickTiles(MosaicGenerator *generator, const std::vector<int> &candidates, b
     }
 }
 
-MosaicTileCache loadTiles(const QStringList &files, const std::vector<int> &indices, int tileWidth,
-                          int tileHeight)
+MosaicTileCache loadTiles(const QStringList &files, const std::vector<int> &indices, int tileWidth, int tileHeight)
 {
     // Decoding dominates a run. Each photo is decoded on its own and the result
     // does not depend on the order, so all cores may share the work.
@@ -230,8 +229,8 @@ namespace {
 // output's pixel rows from firstRow x th on. A cell's one-pixel overhang into
 // the next band is clipped away; sequentially the next row's cells would have
 // painted over it anyway, so the bands together give the sequential result.
-void composeRows(const MosaicPlan &plan, const MosaicTileCache &cache, const MosaicParameters &params,
-                 QImage &band, int firstRow, int lastRow)
+void composeRows(const MosaicPlan &plan, const MosaicTileCache &cache, const MosaicParameters &params, QImage &band,
+    int firstRow, int lastRow)
 {
     const int tw = params.tileWidth;
     const int th = params.tileHeight;
@@ -249,8 +248,7 @@ void composeRows(const MosaicPlan &plan, const MosaicTileCache &cache, const Mos
         const int y = (r - firstRow) * th;
         for (int c = 0; c < plan.columns; ++c) {
             const uchar *p = smallRow + c * 3;
-            colorCorrectTile(scratch, *cache.constFind(plan.picks[size_t(r) * plan.columns + c]), p,
-                             params.matchColor);
+            colorCorrectTile(scratch, *cache.constFind(plan.picks[size_t(r) * plan.columns + c]), p, params.matchColor);
             if (!shifted) {
                 painter.drawImage(QRect(c * tw, y, tw + 1, th + 1), scratch, source);
             } else if (c == 0) {
@@ -294,12 +292,11 @@ QImage compose(const MosaicPlan &plan, const MosaicTileCache &cache, const Mosai
         const int pixelRows = std::min(out.height(), lastRow * th) - firstRow * th;
         if (pixelRows <= 0)
             continue;
-        work.push_back({firstRow, lastRow,
-                        QImage(out.scanLine(firstRow * th), out.width(), pixelRows, out.bytesPerLine(), format)});
+        work.push_back({ firstRow, lastRow,
+            QImage(out.scanLine(firstRow * th), out.width(), pixelRows, out.bytesPerLine(), format) });
     }
-    QtConcurrent::blockingMap(runWorkers(), work, [&](Band &band) {
-        composeRows(plan, cache, params, band.image, band.firstRow, band.lastRow);
-    });
+    QtConcurrent::blockingMap(runWorkers(), work,
+        [&](Band &band) { composeRows(plan, cache, params, band.image, band.firstRow, band.lastRow); });
     work.clear();
 
     if (!plan.mask.isNull())
@@ -307,8 +304,8 @@ QImage compose(const MosaicPlan &plan, const MosaicTileCache &cache, const Mosai
     return out;
 }
 
-int loadChosenTiles(MosaicGenerator *generator, const MosaicParameters &params, MosaicPlan *plan,
-                    MosaicTileCache *cache)
+int loadChosenTiles(
+    MosaicGenerator *generator, const MosaicParameters &params, MosaicPlan *plan, MosaicTileCache *cache)
 {
     // A photo that cannot be read is known only once it is decoded. The
     // tiles are chosen again without it until every chosen photo reads; the

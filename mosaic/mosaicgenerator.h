@@ -31,7 +31,7 @@ public:
     QImage master;
     QStringList tileFiles;
     // The tile indices chosen in the previous and the current row of a run.
-    std::array<std::array<int, 65535>, 2> rowTiles{};
+    std::array<std::array<int, 65535>, 2> rowTiles {};
 
 private:
     MosaicGenerator() = default;
@@ -42,7 +42,7 @@ private:
 struct MosaicPlan
 {
     QImage small; // BGR888, one pixel per cell
-    QImage mask;  // null when no mask shapes the mosaic
+    QImage mask; // null when no mask shapes the mosaic
     int columns = 0;
     int rows = 0;
     QSize outputSize;
@@ -72,20 +72,18 @@ void pickTiles(MosaicGenerator *generator, const std::vector<int> &candidates, b
 
 // Decodes the photos at `indices`, in parallel, each once. The photos that
 // cannot be read are missing from the result.
-MosaicTileCache loadTiles(const QStringList &files, const std::vector<int> &indices, int tileWidth,
-                          int tileHeight);
+MosaicTileCache loadTiles(const QStringList &files, const std::vector<int> &indices, int tileWidth, int tileHeight);
 
 // Decodes the photos the plan uses into `cache`. A photo that cannot be read
 // is left out and the tiles are chosen again without it, until every chosen
 // photo reads. Returns MosaicSuccess, or MosaicNoReadableTile when none reads.
-int loadChosenTiles(MosaicGenerator *generator, const MosaicParameters &params, MosaicPlan *plan,
-                    MosaicTileCache *cache);
+int loadChosenTiles(
+    MosaicGenerator *generator, const MosaicParameters &params, MosaicPlan *plan, MosaicTileCache *cache);
 
 // Paints the mosaic in `bands` row bands at once (0: one per core); the
 // result is the same for any number of bands. A null image when the output
 // cannot be allocated.
-QImage compose(const MosaicPlan &plan, const MosaicTileCache &cache, const MosaicParameters &params,
-               int bands = 0);
+QImage compose(const MosaicPlan &plan, const MosaicTileCache &cache, const MosaicParameters &params, int bands = 0);
 
 // Bytes the output and its pixmap copy need at once.
 qint64 requiredBytes(const MosaicPlan &plan);
@@ -103,5 +101,4 @@ void colorCorrectTile(QImage &scratch, const MosaicTile &tile, const uchar *mast
 // One run. Stores the mosaic and the mask that shaped it; returns a MosaicError.
 // Tile photos that cannot be read are left out: the mosaic is the one the
 // remaining photos give.
-int generateMosaic(MosaicGenerator *generator, const MosaicParameters &params, QPixmap *pixmapOut,
-                   QImage *maskOut);
+int generateMosaic(MosaicGenerator *generator, const MosaicParameters &params, QPixmap *pixmapOut, QImage *maskOut);

@@ -3,13 +3,13 @@
 #include <QImage>
 
 enum MosaicLayout {
-    Tile = 0,      // plain grid
+    Tile = 0, // plain grid
     Interlace = 1, // every odd row shifted left by half a tile
 };
 
 enum MosaicMaskMode {
     SourceAlpha = 0, // the master's own alpha channel, when it has one
-    MaskImage = 1,   // the mask image of the parameters
+    MaskImage = 1, // the mask image of the parameters
 };
 
 // The options of one mosaic run. A plain value: a run copies it whole.

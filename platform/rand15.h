@@ -16,7 +16,10 @@ class Rand15
 public:
     static constexpr int Max = 0x7fff;
 
-    explicit Rand15(std::uint32_t seed = 1) : m_state(seed) {}
+    explicit Rand15(std::uint32_t seed = 1)
+        : m_state(seed)
+    {
+    }
 
     void seed(std::uint32_t seed) { m_state = seed; }
 

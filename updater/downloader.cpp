@@ -117,9 +117,9 @@ QString Downloader::safeFileName(const QString &name)
     const qsizetype cut = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
     QString segment = name.mid(cut + 1).left(maximumFileNameLength);
     for (QChar &c : segment) {
-        const bool safe = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('-')
-            || c == QLatin1Char('_');
+        const bool safe = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_');
         if (!safe)
             c = QLatin1Char('_');
     }
@@ -385,9 +385,8 @@ void Downloader::writeFile(qlonglong, qlonglong)
 
 void Downloader::calculateSizes(qlonglong received, qlonglong total)
 {
-    ui->downloadLabel->setText(tr("Downloading updates") + QLatin1String(" (") + sizeText(received)
-                               + QLatin1Char(' ') + tr("of") + QLatin1Char(' ') + sizeText(total)
-                               + QLatin1Char(')'));
+    ui->downloadLabel->setText(tr("Downloading updates") + QLatin1String(" (") + sizeText(received) + QLatin1Char(' ')
+        + tr("of") + QLatin1Char(' ') + sizeText(total) + QLatin1Char(')'));
 }
 
 void Downloader::updateProgress(qlonglong received, qlonglong total)

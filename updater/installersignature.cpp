@@ -57,8 +57,8 @@ bool verifyStream(QFile &file, const QByteArray &signature, const QByteArray &pu
         if (EVP_DigestVerifyUpdate(context.get(), block.constData(), size_t(count)) != 1)
             return false;
     }
-    return EVP_DigestVerifyFinal(context.get(), reinterpret_cast<const unsigned char *>(signature.constData()),
-                                 size_t(signature.size()))
+    return EVP_DigestVerifyFinal(
+               context.get(), reinterpret_cast<const unsigned char *>(signature.constData()), size_t(signature.size()))
         == 1;
 }
 

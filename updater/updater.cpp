@@ -131,7 +131,8 @@ bool Updater::readFeed(const QByteArray &body)
     for (const QJsonValue &value : entries) {
         const QJsonObject entry = value.toObject();
         const QJsonValue channel = entry.value(QLatin1String("channel"));
-        const int entryChannel = channel.isDouble() && channel.toDouble() == double(channel.toInt()) ? channel.toInt() : 0;
+        const int entryChannel
+            = channel.isDouble() && channel.toDouble() == double(channel.toInt()) ? channel.toInt() : 0;
         if (entry.value(QLatin1String("module-name")).toString() != m_moduleName || entryChannel != m_channel)
             continue;
         m_openUrl = entry.value(QLatin1String("open-url")).toString();

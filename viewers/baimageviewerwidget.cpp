@@ -44,7 +44,7 @@ BAImageViewerWidget::~BAImageViewerWidget()
 {
     // The viewers outlive this widget until the event loop deletes them;
     // none of their signals may reach the half-destroyed widget meanwhile.
-    for (GraphicsImageViewer *viewer : {m_leftViewer.get(), m_rightViewer.get()}) {
+    for (GraphicsImageViewer *viewer : { m_leftViewer.get(), m_rightViewer.get() }) {
         viewer->disconnect(this);
         disconnect(viewer);
     }
@@ -100,16 +100,15 @@ void BAImageViewerWidget::setSideBySide(bool on)
     else
         m_leftViewer->hide();
     if (on && m_synchronized)
-        m_leftViewer->scrollTo(m_rightViewer->horizontalScrollBar()->value(),
-                               m_rightViewer->verticalScrollBar()->value());
+        m_leftViewer->scrollTo(
+            m_rightViewer->horizontalScrollBar()->value(), m_rightViewer->verticalScrollBar()->value());
     m_sideBySide = on;
 }
 
 void BAImageViewerWidget::connectControls(GraphicsImageViewer *viewer)
 {
-    const auto link = [this, viewer](auto signal, auto slot) {
-        connect(this, signal, viewer, slot, Qt::UniqueConnection);
-    };
+    const auto link
+        = [this, viewer](auto signal, auto slot) { connect(this, signal, viewer, slot, Qt::UniqueConnection); };
     link(&BAImageViewerWidget::toggleLockZoom, &GraphicsImageViewer::toggleLockZoom);
     link(&BAImageViewerWidget::toggleLockView, &GraphicsImageViewer::toggleLockView);
     link(&BAImageViewerWidget::zoom, &GraphicsImageViewer::zoom);
@@ -142,8 +141,7 @@ GraphicsImageViewer *BAImageViewerWidget::stepTarget() const
     return m_rightViewer.get();
 }
 
-template<typename Step>
-void BAImageViewerWidget::forwardStep(Step step)
+template <typename Step> void BAImageViewerWidget::forwardStep(Step step)
 {
     // Synchronised panes mirror each other's zoom and scroll, so a step sent
     // to both would be applied twice to each.
@@ -242,8 +240,8 @@ void BAImageViewerWidget::setSynchronized(bool on)
     if (on && sizesMatch()) {
         m_synchronized = true;
         m_rightViewer->zoom(float(m_leftViewer->currentScale()));
-        m_rightViewer->scrollTo(m_leftViewer->horizontalScrollBar()->value(),
-                                m_leftViewer->verticalScrollBar()->value());
+        m_rightViewer->scrollTo(
+            m_leftViewer->horizontalScrollBar()->value(), m_leftViewer->verticalScrollBar()->value());
     } else {
         m_synchronized = false;
     }

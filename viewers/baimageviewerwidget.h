@@ -118,8 +118,7 @@ private:
     // While synchronised a step goes to one pane, the one under the pointer
     // (else the right one); mirroring brings the other along.
     GraphicsImageViewer *stepTarget() const;
-    template<typename Step>
-    void forwardStep(Step step);
+    template <typename Step> void forwardStep(Step step);
 
     QHBoxLayout m_layout;
     std::unique_ptr<GraphicsImageViewer, ViewerDeleter> m_rightViewer;

@@ -34,7 +34,7 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
     viewport()->grabGesture(Qt::PinchGesture);
 
     m_devicePixelRatio = devicePixelRatioF();
-    for (QTimeLine *timeLine : {&m_hScrollTimeLine, &m_vScrollTimeLine}) {
+    for (QTimeLine *timeLine : { &m_hScrollTimeLine, &m_vScrollTimeLine }) {
         timeLine->setDuration(m_scrollDuration);
         timeLine->setUpdateInterval(m_scrollInterval);
         timeLine->setEasingCurve(QEasingCurve::OutSine);
@@ -60,9 +60,8 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
     connect(&m_vScrollTimeLine, &QTimeLine::finished, this, &GraphicsImageViewer::onScrollTimelineFinished);
     connect(m_animationTimer, &QTimer::timeout, this, &GraphicsImageViewer::onAnimationTimer, Qt::UniqueConnection);
     connect(m_scalingTimer, &QTimer::timeout, this, &GraphicsImageViewer::requestScaling);
-    const auto emitPosition = [this] {
-        emit positionChanged(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    };
+    const auto emitPosition
+        = [this] { emit positionChanged(horizontalScrollBar()->value(), verticalScrollBar()->value()); };
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, emitPosition);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, emitPosition);
 
@@ -223,8 +222,7 @@ void GraphicsImageViewer::showPixmap(std::unique_ptr<QPixmap> pixmap)
     if (!pixmap || pixmap->isNull())
         return;
     placePixmap(std::move(pixmap));
-    m_pixmapItem.setTransformationMode(m_filter == FilterBilinear ? Qt::SmoothTransformation
-                                                                  : Qt::FastTransformation);
+    m_pixmapItem.setTransformationMode(m_filter == FilterBilinear ? Qt::SmoothTransformation : Qt::FastTransformation);
     fitNewPicture();
     requestScaling();
     viewport()->update();
@@ -376,9 +374,8 @@ void GraphicsImageViewer::requestScaling()
     const double scale = currentScale();
     if (scale != 1.0 && (m_smoothUpscaling || scale < 1.0) && scale < m_scalingThreshold) {
         const QSize size = scaledSize();
-        emit scalingRequested(QSize(qRound(size.width() * m_devicePixelRatio),
-                                    qRound(size.height() * m_devicePixelRatio)),
-                              m_filter);
+        emit scalingRequested(
+            QSize(qRound(size.width() * m_devicePixelRatio), qRound(size.height() * m_devicePixelRatio)), m_filter);
     }
 }
 
@@ -389,7 +386,7 @@ QPointF GraphicsImageViewer::visibleCenter() const
     // The view's transform is the identity, so scroll-bar values are the
     // scene coordinates of the viewport's top-left corner.
     return QPointF(horizontalScrollBar()->value() + viewport()->width() / 2.0,
-                   verticalScrollBar()->value() + viewport()->height() / 2.0);
+        verticalScrollBar()->value() + viewport()->height() / 2.0);
 }
 
 QPoint GraphicsImageViewer::viewportCenter() const

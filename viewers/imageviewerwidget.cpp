@@ -61,11 +61,11 @@ void ImageViewerWidget::activateViewer()
     if (m_viewerActive)
         return;
     GraphicsImageViewer *viewer = m_viewer.get();
-    connect(viewer, &GraphicsImageViewer::durationChanged, this, &ImageViewerWidget::durationChanged,
-            Qt::UniqueConnection);
+    connect(
+        viewer, &GraphicsImageViewer::durationChanged, this, &ImageViewerWidget::durationChanged, Qt::UniqueConnection);
     connect(viewer, &GraphicsImageViewer::frameChanged, this, &ImageViewerWidget::frameChanged, Qt::UniqueConnection);
-    connect(viewer, &GraphicsImageViewer::animationPaused, this, &ImageViewerWidget::animationPaused,
-            Qt::UniqueConnection);
+    connect(
+        viewer, &GraphicsImageViewer::animationPaused, this, &ImageViewerWidget::animationPaused, Qt::UniqueConnection);
     viewer->show();
     m_viewerActive = true;
 }
@@ -88,9 +88,8 @@ void ImageViewerWidget::enableControls()
     if (m_controlsOn)
         return;
     GraphicsImageViewer *viewer = m_viewer.get();
-    const auto link = [this, viewer](auto signal, auto slot) {
-        connect(this, signal, viewer, slot, Qt::UniqueConnection);
-    };
+    const auto link
+        = [this, viewer](auto signal, auto slot) { connect(this, signal, viewer, slot, Qt::UniqueConnection); };
     link(&ImageViewerWidget::toggleLockZoom, &GraphicsImageViewer::toggleLockZoom);
     link(&ImageViewerWidget::toggleLockView, &GraphicsImageViewer::toggleLockView);
     link(&ImageViewerWidget::zoomIn, &GraphicsImageViewer::zoomIn);

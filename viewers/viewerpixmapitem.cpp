@@ -24,10 +24,11 @@ void halveRows(const QImage &in, QImage &out, int firstRow, int endRow)
             const quint32 a = top[left], b = top[right], c = bottom[left], d = bottom[right];
             // Two channels per 32-bit lane pair: sums of four bytes fit in
             // the 16 bits between them.
-            const quint32 rb = ((a & 0x00ff00ffu) + (b & 0x00ff00ffu) + (c & 0x00ff00ffu) + (d & 0x00ff00ffu)
-                                + 0x00020002u) >> 2;
+            const quint32 rb
+                = ((a & 0x00ff00ffu) + (b & 0x00ff00ffu) + (c & 0x00ff00ffu) + (d & 0x00ff00ffu) + 0x00020002u) >> 2;
             const quint32 ag = (((a >> 8) & 0x00ff00ffu) + ((b >> 8) & 0x00ff00ffu) + ((c >> 8) & 0x00ff00ffu)
-                                + ((d >> 8) & 0x00ff00ffu) + 0x00020002u) >> 2;
+                                   + ((d >> 8) & 0x00ff00ffu) + 0x00020002u)
+                >> 2;
             row[x] = (rb & 0x00ff00ffu) | ((ag & 0x00ff00ffu) << 8);
         }
     }
@@ -71,7 +72,7 @@ int ViewerPixmapItem::levelForScale(double devicePixelScale, const QSize &pixmap
     if (!(devicePixelScale > 0.0))
         return level;
     while (std::ldexp(1.0, -(level + 1)) >= devicePixelScale && (pixmapSize.width() >> (level + 1)) >= 1
-           && (pixmapSize.height() >> (level + 1)) >= 1)
+        && (pixmapSize.height() >> (level + 1)) >= 1)
         ++level;
     return level;
 }
@@ -164,8 +165,7 @@ void ViewerPixmapItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     const QTransform &transform = painter->worldTransform();
     // Fast sampling and rotated views read the pixmap directly: their cost is
     // already bounded by the exposed area.
-    if (source.isNull() || transformationMode() != Qt::SmoothTransformation
-        || transform.type() > QTransform::TxScale) {
+    if (source.isNull() || transformationMode() != Qt::SmoothTransformation || transform.type() > QTransform::TxScale) {
         QGraphicsPixmapItem::paint(painter, option, widget);
         return;
     }

@@ -48,7 +48,7 @@ private:
         std::mutex mutex;
         bool done = false;
         std::vector<QImage> levels;
-        std::atomic<bool> cancelled{false};
+        std::atomic<bool> cancelled { false };
     };
 
     // The best copy there is for `level` (halved at most that often; null

@@ -61,7 +61,7 @@ void BlinkingToolButton::animateTo(const QColor &back, const QColor &text, int m
     if (m_fade)
         m_fade->stop();
     m_fade = new QParallelAnimationGroup(this);
-    const QList<QPair<QByteArray, QColor>> targets{{"backColor", back}, {"textColor", text}};
+    const QList<QPair<QByteArray, QColor>> targets { { "backColor", back }, { "textColor", text } };
     for (const auto &[property, colour] : targets) {
         auto *animation = new QPropertyAnimation(this, property, m_fade);
         animation->setEasingCurve(QEasingCurve::Linear);
@@ -76,7 +76,7 @@ void BlinkingToolButton::drawAttenction()
     setAttentionOpacity(1.0);
     const QPalette app = QGuiApplication::palette();
     animateTo(app.color(QPalette::Current, QPalette::Highlight),
-              app.color(QPalette::Current, QPalette::HighlightedText), 1000);
+        app.color(QPalette::Current, QPalette::HighlightedText), 1000);
 }
 
 void BlinkingToolButton::clearAttenction()

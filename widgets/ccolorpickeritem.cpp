@@ -272,7 +272,7 @@ void CColorPickerItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setPen(Qt::NoPen);
     painter->setBrush(Qt::black);
-    painter->drawPolygon(QPolygonF({QPointF(bar.left() + 5, vy), QPointF(bar.left() - 4, vy + 3.5),
-                                    QPointF(bar.left() - 4, vy - 3.5)}));
+    painter->drawPolygon(QPolygonF(
+        { QPointF(bar.left() + 5, vy), QPointF(bar.left() - 4, vy + 3.5), QPointF(bar.left() - 4, vy - 3.5) }));
     painter->setRenderHint(QPainter::Antialiasing, false);
 }

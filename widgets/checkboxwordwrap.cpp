@@ -72,9 +72,9 @@ QSize CheckBoxWordWrap::sizeHint() const
     QRect textArea = m_label->rect();
     textArea.setLeft(m_label->indent() + m_spacing);
     const QFontMetrics metrics(m_label->font());
-    const QRect bounds =
-        metrics.boundingRect(textArea, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, m_label->text());
-    return {QWidget::sizeHint().width(), bounds.height()};
+    const QRect bounds
+        = metrics.boundingRect(textArea, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, m_label->text());
+    return { QWidget::sizeHint().width(), bounds.height() };
 }
 
 void CheckBoxWordWrap::resizeEvent(QResizeEvent *event)

@@ -14,7 +14,7 @@ ColorBorderWidget::ColorBorderWidget(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Form>())
 {
-    m_border = CanvasBorder{128, 25, QColor(Qt::red), false, false, false, false};
+    m_border = CanvasBorder { 128, 25, QColor(Qt::red), false, false, false, false };
     setupForm();
     setupConnections();
 }

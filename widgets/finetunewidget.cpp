@@ -21,12 +21,12 @@ struct RowSpec
 };
 
 constexpr RowSpec rowSpecs[] = {
-    {"saturation", QT_TRANSLATE_NOOP("FinetuneWidget", "Saturation"), -100, 100, 0},
-    {"contrast", QT_TRANSLATE_NOOP("FinetuneWidget", "Contrast"), -100, 100, 0},
-    {"brightness", QT_TRANSLATE_NOOP("FinetuneWidget", "Brightness"), -100, 100, 0},
-    {"sharpness", QT_TRANSLATE_NOOP("FinetuneWidget", "Sharpness"), 0, 100, 0},
-    {"temperature", QT_TRANSLATE_NOOP("FinetuneWidget", "Temperature"), 2000, 12000, 5000},
-    {"tint", QT_TRANSLATE_NOOP("FinetuneWidget", "Tint"), -150, 150, 10},
+    { "saturation", QT_TRANSLATE_NOOP("FinetuneWidget", "Saturation"), -100, 100, 0 },
+    { "contrast", QT_TRANSLATE_NOOP("FinetuneWidget", "Contrast"), -100, 100, 0 },
+    { "brightness", QT_TRANSLATE_NOOP("FinetuneWidget", "Brightness"), -100, 100, 0 },
+    { "sharpness", QT_TRANSLATE_NOOP("FinetuneWidget", "Sharpness"), 0, 100, 0 },
+    { "temperature", QT_TRANSLATE_NOOP("FinetuneWidget", "Temperature"), 2000, 12000, 5000 },
+    { "tint", QT_TRANSLATE_NOOP("FinetuneWidget", "Tint"), -150, 150, 10 },
 };
 
 } // namespace
@@ -116,7 +116,7 @@ void FinetuneWidget::setupConnections()
     // The spin boxes start at the bottom of their ranges; loading the defaults
     // through the sliders brings the temperature and tint boxes along. The
     // signals this causes fire before any owner has connected.
-    for (const FinetuneType type : {Temperature, Tint}) {
+    for (const FinetuneType type : { Temperature, Tint }) {
         const RowSpec &spec = rowSpecs[type];
         QContinuesSlider *slider = m_rows[type].slider;
         slider->blockSignals(true);

@@ -21,7 +21,7 @@ public:
     bool takesFocus() const { return m_takesFocus; }
     void setTakesFocus(bool takesFocus) { m_takesFocus = takesFocus; }
 
-    virtual void updatePosition() {}
+    virtual void updatePosition() { }
 
 public slots:
     void hide();
@@ -36,6 +36,6 @@ private slots:
     void onContainerResized(QSize container);
 
 private:
-    QSize m_containerSize{-1, -1};
+    QSize m_containerSize { -1, -1 };
     bool m_takesFocus = false;
 };

@@ -15,8 +15,9 @@ OverlayWidget::OverlayWidget(FloatingWidgetContainer *container)
     m_fadeAnimation->setStartValue(1.0);
     m_fadeAnimation->setEndValue(0.0);
     m_fadeAnimation->setEasingCurve(QEasingCurve::OutQuad);
-    connect(m_fadeAnimation.get(), &QAbstractAnimation::finished, m_fadeAnimation.get(),
-            [this] { QWidget::hide(); }, Qt::DirectConnection);
+    connect(
+        m_fadeAnimation.get(), &QAbstractAnimation::finished, m_fadeAnimation.get(), [this] { QWidget::hide(); },
+        Qt::DirectConnection);
 }
 
 // The animation goes first: it must not write the opacity of a half-destroyed widget.
@@ -79,8 +80,8 @@ double OverlayWidget::opacity() const
     return m_opacityEffect->opacity();
 }
 
-QPoint OverlayWidget::placement(OverlayPosition position, const QSize &size, const QSize &container,
-                                int horizontalMargin, int verticalMargin)
+QPoint OverlayWidget::placement(
+    OverlayPosition position, const QSize &size, const QSize &container, int horizontalMargin, int verticalMargin)
 {
     const int w = size.width();
     const int h = size.height();
@@ -90,25 +91,25 @@ QPoint OverlayWidget::placement(OverlayPosition position, const QSize &size, con
     const int mv = verticalMargin;
     switch (position) {
     case Left:
-        return {mh, (ch - h) / 2};
+        return { mh, (ch - h) / 2 };
     case Right:
-        return {cw - w - mh, (ch - h) / 2};
+        return { cw - w - mh, (ch - h) / 2 };
     case Bottom:
-        return {(cw - w) / 2, ch - h - mv};
+        return { (cw - w) / 2, ch - h - mv };
     case Top:
-        return {(cw - w) / 2, mv};
+        return { (cw - w) / 2, mv };
     case TopLeft:
-        return {mh, mv};
+        return { mh, mv };
     case TopRight:
-        return {cw - w - mh, mv};
+        return { cw - w - mh, mv };
     case BottomLeft:
-        return {mh, ch - h - mv};
+        return { mh, ch - h - mv };
     case BottomRight:
-        return {cw - w - mh, ch - h - mv};
+        return { cw - w - mh, ch - h - mv };
     case Center:
-        return {(cw - w) / 2, (ch - h) / 2};
+        return { (cw - w) / 2, (ch - h) / 2 };
     }
-    return {0, 0};
+    return { 0, 0 };
 }
 
 void OverlayWidget::updatePosition()

@@ -47,8 +47,8 @@ public:
 
     // The top-left corner of a `size` overlay at `position` in a container of
     // `container`, with the horizontal and vertical margins where they apply.
-    static QPoint placement(OverlayPosition position, const QSize &size, const QSize &container,
-                            int horizontalMargin, int verticalMargin);
+    static QPoint placement(
+        OverlayPosition position, const QSize &size, const QSize &container, int horizontalMargin, int verticalMargin);
 
 public slots:
     void show();

@@ -35,7 +35,7 @@ QPointF PaneWidget::valueToPoint(const QPointF &value) const
     if (m_range.width() <= 0 || m_range.height() <= 0)
         return QPointF(0, 0);
     return QPointF((value.x() - m_range.x()) * (width() - 1) / m_range.width(),
-                   (height() - 1) * (value.y() - m_range.y()) / m_range.height());
+        (height() - 1) * (value.y() - m_range.y()) / m_range.height());
 }
 
 void PaneWidget::animateToPoint(const QPointF &pt)

@@ -46,8 +46,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    QRectF m_range{-1, -1, 2, 2};
-    QPointF m_value{0, 0};
+    QRectF m_range { -1, -1, 2, 2 };
+    QPointF m_value { 0, 0 };
     bool m_hovered = false;
     bool m_pressed = false;
 };

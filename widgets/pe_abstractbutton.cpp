@@ -1,7 +1,7 @@
 #include "pe_abstractbutton.h"
 
-PE_AbstractButton::PE_AbstractButton(QAbstractButton *control, QObject *target, const char *propertyName,
-                                     QObject *parent)
+PE_AbstractButton::PE_AbstractButton(
+    QAbstractButton *control, QObject *target, const char *propertyName, QObject *parent)
     : PE_TypeControl<QAbstractButton>(control, target, parent)
 {
     bind(propertyName, [this] { slotPropertyChanged(); });

@@ -1,7 +1,7 @@
 #include "pe_colorselectionbutton.h"
 
-PE_ColorSelectionButton::PE_ColorSelectionButton(QColorSelectorButton *control, QObject *target,
-                                                 const char *propertyName, QObject *parent)
+PE_ColorSelectionButton::PE_ColorSelectionButton(
+    QColorSelectorButton *control, QObject *target, const char *propertyName, QObject *parent)
     : PE_TypeControl<QColorSelectorButton>(control, target, parent)
 {
     bind(propertyName, [this] { slotPropertyChanged(); });

@@ -10,8 +10,7 @@ class PE_ColorSelectionButton : public PE_TypeControl<QColorSelectorButton>
     Q_OBJECT
 
 public:
-    PE_ColorSelectionButton(QColorSelectorButton *control, QObject *target, const char *propertyName,
-                            QObject *parent);
+    PE_ColorSelectionButton(QColorSelectorButton *control, QObject *target, const char *propertyName, QObject *parent);
 
 private slots:
     void slotColorChanged(QColor color);

@@ -1,7 +1,6 @@
 #include "pe_doubleslider.h"
 
-PE_DoubleSlider::PE_DoubleSlider(QDoubleSlider *control, QObject *target, const char *propertyName,
-                                 QObject *parent)
+PE_DoubleSlider::PE_DoubleSlider(QDoubleSlider *control, QObject *target, const char *propertyName, QObject *parent)
     : PE_TypeControl<QDoubleSlider>(control, target, parent)
 {
     bind(propertyName, [this] { slotPropertyChanged(); });

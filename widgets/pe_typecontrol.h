@@ -15,8 +15,7 @@
 // The typed subclasses supply two slots: the control's change handler and
 // slotPropertyChanged(), and call bind() from their constructors (it cannot
 // run here, as it calls into the subclass).
-template<typename T>
-class PE_TypeControl : public QObject
+template <typename T> class PE_TypeControl : public QObject
 {
 public:
     ~PE_TypeControl() override = default;
@@ -32,8 +31,7 @@ protected:
 
     // Looks the property up, loads the control once, follows the property's
     // notify signal and finally lets the caller connect the control.
-    template<typename Load>
-    void bind(const char *propertyName, Load load)
+    template <typename Load> void bind(const char *propertyName, Load load)
     {
         if (target) {
             const QMetaObject *meta = target->metaObject();

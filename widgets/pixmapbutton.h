@@ -40,7 +40,7 @@ protected:
     void paintBackground(QPainter &painter, bool hoverWhenDisabled) const;
 
 private:
-    QSize m_fixedSize{32, 32};
+    QSize m_fixedSize { 32, 32 };
     QPixmap m_pixmap;
     bool m_fadeInactive = false;
     bool m_hovered = false;

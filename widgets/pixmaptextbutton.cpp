@@ -43,6 +43,6 @@ void PixmapTextButton::paintEvent(QPaintEvent *)
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setPen(Qt::white);
         painter.drawText(QRect(x0, (h - bounds.height()) / 2, bounds.width(), bounds.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, label);
+            Qt::AlignLeft | Qt::AlignVCenter, label);
     }
 }

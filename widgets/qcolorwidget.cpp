@@ -99,8 +99,8 @@ void QColorWidget::setupConnections()
 
     // Red at both ends; with the strip vertical the first colour is at the
     // top, where the slider's maximum (hue 359) sits.
-    QList<QColor> hues{QColor(Qt::red)};
-    for (int h : {300, 240, 180, 120, 60, 0})
+    QList<QColor> hues { QColor(Qt::red) };
+    for (int h : { 300, 240, 180, 120, 60, 0 })
         hues.append(QColor::fromHsv(h, 255, 255));
     ui->hueSlider->setColors(hues);
     ui->hueSlider->setMaximum(359);

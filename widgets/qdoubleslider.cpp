@@ -15,8 +15,7 @@ QDoubleSlider::QDoubleSlider(QWidget *parent)
     setSingleStep(1);
     setOrientation(Qt::Horizontal);
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QAbstractSlider::sliderMoved, this,
-            [this](int position) { emit valueChanging(position / factor); });
+    connect(this, &QAbstractSlider::sliderMoved, this, [this](int position) { emit valueChanging(position / factor); });
 }
 
 int QDoubleSlider::toInt(double value) const

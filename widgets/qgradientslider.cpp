@@ -102,6 +102,6 @@ void QGradientSlider::paintEvent(QPaintEvent *event)
         painter.drawRect(groove);
         const int p = int(v * (w - 10));
         painter.setBrush(Qt::white);
-        painter.drawPolygon(QPolygon({QPoint(p + 5, g + 1), QPoint(p, h - 7), QPoint(p + 10, h - 7)}));
+        painter.drawPolygon(QPolygon({ QPoint(p + 5, g + 1), QPoint(p, h - 7), QPoint(p + 10, h - 7) }));
     }
 }

@@ -42,6 +42,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QBrush m_background{Qt::darkGray, Qt::DiagCrossPattern};
-    QList<QColor> m_colors{Qt::black, Qt::white};
+    QBrush m_background { Qt::darkGray, Qt::DiagCrossPattern };
+    QList<QColor> m_colors { Qt::black, Qt::white };
 };

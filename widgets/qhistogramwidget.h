@@ -26,5 +26,5 @@ protected:
 
 private:
     QList<double> m_bins;
-    QColor m_backgroundColor{34, 34, 34};
+    QColor m_backgroundColor { 34, 34, 34 };
 };

@@ -11,7 +11,7 @@ QProgressIndicator::QProgressIndicator(QWidget *parent)
 
 QSize QProgressIndicator::sizeHint() const
 {
-    return {20, 20};
+    return { 20, 20 };
 }
 
 int QProgressIndicator::heightForWidth(int w) const
@@ -85,8 +85,8 @@ void QProgressIndicator::paintEvent(QPaintEvent *)
         painter.save();
         painter.translate(centre);
         painter.rotate(m_angle - 30 * i);
-        painter.drawRoundedRect(int(-0.5 * capsuleWidth), -outerRadius, capsuleWidth, capsuleHeight,
-                                capsuleRadius, capsuleRadius);
+        painter.drawRoundedRect(
+            int(-0.5 * capsuleWidth), -outerRadius, capsuleWidth, capsuleHeight, capsuleRadius, capsuleRadius);
         painter.restore();
     }
 }

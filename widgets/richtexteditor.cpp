@@ -52,8 +52,7 @@ void RichTextEditor::paintEvent(QPaintEvent *event)
     QTextEdit::paintEvent(event);
 }
 
-template<typename Change>
-void RichTextEditor::applyToAll(Change change)
+template <typename Change> void RichTextEditor::applyToAll(Change change)
 {
     selectAll();
     change();

@@ -35,6 +35,5 @@ protected:
 private:
     // Selects everything, applies `change`, then drops the selection with
     // the caret at the end and takes the focus.
-    template<typename Change>
-    void applyToAll(Change change);
+    template <typename Change> void applyToAll(Change change);
 };

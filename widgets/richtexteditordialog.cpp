@@ -42,23 +42,23 @@ RichTextEditorDialog::RichTextEditorDialog(QWidget *parent)
     m_fontFamilyBox->setEditable(false);
     m_fontFamilyBox->setMaximumWidth(220);
     connect(m_fontFamilyBox, &QComboBox::textActivated, this,
-            [this](const QString &family) { applyToAll([&] { m_editor->setFontFamily(family); }, true); });
+        [this](const QString &family) { applyToAll([&] { m_editor->setFontFamily(family); }, true); });
     controls->addWidget(m_fontFamilyBox);
 
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(12);
     controls->addLayout(buttons);
-    m_boldButton = createFormatButton(QStringLiteral(":/data/textbold.png"), tr("Bold"), m_editor,
-                                      SLOT(setFontBold(bool)), this);
+    m_boldButton = createFormatButton(
+        QStringLiteral(":/data/textbold.png"), tr("Bold"), m_editor, SLOT(setFontBold(bool)), this);
     m_boldButton->setShortcut(QKeySequence(QStringLiteral("CTRL+B")));
     buttons->addWidget(m_boldButton);
-    m_italicButton = createFormatButton(QStringLiteral(":/data/textitalic.png"), tr("Italic"), m_editor,
-                                        SLOT(setFontItalic(bool)), this);
+    m_italicButton = createFormatButton(
+        QStringLiteral(":/data/textitalic.png"), tr("Italic"), m_editor, SLOT(setFontItalic(bool)), this);
     m_italicButton->setShortcut(QKeySequence(QStringLiteral("CTRL+I")));
     buttons->addWidget(m_italicButton);
-    m_underlineButton = createFormatButton(QStringLiteral(":/data/textunder.png"), tr("Underline"), m_editor,
-                                           SLOT(setFontUnderline(bool)), this);
+    m_underlineButton = createFormatButton(
+        QStringLiteral(":/data/textunder.png"), tr("Underline"), m_editor, SLOT(setFontUnderline(bool)), this);
     m_underlineButton->setShortcut(QKeySequence(QStringLiteral("CTRL+U")));
     buttons->addWidget(m_underlineButton);
     buttons->addItem(new QSpacerItem(20, 20, QSizePolicy::Preferred, QSizePolicy::Minimum));
@@ -66,7 +66,7 @@ RichTextEditorDialog::RichTextEditorDialog(QWidget *parent)
     m_colorWidget = new QColorWidget;
     m_colorWidget->setTitle(QString());
     connect(m_colorWidget, &QColorWidget::colorChanged, this,
-            [this](const QColor &colour) { applyToAll([&] { m_editor->setTextColor(colour); }); });
+        [this](const QColor &colour) { applyToAll([&] { m_editor->setTextColor(colour); }); });
     controls->addWidget(m_colorWidget);
 
     connect(m_editor, SIGNAL(textChanged()), this, SLOT(slotUpdateActions()));
@@ -97,8 +97,8 @@ RichTextEditorDialog::RichTextEditorDialog(QWidget *parent)
     m_editor->setFocus(Qt::OtherFocusReason);
 }
 
-PixmapButton *RichTextEditorDialog::createFormatButton(const QString &pixmap, const QString &toolTip,
-                                                       QObject *receiver, const char *slot, QWidget *parent)
+PixmapButton *RichTextEditorDialog::createFormatButton(
+    const QString &pixmap, const QString &toolTip, QObject *receiver, const char *slot, QWidget *parent)
 {
     auto *button = new PixmapButton(parent);
     button->setPixmap(QPixmap(pixmap));
@@ -109,8 +109,7 @@ PixmapButton *RichTextEditorDialog::createFormatButton(const QString &pixmap, co
     return button;
 }
 
-template<typename Change>
-void RichTextEditorDialog::applyToAll(Change change, bool focusTwice)
+template <typename Change> void RichTextEditorDialog::applyToAll(Change change, bool focusTwice)
 {
     m_editor->selectAll();
     change();

@@ -22,7 +22,7 @@ public:
     QString text(Qt::TextFormat format) const;
     int showModal();
     // A hook the caller runs just before showModal(); nothing to do yet.
-    void beforeShow() {}
+    void beforeShow() { }
     void setDefaultFont(const QFont &font);
 
     RichTextEditor *editor() const { return m_editor; }
@@ -34,10 +34,9 @@ private slots:
     void slotSizeInputActivated(QString size);
 
 private:
-    PixmapButton *createFormatButton(const QString &pixmap, const QString &toolTip, QObject *receiver,
-                                     const char *slot, QWidget *parent);
-    template<typename Change>
-    void applyToAll(Change change, bool focusTwice = false);
+    PixmapButton *createFormatButton(
+        const QString &pixmap, const QString &toolTip, QObject *receiver, const char *slot, QWidget *parent);
+    template <typename Change> void applyToAll(Change change, bool focusTwice = false);
 
     RichTextEditor *m_editor = nullptr;
     QColorWidget *m_colorWidget = nullptr;

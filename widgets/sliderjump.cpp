@@ -10,8 +10,7 @@ namespace SliderJump {
 
 bool onHandle(const QSlider *slider, const QStyleOptionSlider &option, const QPointF &pos)
 {
-    const QRect handle =
-        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
     return handle.contains(pos.toPoint());
 }
 

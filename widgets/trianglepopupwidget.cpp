@@ -37,7 +37,7 @@ QRect TrianglePopupWidget::placement(QPoint anchor, QSize contentSize, QSize tri
         left = ax - t2 - 5;
     if (left + w - t2 - 4 <= ax)
         left += t2 + 5;
-    return {left, anchor.y() - th - h, w, h + th};
+    return { left, anchor.y() - th - h, w, h + th };
 }
 
 void TrianglePopupWidget::addWidget(QWidget *widget)
@@ -70,6 +70,7 @@ void TrianglePopupWidget::paintEvent(QPaintEvent *)
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     path.addRoundedRect(QRectF(0, 0, m_contentSize.width(), m_contentSize.height()), 5, 5, Qt::AbsoluteSize);
-    path.addPolygon(QPolygonF({QPointF(tip), QPointF(tip.x() + t2, tip.y() - th), QPointF(tip.x() - t2, tip.y() - th)}));
+    path.addPolygon(
+        QPolygonF({ QPointF(tip), QPointF(tip.x() + t2, tip.y() - th), QPointF(tip.x() - t2, tip.y() - th) }));
     painter.drawPath(path);
 }

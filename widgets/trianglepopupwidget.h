@@ -35,7 +35,7 @@ protected:
 
 private:
     QPoint m_anchor;
-    QSize m_triangleSize{15, 10};
+    QSize m_triangleSize { 15, 10 };
     QSize m_contentSize;
     QColor m_color = Qt::white;
     QHBoxLayout *m_layout = nullptr;

@@ -152,16 +152,18 @@ void benchFilm(const std::vector<uchar> &original, int width, int height, int st
         bool tables;
         int grain;
     };
-    const Look looks[] = {{"film: tables only", true, 0}, {"film: grain only", false, 5},
-                          {"film: tables + grain", true, 5}, {"film: tables + cubic grain", true, 10}};
+    const Look looks[] = { { "film: tables only", true, 0 }, { "film: grain only", false, 5 },
+        { "film: tables + grain", true, 5 }, { "film: tables + cubic grain", true, 10 } };
     std::printf("\n");
     for (const Look &l : looks) {
         look(l.tables, l.grain);
         const double zoom = filmGrainShape(l.grain, 100, engine.film().params->scale).zoom;
         filmSetThreadLimit(1);
-        const double single = medianSeconds(3, [] {}, [&] { engine.process(data, width, stride, height); });
+        const double single = medianSeconds(
+            3, [] {}, [&] { engine.process(data, width, stride, height); });
         filmSetThreadLimit(0);
-        const double all = medianSeconds(5, [] {}, [&] { engine.process(data, width, stride, height); });
+        const double all = medianSeconds(
+            5, [] {}, [&] { engine.process(data, width, stride, height); });
         std::printf("%-28s %8.1f ms (one thread) %8.1f ms (all cores)", l.name, single * 1e3, all * 1e3);
         if (l.grain)
             std::printf("  grain zoom %.2f", zoom);
@@ -193,7 +195,7 @@ int main(int argc, char **argv)
     std::vector<uchar> buffer = original, copy = original;
     uchar *data = buffer.data();
     auto restore = [&] { std::memcpy(buffer.data(), original.data(), original.size()); };
-    FilmImage image{width, height, FilmFormatBgr8, stride, data};
+    FilmImage image { width, height, FilmFormatBgr8, stride, data };
     const double bytes = double(original.size());
 
     FilmContext *context = nullptr;
@@ -202,7 +204,7 @@ int main(int argc, char **argv)
     FilmCreateColorContext(&color);
 
     std::printf("picture %d x %d, %d cores, vector clones: %s, load average %s\n", width, height,
-                int(std::max(1u, std::thread::hardware_concurrency())), filmVectorClone(), loadAverage().c_str());
+        int(std::max(1u, std::thread::hardware_concurrency())), filmVectorClone(), loadAverage().c_str());
     // "All cores" is as many threads as the picture is split into bands.
     filmSetThreadLimit(0);
     const int threadCounts[2] = { 1, filmBandCount(height, width) };
@@ -218,38 +220,40 @@ int main(int argc, char **argv)
     PictureAdjuster adjuster(width, height);
     adjuster.setAdjustments(everyStep());
     adjuster.applyAdjustments(data, width, height, stride); // makes the contexts and the scratch image
-    const WhiteBalanceRequest request{WhiteBalanceGiven, 6200, 25};
+    const WhiteBalanceRequest request { WhiteBalanceGiven, 6200, 25 };
     const std::vector<Step> steps = {
-        {"memcpy of the buffer", [&] {
-             filmForRowBands(height, width, [&](int first, int end) {
-                 std::memcpy(data + std::size_t(first) * stride, copy.data() + std::size_t(first) * stride,
-                             std::size_t(end - first) * stride);
-             });
-         }},
-        {"plain in-place pass", [&] {
-             filmForRowBands(height, width, [&](int first, int end) {
-                 const int samples = width * 3; // a local: the byte stores cannot change it
-                 for (int y = first; y < end; ++y) {
-                     uchar *p = data + std::size_t(y) * stride;
-                     for (int i = 0; i < samples; ++i)
-                         p[i] = uchar(255 - p[i]);
-                 }
-             });
-         }},
-        {"vibrance", [&] { applyVibrance(nullptr, data, data, width, height, stride, 40); }},
-        {"contrast (table)", [&] { FilmContrastSaturation(data, width, height, stride, 25, 0); }},
-        {"saturation", [&] { FilmContrastSaturation(data, width, height, stride, 0, 30); }},
-        {"brightness (table)", [&] { FilmApplyGamma(context, 20, &image); }},
-        {"sharpness", [&] { FilmSharpen(data, width, height, stride, 60); }},
-        {"curve (table)", [&] { applyPowerCurve(nullptr, data, data, width, height, stride, curveExponent(10)); }},
-        {"white balance (tables)", [&] { FilmApplyWhiteBalance(color, &request, &image); }},
-        {"film look (3D table)", [&] { FilmApplyBuiltinLut(data, width, height, stride); }},
-        {"greyscale", [&] { FilmGrayscale(data, width, height, stride); }},
-        {"sepia", [&] { applySepia(nullptr, data, width, height, stride); }},
-        {"toning", [&] { FilmColorTone(data, width, height, stride, 240, 200, 150, 40, true); }},
-        {"detail (7 levels)", [&] { FilmMultiScaleDetail(copy.data(), width, height, stride, data, 7, 50); }},
-        {"vignette", [&] { FilmVignette(data, width, height, stride, 50); }},
-        {"whole record, every step", [&] { adjuster.applyAdjustments(data, width, height, stride); }},
+        { "memcpy of the buffer",
+            [&] {
+                filmForRowBands(height, width, [&](int first, int end) {
+                    std::memcpy(data + std::size_t(first) * stride, copy.data() + std::size_t(first) * stride,
+                        std::size_t(end - first) * stride);
+                });
+            } },
+        { "plain in-place pass",
+            [&] {
+                filmForRowBands(height, width, [&](int first, int end) {
+                    const int samples = width * 3; // a local: the byte stores cannot change it
+                    for (int y = first; y < end; ++y) {
+                        uchar *p = data + std::size_t(y) * stride;
+                        for (int i = 0; i < samples; ++i)
+                            p[i] = uchar(255 - p[i]);
+                    }
+                });
+            } },
+        { "vibrance", [&] { applyVibrance(nullptr, data, data, width, height, stride, 40); } },
+        { "contrast (table)", [&] { FilmContrastSaturation(data, width, height, stride, 25, 0); } },
+        { "saturation", [&] { FilmContrastSaturation(data, width, height, stride, 0, 30); } },
+        { "brightness (table)", [&] { FilmApplyGamma(context, 20, &image); } },
+        { "sharpness", [&] { FilmSharpen(data, width, height, stride, 60); } },
+        { "curve (table)", [&] { applyPowerCurve(nullptr, data, data, width, height, stride, curveExponent(10)); } },
+        { "white balance (tables)", [&] { FilmApplyWhiteBalance(color, &request, &image); } },
+        { "film look (3D table)", [&] { FilmApplyBuiltinLut(data, width, height, stride); } },
+        { "greyscale", [&] { FilmGrayscale(data, width, height, stride); } },
+        { "sepia", [&] { applySepia(nullptr, data, width, height, stride); } },
+        { "toning", [&] { FilmColorTone(data, width, height, stride, 240, 200, 150, 40, true); } },
+        { "detail (7 levels)", [&] { FilmMultiScaleDetail(copy.data(), width, height, stride, data, 7, 50); } },
+        { "vignette", [&] { FilmVignette(data, width, height, stride, 50); } },
+        { "whole record, every step", [&] { adjuster.applyAdjustments(data, width, height, stride); } },
     };
 
     // Medians of five runs, each step on a fresh copy of the picture; in
@@ -303,7 +307,7 @@ int main(int argc, char **argv)
         const Times &t = times[i];
         auto column = [&](double seconds, double plainSeconds, double copySeconds, const VipsTimes &peer) {
             std::printf(" %7.1f %6.2f %5.1f %4.0f%%", seconds * 1e3, seconds / plainSeconds, gigabytes(seconds),
-                        100.0 * copySeconds / seconds);
+                100.0 * copySeconds / seconds);
             if (peer.sum() > 0)
                 std::printf(" %5.2f", seconds / peer.sum());
             else
@@ -317,7 +321,7 @@ int main(int argc, char **argv)
     }
     const Times &whole = times.back();
     std::printf("\nper pixel: plain pass %.2f ns, whole record %.2f ns (one thread)\n", plain.single / pixels * 1e9,
-                whole.single / pixels * 1e9);
+        whole.single / pixels * 1e9);
     if (!vipsFailed)
         std::printf("whole record / libvips: %.2f on all cores, %d threads each (target below 0.5), %.2f on one "
                     "thread each (target below 1.5)\n",

@@ -128,13 +128,12 @@ RunFigures runOnce(const QStringList &files)
     std::vector<double> madeAt(size_t(files.size()), -1);
     QAbstractItemModel *source = qobject_cast<QSortFilterProxyModel *>(list.model())->sourceModel();
     QObject::connect(source, &QAbstractItemModel::dataChanged, &list,
-                     [&](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                         for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-                             if (madeAt[size_t(row)] < 0
-                                 && source->index(row, 0).data(IQThumbsViewer::ThumbLoadedRole).toBool())
-                                 madeAt[size_t(row)] = clock.nsecsElapsed() / 1e6;
-                         }
-                     });
+        [&](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+            for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+                if (madeAt[size_t(row)] < 0 && source->index(row, 0).data(IQThumbsViewer::ThumbLoadedRole).toBool())
+                    madeAt[size_t(row)] = clock.nsecsElapsed() / 1e6;
+            }
+        });
     QObject::connect(&list, &IQThumbsViewer::countChanged, &list, [&](int) {
         if (figures.listMs == 0)
             figures.listMs = clock.nsecsElapsed() / 1e6;
@@ -213,10 +212,10 @@ int main(int argc, char **argv)
         lookAhead.push_back(last.lookAheadMs);
         scrollPage.push_back(last.scrollPageMs);
         std::printf("run %d: list %.1f ms, first screen %.1f ms, look-ahead done %.1f ms, page scroll %.1f ms\n",
-                    run + 1, last.listMs, last.firstScreenMs, last.lookAheadMs, last.scrollPageMs);
+            run + 1, last.listMs, last.firstScreenMs, last.lookAheadMs, last.scrollPageMs);
     }
     std::printf("median of %d runs (%d photos, %d tiles on screen, %d thumbnails made):\n", runs, count,
-                last.visibleTiles, last.thumbnailsMade);
+        last.visibleTiles, last.thumbnailsMade);
     std::printf("  list (count signal)          %8.1f ms\n", median(list));
     std::printf("  first screen of thumbnails   %8.1f ms\n", median(firstScreen));
     std::printf("  look-ahead rows done         %8.1f ms\n", median(lookAhead));

@@ -44,8 +44,9 @@ int main(int argc, char **argv)
             positional << a;
     }
     if (positional.size() != 2) {
-        std::fprintf(stderr, "usage: mosaic_bench MASTER TILE_FOLDER [--columns N] [--tile PX] [--interlace] "
-                             "[--no-match] [--out FILE]\n");
+        std::fprintf(stderr,
+            "usage: mosaic_bench MASTER TILE_FOLDER [--columns N] [--tile PX] [--interlace] "
+            "[--no-match] [--out FILE]\n");
         return 2;
     }
 
@@ -82,13 +83,13 @@ int main(int argc, char **argv)
     if (!outFile.isEmpty())
         out.save(outFile);
 
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("master %dx%d photos %lld used %lld grid %dx%d output %dx%d\n", generator->master.width(),
         generator->master.height(), qlonglong(generator->tileFiles.size()), qlonglong(cache.size()), plan.columns,
         plan.rows, out.width(), out.height());
     std::printf("master %lld ms, plan %lld ms, decode %lld ms, compose %lld ms, convert %lld ms, total %lld ms, "
                 "peak %ld MB\n",
-                loadMs, planMs, decodeMs, composeMs, convertMs, total.elapsed(), usage.ru_maxrss / 1024);
+        loadMs, planMs, decodeMs, composeMs, convertMs, total.elapsed(), usage.ru_maxrss / 1024);
     return pixmap.isNull() ? 1 : 0;
 }

@@ -68,11 +68,11 @@ QImage picture(int index, int w, int h)
 QByteArray withOrientation(const QByteArray &jpeg, quint16 orientation)
 {
     QByteArray exif("Exif\0\0", 6);
-    const char tiff[] = {'I', 'I', 42, 0, 8, 0, 0, 0, // little-endian header, first IFD at 8
-                         1, 0,                          // one entry
-                         0x12, 0x01, 3, 0, 1, 0, 0, 0,  // orientation, SHORT, count 1
-                         char(orientation), 0, 0, 0,    // value
-                         0, 0, 0, 0};                   // no next IFD
+    const char tiff[] = { 'I', 'I', 42, 0, 8, 0, 0, 0, // little-endian header, first IFD at 8
+        1, 0, // one entry
+        0x12, 0x01, 3, 0, 1, 0, 0, 0, // orientation, SHORT, count 1
+        char(orientation), 0, 0, 0, // value
+        0, 0, 0, 0 }; // no next IFD
     exif.append(tiff, sizeof tiff);
     QByteArray segment("\xff\xe1", 2);
     const int length = int(exif.size()) + 2;

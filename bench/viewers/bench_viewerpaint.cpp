@@ -122,18 +122,18 @@ int main(int argc, char **argv)
         int width;
         int height;
     };
-    const Size sizes[] = {{"24 MP", 6000, 4000}, {"100 MP", 12240, 8160}};
+    const Size sizes[] = { { "24 MP", 6000, 4000 }, { "100 MP", 12240, 8160 } };
 
     const QPaintDevice *target = viewer.viewport()->backingStore()->paintDevice();
     std::printf("scale %.3g: viewport %dx%d logical, painted into %dx%d pixels at ratio %.3g, median of %d frames, "
                 "ms per frame\n",
         ratio, viewer.width(), viewer.height(), target->width(), target->height(), target->devicePixelRatio(), frames);
-    std::printf("%-7s %-5s %-7s %10s %10s %10s %10s\n", "picture", "zoom", "filter", "shown", "repaint", "pan",
-                "zoom step");
+    std::printf(
+        "%-7s %-5s %-7s %10s %10s %10s %10s\n", "picture", "zoom", "filter", "shown", "repaint", "pan", "zoom step");
     for (const Size &size : sizes) {
         const QPixmap picture = makePicture(size.width, size.height);
-        for (const bool smooth : {true, false}) {
-            for (const bool original : {false, true}) {
+        for (const bool smooth : { true, false }) {
+            for (const bool original : { false, true }) {
                 smooth ? viewer.setFilterBilinear() : viewer.setFilterNearest();
                 QElapsedTimer first;
                 first.start();
@@ -156,8 +156,8 @@ int main(int argc, char **argv)
                 }
                 const double panMs = timeFrames(frames, [&](int i) {
                     const int step = (i % 20) < 10 ? 24 : -24;
-                    viewer.scrollTo(viewer.horizontalScrollBar()->value() + step,
-                                    viewer.verticalScrollBar()->value() + step / 2);
+                    viewer.scrollTo(
+                        viewer.horizontalScrollBar()->value() + step, viewer.verticalScrollBar()->value() + step / 2);
                     repaint();
                 });
                 const double base = original ? 1.0 : viewer.minScale();
@@ -166,7 +166,7 @@ int main(int argc, char **argv)
                     repaint();
                 });
                 std::printf("%-7s %-5s %-7s %10.2f %10.2f %10.2f %10.2f\n", size.name, original ? "1:1" : "fit",
-                            smooth ? "smooth" : "fast", firstMs, repaintMs, panMs, zoomMs);
+                    smooth ? "smooth" : "fast", firstMs, repaintMs, panMs, zoomMs);
             }
         }
 
@@ -181,7 +181,7 @@ int main(int argc, char **argv)
             for (int i = 0; i < levels; ++i)
                 level = ViewerPixmapItem::halved(level);
             std::printf("%-7s %-5s %-7s %10.2f   (%d halvings on the worker thread, once per picture)\n", size.name,
-                        "fit", "copies", timer.nsecsElapsed() / 1e6, levels);
+                "fit", "copies", timer.nsecsElapsed() / 1e6, levels);
         }
 
         // For comparison: the whole pixmap sampled smoothly at fit each frame.
@@ -194,7 +194,7 @@ int main(int argc, char **argv)
             painter.drawPixmap(0, 0, picture);
         });
         std::printf("%-7s %-5s %-7s %10s %10.2f   (whole pixmap, smooth, each frame)\n", size.name, "fit", "direct", "",
-                    directMs);
+            directMs);
         viewer.closeImage();
     }
     return 0;

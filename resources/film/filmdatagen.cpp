@@ -25,7 +25,7 @@ constexpr int LutSize = 3 * PlaneSize;
 constexpr int GrainSize = 16 * 16 * 16 * 3;
 
 using Lut = std::vector<std::uint8_t>; // three planes: blue, green, red
-using Rgb = std::array<double, 3>;     // always (blue, green, red), 0..1
+using Rgb = std::array<double, 3>; // always (blue, green, red), 0..1
 
 int nodeIndex(int b, int g, int r)
 {
@@ -54,12 +54,26 @@ double luma(const Rgb &c)
 // output, so the corners come out exactly too. Both steps are monotone.
 
 const int greyAxis[Nodes][3] = {
-    {0, 0, 0},       {5, 8, 12},      {11, 17, 22},    {15, 26, 34},    {20, 42, 40},    {32, 66, 59},
-    {51, 98, 82},    {65, 127, 97},   {100, 150, 126}, {144, 178, 154}, {181, 200, 183}, {211, 221, 205},
-    {230, 236, 217}, {242, 247, 232}, {249, 252, 236}, {252, 255, 246}, {255, 255, 255},
+    { 0, 0, 0 },
+    { 5, 8, 12 },
+    { 11, 17, 22 },
+    { 15, 26, 34 },
+    { 20, 42, 40 },
+    { 32, 66, 59 },
+    { 51, 98, 82 },
+    { 65, 127, 97 },
+    { 100, 150, 126 },
+    { 144, 178, 154 },
+    { 181, 200, 183 },
+    { 211, 221, 205 },
+    { 230, 236, 217 },
+    { 242, 247, 232 },
+    { 249, 252, 236 },
+    { 252, 255, 246 },
+    { 255, 255, 255 },
 };
 // Output (blue, green, red) of the pure blue, green and red corners.
-const int corners[3][3] = {{223, 37, 0}, {1, 217, 69}, {21, 70, 246}};
+const int corners[3][3] = { { 223, 37, 0 }, { 1, 217, 69 }, { 21, 70, 246 } };
 
 // Fritsch-Carlson monotone cubic through the 17 knots x = 16 k.
 struct MonotoneCurve
@@ -117,7 +131,7 @@ struct MonotoneCurve
 
 Lut builtinLut()
 {
-    const MonotoneCurve curves[3] = {MonotoneCurve(0), MonotoneCurve(1), MonotoneCurve(2)};
+    const MonotoneCurve curves[3] = { MonotoneCurve(0), MonotoneCurve(1), MonotoneCurve(2) };
     // Pre-curve values of the primaries (index: input channel b, g, r).
     double primary[3][3];
     for (int p = 0; p < 3; ++p)
@@ -128,15 +142,15 @@ Lut builtinLut()
     for (int r = 0; r < Nodes; ++r)
         for (int g = 0; g < Nodes; ++g)
             for (int b = 0; b < Nodes; ++b) {
-                const int in[3] = {b, g, r};
-                int order[3] = {0, 1, 2};
+                const int in[3] = { b, g, r };
+                int order[3] = { 0, 1, 2 };
                 std::sort(order, order + 3, [&](int i, int j) { return in[i] > in[j] || (in[i] == in[j] && i < j); });
                 const double x1 = in[order[0]] / 16.0, x2 = in[order[1]] / 16.0, x3 = in[order[2]] / 16.0;
                 for (int c = 0; c < 3; ++c) {
                     const double secondary = std::min(256.0, primary[order[0]][c] + primary[order[1]][c]);
                     const double pre = (x1 - x2) * primary[order[0]][c] + (x2 - x3) * secondary + x3 * 256.0;
-                    lut[std::size_t(c) * PlaneSize + nodeIndex(b, g, r)] =
-                        std::uint8_t(std::lround(std::clamp(curves[c](pre), 0.0, 255.0)));
+                    lut[std::size_t(c) * PlaneSize + nodeIndex(b, g, r)]
+                        = std::uint8_t(std::lround(std::clamp(curves[c](pre), 0.0, 255.0)));
                 }
             }
     return lut;
@@ -148,7 +162,7 @@ bool builtinHonoursNodes(const Lut &lut)
         for (int c = 0; c < 3; ++c)
             if (lut[std::size_t(c) * PlaneSize + nodeIndex(k, k, k)] != greyAxis[k][c])
                 return false;
-    const int at[3] = {nodeIndex(16, 0, 0), nodeIndex(0, 16, 0), nodeIndex(0, 0, 16)};
+    const int at[3] = { nodeIndex(16, 0, 0), nodeIndex(0, 16, 0), nodeIndex(0, 0, 16) };
     for (int p = 0; p < 3; ++p)
         for (int c = 0; c < 3; ++c)
             if (lut[std::size_t(c) * PlaneSize + at[p]] != corners[p][c])
@@ -165,20 +179,20 @@ bool builtinHonoursNodes(const Lut &lut)
 struct Tone
 {
     double contrast = 0; // S-curve strength, -0.9..0.9
-    double gamma = 1;    // > 1 darkens the mid-tones
-    double black = 0;    // output of input black
-    double white = 1;    // output of input white
+    double gamma = 1; // > 1 darkens the mid-tones
+    double black = 0; // output of input black
+    double white = 1; // output of input white
 };
 
 struct Look
 {
-    double mix[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}; // rows: out b, g, r
+    double mix[3][3] = { { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 } }; // rows: out b, g, r
     double saturation = 1;
     Tone tone[3];
-    Rgb shadows{0, 0, 0};    // added in the shadows
-    Rgb highlights{0, 0, 0}; // added in the highlights
-    bool mono = false;       // mixes to one grey before toning
-    Rgb monoWeights{0.114, 0.587, 0.299};
+    Rgb shadows { 0, 0, 0 }; // added in the shadows
+    Rgb highlights { 0, 0, 0 }; // added in the highlights
+    bool mono = false; // mixes to one grey before toning
+    Rgb monoWeights { 0.114, 0.587, 0.299 };
 };
 
 double applyTone(const Tone &t, double x)
@@ -201,12 +215,12 @@ Lut renderLook(const Look &look)
     for (int r = 0; r < Nodes; ++r)
         for (int g = 0; g < Nodes; ++g)
             for (int b = 0; b < Nodes; ++b) {
-                const Rgb in{b / 16.0, g / 16.0, r / 16.0};
+                const Rgb in { b / 16.0, g / 16.0, r / 16.0 };
                 Rgb c;
                 if (look.mono) {
-                    const double y = look.monoWeights[0] * in[0] + look.monoWeights[1] * in[1]
-                        + look.monoWeights[2] * in[2];
-                    c = {y, y, y};
+                    const double y
+                        = look.monoWeights[0] * in[0] + look.monoWeights[1] * in[1] + look.monoWeights[2] * in[2];
+                    c = { y, y, y };
                 } else {
                     for (int i = 0; i < 3; ++i)
                         c[i] = look.mix[i][0] * in[0] + look.mix[i][1] * in[1] + look.mix[i][2] * in[2];
@@ -226,9 +240,9 @@ Lut renderLook(const Look &look)
     return lut;
 }
 
-Look colourLook(double saturation, Tone tone, Rgb shadows = {0, 0, 0}, Rgb highlights = {0, 0, 0})
+Look colourLook(double saturation, Tone tone, Rgb shadows = { 0, 0, 0 }, Rgb highlights = { 0, 0, 0 })
 {
-    Look look = withTone(Look{}, tone);
+    Look look = withTone(Look {}, tone);
     look.saturation = saturation;
     look.shadows = shadows;
     look.highlights = highlights;
@@ -243,9 +257,9 @@ Look channelTones(Look look, Tone blue, Tone green, Tone red)
     return look;
 }
 
-Look monoLook(Rgb weights, Tone tone, Rgb shadows = {0, 0, 0}, Rgb highlights = {0, 0, 0})
+Look monoLook(Rgb weights, Tone tone, Rgb shadows = { 0, 0, 0 }, Rgb highlights = { 0, 0, 0 })
 {
-    Look look = withTone(Look{}, tone);
+    Look look = withTone(Look {}, tone);
     look.mono = true;
     look.monoWeights = weights;
     look.shadows = shadows;
@@ -255,7 +269,7 @@ Look monoLook(Rgb weights, Tone tone, Rgb shadows = {0, 0, 0}, Rgb highlights = 
 
 Look mixLook(const double mix[3][3], double saturation, Tone tone)
 {
-    Look look = withTone(Look{}, tone);
+    Look look = withTone(Look {}, tone);
     std::memcpy(look.mix, mix, sizeof look.mix);
     look.saturation = saturation;
     return look;
@@ -265,34 +279,40 @@ std::vector<Lut> allLuts()
 {
     std::vector<Look> looks;
     // Presets 1..26: colour stocks, then black-and-white ones.
-    looks.push_back(colourLook(0.95, {0.15, 1.0, 0.0, 1.0}, {0, 0, 0.01}, {-0.01, 0, 0.02}));      // soft portrait
-    looks.push_back(colourLook(1.35, {0.45, 1.05, 0.0, 1.0}));                                      // vivid slide
-    looks.push_back(colourLook(1.05, {0.2, 0.95, 0.02, 0.98}, {0, 0, 0}, {-0.05, 0.0, 0.03}));     // warm negative
-    looks.push_back(colourLook(1.1, {0.3, 1.0, 0.0, 1.0}, {0.05, 0.01, -0.02}, {0.01, 0, 0}));     // cool daylight
-    looks.push_back(colourLook(0.85, {-0.1, 1.0, 0.12, 0.93}));                                     // faded matte
-    looks.push_back(colourLook(1.1, {0.25, 1.0, 0.0, 1.0}, {0.07, 0.03, -0.05}, {-0.06, 0.0, 0.05})); // teal and orange
-    looks.push_back(colourLook(1.0, {0.2, 1.0, 0.03, 1.0}, {0.0, 0.05, -0.02}, {-0.02, 0.0, 0.02})); // green shadows
-    looks.push_back(colourLook(0.55, {0.6, 1.1, 0.0, 1.0}));                                        // bleach bypass
-    looks.push_back(channelTones(colourLook(1.2, {}), {-0.3, 1.3, 0.12, 0.85}, {0.35, 0.95, 0.0, 1.0},
-                                 {0.4, 0.9, 0.0, 1.0}));                                             // cross-processed
-    looks.push_back(colourLook(0.8, {0.1, 0.9, 0.1, 0.95}, {0.02, 0.0, 0.02}, {-0.05, 0.0, 0.02})); // instant film
-    looks.push_back(colourLook(1.0, {0.15, 1.0, 0.0, 1.0}, {0.08, 0.03, -0.03}, {0.08, 0.02, -0.04})); // tungsten stock
-    looks.push_back(colourLook(0.8, {0.0, 1.0, 0.08, 0.94}, {0.04, -0.02, 0.05}, {0.02, -0.03, 0.03})); // expired
-    looks.push_back(colourLook(0.75, {0.3, 1.05, 0.03, 0.97}, {0.05, 0.02, 0.0}, {0, 0, 0.01}));    // cinematic
-    looks.push_back(colourLook(1.1, {0.15, 0.95, 0.0, 1.0}, {-0.02, 0.0, 0.03}, {-0.08, 0.0, 0.04})); // golden hour
-    looks.push_back(colourLook(0.7, {-0.2, 0.85, 0.08, 1.0}, {0.03, 0.02, 0.03}, {0.02, 0.0, 0.02})); // pastel
-    looks.push_back(colourLook(1.2, {0.7, 1.0, 0.0, 1.0}));                                        // punchy
-    looks.push_back(colourLook(0.65, {0.1, 1.05, 0.03, 0.96}, {-0.02, 0.0, 0.02}, {-0.04, 0.0, 0.02})); // earth
-    looks.push_back(colourLook(1.0, {0.2, 1.0, 0.0, 1.0}, {0.06, 0.04, 0.0}, {0, 0, 0}));          // cyan shadows
-    looks.push_back(colourLook(0.75, {0.05, 0.95, 0.07, 0.92}, {0.0, 0.02, 0.04}, {-0.1, 0.0, 0.03})); // vintage
-    looks.push_back(colourLook(1.2, {0.1, 0.95, 0.0, 1.0}));                                        // soft vivid
-    looks.push_back(monoLook({0.114, 0.587, 0.299}, {0.2, 1.0, 0.0, 1.0}));                         // neutral mono
-    looks.push_back(monoLook({0.0, 0.2, 0.8}, {0.45, 1.05, 0.0, 1.0}));                             // red filter
-    looks.push_back(monoLook({0.1, 0.7, 0.2}, {0.2, 0.95, 0.0, 1.0}));                              // green filter
-    looks.push_back(monoLook({0.15, 0.55, 0.3}, {-0.1, 1.0, 0.1, 0.92}));                           // faded mono
-    looks.push_back(monoLook({0.114, 0.587, 0.299}, {0.15, 1.0, 0.0, 1.0}, {-0.04, 0.0, 0.03},
-                             {-0.08, -0.01, 0.02}));                                                // sepia-toned
-    looks.push_back(monoLook({0.2, 0.5, 0.3}, {0.3, 1.0, 0.0, 1.0}, {0.06, 0.01, -0.02}, {0.0, 0.0, 0.0})); // blue-toned
+    looks.push_back(colourLook(0.95, { 0.15, 1.0, 0.0, 1.0 }, { 0, 0, 0.01 }, { -0.01, 0, 0.02 })); // soft portrait
+    looks.push_back(colourLook(1.35, { 0.45, 1.05, 0.0, 1.0 })); // vivid slide
+    looks.push_back(colourLook(1.05, { 0.2, 0.95, 0.02, 0.98 }, { 0, 0, 0 }, { -0.05, 0.0, 0.03 })); // warm negative
+    looks.push_back(colourLook(1.1, { 0.3, 1.0, 0.0, 1.0 }, { 0.05, 0.01, -0.02 }, { 0.01, 0, 0 })); // cool daylight
+    looks.push_back(colourLook(0.85, { -0.1, 1.0, 0.12, 0.93 })); // faded matte
+    looks.push_back(
+        colourLook(1.1, { 0.25, 1.0, 0.0, 1.0 }, { 0.07, 0.03, -0.05 }, { -0.06, 0.0, 0.05 })); // teal and orange
+    looks.push_back(
+        colourLook(1.0, { 0.2, 1.0, 0.03, 1.0 }, { 0.0, 0.05, -0.02 }, { -0.02, 0.0, 0.02 })); // green shadows
+    looks.push_back(colourLook(0.55, { 0.6, 1.1, 0.0, 1.0 })); // bleach bypass
+    looks.push_back(channelTones(colourLook(1.2, {}), { -0.3, 1.3, 0.12, 0.85 }, { 0.35, 0.95, 0.0, 1.0 },
+        { 0.4, 0.9, 0.0, 1.0 })); // cross-processed
+    looks.push_back(
+        colourLook(0.8, { 0.1, 0.9, 0.1, 0.95 }, { 0.02, 0.0, 0.02 }, { -0.05, 0.0, 0.02 })); // instant film
+    looks.push_back(
+        colourLook(1.0, { 0.15, 1.0, 0.0, 1.0 }, { 0.08, 0.03, -0.03 }, { 0.08, 0.02, -0.04 })); // tungsten stock
+    looks.push_back(colourLook(0.8, { 0.0, 1.0, 0.08, 0.94 }, { 0.04, -0.02, 0.05 }, { 0.02, -0.03, 0.03 })); // expired
+    looks.push_back(colourLook(0.75, { 0.3, 1.05, 0.03, 0.97 }, { 0.05, 0.02, 0.0 }, { 0, 0, 0.01 })); // cinematic
+    looks.push_back(
+        colourLook(1.1, { 0.15, 0.95, 0.0, 1.0 }, { -0.02, 0.0, 0.03 }, { -0.08, 0.0, 0.04 })); // golden hour
+    looks.push_back(colourLook(0.7, { -0.2, 0.85, 0.08, 1.0 }, { 0.03, 0.02, 0.03 }, { 0.02, 0.0, 0.02 })); // pastel
+    looks.push_back(colourLook(1.2, { 0.7, 1.0, 0.0, 1.0 })); // punchy
+    looks.push_back(colourLook(0.65, { 0.1, 1.05, 0.03, 0.96 }, { -0.02, 0.0, 0.02 }, { -0.04, 0.0, 0.02 })); // earth
+    looks.push_back(colourLook(1.0, { 0.2, 1.0, 0.0, 1.0 }, { 0.06, 0.04, 0.0 }, { 0, 0, 0 })); // cyan shadows
+    looks.push_back(colourLook(0.75, { 0.05, 0.95, 0.07, 0.92 }, { 0.0, 0.02, 0.04 }, { -0.1, 0.0, 0.03 })); // vintage
+    looks.push_back(colourLook(1.2, { 0.1, 0.95, 0.0, 1.0 })); // soft vivid
+    looks.push_back(monoLook({ 0.114, 0.587, 0.299 }, { 0.2, 1.0, 0.0, 1.0 })); // neutral mono
+    looks.push_back(monoLook({ 0.0, 0.2, 0.8 }, { 0.45, 1.05, 0.0, 1.0 })); // red filter
+    looks.push_back(monoLook({ 0.1, 0.7, 0.2 }, { 0.2, 0.95, 0.0, 1.0 })); // green filter
+    looks.push_back(monoLook({ 0.15, 0.55, 0.3 }, { -0.1, 1.0, 0.1, 0.92 })); // faded mono
+    looks.push_back(monoLook(
+        { 0.114, 0.587, 0.299 }, { 0.15, 1.0, 0.0, 1.0 }, { -0.04, 0.0, 0.03 }, { -0.08, -0.01, 0.02 })); // sepia-toned
+    looks.push_back(
+        monoLook({ 0.2, 0.5, 0.3 }, { 0.3, 1.0, 0.0, 1.0 }, { 0.06, 0.01, -0.02 }, { 0.0, 0.0, 0.0 })); // blue-toned
 
     std::vector<Lut> luts;
     for (const Look &look : looks)
@@ -303,35 +323,37 @@ std::vector<Lut> allLuts()
 
     // Group A 1..4: tone only (a tone table follows them when a preset runs).
     const Look toneLooks[4] = {
-        withTone(Look{}, {0.2, 1.0, 0.0, 1.0}),   // gentle contrast
-        withTone(Look{}, {0.0, 1.0, 0.08, 1.0}),  // lifted blacks
-        withTone(Look{}, {0.55, 1.0, 0.0, 1.0}),  // strong contrast
-        withTone(Look{}, {-0.25, 1.0, 0.06, 0.94}), // matte
+        withTone(Look {}, { 0.2, 1.0, 0.0, 1.0 }), // gentle contrast
+        withTone(Look {}, { 0.0, 1.0, 0.08, 1.0 }), // lifted blacks
+        withTone(Look {}, { 0.55, 1.0, 0.0, 1.0 }), // strong contrast
+        withTone(Look {}, { -0.25, 1.0, 0.06, 0.94 }), // matte
     };
     for (const Look &look : toneLooks)
         luts.push_back(renderLook(look));
 
     // Group B 1..4: colour casts.
     const Look castLooks[4] = {
-        colourLook(1.0, {}, {-0.03, 0.0, 0.03}, {-0.04, 0.0, 0.04}), // warm
-        colourLook(1.0, {}, {0.04, 0.0, -0.03}, {0.04, 0.01, -0.03}), // cool
-        colourLook(1.0, {}, {0.03, -0.03, 0.03}, {0.02, -0.02, 0.02}), // magenta
-        colourLook(1.0, {}, {-0.01, 0.03, -0.01}, {-0.02, 0.03, -0.02}), // green
+        colourLook(1.0, {}, { -0.03, 0.0, 0.03 }, { -0.04, 0.0, 0.04 }), // warm
+        colourLook(1.0, {}, { 0.04, 0.0, -0.03 }, { 0.04, 0.01, -0.03 }), // cool
+        colourLook(1.0, {}, { 0.03, -0.03, 0.03 }, { 0.02, -0.02, 0.02 }), // magenta
+        colourLook(1.0, {}, { -0.01, 0.03, -0.01 }, { -0.02, 0.03, -0.02 }), // green
     };
     for (const Look &look : castLooks)
         luts.push_back(renderLook(look));
 
     // Group C 1..7: stronger treatments.
-    const double swapMix[3][3] = {{0.8, 0.0, 0.2}, {0.0, 0.9, 0.1}, {0.2, 0.1, 0.7}};
-    const double infraredMix[3][3] = {{0.6, 0.2, 0.2}, {0.1, 0.3, 0.6}, {0.0, 0.2, 0.8}};
+    const double swapMix[3][3] = { { 0.8, 0.0, 0.2 }, { 0.0, 0.9, 0.1 }, { 0.2, 0.1, 0.7 } };
+    const double infraredMix[3][3] = { { 0.6, 0.2, 0.2 }, { 0.1, 0.3, 0.6 }, { 0.0, 0.2, 0.8 } };
     const Look strongLooks[7] = {
-        channelTones(colourLook(1.15, {}), {-0.3, 1.4, 0.15, 0.8}, {0.3, 0.9, 0.0, 1.0}, {0.3, 0.95, 0.0, 1.0}), // yellow-green cross
-        channelTones(colourLook(1.1, {}), {0.35, 0.85, 0.05, 1.0}, {0.2, 1.0, 0.0, 0.95}, {-0.2, 1.2, 0.0, 0.9}), // blue cross
-        colourLook(0.45, {0.65, 1.05, 0.0, 1.0}),                                               // bleach
-        mixLook(swapMix, 1.05, {0.1, 1.0, 0.0, 1.0}),                                           // channel blend
-        colourLook(0.9, {0.15, 1.0, 0.0, 1.0}, {0.06, -0.02, 0.04}, {-0.08, 0.0, 0.04}),        // purple and amber split
-        colourLook(0.5, {0.05, 1.0, 0.0, 1.0}),                                                 // half colour
-        mixLook(infraredMix, 0.8, {0.3, 0.95, 0.0, 1.0}),                                       // false colour
+        channelTones(colourLook(1.15, {}), { -0.3, 1.4, 0.15, 0.8 }, { 0.3, 0.9, 0.0, 1.0 },
+            { 0.3, 0.95, 0.0, 1.0 }), // yellow-green cross
+        channelTones(colourLook(1.1, {}), { 0.35, 0.85, 0.05, 1.0 }, { 0.2, 1.0, 0.0, 0.95 },
+            { -0.2, 1.2, 0.0, 0.9 }), // blue cross
+        colourLook(0.45, { 0.65, 1.05, 0.0, 1.0 }), // bleach
+        mixLook(swapMix, 1.05, { 0.1, 1.0, 0.0, 1.0 }), // channel blend
+        colourLook(0.9, { 0.15, 1.0, 0.0, 1.0 }, { 0.06, -0.02, 0.04 }, { -0.08, 0.0, 0.04 }), // purple and amber split
+        colourLook(0.5, { 0.05, 1.0, 0.0, 1.0 }), // half colour
+        mixLook(infraredMix, 0.8, { 0.3, 0.95, 0.0, 1.0 }), // false colour
     };
     for (const Look &look : strongLooks)
         luts.push_back(renderLook(look));
@@ -347,22 +369,22 @@ std::vector<Lut> allLuts()
 std::vector<std::uint8_t> grainTable(int type)
 {
     const bool mono = type >= 13 && type <= 21;
-    const double peak = 0.42 + 0.01 * (type % 7);     // luma of the strongest grain
-    const double width = 0.22 + 0.015 * (type % 5);   // how far it reaches
-    const double floor = 0.2 + 0.02 * (type % 4);     // what remains at black and white
-    const double top = 200.0 + 2.0 * type;            // the strongest response
-    const Rgb channelGain = mono ? Rgb{1, 1, 1} : Rgb{1.0, 0.85 + 0.005 * type, 0.92};
+    const double peak = 0.42 + 0.01 * (type % 7); // luma of the strongest grain
+    const double width = 0.22 + 0.015 * (type % 5); // how far it reaches
+    const double floor = 0.2 + 0.02 * (type % 4); // what remains at black and white
+    const double top = 200.0 + 2.0 * type; // the strongest response
+    const Rgb channelGain = mono ? Rgb { 1, 1, 1 } : Rgb { 1.0, 0.85 + 0.005 * type, 0.92 };
     std::vector<std::uint8_t> table(GrainSize);
     for (int r = 0; r < 16; ++r)
         for (int g = 0; g < 16; ++g)
             for (int b = 0; b < 16; ++b) {
-                const Rgb c{(b * 16 + 8) / 255.0, (g * 16 + 8) / 255.0, (r * 16 + 8) / 255.0};
+                const Rgb c { (b * 16 + 8) / 255.0, (g * 16 + 8) / 255.0, (r * 16 + 8) / 255.0 };
                 const double y = luma(c);
                 const double shape = floor + (1 - floor) * std::exp(-std::pow((y - peak) / width, 2));
                 const int cell = r * 768 + g * 48 + b * 3;
                 for (int i = 0; i < 3; ++i)
-                    table[std::size_t(cell + i)] =
-                        std::uint8_t(std::lround(std::clamp(top * shape * channelGain[i], 0.0, 255.0)));
+                    table[std::size_t(cell + i)]
+                        = std::uint8_t(std::lround(std::clamp(top * shape * channelGain[i], 0.0, 255.0)));
             }
     return table;
 }

@@ -169,8 +169,8 @@ int main(int argc, char **argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    const std::function<QPainterPath()> shapes[] = {fullSquare, perforatedStamp, laceEdge, scrolledEdge,
-                                                    toothedSeal, scallopedCircle, heart, fivePointedStar};
+    const std::function<QPainterPath()> shapes[]
+        = { fullSquare, perforatedStamp, laceEdge, scrolledEdge, toothedSeal, scallopedCircle, heart, fivePointedStar };
     int n = 1;
     for (const auto &shape : shapes) {
         const QPainterPath path = shape();

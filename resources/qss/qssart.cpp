@@ -102,27 +102,27 @@ int main(int argc, char **argv)
     QDir().mkpath(folder.path());
 
     const Art art[] = {
-        {"checkbox_unchecked", 15, [](QPainter &p, double s) { checkBox(p, s, true, 0); }},
-        {"checkbox_checked", 15, [](QPainter &p, double s) { checkBox(p, s, true, 1); }},
-        {"checkbox_parcial", 15, [](QPainter &p, double s) { checkBox(p, s, true, 2); }},
-        {"checkbox_unchecked_disable", 15, [](QPainter &p, double s) { checkBox(p, s, false, 0); }},
-        {"checkbox_checked_disable", 15, [](QPainter &p, double s) { checkBox(p, s, false, 1); }},
-        {"checkbox_parcial_disable", 15, [](QPainter &p, double s) { checkBox(p, s, false, 2); }},
-        {"radiobutton_unchecked", 15, [](QPainter &p, double s) { radioButton(p, s, true, false); }},
-        {"radiobutton_checked", 15, [](QPainter &p, double s) { radioButton(p, s, true, true); }},
-        {"radiobutton_unchecked_disable", 15, [](QPainter &p, double s) { radioButton(p, s, false, false); }},
-        {"radiobutton_checked_disable", 15, [](QPainter &p, double s) { radioButton(p, s, false, true); }},
-        {"add_top", 10, [](QPainter &p, double s) { arrow(p, s, text, 0); }},
-        {"add_bottom", 10, [](QPainter &p, double s) { arrow(p, s, text, 180); }},
-        {"add_top_grey", 10, [](QPainter &p, double s) { arrow(p, s, dimText, 0); }},
-        {"add_bottom_grey", 10, [](QPainter &p, double s) { arrow(p, s, dimText, 180); }},
-        {"branch_open", 10, [](QPainter &p, double s) { chevron(p, s, text, 0); }},
-        {"branch_close", 10, [](QPainter &p, double s) { chevron(p, s, text, 90); }},
-        {"calendar_prevmonth", 16, [](QPainter &p, double s) { chevron(p, s, text, 180); }},
-        {"calendar_nextmonth", 16, [](QPainter &p, double s) { chevron(p, s, text, 0); }},
+        { "checkbox_unchecked", 15, [](QPainter &p, double s) { checkBox(p, s, true, 0); } },
+        { "checkbox_checked", 15, [](QPainter &p, double s) { checkBox(p, s, true, 1); } },
+        { "checkbox_parcial", 15, [](QPainter &p, double s) { checkBox(p, s, true, 2); } },
+        { "checkbox_unchecked_disable", 15, [](QPainter &p, double s) { checkBox(p, s, false, 0); } },
+        { "checkbox_checked_disable", 15, [](QPainter &p, double s) { checkBox(p, s, false, 1); } },
+        { "checkbox_parcial_disable", 15, [](QPainter &p, double s) { checkBox(p, s, false, 2); } },
+        { "radiobutton_unchecked", 15, [](QPainter &p, double s) { radioButton(p, s, true, false); } },
+        { "radiobutton_checked", 15, [](QPainter &p, double s) { radioButton(p, s, true, true); } },
+        { "radiobutton_unchecked_disable", 15, [](QPainter &p, double s) { radioButton(p, s, false, false); } },
+        { "radiobutton_checked_disable", 15, [](QPainter &p, double s) { radioButton(p, s, false, true); } },
+        { "add_top", 10, [](QPainter &p, double s) { arrow(p, s, text, 0); } },
+        { "add_bottom", 10, [](QPainter &p, double s) { arrow(p, s, text, 180); } },
+        { "add_top_grey", 10, [](QPainter &p, double s) { arrow(p, s, dimText, 0); } },
+        { "add_bottom_grey", 10, [](QPainter &p, double s) { arrow(p, s, dimText, 180); } },
+        { "branch_open", 10, [](QPainter &p, double s) { chevron(p, s, text, 0); } },
+        { "branch_close", 10, [](QPainter &p, double s) { chevron(p, s, text, 90); } },
+        { "calendar_prevmonth", 16, [](QPainter &p, double s) { chevron(p, s, text, 180); } },
+        { "calendar_nextmonth", 16, [](QPainter &p, double s) { chevron(p, s, text, 0); } },
     };
     for (const Art &a : art) {
-        for (int scale : {1, 2}) {
+        for (int scale : { 1, 2 }) {
             const int side = a.size * scale;
             QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
@@ -131,7 +131,8 @@ int main(int argc, char **argv)
             painter.scale(scale, scale);
             a.draw(painter, a.size);
             painter.end();
-            const QString name = QString::fromLatin1(a.name) + (scale == 2 ? QLatin1String("@2x.png") : QLatin1String(".png"));
+            const QString name
+                = QString::fromLatin1(a.name) + (scale == 2 ? QLatin1String("@2x.png") : QLatin1String(".png"));
             if (!image.save(folder.filePath(name), "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
                 return 1;

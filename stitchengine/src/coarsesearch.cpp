@@ -297,8 +297,8 @@ int CCoarseSearch::Search(int *dx, int *dy, double *angle, RECT window, double *
         for (int i = from; i < to; ++i)
             for (int t = 0; t < TurnCount; ++t) {
                 const std::size_t k = std::size_t(i) * TurnCount + std::size_t(t);
-                turnedScores[k] = TurnedScore(turnedShifts[std::size_t(i)].x, turnedShifts[std::size_t(i)].y, t,
-                    &turnedStrong[k]);
+                turnedScores[k]
+                    = TurnedScore(turnedShifts[std::size_t(i)].x, turnedShifts[std::size_t(i)].y, t, &turnedStrong[k]);
             }
     });
     for (std::size_t i = 0; i < turnedShifts.size(); ++i) {

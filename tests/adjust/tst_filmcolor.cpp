@@ -34,7 +34,7 @@ static QList<int> runOnPixel(int b, int g, int r, const std::function<void(TestP
     TestPicture picture = TestPicture::filled(1, 1, b, g, r);
     step(picture);
     const unsigned char *p = picture.pixel(0, 0);
-    return {p[0], p[1], p[2]};
+    return { p[0], p[1], p[2] };
 }
 
 void TestFilmColor::contrast_data()
@@ -61,10 +61,9 @@ void TestFilmColor::contrast()
     QFETCH(int, contrast);
     QFETCH(int, in);
     QFETCH(int, out);
-    const QList<int> result = runOnPixel(in, in, in, [&](TestPicture &p) {
-        QCOMPARE(FilmContrastSaturation(p.data(), 1, 1, p.stride, contrast, 0), 1);
-    });
-    QCOMPARE(result, (QList<int>{out, out, out}));
+    const QList<int> result = runOnPixel(in, in, in,
+        [&](TestPicture &p) { QCOMPARE(FilmContrastSaturation(p.data(), 1, 1, p.stride, contrast, 0), 1); });
+    QCOMPARE(result, (QList<int> { out, out, out }));
 }
 
 void TestFilmColor::saturation_data()
@@ -72,11 +71,12 @@ void TestFilmColor::saturation_data()
     QTest::addColumn<int>("saturation");
     QTest::addColumn<QList<int>>("in");
     QTest::addColumn<QList<int>>("out");
-    QTest::newRow("+100 pushes away from the largest") << 100 << QList<int>{200, 100, 50} << QList<int>{200, 0, 0};
-    QTest::newRow("+50 halfway") << 50 << QList<int>{200, 100, 50} << QList<int>{200, 50, 0};
-    QTest::newRow("-100 pulls to the largest") << -100 << QList<int>{200, 100, 50} << QList<int>{200, 200, 200};
-    QTest::newRow("grey stays") << 100 << QList<int>{90, 90, 90} << QList<int>{90, 90, 90};
-    QTest::newRow("grey stays when desaturating") << -60 << QList<int>{7, 7, 7} << QList<int>{7, 7, 7};
+    QTest::newRow("+100 pushes away from the largest")
+        << 100 << QList<int> { 200, 100, 50 } << QList<int> { 200, 0, 0 };
+    QTest::newRow("+50 halfway") << 50 << QList<int> { 200, 100, 50 } << QList<int> { 200, 50, 0 };
+    QTest::newRow("-100 pulls to the largest") << -100 << QList<int> { 200, 100, 50 } << QList<int> { 200, 200, 200 };
+    QTest::newRow("grey stays") << 100 << QList<int> { 90, 90, 90 } << QList<int> { 90, 90, 90 };
+    QTest::newRow("grey stays when desaturating") << -60 << QList<int> { 7, 7, 7 } << QList<int> { 7, 7, 7 };
 }
 
 void TestFilmColor::saturation()
@@ -84,9 +84,8 @@ void TestFilmColor::saturation()
     QFETCH(int, saturation);
     QFETCH(QList<int>, in);
     QFETCH(QList<int>, out);
-    const QList<int> result = runOnPixel(in[0], in[1], in[2], [&](TestPicture &p) {
-        QCOMPARE(FilmContrastSaturation(p.data(), 1, 1, p.stride, 0, saturation), 1);
-    });
+    const QList<int> result = runOnPixel(in[0], in[1], in[2],
+        [&](TestPicture &p) { QCOMPARE(FilmContrastSaturation(p.data(), 1, 1, p.stride, 0, saturation), 1); });
     QCOMPARE(result, out);
 }
 
@@ -150,7 +149,7 @@ void TestFilmColor::grayscale()
             const unsigned char *in = before.pixel(x, y);
             const int luma = (306 * in[2] + 601 * in[1] + 117 * in[0]) >> 10;
             const unsigned char *p = picture.pixel(x, y);
-            QCOMPARE((QList<int>{p[0], p[1], p[2]}), (QList<int>{luma, luma, luma}));
+            QCOMPARE((QList<int> { p[0], p[1], p[2] }), (QList<int> { luma, luma, luma }));
         }
     QVERIFY(picture.untouchedOutside());
 }
@@ -159,11 +158,11 @@ void TestFilmColor::grayscale()
 static QList<int> tonedPixel(int b, int g, int r, int tr, int tg, int tb, int strength, bool preserve)
 {
     auto ycc = [](int r, int g, int b) {
-        return std::array<int, 3>{(306 * r + 601 * g + 117 * b) >> 10, (513 * b - 340 * g - 173 * r) >> 10,
-                                  (512 * r - 429 * g - 83 * b) >> 10};
+        return std::array<int, 3> { (306 * r + 601 * g + 117 * b) >> 10, (513 * b - 340 * g - 173 * r) >> 10,
+            (512 * r - 429 * g - 83 * b) >> 10 };
     };
     if (strength == 0)
-        return {b, g, r};
+        return { b, g, r };
     const int w = int(std::trunc(strength * 10.24 + 0.5));
     const auto t = ycc(tr, tg, tb);
     const auto c = ycc(r, g, b);
@@ -180,22 +179,24 @@ static QList<int> tonedPixel(int b, int g, int r, int tr, int tg, int tb, int st
         y = (y * (1024 - w) + ((t[0] * y) >> 8) * w) >> 10;
     }
     auto clamp = [](int v) { return std::clamp(v, 0, 255); };
-    return {clamp((1024 * y + 2164 * cb) >> 10), clamp((1024 * y - 352 * cb - 731 * cr) >> 10),
-            clamp((1024 * y + 1437 * cr) >> 10)};
+    return { clamp((1024 * y + 2164 * cb) >> 10), clamp((1024 * y - 352 * cb - 731 * cr) >> 10),
+        clamp((1024 * y + 1437 * cr) >> 10) };
 }
 
 void TestFilmColor::toning_data()
 {
     QTest::addColumn<QList<int>>("pixel"); // B, G, R
-    QTest::addColumn<QList<int>>("tone");  // R, G, B
+    QTest::addColumn<QList<int>>("tone"); // R, G, B
     QTest::addColumn<int>("strength");
     QTest::addColumn<bool>("preserve");
-    QTest::newRow("strength 0 changes nothing") << QList<int>{30, 120, 200} << QList<int>{255, 0, 0} << 0 << true;
-    QTest::newRow("sepia tone, preserved luma") << QList<int>{60, 90, 120} << QList<int>{112, 66, 20} << 50 << true;
-    QTest::newRow("blue tone, toned luma") << QList<int>{60, 90, 120} << QList<int>{20, 60, 200} << 100 << false;
-    QTest::newRow("dark pixel, full strength") << QList<int>{10, 20, 30} << QList<int>{255, 128, 0} << 100 << true;
-    QTest::newRow("extrapolated strength") << QList<int>{100, 100, 100} << QList<int>{255, 0, 0} << 250 << false;
-    QTest::newRow("negative strength") << QList<int>{100, 150, 50} << QList<int>{0, 255, 0} << -40 << true;
+    QTest::newRow("strength 0 changes nothing") << QList<int> { 30, 120, 200 } << QList<int> { 255, 0, 0 } << 0 << true;
+    QTest::newRow("sepia tone, preserved luma")
+        << QList<int> { 60, 90, 120 } << QList<int> { 112, 66, 20 } << 50 << true;
+    QTest::newRow("blue tone, toned luma") << QList<int> { 60, 90, 120 } << QList<int> { 20, 60, 200 } << 100 << false;
+    QTest::newRow("dark pixel, full strength")
+        << QList<int> { 10, 20, 30 } << QList<int> { 255, 128, 0 } << 100 << true;
+    QTest::newRow("extrapolated strength") << QList<int> { 100, 100, 100 } << QList<int> { 255, 0, 0 } << 250 << false;
+    QTest::newRow("negative strength") << QList<int> { 100, 150, 50 } << QList<int> { 0, 255, 0 } << -40 << true;
 }
 
 void TestFilmColor::toning()
@@ -205,9 +206,9 @@ void TestFilmColor::toning()
     QFETCH(int, strength);
     QFETCH(bool, preserve);
     const QList<int> result = runOnPixel(pixel[0], pixel[1], pixel[2], [&](TestPicture &p) {
-        QCOMPARE(FilmColorTone(p.data(), 1, 1, p.stride, uchar(tone[0]), uchar(tone[1]), uchar(tone[2]), strength,
-                               preserve),
-                 1);
+        QCOMPARE(
+            FilmColorTone(p.data(), 1, 1, p.stride, uchar(tone[0]), uchar(tone[1]), uchar(tone[2]), strength, preserve),
+            1);
     });
     QCOMPARE(result, tonedPixel(pixel[0], pixel[1], pixel[2], tone[0], tone[1], tone[2], strength, preserve));
     if (strength == 0)
@@ -216,9 +217,23 @@ void TestFilmColor::toning()
 
 // The built-in look's fixed nodes: its grey axis and pure-colour corners.
 static const int greyAxis[17][3] = {
-    {0, 0, 0},       {5, 8, 12},      {11, 17, 22},    {15, 26, 34},    {20, 42, 40},    {32, 66, 59},
-    {51, 98, 82},    {65, 127, 97},   {100, 150, 126}, {144, 178, 154}, {181, 200, 183}, {211, 221, 205},
-    {230, 236, 217}, {242, 247, 232}, {249, 252, 236}, {252, 255, 246}, {255, 255, 255},
+    { 0, 0, 0 },
+    { 5, 8, 12 },
+    { 11, 17, 22 },
+    { 15, 26, 34 },
+    { 20, 42, 40 },
+    { 32, 66, 59 },
+    { 51, 98, 82 },
+    { 65, 127, 97 },
+    { 100, 150, 126 },
+    { 144, 178, 154 },
+    { 181, 200, 183 },
+    { 211, 221, 205 },
+    { 230, 236, 217 },
+    { 242, 247, 232 },
+    { 249, 252, 236 },
+    { 252, 255, 246 },
+    { 255, 255, 255 },
 };
 
 void TestFilmColor::builtinLutNodes()
@@ -226,13 +241,13 @@ void TestFilmColor::builtinLutNodes()
     const FilmLut3d &lut = filmBuiltinLut();
     auto node = [&](int b, int g, int r) {
         const int i = FilmLut3d::index(b, g, r);
-        return QList<int>{lut.plane[0][i], lut.plane[1][i], lut.plane[2][i]};
+        return QList<int> { lut.plane[0][i], lut.plane[1][i], lut.plane[2][i] };
     };
     for (int k = 0; k < 17; ++k)
-        QCOMPARE(node(k, k, k), (QList<int>{greyAxis[k][0], greyAxis[k][1], greyAxis[k][2]}));
-    QCOMPARE(node(16, 0, 0), (QList<int>{223, 37, 0}));
-    QCOMPARE(node(0, 16, 0), (QList<int>{1, 217, 69}));
-    QCOMPARE(node(0, 0, 16), (QList<int>{21, 70, 246}));
+        QCOMPARE(node(k, k, k), (QList<int> { greyAxis[k][0], greyAxis[k][1], greyAxis[k][2] }));
+    QCOMPARE(node(16, 0, 0), (QList<int> { 223, 37, 0 }));
+    QCOMPARE(node(0, 16, 0), (QList<int> { 1, 217, 69 }));
+    QCOMPARE(node(0, 0, 16), (QList<int> { 21, 70, 246 }));
 
     // A film look between the nodes: no channel falls as any input rises.
     for (int c = 0; c < 3; ++c)
@@ -258,17 +273,16 @@ void TestFilmColor::builtinLutGreyPixels()
     QCOMPARE(FilmApplyBuiltinLut(picture.data(), 16, 1, picture.stride), 1);
     for (int k = 0; k < 16; ++k) {
         const unsigned char *p = picture.pixel(k, 0);
-        QCOMPARE((QList<int>{p[0], p[1], p[2]}), (QList<int>{greyAxis[k][0], greyAxis[k][1], greyAxis[k][2]}));
+        QCOMPARE((QList<int> { p[0], p[1], p[2] }), (QList<int> { greyAxis[k][0], greyAxis[k][1], greyAxis[k][2] }));
     }
     QVERIFY(picture.untouchedOutside());
 
     // Off the nodes: the trilinear formula over the eight surrounding nodes.
     const FilmLut3d &lut = filmBuiltinLut();
-    const int samples[][3] = {{255, 255, 255}, {136, 40, 250}, {3, 200, 77}};
+    const int samples[][3] = { { 255, 255, 255 }, { 136, 40, 250 }, { 3, 200, 77 } };
     for (const auto &s : samples) {
-        const QList<int> result = runOnPixel(s[0], s[1], s[2], [](TestPicture &p) {
-            FilmApplyBuiltinLut(p.data(), 1, 1, p.stride);
-        });
+        const QList<int> result
+            = runOnPixel(s[0], s[1], s[2], [](TestPicture &p) { FilmApplyBuiltinLut(p.data(), 1, 1, p.stride); });
         for (int c = 0; c < 3; ++c) {
             int sum = 0;
             for (int corner = 0; corner < 8; ++corner) {
@@ -308,10 +322,10 @@ void TestFilmColor::vignette()
             const int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
             const double weight = std::min(65535.0, std::trunc(std::pow(4.0, -0.02 * amount * d2 / r2) * 1024 + 0.5));
             const unsigned char *p = picture.pixel(x, y);
-            const int expected[3] = {int(std::min(255.0, std::floor(200 * weight / 1024))),
-                                     int(std::min(255.0, std::floor(120 * weight / 1024))),
-                                     int(std::min(255.0, std::floor(40 * weight / 1024)))};
-            QCOMPARE((QList<int>{p[0], p[1], p[2]}), (QList<int>{expected[0], expected[1], expected[2]}));
+            const int expected[3] = { int(std::min(255.0, std::floor(200 * weight / 1024))),
+                int(std::min(255.0, std::floor(120 * weight / 1024))),
+                int(std::min(255.0, std::floor(40 * weight / 1024))) };
+            QCOMPARE((QList<int> { p[0], p[1], p[2] }), (QList<int> { expected[0], expected[1], expected[2] }));
         }
     // The centre keeps its full brightness; amount 100 leaves 1/16 at distance R.
     QCOMPARE(int(picture.pixel(cx, cy)[0]), 200);

@@ -29,7 +29,7 @@ private:
 
 static FilmImage imageOf(TestPicture &picture)
 {
-    return FilmImage{picture.width, picture.height, FilmFormatBgr8, picture.stride, picture.data()};
+    return FilmImage { picture.width, picture.height, FilmFormatBgr8, picture.stride, picture.data() };
 }
 
 void TestFilmContext::initTestCase()
@@ -47,18 +47,18 @@ void TestFilmContext::brightness_data()
 {
     QTest::addColumn<int>("amount");
     QTest::addColumn<QList<int>>("expected"); // for 0, 32, 64, 128, 192, 255
-    QTest::newRow("+100") << 100 << QList<int>{0, 52, 97, 177, 235, 255};
-    QTest::newRow("+50") << 50 << QList<int>{0, 43, 83, 157, 221, 255};
-    QTest::newRow("-50") << -50 << QList<int>{0, 23, 49, 102, 161, 255};
-    QTest::newRow("-100") << -100 << QList<int>{0, 18, 41, 88, 141, 255};
-    QTest::newRow("0 changes nothing") << 0 << QList<int>{0, 32, 64, 128, 192, 255};
+    QTest::newRow("+100") << 100 << QList<int> { 0, 52, 97, 177, 235, 255 };
+    QTest::newRow("+50") << 50 << QList<int> { 0, 43, 83, 157, 221, 255 };
+    QTest::newRow("-50") << -50 << QList<int> { 0, 23, 49, 102, 161, 255 };
+    QTest::newRow("-100") << -100 << QList<int> { 0, 18, 41, 88, 141, 255 };
+    QTest::newRow("0 changes nothing") << 0 << QList<int> { 0, 32, 64, 128, 192, 255 };
 }
 
 void TestFilmContext::brightness()
 {
     QFETCH(int, amount);
     QFETCH(QList<int>, expected);
-    const int inputs[6] = {0, 32, 64, 128, 192, 255};
+    const int inputs[6] = { 0, 32, 64, 128, 192, 255 };
     TestPicture picture(6, 1);
     for (int i = 0; i < 6; ++i)
         std::memset(picture.pixel(i, 0), inputs[i], 3);
@@ -73,8 +73,8 @@ void TestFilmContext::brightness()
 void TestFilmContext::brightnessSixteenBit()
 {
     // One row of 16-bit grey: black and white stay, mid-grey brightens.
-    std::uint16_t row[3] = {0, 30000, 65535};
-    const FilmImage image{3, 1, FilmFormatGray16, 6, reinterpret_cast<uchar *>(row)};
+    std::uint16_t row[3] = { 0, 30000, 65535 };
+    const FilmImage image { 3, 1, FilmFormatGray16, 6, reinterpret_cast<uchar *>(row) };
     QCOMPARE(FilmApplyGamma(context, 100, &image), 0);
     QCOMPARE(row[0], std::uint16_t(0));
     QVERIFY(row[1] > 30000);
@@ -103,7 +103,7 @@ void TestFilmContext::statusCodes()
 
 void TestFilmContext::autoLevels_data()
 {
-    QTest::addColumn<int>("grey");  // the picture's one value
+    QTest::addColumn<int>("grey"); // the picture's one value
     QTest::addColumn<double>("gain");
     // Top bin above 2 %: level 254, g0 = 0.9 below 1, so its square root.
     QTest::newRow("white picture") << 255 << std::sqrt(0.9);
@@ -129,7 +129,7 @@ void TestFilmContext::levelsBrightenDarkPicture()
 {
     // A dark picture measured and levelled: brighter, order kept, black stays.
     TestPicture picture(4, 1);
-    const int values[4] = {0, 40, 70, 100};
+    const int values[4] = { 0, 40, 70, 100 };
     for (int i = 0; i < 4; ++i)
         std::memset(picture.pixel(i, 0), values[i], 3);
     const FilmImage image = imageOf(picture);
@@ -162,7 +162,8 @@ static TestPicture referenceSharpen(const TestPicture &in, int amount)
     for (int y = 2; y < h - 2; ++y)
         for (int x = 2; x < w - 2; ++x) {
             const int blurred = (horizontal(x, y - 2) + 4 * horizontal(x, y - 1) + 6 * horizontal(x, y)
-                                 + 4 * horizontal(x, y + 1) + horizontal(x, y + 2)) >> 4;
+                                    + 4 * horizontal(x, y + 1) + horizontal(x, y + 2))
+                >> 4;
             const int diff = luma(x, y) - blurred;
             if (std::abs(diff) <= threshold)
                 continue;
@@ -199,7 +200,7 @@ void TestFilmContext::sharpen()
 
 void TestFilmContext::sharpenLeavesSmallPicturesAlone()
 {
-    for (const QSize size : {QSize(4, 4), QSize(4, 30), QSize(30, 4), QSize(1, 1)}) {
+    for (const QSize size : { QSize(4, 4), QSize(4, 30), QSize(30, 4), QSize(1, 1) }) {
         TestPicture picture = TestPicture::pattern(size.width(), size.height(), 5);
         const TestPicture before = picture;
         const FilmImage image = imageOf(picture);

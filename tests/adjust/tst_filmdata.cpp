@@ -41,7 +41,7 @@ void TestFilmData::sizeAndDigest()
     // Pinned so the generated looks change only on purpose: after editing
     // the generator, check the looks and update the digest.
     QCOMPARE(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex(),
-             QByteArray("9643674a2777259ff682add68a0a86f3b9cf60e6d6e05fe65f837c7c7eac254d"));
+        QByteArray("9643674a2777259ff682add68a0a86f3b9cf60e6d6e05fe65f837c7c7eac254d"));
 }
 
 void TestFilmData::builtinInBothSlots()
@@ -71,7 +71,7 @@ void TestFilmData::tablesAreDistinctLooks()
             const uchar *plane = lut(table) + c * FilmLut3d::PlaneSize;
             for (int k = 0; k < 16; ++k)
                 QVERIFY2(plane[FilmLut3d::index(k + 1, k + 1, k + 1)] >= plane[FilmLut3d::index(k, k, k)],
-                         qPrintable(QString("table %1 channel %2 node %3").arg(table).arg(c).arg(k)));
+                    qPrintable(QString("table %1 channel %2 node %3").arg(table).arg(c).arg(k)));
             QVERIFY(plane[0] < 64);
             QVERIFY(plane[FilmLut3d::index(16, 16, 16)] > 192);
         }
@@ -107,11 +107,12 @@ void TestFilmData::grainResponses()
 {
     for (int type = 1; type <= FilmData::GrainCount; ++type) {
         const uchar *table = reinterpret_cast<const uchar *>(data.constData()) + FilmData::grainOffset(type);
-        auto response = [&](int b, int g, int r, int channel) { return int(table[FilmData::grainCell(b, g, r) + channel]); };
+        auto response
+            = [&](int b, int g, int r, int channel) { return int(table[FilmData::grainCell(b, g, r) + channel]); };
         for (int c = 0; c < 3; ++c) {
             const int mid = response(120, 120, 120, c);
             QVERIFY2(mid > response(0, 0, 0, c) && mid > response(255, 255, 255, c),
-                     qPrintable(QString("type %1 does not peak in the mid-tones").arg(type)));
+                qPrintable(QString("type %1 does not peak in the mid-tones").arg(type)));
         }
         if (FilmData::grainIsMonochrome(type)) {
             for (int cell = 0; cell < FilmData::GrainTableSize; cell += 3) {

@@ -53,7 +53,7 @@ void TestFilmGrain::gaussianNoise()
 {
     QFETCH(int, seed);
     // Polar method by hand: draw u then v until 0 < q < 1.
-    zt::Rand15 generator{std::uint32_t(seed)};
+    zt::Rand15 generator { std::uint32_t(seed) };
     double u, v, q;
     do {
         u = 2.0 * generator.next() / 32767.0 - 1.0;
@@ -62,10 +62,10 @@ void TestFilmGrain::gaussianNoise()
     } while (q <= 0.0 || q >= 1.0);
     const double factor = std::sqrt(-2.0 * std::log(q) / q);
 
-    FilmRandom random{std::uint32_t(seed)};
+    FilmRandom random { std::uint32_t(seed) };
     QCOMPARE(FilmGaussianNoise(random), u * factor);
     const int drawnAfterFirst = random.generator.next();
-    FilmRandom again{std::uint32_t(seed)};
+    FilmRandom again { std::uint32_t(seed) };
     FilmGaussianNoise(again);
     QCOMPARE(FilmGaussianNoise(again), v * factor); // the spare, without drawing
     QCOMPARE(again.generator.next(), drawnAfterFirst);
@@ -99,11 +99,11 @@ void TestFilmGrain::bilinear_data()
     QTest::addColumn<QList<int>>("expected");
     // Two samples enlarged to four: source positions -0.25, 0.25, 0.75, 1.25,
     // so fractions 0, 1/4, 3/4 and the last clamped to the second sample.
-    QTest::newRow("row ramp") << QList<int>{0, 1024} << true << QList<int>{0, 256, 768, 1024};
-    QTest::newRow("column ramp") << QList<int>{0, 1024} << false << QList<int>{0, 256, 768, 1024};
-    QTest::newRow("negative") << QList<int>{-1000, 1000} << true << QList<int>{-1000, -500, 500, 1000};
+    QTest::newRow("row ramp") << QList<int> { 0, 1024 } << true << QList<int> { 0, 256, 768, 1024 };
+    QTest::newRow("column ramp") << QList<int> { 0, 1024 } << false << QList<int> { 0, 256, 768, 1024 };
+    QTest::newRow("negative") << QList<int> { -1000, 1000 } << true << QList<int> { -1000, -500, 500, 1000 };
     // -768 / 1024 rounds down to -1, not towards zero.
-    QTest::newRow("rounds down") << QList<int>{-1, 0} << true << QList<int>{-1, -1, -1, 0};
+    QTest::newRow("rounds down") << QList<int> { -1, 0 } << true << QList<int> { -1, -1, -1, 0 };
 }
 
 void TestFilmGrain::bilinear()
@@ -113,7 +113,7 @@ void TestFilmGrain::bilinear()
     QFETCH(QList<int>, expected);
     std::vector<std::int16_t> in;
     for (int v : crop)
-        in.insert(in.end(), {std::int16_t(v), std::int16_t(v), std::int16_t(v)});
+        in.insert(in.end(), { std::int16_t(v), std::int16_t(v), std::int16_t(v) });
     std::vector<std::int16_t> out(expected.size() * 3, 7777);
     const int cw = alongRows ? 2 : 1, ch = alongRows ? 1 : 2;
     const int w = alongRows ? 4 : 1, h = alongRows ? 1 : 4;
@@ -137,22 +137,22 @@ void TestFilmGrain::bsplineKeepsAConstant()
 // The field as described for it, built in the test: the type's tile, copied
 // at offsets advancing by 15000 + rand mod 30000, then zoomed around a crop
 // drawn x first.
-static std::vector<std::int16_t> referenceField(int width, int height, int type, const TypeRow &row, int strength,
-                                                double scale)
+static std::vector<std::int16_t> referenceField(
+    int width, int height, int type, const TypeRow &row, int strength, double scale)
 {
     const double e = scale - 1.0;
     const double amplitude = (e * row.l + 1.0) * (row.t * row.r * strength * 0.005);
     const double zoom = row.o * e + row.m;
-    FilmRandom random{std::uint32_t(type)};
+    FilmRandom random { std::uint32_t(type) };
     std::vector<std::int16_t> tile;
     for (int i = 0; i < 60000; ++i) {
         auto sample = [&] { return std::int16_t(std::trunc(amplitude * FilmGaussianNoise(random) + 0.5)); };
         if (row.colour) {
             const std::int16_t r = sample(), g = sample(), b = sample();
-            tile.insert(tile.end(), {b, g, r});
+            tile.insert(tile.end(), { b, g, r });
         } else {
             const std::int16_t v = sample();
-            tile.insert(tile.end(), {v, v, v});
+            tile.insert(tile.end(), { v, v, v });
         }
     }
     const std::int64_t total = std::int64_t(width) * height;
@@ -185,11 +185,11 @@ void TestFilmGrain::field_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    const TypeRow type3{7.35, true, 1.5, 0.11, 0.15, 1.0};
-    const TypeRow type5{5.923, true, 1.5, 0.05, 0.16, 1.25};
-    const TypeRow type10{6.182, true, 1.5, 0.04, 0.28, 1.25};
-    const TypeRow type13{12.352, false, 1.2, 0.02, 0.03, 1.25};
-    const TypeRow type15{35.373, false, 1.2, 0.02, 0.1, 1.2};
+    const TypeRow type3 { 7.35, true, 1.5, 0.11, 0.15, 1.0 };
+    const TypeRow type5 { 5.923, true, 1.5, 0.05, 0.16, 1.25 };
+    const TypeRow type10 { 6.182, true, 1.5, 0.04, 0.28, 1.25 };
+    const TypeRow type13 { 12.352, false, 1.2, 0.02, 0.03, 1.25 };
+    const TypeRow type15 { 35.373, false, 1.2, 0.02, 0.1, 1.2 };
     QTest::newRow("3: colour, zoom 1, not zoomed") << 3 << type3 << 1.0 << 400 << 330;
     QTest::newRow("13: grey, zoom 1, not zoomed") << 13 << type13 << (1.0 - 0.25 / 0.03) << 401 << 250;
     QTest::newRow("5: bilinear zoom 1.25") << 5 << type5 << 1.0 << 420 << 301;
@@ -217,12 +217,12 @@ void TestFilmGrain::field()
 
 void TestFilmGrain::unknownTypesGiveNoGrain()
 {
-    for (int type : {0, -3, 24, 1000}) {
+    for (int type : { 0, -3, 24, 1000 }) {
         std::vector<std::int16_t> field(5, 99);
         QCOMPARE(FilmGrainField(field, 60, 40, type, 100, 1.0), 0);
         QCOMPARE(field.size(), std::size_t(60 * 40 * 3));
         QVERIFY2(std::all_of(field.begin(), field.end(), [](std::int16_t v) { return v == 0; }),
-                 qPrintable(QString("type %1").arg(type)));
+            qPrintable(QString("type %1").arg(type)));
     }
 }
 
@@ -301,7 +301,7 @@ void TestFilmGrain::grainResponse_data()
     // Circle: trunc(2 sqrt(128^2 - (i - 128)^2)).
     QTest::newRow("base ramp") << 9 << 100 << 200;
     QTest::newRow("base circle top") << 9 << 128 << 256;
-    QTest::newRow("base circle") << 9 << 200 << 211;   // 2 sqrt(16384 - 5184) = 211.66
+    QTest::newRow("base circle") << 9 << 200 << 211; // 2 sqrt(16384 - 5184) = 211.66
     QTest::newRow("1 circle below") << 1 << 28 << 159; // 2 sqrt(16384 - 10000) = 159.80
     QTest::newRow("2 falling ramp") << 2 << 28 << 456;
     QTest::newRow("2 circle above") << 2 << 255 << 31;

@@ -24,7 +24,8 @@ void TestFilmPyramid::halveBorders()
 {
     // A 5 x 4 plane: the last column has no right neighbour (odd width), the
     // last row of centres (row 2) still has row 3 below it.
-    const uchar s[4][5] = {{10, 20, 30, 40, 50}, {60, 70, 80, 90, 100}, {15, 25, 35, 45, 55}, {5, 250, 3, 7, 9}};
+    const uchar s[4][5]
+        = { { 10, 20, 30, 40, 50 }, { 60, 70, 80, 90, 100 }, { 15, 25, 35, 45, 55 }, { 5, 250, 3, 7, 9 } };
     uchar out[2][3] = {};
     FilmHalveImage(&s[0][0], 5, 5, 4, &out[0][0], 3);
     // Corner: the plain 2 x 2 average.
@@ -50,15 +51,15 @@ void TestFilmPyramid::expandBorders()
 {
     // 2 x 2 into 3 x 4: odd width drops the last odd column; the last source
     // row and column stand in for their missing neighbours.
-    const uchar s[2][2] = {{10, 20}, {30, 41}};
+    const uchar s[2][2] = { { 10, 20 }, { 30, 41 } };
     uchar out[4][3];
     std::memset(out, 0xEE, sizeof out);
     FilmExpandImage(&out[0][0], 3, 3, 4, &s[0][0], 2);
     const uchar expected[4][3] = {
-        {10, (10 + 20) >> 1, 20},
-        {(10 + 30) >> 1, (10 + 20 + 30 + 41) >> 2, (20 + 41) >> 1},
-        {30, (30 + 41) >> 1, 41},
-        {30, (30 + 41 + 30 + 30) >> 2, 41},
+        { 10, (10 + 20) >> 1, 20 },
+        { (10 + 30) >> 1, (10 + 20 + 30 + 41) >> 2, (20 + 41) >> 1 },
+        { 30, (30 + 41) >> 1, 41 },
+        { 30, (30 + 41 + 30 + 30) >> 2, 41 },
     };
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 3; ++x)
@@ -67,7 +68,7 @@ void TestFilmPyramid::expandBorders()
 
 void TestFilmPyramid::smoothKeepsBorder()
 {
-    std::int16_t plane[4][5] = {{1, 2, 3, 4, 5}, {-8, 40, -40, 8, 6}, {16, -16, 100, 2, 7}, {9, 9, 9, 9, 9}};
+    std::int16_t plane[4][5] = { { 1, 2, 3, 4, 5 }, { -8, 40, -40, 8, 6 }, { 16, -16, 100, 2, 7 }, { 9, 9, 9, 9, 9 } };
     std::int16_t original[4][5];
     std::memcpy(original, plane, sizeof plane);
     FilmSmooth16(&plane[0][0], 5, 5, 4);

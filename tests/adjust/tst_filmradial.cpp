@@ -26,51 +26,38 @@ private slots:
 static void addFilters()
 {
     QTest::addColumn<RadialFilter>("filter");
-    QTest::newRow("radial warp") << RadialFilter([](const uchar *s, int w, int h, int st, uchar *d) {
-        return FilmRadialWarp(s, w, h, st, d, -60, 30);
-    });
-    QTest::newRow("pincushion") << RadialFilter([](const uchar *s, int w, int h, int st, uchar *d) {
-        return FilmRadialWarp(s, w, h, st, d, 70, -20);
-    });
-    QTest::newRow("circle warp") << RadialFilter([](const uchar *s, int w, int h, int st, uchar *d) {
-        return FilmCircleWarp(s, w, h, st, d, 60);
-    });
-    QTest::newRow("lens distort") << RadialFilter([](const uchar *s, int w, int h, int st, uchar *d) {
-        return FilmLensDistort(s, w, h, st, d, 50, 80);
-    });
-    QTest::newRow("gaussian") << RadialFilter([](const uchar *s, int w, int h, int st, uchar *d) {
-        return FilmRadialGaussianBlur(s, w, h, st, d, 2.5, 40);
-    });
-    QTest::newRow("blend") << RadialFilter([](const uchar *s, int w, int h, int st, uchar *d) {
-        return FilmRadialBlend(s, w, h, st, d, 50);
-    });
-    QTest::newRow("zoom blur") << RadialFilter([](const uchar *s, int w, int h, int st, uchar *d) {
-        return FilmRadialBlur(s, w, h, st, d, 30, 0);
-    });
-    QTest::newRow("zoom blur pyramid") << RadialFilter([](const uchar *s, int w, int h, int st, uchar *d) {
-        return FilmRadialBlurPyramid(s, w, h, st, d, 30, 0);
-    });
+    QTest::newRow("radial warp") << RadialFilter(
+        [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialWarp(s, w, h, st, d, -60, 30); });
+    QTest::newRow("pincushion") << RadialFilter(
+        [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialWarp(s, w, h, st, d, 70, -20); });
+    QTest::newRow("circle warp") << RadialFilter(
+        [](const uchar *s, int w, int h, int st, uchar *d) { return FilmCircleWarp(s, w, h, st, d, 60); });
+    QTest::newRow("lens distort") << RadialFilter(
+        [](const uchar *s, int w, int h, int st, uchar *d) { return FilmLensDistort(s, w, h, st, d, 50, 80); });
+    QTest::newRow("gaussian") << RadialFilter(
+        [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialGaussianBlur(s, w, h, st, d, 2.5, 40); });
+    QTest::newRow("blend") << RadialFilter(
+        [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialBlend(s, w, h, st, d, 50); });
+    QTest::newRow("zoom blur") << RadialFilter(
+        [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialBlur(s, w, h, st, d, 30, 0); });
+    QTest::newRow("zoom blur pyramid") << RadialFilter(
+        [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialBlurPyramid(s, w, h, st, d, 30, 0); });
 }
 
 void TestFilmRadial::neutralSettingsCopy_data()
 {
     QTest::addColumn<RadialFilter>("filter");
-    QTest::newRow("warp 0") << RadialFilter([](const uchar *s, int w, int h, int st, uchar *d) {
-        return FilmRadialWarp(s, w, h, st, d, 0, 40);
-    });
-    QTest::newRow("circle 0") << RadialFilter([](const uchar *s, int w, int h, int st, uchar *d) {
-        return FilmCircleWarp(s, w, h, st, d, 0);
-    });
+    QTest::newRow("warp 0") << RadialFilter(
+        [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialWarp(s, w, h, st, d, 0, 40); });
+    QTest::newRow("circle 0") << RadialFilter(
+        [](const uchar *s, int w, int h, int st, uchar *d) { return FilmCircleWarp(s, w, h, st, d, 0); });
     // Factors of exactly 1024 sample every pixel on itself.
-    QTest::newRow("lens 0, 0") << RadialFilter([](const uchar *s, int w, int h, int st, uchar *d) {
-        return FilmLensDistort(s, w, h, st, d, 0, 0);
-    });
-    QTest::newRow("zoom blur of length 0") << RadialFilter([](const uchar *s, int w, int h, int st, uchar *d) {
-        return FilmRadialBlur(s, w, h, st, d, 0, 0);
-    });
-    QTest::newRow("gaussian of sigma 0") << RadialFilter([](const uchar *s, int w, int h, int st, uchar *d) {
-        return FilmRadialGaussianBlur(s, w, h, st, d, 0.0, 50);
-    });
+    QTest::newRow("lens 0, 0") << RadialFilter(
+        [](const uchar *s, int w, int h, int st, uchar *d) { return FilmLensDistort(s, w, h, st, d, 0, 0); });
+    QTest::newRow("zoom blur of length 0") << RadialFilter(
+        [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialBlur(s, w, h, st, d, 0, 0); });
+    QTest::newRow("gaussian of sigma 0") << RadialFilter(
+        [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialGaussianBlur(s, w, h, st, d, 0.0, 50); });
 }
 
 void TestFilmRadial::neutralSettingsCopy()
@@ -97,7 +84,7 @@ void TestFilmRadial::flatPicturesStayFlat()
     TestPicture out = TestPicture::filled(50, 36, 30, 140, 220);
     QCOMPARE(filter(flat.data(), 50, 36, flat.stride, out.data()), 1);
     const unsigned char *centre = out.pixel(25, 18);
-    QCOMPARE((QList<int>{centre[0], centre[1], centre[2]}), (QList<int>{30, 140, 220}));
+    QCOMPARE((QList<int> { centre[0], centre[1], centre[2] }), (QList<int> { 30, 140, 220 }));
     QVERIFY(out.untouchedOutside());
 }
 
@@ -137,7 +124,7 @@ void TestFilmRadial::staysInside_data()
     QTest::addColumn<RadialFilter>("filter");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    const QList<QSize> sizes{QSize(1, 1), QSize(1, 9), QSize(9, 1), QSize(13, 7), QSize(1300, 9)};
+    const QList<QSize> sizes { QSize(1, 1), QSize(1, 9), QSize(9, 1), QSize(13, 7), QSize(1300, 9) };
     // Every filter at every awkward size.
     struct Named
     {
@@ -145,13 +132,24 @@ void TestFilmRadial::staysInside_data()
         RadialFilter filter;
     };
     const Named filters[] = {
-        {"warp", [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialWarp(s, w, h, st, d, -100, 100); }},
-        {"circle", [](const uchar *s, int w, int h, int st, uchar *d) { return FilmCircleWarp(s, w, h, st, d, 100); }},
-        {"lens", [](const uchar *s, int w, int h, int st, uchar *d) { return FilmLensDistort(s, w, h, st, d, 400, -300); }},
-        {"gaussian", [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialGaussianBlur(s, w, h, st, d, 6, 0); }},
-        {"blend", [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialBlend(s, w, h, st, d, 200); }},
-        {"zoom", [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialBlur(s, w, h, st, d, 255, -100); }},
-        {"pyramid", [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialBlurPyramid(s, w, h, st, d, 80, 0); }},
+        { "warp",
+            [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialWarp(s, w, h, st, d, -100, 100); } },
+        { "circle",
+            [](const uchar *s, int w, int h, int st, uchar *d) { return FilmCircleWarp(s, w, h, st, d, 100); } },
+        { "lens",
+            [](const uchar *s, int w, int h, int st, uchar *d) { return FilmLensDistort(s, w, h, st, d, 400, -300); } },
+        { "gaussian",
+            [](const uchar *s, int w, int h, int st, uchar *d) {
+                return FilmRadialGaussianBlur(s, w, h, st, d, 6, 0);
+            } },
+        { "blend",
+            [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialBlend(s, w, h, st, d, 200); } },
+        { "zoom",
+            [](const uchar *s, int w, int h, int st, uchar *d) { return FilmRadialBlur(s, w, h, st, d, 255, -100); } },
+        { "pyramid",
+            [](const uchar *s, int w, int h, int st, uchar *d) {
+                return FilmRadialBlurPyramid(s, w, h, st, d, 80, 0);
+            } },
     };
     for (const Named &f : filters)
         for (const QSize &size : sizes)

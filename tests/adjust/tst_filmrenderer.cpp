@@ -26,15 +26,15 @@ Bgr identity(Bgr p)
 }
 Bgr swapBlueRed(Bgr p)
 {
-    return {p[2], p[1], p[0]};
+    return { p[2], p[1], p[0] };
 }
 Bgr blueUp16(Bgr p)
 {
-    return {p[0] + 16, p[1], p[2]};
+    return { p[0] + 16, p[1], p[2] };
 }
 Bgr greenUp32(Bgr p)
 {
-    return {p[0], p[1] + 32, p[2]};
+    return { p[0], p[1] + 32, p[2] };
 }
 
 void writeLut(uchar *at, const PixelMap &map)
@@ -42,7 +42,7 @@ void writeLut(uchar *at, const PixelMap &map)
     for (int r = 0; r < 17; ++r)
         for (int g = 0; g < 17; ++g)
             for (int b = 0; b < 17; ++b) {
-                const Bgr out = map({std::min(16 * b, 255), std::min(16 * g, 255), std::min(16 * r, 255)});
+                const Bgr out = map({ std::min(16 * b, 255), std::min(16 * g, 255), std::min(16 * r, 255) });
                 for (int c = 0; c < 3; ++c)
                     at[c * FilmLut3d::PlaneSize + FilmLut3d::index(b, g, r)] = uchar(std::clamp(out[c], 0, 255));
             }
@@ -63,7 +63,7 @@ QByteArray testFilmData()
     writeLut(bytes + FilmData::lutBOffset(1), blueUp16);
     writeLut(bytes + FilmData::lutCOffset(1), greenUp32);
     const FilmLut3d &builtin = filmBuiltinLut();
-    for (int offset : {FilmData::presetOffset(3), FilmData::presetOffset(4), FilmData::lutBOffset(2)})
+    for (int offset : { FilmData::presetOffset(3), FilmData::presetOffset(4), FilmData::lutBOffset(2) })
         std::memcpy(bytes + offset, &builtin, FilmLut3d::Size);
     uchar *swapped = bytes + FilmData::lutCOffset(2);
     std::memcpy(swapped, &builtin.plane[2], FilmLut3d::PlaneSize);
@@ -198,7 +198,7 @@ void TestFilmRenderer::noSelectionReversesRows()
     for (int y = 0; y < 17; ++y) {
         const int from = topDown ? 16 - y : y;
         QVERIFY2(std::memcmp(h.film.output.data() + y * 104, source.data() + from * 104, 104) == 0,
-                 qPrintable(QString("row %1").arg(y)));
+            qPrintable(QString("row %1").arg(y)));
     }
 }
 
@@ -206,16 +206,16 @@ void TestFilmRenderer::lookChain_data()
 {
     QTest::addColumn<QList<int>>("selection"); // preset, A, B, C
     QTest::addColumn<PixelMap>("look");
-    QTest::newRow("preset") << QList<int>{2, 0, 0, 0} << PixelMap(swapBlueRed);
-    QTest::newRow("B alone") << QList<int>{0, 0, 1, 0} << PixelMap(blueUp16);
-    QTest::newRow("preset, then B") << QList<int>{2, 0, 1, 0}
+    QTest::newRow("preset") << QList<int> { 2, 0, 0, 0 } << PixelMap(swapBlueRed);
+    QTest::newRow("B alone") << QList<int> { 0, 0, 1, 0 } << PixelMap(blueUp16);
+    QTest::newRow("preset, then B") << QList<int> { 2, 0, 1, 0 }
                                     << PixelMap([](Bgr p) { return blueUp16(swapBlueRed(p)); });
-    QTest::newRow("B, then C") << QList<int>{0, 0, 1, 1} << PixelMap([](Bgr p) { return greenUp32(blueUp16(p)); });
-    QTest::newRow("C alone") << QList<int>{0, 0, 0, 1} << PixelMap(greenUp32);
-    QTest::newRow("preset, B, C") << QList<int>{2, 0, 1, 1}
+    QTest::newRow("B, then C") << QList<int> { 0, 0, 1, 1 } << PixelMap([](Bgr p) { return greenUp32(blueUp16(p)); });
+    QTest::newRow("C alone") << QList<int> { 0, 0, 0, 1 } << PixelMap(greenUp32);
+    QTest::newRow("preset, B, C") << QList<int> { 2, 0, 1, 1 }
                                   << PixelMap([](Bgr p) { return greenUp32(blueUp16(swapBlueRed(p))); });
     // Without a preset group A gets no tone curve: the identity stays one.
-    QTest::newRow("A alone has no tone curve") << QList<int>{0, 3, 0, 0} << PixelMap(identity);
+    QTest::newRow("A alone has no tone curve") << QList<int> { 0, 3, 0, 0 } << PixelMap(identity);
 }
 
 void TestFilmRenderer::lookChain()
@@ -234,8 +234,8 @@ void TestFilmRenderer::lookChain()
         for (int x = 0; x < 13; ++x) {
             const uchar *in = source.data() + y * source.stride + 3 * x;
             const uchar *out = outputRow(h.film, y) + 3 * x;
-            const Bgr expected = look({in[0], in[1], in[2]});
-            QCOMPARE((Bgr{out[0], out[1], out[2]}), expected);
+            const Bgr expected = look({ in[0], in[1], in[2] });
+            QCOMPARE((Bgr { out[0], out[1], out[2] }), expected);
         }
 }
 
@@ -347,7 +347,7 @@ void TestFilmRenderer::staleSelectionDoesNotRender()
     QCOMPARE(FilmSelectPreset(&h.film, 2), 0);
     QCOMPARE(FilmProcess(&h.film), 0);
     const uchar *in = source.data();
-    QCOMPARE((Bgr{outputRow(h.film, 0)[0], outputRow(h.film, 0)[2]}), (Bgr{in[2], in[0]}));
+    QCOMPARE((Bgr { outputRow(h.film, 0)[0], outputRow(h.film, 0)[2] }), (Bgr { in[2], in[0] }));
 }
 
 void TestFilmRenderer::noFilmDataDoesNotRender()
@@ -379,7 +379,7 @@ void TestFilmRenderer::packedLutMatchesTrilinear()
         for (uchar &v : plane)
             v = random.next() % 5 == 0 ? 255 : uchar(random.next() & 255);
     const FilmPackedLut packed(lut);
-    const int values[] = {0, 1, 15, 16, 17, 127, 128, 200, 239, 240, 241, 254, 255};
+    const int values[] = { 0, 1, 15, 16, 17, 127, 128, 200, 239, 240, 241, 254, 255 };
     for (int b : values)
         for (int g : values)
             for (int r = 0; r < 256; ++r) {
@@ -496,7 +496,7 @@ void TestFilmRenderer::badArguments()
     QCOMPARE(FilmSetSource(&h.film, source.data(), 0, 10, source.stride, true), -1);
     QCOMPARE(FilmSetSource(&h.film, source.data(), 10, -1, source.stride, true), -1);
     QCOMPARE(FilmSetSource(&h.film, source.data(), 10, 10, 29, true), -1); // rows shorter than 10 pixels
-    QCOMPARE(FilmProcess(&h.film), -1);                                     // nothing to render
+    QCOMPARE(FilmProcess(&h.film), -1); // nothing to render
     QCOMPARE(FilmSetScale(&h.film, std::nan("")), -1);
     QCOMPARE(FilmSetScale(&h.film, INFINITY), -1);
     QCOMPARE(h.film.params->scale, 1.0);

@@ -31,14 +31,14 @@ private:
 
 static FilmImage imageOf(TestPicture &picture)
 {
-    return FilmImage{picture.width, picture.height, FilmFormatBgr8, picture.stride, picture.data()};
+    return FilmImage { picture.width, picture.height, FilmFormatBgr8, picture.stride, picture.data() };
 }
 
 static TestPicture balanced(const TestPicture &source, ColorContext *context, int mode, int temperature, int tint)
 {
     TestPicture picture = source;
     const FilmImage image = imageOf(picture);
-    const WhiteBalanceRequest request{mode, temperature, tint};
+    const WhiteBalanceRequest request { mode, temperature, tint };
     FilmApplyWhiteBalance(context, &request, &image);
     return picture;
 }
@@ -73,7 +73,7 @@ void TestFilmWhiteBalance::daylightOnGrey()
     const TestPicture grey = TestPicture::filled(3, 3, 128, 128, 128);
     TestPicture picture = balanced(grey, context, WhiteBalanceGiven, 6500, 10);
     const unsigned char *p = picture.pixel(1, 1);
-    QCOMPARE((QList<int>{p[0], p[1], p[2]}), (QList<int>{127, 146, 159}));
+    QCOMPARE((QList<int> { p[0], p[1], p[2] }), (QList<int> { 127, 146, 159 }));
     QVERIFY(picture.untouchedOutside());
     // The preset of the same white gives the same result.
     QCOMPARE(balanced(grey, context, WhiteBalancePreset6500, 0, 0), picture);
@@ -108,9 +108,9 @@ void TestFilmWhiteBalance::refusesBadArguments()
     TestPicture picture = TestPicture::pattern(4, 4, 2);
     const TestPicture before = picture;
     const FilmImage image = imageOf(picture);
-    const WhiteBalanceRequest request{WhiteBalanceGiven, 3000, 0};
+    const WhiteBalanceRequest request { WhiteBalanceGiven, 3000, 0 };
     QCOMPARE(FilmApplyWhiteBalance(nullptr, &request, &image), -2);
-    const WhiteBalanceRequest unknown{9, 3000, 0};
+    const WhiteBalanceRequest unknown { 9, 3000, 0 };
     QCOMPARE(FilmApplyWhiteBalance(context, &unknown, &image), -2);
     QCOMPARE(picture, before);
     QCOMPARE(FilmCreateColorContext(nullptr), -2);
@@ -130,7 +130,7 @@ void TestFilmWhiteBalance::robertsonRoundTrip()
 {
     QFETCH(int, temperature);
     QFETCH(int, tint);
-    const double in[2] = {double(temperature), double(tint)};
+    const double in[2] = { double(temperature), double(tint) };
     double xy[2], out[2];
     FilmChromaticityFromCct(xy, in);
     QCOMPARE(FilmCctFromChromaticity(out, xy), 1);
@@ -142,7 +142,7 @@ void TestFilmWhiteBalance::robertsonRoundTrip()
 void TestFilmWhiteBalance::beyondLastIsotherm()
 {
     // Far to the red of the last line: the temperature of row 30.
-    const double xy[2] = {0.62, 0.36};
+    const double xy[2] = { 0.62, 0.36 };
     double out[2];
     FilmCctFromChromaticity(out, xy);
     QCOMPARE(out[0], 1.0e6 / 600.0);
@@ -157,7 +157,7 @@ void TestFilmWhiteBalance::grayWorldGains()
     // Smaller than one block: no measurement, no correction.
     TestPicture small = TestPicture::filled(127, 300, 30, 90, 200);
     QCOMPARE(FilmGrayWorldMeans(&gb, &gg, &gr, small.data(), 127, 300, small.stride, linear), 0);
-    QCOMPARE((QList<double>{gb, gg, gr}), (QList<double>{1, 1, 1}));
+    QCOMPARE((QList<double> { gb, gg, gr }), (QList<double> { 1, 1, 1 }));
 
     // Two whole blocks of one colour (and a remainder that is ignored): the
     // gains bring each channel's mean up to the largest.
@@ -179,7 +179,7 @@ void TestFilmWhiteBalance::grayWorldEstimateStaysInRange()
     // where the given mode with those clamped values ends.
     std::uint16_t linear[256];
     FilmBuildLinearTable(linear);
-    const QList<QList<int>> casts{{230, 120, 40}, {20, 90, 240}};
+    const QList<QList<int>> casts { { 230, 120, 40 }, { 20, 90, 240 } };
     for (const QList<int> &cast : casts) {
         const TestPicture picture = TestPicture::filled(256, 128, cast[0], cast[1], cast[2]);
         double gb, gg, gr;
@@ -190,7 +190,7 @@ void TestFilmWhiteBalance::grayWorldEstimateStaysInRange()
         const int expectedT = std::clamp(temperature, 3800, 8500);
         const int expectedTint = std::max(tint, 0);
         QCOMPARE(balanced(picture, context, WhiteBalanceGrayWorld, 0, 0),
-                 balanced(picture, context, WhiteBalanceGiven, expectedT, expectedTint));
+            balanced(picture, context, WhiteBalanceGiven, expectedT, expectedTint));
     }
 }
 
@@ -198,13 +198,13 @@ void TestFilmWhiteBalance::highlightsStayNeutral()
 {
     // White under a scene white keeps its largest channel at full scale.
     const TestPicture white = TestPicture::filled(2, 2, 255, 255, 255);
-    for (int temperature : {3000, 9000}) {
+    for (int temperature : { 3000, 9000 }) {
         TestPicture picture = balanced(white, context, WhiteBalanceGiven, temperature, 10);
         FilmSetWhiteBalance(temperature, 10);
         const double *caps = filmWhiteBalanceCaps();
-        QCOMPARE(std::max({caps[0], caps[1], caps[2]}), 1.0);
+        QCOMPARE(std::max({ caps[0], caps[1], caps[2] }), 1.0);
         const unsigned char *p = picture.pixel(0, 0);
-        QCOMPARE(std::max({p[0], p[1], p[2]}), (unsigned char)255);
+        QCOMPARE(std::max({ p[0], p[1], p[2] }), (unsigned char)255);
     }
 }
 

@@ -126,8 +126,8 @@ void TestIQFilmEngine::copiesOnlyWhatWasRendered()
         if (y < 6) {
             QCOMPARE(std::memcmp(row, source.data() + y * source.stride, std::size_t(source.stride)), 0);
             QCOMPARE(std::memcmp(row + source.stride, before.data() + y * dst.stride + source.stride,
-                                 std::size_t(dst.stride - source.stride)),
-                     0);
+                         std::size_t(dst.stride - source.stride)),
+                0);
         } else {
             QCOMPARE(std::memcmp(row, before.data() + y * dst.stride, std::size_t(dst.stride)), 0);
         }

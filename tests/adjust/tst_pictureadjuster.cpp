@@ -93,15 +93,15 @@ void TestPictureAdjuster::greyCases_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QList<int>>("in");
     QTest::addColumn<QList<int>>("out");
-    const QList<int> greys{32, 64, 128, 192};
-    QTest::newRow("brightness +100") << "brightness" << 100 << greys << QList<int>{52, 97, 177, 235};
-    QTest::newRow("brightness -100") << "brightness" << -100 << greys << QList<int>{18, 41, 88, 141};
-    QTest::newRow("contrast +100") << "contrast" << 100 << QList<int>{64, 100, 192} << QList<int>{32, 86, 224};
+    const QList<int> greys { 32, 64, 128, 192 };
+    QTest::newRow("brightness +100") << "brightness" << 100 << greys << QList<int> { 52, 97, 177, 235 };
+    QTest::newRow("brightness -100") << "brightness" << -100 << greys << QList<int> { 18, 41, 88, 141 };
+    QTest::newRow("contrast +100") << "contrast" << 100 << QList<int> { 64, 100, 192 } << QList<int> { 32, 86, 224 };
     // Exponent 5: t = (((i + 0.5) / 256)^5 x 256 - 0.5) truncated.
-    QTest::newRow("curve 100") << "curve" << 100 << QList<int>{128, 200, 255}
-                               << QList<int>{int(std::pow(128.5 / 256, 5) * 256 - 0.5),
-                                             int(std::pow(200.5 / 256, 5) * 256 - 0.5),
-                                             int(std::pow(255.5 / 256, 5) * 256 - 0.5)};
+    QTest::newRow("curve 100") << "curve" << 100 << QList<int> { 128, 200, 255 }
+                               << QList<int> { int(std::pow(128.5 / 256, 5) * 256 - 0.5),
+                                      int(std::pow(200.5 / 256, 5) * 256 - 0.5),
+                                      int(std::pow(255.5 / 256, 5) * 256 - 0.5) };
 }
 
 static void setField(PictureAdjustments &a, const QString &field, int value)
@@ -140,26 +140,26 @@ void TestPictureAdjuster::pixelCases_data()
     QTest::addColumn<QList<int>>("out");
     PictureAdjustments a;
     a.saturation = 100;
-    QTest::newRow("saturation +100") << a << QList<int>{200, 100, 50} << QList<int>{200, 0, 0};
+    QTest::newRow("saturation +100") << a << QList<int> { 200, 100, 50 } << QList<int> { 200, 0, 0 };
     a = PictureAdjustments();
     a.temperature = 6500;
-    QTest::newRow("6500 K on grey") << a << QList<int>{128, 128, 128} << QList<int>{127, 146, 159};
+    QTest::newRow("6500 K on grey") << a << QList<int> { 128, 128, 128 } << QList<int> { 127, 146, 159 };
     a = PictureAdjustments();
     a.effect = PictureEffectFilm;
-    QTest::newRow("film look on grey") << a << QList<int>{128, 128, 128} << QList<int>{100, 150, 126};
+    QTest::newRow("film look on grey") << a << QList<int> { 128, 128, 128 } << QList<int> { 100, 150, 126 };
     a = PictureAdjustments();
     a.effect = PictureEffectSepia;
     // R 200, G 100, B 20: blue 0.272 R + 0.534 G + 0.131 B = 110.42, and so on.
-    QTest::newRow("sepia") << a << QList<int>{20, 100, 200} << QList<int>{110, 141, 159};
+    QTest::newRow("sepia") << a << QList<int> { 20, 100, 200 } << QList<int> { 110, 141, 159 };
     a = PictureAdjustments();
     a.effect = PictureEffectGrayscale;
-    QTest::newRow("greyscale") << a << QList<int>{20, 100, 200}
-                               << QList<int>{(306 * 200 + 601 * 100 + 117 * 20) >> 10,
-                                             (306 * 200 + 601 * 100 + 117 * 20) >> 10,
-                                             (306 * 200 + 601 * 100 + 117 * 20) >> 10};
+    QTest::newRow("greyscale") << a << QList<int> { 20, 100, 200 }
+                               << QList<int> { (306 * 200 + 601 * 100 + 117 * 20) >> 10,
+                                      (306 * 200 + 601 * 100 + 117 * 20) >> 10,
+                                      (306 * 200 + 601 * 100 + 117 * 20) >> 10 };
     a = PictureAdjustments();
     a.effect = 9;
-    QTest::newRow("unknown effect") << a << QList<int>{20, 100, 200} << QList<int>{20, 100, 200};
+    QTest::newRow("unknown effect") << a << QList<int> { 20, 100, 200 } << QList<int> { 20, 100, 200 };
 }
 
 void TestPictureAdjuster::pixelCases()
@@ -170,7 +170,7 @@ void TestPictureAdjuster::pixelCases()
     TestPicture picture = TestPicture::filled(1, 1, in[0], in[1], in[2]);
     TestPicture result = adjusted(picture, record);
     const unsigned char *p = result.pixel(0, 0);
-    QCOMPARE((QList<int>{p[0], p[1], p[2]}), out);
+    QCOMPARE((QList<int> { p[0], p[1], p[2] }), out);
 }
 
 void TestPictureAdjuster::stepsMatchTheLibrary_data()
@@ -224,19 +224,19 @@ void TestPictureAdjuster::stepsMatchTheLibrary()
         FilmContrastSaturation(data, 23, 9, stride, record.contrast, record.saturation);
         FilmContext *context = nullptr;
         QCOMPARE(FilmCreateContext(&context), 0);
-        const FilmImage image{23, 9, FilmFormatBgr8, stride, data};
+        const FilmImage image { 23, 9, FilmFormatBgr8, stride, data };
         FilmApplyGamma(context, record.brightness, &image);
         FilmDestroyContext(context);
         FilmSharpen(data, 23, 9, stride, record.sharpness);
         applyPowerCurve(nullptr, data, data, 23, 9, stride, curveExponent(record.curve));
         ColorContext *color = nullptr;
         QCOMPARE(FilmCreateColorContext(&color), 0);
-        const WhiteBalanceRequest request{WhiteBalanceGiven, record.temperature, record.tint};
+        const WhiteBalanceRequest request { WhiteBalanceGiven, record.temperature, record.tint };
         FilmApplyWhiteBalance(color, &request, &image);
         FilmDestroyColorContext(color);
         FilmApplyBuiltinLut(data, 23, 9, stride);
         FilmColorTone(data, 23, 9, stride, uchar(record.toneRed), uchar(record.toneGreen), uchar(record.toneBlue),
-                      record.toneStrength, record.tonePreserveLuminance);
+            record.toneStrength, record.tonePreserveLuminance);
         const TestPicture copy = expected;
         FilmMultiScaleDetail(copy.data(), 23, 9, stride, data, detailLevelFor(record.detailLevel), 50);
         FilmVignette(data, 23, 9, stride, record.vignette);
@@ -273,8 +273,8 @@ void TestPictureAdjuster::vibranceNeedsThreeBytesAPixel()
     applyVibrance(nullptr, pixel.data(), pixel.data(), 5, 1, 15, 100);
     const int d = (200 - 112) * -128;
     const unsigned char *p = pixel.pixel(4, 0);
-    QCOMPARE((QList<int>{p[0], p[1], p[2]}),
-             (QList<int>{std::max(0, 50 + (((200 - 50) * d) >> 14)), std::max(0, 100 + (((200 - 100) * d) >> 14)), 200}));
+    QCOMPARE((QList<int> { p[0], p[1], p[2] }),
+        (QList<int> { std::max(0, 50 + (((200 - 50) * d) >> 14)), std::max(0, 100 + (((200 - 100) * d) >> 14)), 200 }));
 }
 
 void TestPictureAdjuster::helpers()
@@ -310,7 +310,7 @@ void TestPictureAdjuster::everyStepStaysInside()
     QFETCH(int, width);
     QFETCH(int, height);
     PictureAdjustments a = everyStep();
-    for (int effect : {PictureEffectFilm, PictureEffectGrayscale, PictureEffectSepia}) {
+    for (int effect : { PictureEffectFilm, PictureEffectGrayscale, PictureEffectSepia }) {
         a.effect = effect;
         a.vignette = effect == PictureEffectSepia ? -60 : 50;
         const TestPicture result = adjusted(TestPicture::pattern(width, height, 40), a);
@@ -348,7 +348,7 @@ void TestPictureAdjuster::bandsAreBitIdentical_data()
     auto add = [&](const char *name, auto set) {
         PictureAdjustments a;
         set(a);
-        records.append({name, a});
+        records.append({ name, a });
     };
     add("vibrance", [](PictureAdjustments &a) { a.vibrance = 40; });
     add("contrast and saturation", [](PictureAdjustments &a) {
@@ -381,7 +381,7 @@ void TestPictureAdjuster::bandsAreBitIdentical_data()
         a.vignette = -60;
         a.effect = PictureEffectSepia;
     });
-    const QList<QSize> sizes{{1, 1}, {3, 7}, {509, 37}, {701, 389}};
+    const QList<QSize> sizes { { 1, 1 }, { 3, 7 }, { 509, 37 }, { 701, 389 } };
     for (const auto &[name, record] : records)
         for (const QSize &size : sizes)
             QTest::addRow("%s, %d x %d", qPrintable(name), size.width(), size.height())
@@ -403,7 +403,7 @@ void TestPictureAdjuster::bandsAreBitIdentical()
     // Even a picture of a few pixels is split, down to one row a band, and
     // the split does not divide the rows evenly.
     filmSetParallelThreshold(1);
-    for (int threads : {3, 7}) {
+    for (int threads : { 3, 7 }) {
         filmSetThreadLimit(threads);
         QVERIFY2(adjusted(source, record) == single, qPrintable(QString("%1 threads").arg(threads)));
     }

@@ -48,24 +48,31 @@ void TestIdentity::identityValues()
 
 void TestIdentity::languageTable()
 {
-    struct Row { int value; const char *name; const char *app; const char *upd; const char *qt; };
+    struct Row
+    {
+        int value;
+        const char *name;
+        const char *app;
+        const char *upd;
+        const char *qt;
+    };
     const Row rows[] = {
-        {14, "العربية", "_ae", "_ae", "_ar"},
-        {58, "中文", "_cn", "_cn", "_zh_TW"},
-        {68, "Dansk", "_da", "_da", "_da"},
-        {72, "Nederlands", "_du", "_du", "_nl"},
-        {75, "English", "_en", "_en", "_en"},
-        {85, "Français", "_fr", "_fr", "_fr"},
-        {94, "Deutsch", "_de", "_de", "_de"},
-        {96, "Ελληνικά", "_gr", "_gr", "_en"},
-        {119, "Italiano", "_it", "_it", "_it"},
-        {120, "日本語", "_jp", "_jp", "_ja"},
-        {209, "Norsk", "_no", "_no", "_en"},
-        {231, "Português", "_pr", "_pr", "_pt_PT"},
-        {239, "Русский", "_ru", "_ru", "_ru"},
-        {270, "Español", "_sp", "_sp", "_es"},
-        {275, "Svenska", "_sw", "_sw", "_en"},
-        {298, "Türkçe", "_tk", "_tk", "_tr"},
+        { 14, "العربية", "_ae", "_ae", "_ar" },
+        { 58, "中文", "_cn", "_cn", "_zh_TW" },
+        { 68, "Dansk", "_da", "_da", "_da" },
+        { 72, "Nederlands", "_du", "_du", "_nl" },
+        { 75, "English", "_en", "_en", "_en" },
+        { 85, "Français", "_fr", "_fr", "_fr" },
+        { 94, "Deutsch", "_de", "_de", "_de" },
+        { 96, "Ελληνικά", "_gr", "_gr", "_en" },
+        { 119, "Italiano", "_it", "_it", "_it" },
+        { 120, "日本語", "_jp", "_jp", "_ja" },
+        { 209, "Norsk", "_no", "_no", "_en" },
+        { 231, "Português", "_pr", "_pr", "_pt_PT" },
+        { 239, "Русский", "_ru", "_ru", "_ru" },
+        { 270, "Español", "_sp", "_sp", "_es" },
+        { 275, "Svenska", "_sw", "_sw", "_en" },
+        { 298, "Türkçe", "_tk", "_tk", "_tr" },
     };
     const QList<QLocale::Language> languages = Languages::supportedLanguages();
     QCOMPARE(languages.size(), 16);

@@ -179,7 +179,7 @@ void TestMainWindow::titleAndBars()
 
     QWidget left, right;
     right.setProperty("@rightBar", true);
-    window.setTopBarWidgets({&left, &right}, 36);
+    window.setTopBarWidgets({ &left, &right }, 36);
     auto *topBar = window.findChild<QWidget *>(QStringLiteral("topBar"));
     QVERIFY(topBar->isVisible());
     QCOMPARE(topBar->height(), 36);
@@ -190,15 +190,15 @@ void TestMainWindow::titleAndBars()
     QVERIFY(!left.isVisible());
 
     QWidget panel, bottom;
-    window.setRightBarWidgets({&panel});
+    window.setRightBarWidgets({ &panel });
     QCOMPARE(panel.width(), 240);
     QVERIFY(window.findChild<QWidget *>(QStringLiteral("applianceRightBar"))->isVisible());
     window.setRightBarWidgets({});
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("applianceRightBar"))->isVisible());
-    window.setLeftBarWidgets({&panel});
+    window.setLeftBarWidgets({ &panel });
     QCOMPARE(panel.width(), 240);
     QVERIFY(window.findChild<QWidget *>(QStringLiteral("applianceLeftBar"))->isVisible());
-    window.setBottomBarWidgets({&bottom}, 52);
+    window.setBottomBarWidgets({ &bottom }, 52);
     QCOMPARE(window.findChild<QWidget *>(QStringLiteral("bottomBar"))->height(), 52);
 
     QWidget central;
@@ -218,9 +218,9 @@ void TestMainWindow::menuInEnglish()
     std::unique_ptr<QMenu> menu(window.createMenu());
     QCOMPARE(menu->title(), QStringLiteral("Help"));
     QCOMPARE(actionTexts(menu.get()),
-             (QStringList{QStringLiteral("Language"), QStringLiteral("-"), QStringLiteral("Online Help"),
-                          QStringLiteral("Product FAQ"), QStringLiteral("Contact Customer Service"),
-                          QStringLiteral("-"), QStringLiteral("About")}));
+        (QStringList { QStringLiteral("Language"), QStringLiteral("-"), QStringLiteral("Online Help"),
+            QStringLiteral("Product FAQ"), QStringLiteral("Contact Customer Service"), QStringLiteral("-"),
+            QStringLiteral("About") }));
     const QMenu *languages = menu->actions().first()->menu();
     const QStringList names = actionTexts(languages);
     QCOMPARE(names.size(), 16);
@@ -419,7 +419,7 @@ void TestMainWindow::languageSwitchRestartsOnlyAtTheEnd()
     QVERIFY(RestartRequest::isRequested());
     QVERIFY(m_desktop.started.isEmpty());
     RestartRequest::startIfRequested();
-    QCOMPARE(m_desktop.started, QStringList{QCoreApplication::applicationFilePath()});
+    QCOMPARE(m_desktop.started, QStringList { QCoreApplication::applicationFilePath() });
 }
 
 int main(int argc, char **argv)
@@ -430,7 +430,8 @@ int main(int argc, char **argv)
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    file.write(R"({"screens":[{"name":"main","x":0,"y":0,"width":1920,"height":1040,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    file.write(
+        R"({"screens":[{"name":"main","x":0,"y":0,"width":1920,"height":1040,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
     QApplication app(argc, argv);

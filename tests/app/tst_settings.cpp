@@ -75,14 +75,20 @@ void TestSettings::foldersWriteThroughToTheirSections_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<Getter>("getter");
     QTest::addColumn<Setter>("setter");
-    QTest::newRow("background") << "app/lastBackgroundDir" << &Settings::lastBackgroundDir << &Settings::setLastBackgroundDir;
+    QTest::newRow("background") << "app/lastBackgroundDir" << &Settings::lastBackgroundDir
+                                << &Settings::setLastBackgroundDir;
     QTest::newRow("mask") << "app/lastMaskDir" << &Settings::lastMaskDir << &Settings::setLastMaskDir;
     QTest::newRow("canvas") << "app/lastCanvasDir" << &Settings::lastCanvasDir << &Settings::setLastCanvasDir;
-    QTest::newRow("panorama") << "panorama/loadPicturesDir" << &Settings::panoramaLoadPicturesDir << &Settings::setPanoramaLoadPicturesDir;
-    QTest::newRow("tarmeno") << "tarmeno/loadPicturesDir" << &Settings::tarmenoLoadPicturesDir << &Settings::setTarmenoLoadPicturesDir;
-    QTest::newRow("collage pictures") << "collage/loadPicturesDir" << &Settings::collageLoadPicturesDir << &Settings::setCollageLoadPicturesDir;
-    QTest::newRow("collage open") << "collage/loadProjectDir" << &Settings::collageLoadProjectDir << &Settings::setCollageLoadProjectDir;
-    QTest::newRow("collage save") << "collage/saveProjectDir" << &Settings::collageSaveProjectDir << &Settings::setCollageSaveProjectDir;
+    QTest::newRow("panorama") << "panorama/loadPicturesDir" << &Settings::panoramaLoadPicturesDir
+                              << &Settings::setPanoramaLoadPicturesDir;
+    QTest::newRow("tarmeno") << "tarmeno/loadPicturesDir" << &Settings::tarmenoLoadPicturesDir
+                             << &Settings::setTarmenoLoadPicturesDir;
+    QTest::newRow("collage pictures") << "collage/loadPicturesDir" << &Settings::collageLoadPicturesDir
+                                      << &Settings::setCollageLoadPicturesDir;
+    QTest::newRow("collage open") << "collage/loadProjectDir" << &Settings::collageLoadProjectDir
+                                  << &Settings::setCollageLoadProjectDir;
+    QTest::newRow("collage save") << "collage/saveProjectDir" << &Settings::collageSaveProjectDir
+                                  << &Settings::setCollageSaveProjectDir;
 }
 
 void TestSettings::foldersWriteThroughToTheirSections()
@@ -155,14 +161,15 @@ void TestSettings::recentListPersistsExistingProjects()
     Settings::destroyInstance();
 
     // Reopened: the project that no longer exists is dropped.
-    QCOMPARE(Settings::instance()->recentUrls(), QList<QUrl>{QUrl::fromLocalFile(kept)});
+    QCOMPARE(Settings::instance()->recentUrls(), QList<QUrl> { QUrl::fromLocalFile(kept) });
 }
 
 void TestSettings::pendingFilesKeepOrder()
 {
     Settings::instance()->addPendingFile(QStringLiteral("/a.jpg"));
     Settings::instance()->addPendingFile(QStringLiteral("/b.rvx2"));
-    QCOMPARE(Settings::instance()->pendingFiles(), (QStringList{QStringLiteral("/a.jpg"), QStringLiteral("/b.rvx2")}));
+    QCOMPARE(
+        Settings::instance()->pendingFiles(), (QStringList { QStringLiteral("/a.jpg"), QStringLiteral("/b.rvx2") }));
     // Memory only: not written to the file.
     QVERIFY(!QFile::exists(settingsFile()) || !readIni(settingsFile(), QStringLiteral("pendingFiles")).size());
 }

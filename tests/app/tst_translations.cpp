@@ -59,16 +59,16 @@ void TestTranslations::chosenLanguage()
 
 void TestTranslations::everyCatalogueIsEmbedded()
 {
-    const QStringList suffixes{QStringLiteral("ae"), QStringLiteral("cn"), QStringLiteral("da"), QStringLiteral("du"),
-                               QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("gr"),
-                               QStringLiteral("it"), QStringLiteral("jp"), QStringLiteral("no"), QStringLiteral("pr"),
-                               QStringLiteral("ru"), QStringLiteral("sp"), QStringLiteral("sw"), QStringLiteral("tk")};
+    const QStringList suffixes { QStringLiteral("ae"), QStringLiteral("cn"), QStringLiteral("da"), QStringLiteral("du"),
+        QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("gr"), QStringLiteral("it"),
+        QStringLiteral("jp"), QStringLiteral("no"), QStringLiteral("pr"), QStringLiteral("ru"), QStringLiteral("sp"),
+        QStringLiteral("sw"), QStringLiteral("tk") };
     for (const QString &suffix : suffixes)
         QVERIFY2(QFile::exists(QStringLiteral(":/qm/language_%1.qm").arg(suffix)), qPrintable(suffix));
-    const QStringList qtSuffixes{QStringLiteral("ar"), QStringLiteral("zh_TW"), QStringLiteral("da"), QStringLiteral("nl"),
-                                 QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("it"),
-                                 QStringLiteral("ja"), QStringLiteral("pt_PT"), QStringLiteral("ru"), QStringLiteral("es"),
-                                 QStringLiteral("tr")};
+    const QStringList qtSuffixes { QStringLiteral("ar"), QStringLiteral("zh_TW"), QStringLiteral("da"),
+        QStringLiteral("nl"), QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("it"),
+        QStringLiteral("ja"), QStringLiteral("pt_PT"), QStringLiteral("ru"), QStringLiteral("es"),
+        QStringLiteral("tr") };
     for (const QString &suffix : qtSuffixes)
         QVERIFY2(QFile::exists(QStringLiteral(":/qt/qtbase_%1.qm").arg(suffix)), qPrintable(suffix));
 }

@@ -193,9 +193,10 @@ QByteArray makeDng(const DngSpec &spec)
     setShorts(mainIfd, 274, { quint16(spec.orientation) });
     mainIfd[50706] = { Byte, 4, QByteArray("\x01\x04\x00\x00", 4) };
     setAscii(mainIfd, 50708, "Zenvoro Fixture One");
-    setRationals(mainIfd, 50721, SRational, { 10000, 10000, 0, 10000, 0, 10000, //
-                                              0, 10000, 10000, 10000, 0, 10000, //
-                                              0, 10000, 0, 10000, 10000, 10000 });
+    setRationals(mainIfd, 50721, SRational,
+        { 10000, 10000, 0, 10000, 0, 10000, //
+            0, 10000, 10000, 10000, 0, 10000, //
+            0, 10000, 0, 10000, 10000, 10000 });
     setRationals(mainIfd, 50728, Rational, { 1, 1, 1, 1, 1, 1 });
     setShorts(mainIfd, 50778, { 21 });
 
@@ -263,8 +264,8 @@ QByteArray makeHeif(
     std::unique_ptr<heif_encoder, void (*)(heif_encoder *)> encoder(rawEncoder, heif_encoder_release);
     heif_encoder_set_lossy_quality(encoder.get(), 90);
 
-    std::unique_ptr<heif_encoding_options, void (*)(heif_encoding_options *)> options(heif_encoding_options_alloc(),
-                                                                                       heif_encoding_options_free);
+    std::unique_ptr<heif_encoding_options, void (*)(heif_encoding_options *)> options(
+        heif_encoding_options_alloc(), heif_encoding_options_free);
     options->image_orientation = orientation;
 
     for (int i = 0; i < images.size(); ++i) {

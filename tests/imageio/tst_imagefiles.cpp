@@ -247,7 +247,7 @@ void TestImageFiles::alphaToMonoMask()
     const QImage mask = ::alphaToMonoMask(image);
     QCOMPARE(mask.format(), QImage::Format_MonoLSB);
     QCOMPARE(mask.size(), image.size());
-    QCOMPARE(mask.colorTable(), (QList<QRgb>{0xFFFFFFFFu, 0xFF000000u}));
+    QCOMPARE(mask.colorTable(), (QList<QRgb> { 0xFFFFFFFFu, 0xFF000000u }));
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
             QCOMPARE(mask.pixelIndex(x, y), ((x + y) % 2 == 0 || x == 9) ? 1 : 0);
@@ -278,22 +278,22 @@ void TestImageFiles::openDialog()
         typeFileName(dialog, QStringLiteral("\"one.jpg\" \"two.png\""));
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    QStringList files{"untouched"};
+    QStringList files { "untouched" };
     const int result = getOpenImageFileNames(nullptr, &files, ImageFileType, m_dir.path(), QFileDialog::ExistingFiles);
     QCOMPARE(result, 1);
-    QCOMPARE(seenFilters, QStringList{fileTypeNameFilter(ImageFileType)});
+    QCOMPARE(seenFilters, QStringList { fileTypeNameFilter(ImageFileType) });
     QCOMPARE(seenDirectory, QDir(m_dir.path()).absolutePath());
     QCOMPARE(seenMode, QFileDialog::ExistingFiles);
     files.sort();
-    QCOMPARE(files, (QStringList{m_dir.filePath("one.jpg"), m_dir.filePath("two.png")}));
+    QCOMPARE(files, (QStringList { m_dir.filePath("one.jpg"), m_dir.filePath("two.png") }));
 }
 
 void TestImageFiles::openDialogCancelled()
 {
     whenModalShown<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
-    QStringList files{"untouched"};
+    QStringList files { "untouched" };
     QCOMPARE(getOpenImageFileNames(nullptr, &files, ImageFileType, m_dir.path(), QFileDialog::ExistingFile), 0);
-    QCOMPARE(files, QStringList{"untouched"});
+    QCOMPARE(files, QStringList { "untouched" });
 
     whenModalShown<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
     QString file = QStringLiteral("untouched");
@@ -307,10 +307,14 @@ void TestImageFiles::saveDialogAppendsFilterSuffix_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("JPEG gives jpg") << SaveImageFilter::Jpeg << "photo" << "photo.jpg";
-    QTest::newRow("BMP") << SaveImageFilter::Bmp << "photo" << "photo.bmp";
-    QTest::newRow("PNG") << SaveImageFilter::Png << "photo" << "photo.png";
-    QTest::newRow("typed suffix kept") << SaveImageFilter::Jpeg << "photo.jpeg" << "photo.jpeg";
+    QTest::newRow("JPEG gives jpg") << SaveImageFilter::Jpeg << "photo"
+                                    << "photo.jpg";
+    QTest::newRow("BMP") << SaveImageFilter::Bmp << "photo"
+                         << "photo.bmp";
+    QTest::newRow("PNG") << SaveImageFilter::Png << "photo"
+                         << "photo.png";
+    QTest::newRow("typed suffix kept") << SaveImageFilter::Jpeg << "photo.jpeg"
+                                       << "photo.jpeg";
 }
 
 void TestImageFiles::saveDialogAppendsFilterSuffix()
@@ -344,7 +348,7 @@ void TestImageFiles::saveDialogStartsOnGivenFilter()
     QString file;
     getSaveImageFileName(nullptr, &file, m_dir.path(), QString::fromLatin1(SaveImageFilter::Bmp));
     QCOMPARE(startFilter, QString::fromLatin1(SaveImageFilter::Bmp));
-    QCOMPARE(filters, (QStringList{SaveImageFilter::Jpeg, SaveImageFilter::Png, SaveImageFilter::Bmp}));
+    QCOMPARE(filters, (QStringList { SaveImageFilter::Jpeg, SaveImageFilter::Png, SaveImageFilter::Bmp }));
 }
 
 void TestImageFiles::directoryDialog()

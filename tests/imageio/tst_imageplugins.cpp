@@ -61,8 +61,8 @@ void TestImagePlugins::registeredBeforeMain()
 void TestImagePlugins::supportedFormats()
 {
     const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-    const QList<QByteArray> expected { "heic", "heif", "heics", "heifs", "crw", "cr2", "cr3", "arw", "sr2", "srf", "orf",
-                                       "nef", "nrw", "dng", "rw2", "raw", "pef", "mrw", "raf", "x3f", "webp" };
+    const QList<QByteArray> expected { "heic", "heif", "heics", "heifs", "crw", "cr2", "cr3", "arw", "sr2", "srf",
+        "orf", "nef", "nrw", "dng", "rw2", "raw", "pef", "mrw", "raf", "x3f", "webp" };
     for (const QByteArray &name : expected)
         QVERIFY2(formats.contains(name), name.constData());
 
@@ -139,7 +139,7 @@ void TestImagePlugins::mangledInput_data()
         const QString base = QFileInfo(source.path).fileName();
         QList<QPair<QString, QByteArray>> variants;
         for (qsizetype cut : { qsizetype(11), qsizetype(12), qsizetype(100), qsizetype(1000), original.size() / 2,
-                               original.size() - 1 }) {
+                 original.size() - 1 }) {
             if (cut >= 0 && cut < original.size())
                 variants.append({ QStringLiteral("cut at %1").arg(cut), original.left(cut) });
         }

@@ -36,8 +36,10 @@ struct Loaded
 double meanDifference(const QImage &a, const QImage &b)
 {
     const QSize size(60, 80);
-    const QImage x = a.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage x
+        = a.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage y
+        = b.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     double sum = 0;
     for (int row = 0; row < size.height(); ++row) {
         for (int col = 0; col < size.width(); ++col) {
@@ -214,7 +216,7 @@ QList<Loaded> TestImageThreads::runLoad(const QStringList &files)
     auto *thread = new LoadImageThread(files);
     QPointer<LoadImageThread> guard(thread);
     connect(thread, &LoadImageThread::loaded, this, [&](int index, const QString &path, const QImage &image) {
-        results.append({index, path, image, !finished});
+        results.append({ index, path, image, !finished });
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, &loop, [&] {
@@ -234,8 +236,9 @@ QList<std::pair<QString, bool>> TestImageThreads::runSave(const QImage &image, c
     QList<std::pair<QString, bool>> results;
     QEventLoop loop;
     auto *thread = new SaveImageThread(image, path);
-    connect(thread, &SaveImageThread::saved, this,
-            [&](const QString &file, bool succeed) { results.append({file, succeed}); });
+    connect(thread, &SaveImageThread::saved, this, [&](const QString &file, bool succeed) {
+        results.append({ file, succeed });
+    });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
     thread->start(QThread::InheritPriority);
@@ -249,10 +252,10 @@ void TestImageThreads::loadReportsEveryFileInOrder()
     const QString missing = m_dir.filePath("missing.jpg");
     const QString sample = zt::test::testDataPath("jpeg/sample.jpg");
     const QString weir = zt::test::testDataPath("panorama/weir_1.jpg");
-    const QList<Loaded> results = runLoad({missing, sample, missing, weir});
+    const QList<Loaded> results = runLoad({ missing, sample, missing, weir });
 
     QCOMPARE(results.size(), 4);
-    const QStringList paths{missing, sample, missing, weir};
+    const QStringList paths { missing, sample, missing, weir };
     for (int i = 0; i < results.size(); ++i) {
         QCOMPARE(results[i].index, i);
         QCOMPARE(results[i].path, paths[i]);
@@ -319,7 +322,7 @@ void TestImageThreads::badFilesGiveNullImages()
     QFETCH(bool, thumbnailFails);
     const QString bad = write(name, data);
     const QString good = zt::test::testDataPath("jpeg/sample.jpg");
-    const QList<Loaded> results = runLoad({bad, good});
+    const QList<Loaded> results = runLoad({ bad, good });
     QCOMPARE(results.size(), 2);
     QVERIFY(results[0].image.isNull());
     QVERIFY2(!results[1].image.isNull(), "the load goes on after a bad file");
@@ -455,7 +458,7 @@ void TestImageThreads::largeImageWithinLimitLoads()
 {
     // 6000 x 6000 x 4 bytes exceeds Qt's default reader limit, not ours.
     const QString path = write("large.jpg", jpegClaimingSize(QSize(6000, 6000)));
-    const QList<Loaded> results = runLoad({path});
+    const QList<Loaded> results = runLoad({ path });
     QCOMPARE(results.size(), 1);
     QCOMPARE(results[0].image.size(), QSize(6000, 6000));
 }
@@ -463,7 +466,7 @@ void TestImageThreads::largeImageWithinLimitLoads()
 void TestImageThreads::pluginFormats_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("size");      // of the whole image; empty when it cannot be read
+    QTest::addColumn<QSize>("size"); // of the whole image; empty when it cannot be read
     QTest::addColumn<QSize>("thumbnail"); // in a 120 x 120 box; empty when none can be made
 
     QTest::newRow("HEIC") << "heif/example.heic" << QSize(1280, 854) << QSize(120, 80);
@@ -485,7 +488,7 @@ void TestImageThreads::pluginFormats()
     QFETCH(QSize, size);
     QFETCH(QSize, thumbnail);
     const QString path = zt::test::testDataPath(name);
-    const QList<Loaded> results = runLoad({path, path});
+    const QList<Loaded> results = runLoad({ path, path });
     QCOMPARE(results.size(), 2);
     for (const Loaded &result : results) {
         if (size.isEmpty())
@@ -500,9 +503,9 @@ void TestImageThreads::save_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("existing"); // content there before; null for none
-    QTest::addColumn<QSize>("imageSize");     // empty for a null image
+    QTest::addColumn<QSize>("imageSize"); // empty for a null image
     QTest::addColumn<bool>("succeed");
-    QTest::addColumn<QByteArray>("format");   // what the written file reads as
+    QTest::addColumn<QByteArray>("format"); // what the written file reads as
 
     QTest::newRow("png") << "out.png" << QByteArray() << QSize(40, 30) << true << QByteArray("png");
     QTest::newRow("jpg") << "out.jpg" << QByteArray() << QSize(40, 30) << true << QByteArray("jpeg");
@@ -558,7 +561,7 @@ void TestImageThreads::save()
     }
     // Nothing half-written is left beside the target.
     const QStringList left = QDir(dir.path()).entryList(QDir::Files);
-    const QStringList expected = (succeed || !existing.isNull()) ? QStringList{name} : QStringList{};
+    const QStringList expected = (succeed || !existing.isNull()) ? QStringList { name } : QStringList {};
     QCOMPARE(left, expected);
 }
 

@@ -52,7 +52,8 @@ QList<ItemPtr> makeItems(int count, const CallLog &log, const QString &pattern =
 {
     QList<ItemPtr> items;
     for (int i = 0; i < count; ++i)
-        items.append(std::make_shared<FakeItem>(QStringLiteral("/pictures/") + pattern.arg(i, 4, 10, QLatin1Char('0')), log));
+        items.append(
+            std::make_shared<FakeItem>(QStringLiteral("/pictures/") + pattern.arg(i, 4, 10, QLatin1Char('0')), log));
     return items;
 }
 
@@ -157,8 +158,8 @@ std::unique_ptr<IQThumbsViewer> TestPhotoList::shownList(int columns, double lin
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const int spacing = list->spacing();
     const QSize tile = tileSize(*list);
-    const QSize viewport(spacing + columns * (tile.width() + spacing) + spacing / 2,
-                         int(spacing + lines * (tile.height() + spacing)));
+    const QSize viewport(
+        spacing + columns * (tile.width() + spacing) + spacing / 2, int(spacing + lines * (tile.height() + spacing)));
     list->resize(400, 400);
     list->show();
     if (!QTest::qWaitForWindowExposed(list.get()))
@@ -182,7 +183,7 @@ std::pair<int, int> TestPhotoList::visibleRows(const IQThumbsViewer &list)
             last = row;
         }
     }
-    return {first, last};
+    return { first, last };
 }
 
 void TestPhotoList::itemIdentity()
@@ -192,7 +193,8 @@ void TestPhotoList::itemIdentity()
     IQImageFileItem b(m_landscape);
     const QDateTime after = QDateTime::currentDateTime();
 
-    static const QRegularExpression uuid(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+    static const QRegularExpression uuid(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
     QVERIFY2(uuid.match(a.id()).hasMatch(), qPrintable(a.id()));
     QVERIFY(uuid.match(b.id()).hasMatch());
     QVERIFY(a.id() != b.id());
@@ -247,7 +249,8 @@ void TestPhotoList::thumbnailSizes_data()
     QTest::newRow("3000 x 4000") << m_portrait << QSize(240, 240) << QSize(180, 240);
     QTest::newRow("not square box") << m_landscape << QSize(120, 300) << QSize(120, 90);
     // Stored 308 x 231 with a quarter turn: fitted, then turned upright.
-    QTest::newRow("EXIF turn") << zt::test::testDataPath("jpeg/orientation-6.jpg") << QSize(240, 240) << QSize(180, 240);
+    QTest::newRow("EXIF turn") << zt::test::testDataPath("jpeg/orientation-6.jpg") << QSize(240, 240)
+                               << QSize(180, 240);
     QTest::newRow("truncated") << zt::test::testDataPath("jpeg/truncated.jpg") << QSize(240, 240) << QSize();
 }
 
@@ -265,7 +268,7 @@ void TestPhotoList::thumbnailSizes()
 
 void TestPhotoList::placeholderArt()
 {
-    for (const char *name : {":/data/icon_loading.png", ":/data/icon_loading_error.png"}) {
+    for (const char *name : { ":/data/icon_loading.png", ":/data/icon_loading_error.png" }) {
         const QImage icon(QString::fromLatin1(name));
         QVERIFY2(!icon.isNull(), name);
         QVERIFY(icon.hasAlphaChannel());
@@ -298,7 +301,7 @@ void TestPhotoList::addSelectsFirstRowOnlyWhenNothingSelected()
     QVERIFY(!selections.isEmpty());
     QCOMPARE(selections.last().at(0).toInt(), 1);
 
-    selectRows(*list, {3});
+    selectRows(*list, { 3 });
     selections.clear();
     list->addItems(makeItems(5, log));
     QCOMPARE(list->count(), 25);
@@ -359,7 +362,7 @@ void TestPhotoList::unreadableFileKeepsErrorIcon()
     list->setErrorIcon(QStringLiteral(":/data/icon_loading_error.png"));
     auto broken = std::make_shared<FakeItem>(QStringLiteral("/pictures/broken.jpg"), log, false);
     auto fine = std::make_shared<FakeItem>(QStringLiteral("/pictures/fine.jpg"), log, true);
-    list->addItems({broken, fine});
+    list->addItems({ broken, fine });
 
     const auto iconImage = [&](int row) {
         const QIcon icon = list->standardItemAtRow(row)->icon();
@@ -382,7 +385,7 @@ void TestPhotoList::unreadableFileKeepsErrorIcon()
     plain.resize(600, 600);
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
-    plain.addItems({std::make_shared<FakeItem>(QStringLiteral("/pictures/x.jpg"), log, false)});
+    plain.addItems({ std::make_shared<FakeItem>(QStringLiteral("/pictures/x.jpg"), log, false) });
     QVERIFY(plain.standardItemAtRow(0)->data(IQThumbsViewer::ThumbLoadedRole).toBool());
     QVERIFY(plain.standardItemAtRow(0)->icon().isNull());
 }
@@ -411,7 +414,8 @@ void TestPhotoList::filterShowsMatchingRows()
     // first screen are not decoded for nothing.
     const auto [first, last] = visibleRows(*list);
     for (int row = first; row <= last; ++row) {
-        const QModelIndex source = qobject_cast<QSortFilterProxyModel *>(list->model())->mapToSource(list->model()->index(row, 0));
+        const QModelIndex source
+            = qobject_cast<QSortFilterProxyModel *>(list->model())->mapToSource(list->model()->index(row, 0));
         QVERIFY(list->standardItemAtRow(source.row())->data(IQThumbsViewer::ThumbLoadedRole).toBool());
     }
     for (int row : loadedRows(*list))
@@ -429,11 +433,16 @@ void TestPhotoList::remove_data()
     QTest::addColumn<QList<int>>("removed");
     QTest::addColumn<QList<int>>("ordinals");
 
-    QTest::newRow("empty filter removes every selected row") << QList<int>{1, 4, 7} << "none" << QList<int>{1, 4, 7} << QList<int>{};
-    QTest::newRow("accepting filter sees ordinals from the highest row") << QList<int>{2, 5, 6, 9} << "all" << QList<int>{2, 5, 6, 9} << QList<int>{0, 1, 2, 3};
-    QTest::newRow("refusing at once removes nothing") << QList<int>{1, 4, 7} << "refuse" << QList<int>{} << QList<int>{0};
-    QTest::newRow("stop removes the highest row only") << QList<int>{1, 4, 7} << "stop" << QList<int>{7} << QList<int>{0};
-    QTest::newRow("refusing the third keeps it and those above") << QList<int>{0, 3, 5, 8} << "refuseThird" << QList<int>{5, 8} << QList<int>{0, 1, 2};
+    QTest::newRow("empty filter removes every selected row")
+        << QList<int> { 1, 4, 7 } << "none" << QList<int> { 1, 4, 7 } << QList<int> {};
+    QTest::newRow("accepting filter sees ordinals from the highest row")
+        << QList<int> { 2, 5, 6, 9 } << "all" << QList<int> { 2, 5, 6, 9 } << QList<int> { 0, 1, 2, 3 };
+    QTest::newRow("refusing at once removes nothing")
+        << QList<int> { 1, 4, 7 } << "refuse" << QList<int> {} << QList<int> { 0 };
+    QTest::newRow("stop removes the highest row only")
+        << QList<int> { 1, 4, 7 } << "stop" << QList<int> { 7 } << QList<int> { 0 };
+    QTest::newRow("refusing the third keeps it and those above")
+        << QList<int> { 0, 3, 5, 8 } << "refuseThird" << QList<int> { 5, 8 } << QList<int> { 0, 1, 2 };
 }
 
 void TestPhotoList::remove()
@@ -484,7 +493,7 @@ void TestPhotoList::removeReentryIsIgnored()
     IQThumbsViewer list;
     const QList<ItemPtr> items = makeItems(10, log);
     list.addItems(items);
-    selectRows(list, {1, 3, 5, 8});
+    selectRows(list, { 1, 3, 5, 8 });
 
     // Remove pressed again while the first removal processes its events.
     int nested = 0;
@@ -499,7 +508,7 @@ void TestPhotoList::removeReentryIsIgnored()
     for (const ItemPtr &item : list.items(false))
         remaining << item->id();
     QStringList expected;
-    for (int i : {0, 2, 4, 6, 7, 9})
+    for (int i : { 0, 2, 4, 6, 7, 9 })
         expected << items[i]->id();
     QCOMPARE(remaining, expected);
     QCOMPARE(list.count(), 6);
@@ -557,7 +566,7 @@ void TestPhotoList::itemsAndSelection()
     QVERIFY(!list.itemForId(QStringLiteral("no such id")));
     QVERIFY(!list.itemAtRow(6));
 
-    selectRows(list, {1, 4, 2});
+    selectRows(list, { 1, 4, 2 });
     const QModelIndexList order = qobject_cast<QSortFilterProxyModel *>(list.model())
                                       ->mapSelectionToSource(list.selectionModel()->selection())
                                       .indexes();
@@ -573,7 +582,7 @@ void TestPhotoList::itemsAndSelection()
     std::set<int> rows;
     for (const QModelIndex &index : list.selectionModel()->selectedIndexes())
         rows.insert(index.row());
-    QCOMPARE(rows, (std::set<int>{0, 3, 5}));
+    QCOMPARE(rows, (std::set<int> { 0, 3, 5 }));
     QCOMPARE(selections.last().at(0).toInt(), 3);
 
     // Navigation over source rows.
@@ -606,7 +615,7 @@ void TestPhotoList::sortsByRoles()
     auto log = std::make_shared<QStringList>();
     IQThumbsViewer list;
     QList<ItemPtr> items;
-    for (const char *name : {"/p/b.jpg", "/p/C.jpg", "/p/a.jpg"})
+    for (const char *name : { "/p/b.jpg", "/p/C.jpg", "/p/a.jpg" })
         items << std::make_shared<FakeItem>(QString::fromLatin1(name), log);
     list.addItems(items);
     auto *proxy = qobject_cast<QSortFilterProxyModel *>(list.model());
@@ -614,7 +623,7 @@ void TestPhotoList::sortsByRoles()
     QStringList names;
     for (int row = 0; row < proxy->rowCount(); ++row)
         names << proxy->index(row, 0).data().toString();
-    QCOMPARE(names, (QStringList{"C.jpg", "a.jpg", "b.jpg"})); // by code point
+    QCOMPARE(names, (QStringList { "C.jpg", "a.jpg", "b.jpg" })); // by code point
 
     proxy->setSortRole(IQThumbsViewer::AddedRole);
     proxy->sort(0, Qt::DescendingOrder);
@@ -645,7 +654,7 @@ void TestPhotoList::wheelMovesOneTile()
     const int before = bar->value();
     const QPointF at(50, 50);
     QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(delta == 0 ? -120 : 0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(list->viewport(), &wheel);
     QCOMPARE(bar->value() - before, move);
 }
@@ -678,7 +687,7 @@ void TestPhotoList::doubleClickSelectsAndReportsSourceIndex()
     list->addItems(makeItems(12, log));
     list->applyFilter(QStringLiteral("photo_0001")); // view row 0 is source row 1
     list->applyFilter(QString());
-    selectRows(*list, {0, 1});
+    selectRows(*list, { 0, 1 });
     QSignalSpy clicks(list.get(), &QAbstractItemView::doubleClicked);
     QSignalSpy activations(list.get(), &QAbstractItemView::activated);
 

@@ -29,8 +29,7 @@ public:
 };
 
 // A device that counts the bytes taken from it, below Qt's read-ahead buffer.
-template<typename Device>
-class Counting : public Device
+template <typename Device> class Counting : public Device
 {
 public:
     using Device::Device;
@@ -163,7 +162,8 @@ void TestRawPlugin::identifiesCameraFiles()
     QCOMPARE(handler.format(), cameraHeader ? QByteArray("raw") : QByteArray());
     const QSize size = handler.option(QImageIOHandler::Size).toSize();
     if (opens)
-        QVERIFY2(size.width() > 1000 && size.height() > 1000, qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        QVERIFY2(size.width() > 1000 && size.height() > 1000,
+            qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
     else
         QCOMPARE(size, QSize(-1, -1));
 }

@@ -48,7 +48,7 @@ std::array<double, 3> meanOf(const QImage &image, const QRect &rect)
         }
     }
     const double n = double(rect.width()) * rect.height();
-    return {b / n, g / n, r / n};
+    return { b / n, g / n, r / n };
 }
 
 } // namespace
@@ -163,7 +163,7 @@ void TestMosaicGenerator::sizes()
     QFETCH(QSize, mosaic);
 
     m_gen->setMaster(solid(master.width(), master.height(), Qt::gray));
-    m_gen->tileFiles = photos({Qt::darkGray});
+    m_gen->tileFiles = photos({ Qt::darkGray });
     MosaicParameters params;
     params.columns = columns;
     params.tileWidth = params.tileHeight = tile;
@@ -238,9 +238,9 @@ void TestMosaicGenerator::colourMatching()
         for (int x = 0; x < 60; ++x)
             master.setPixel(x, y, qRgb(60 + x, 50 + 2 * y, 120 - x));
     m_gen->setMaster(master);
-    m_gen->tileFiles = {photo(QStringLiteral("t1.png"), textured(80, 80, QColor(120, 110, 100))),
-                        photo(QStringLiteral("t2.png"), textured(80, 80, QColor(90, 140, 120))),
-                        photo(QStringLiteral("t3.png"), textured(80, 80, QColor(100, 100, 150)))};
+    m_gen->tileFiles = { photo(QStringLiteral("t1.png"), textured(80, 80, QColor(120, 110, 100))),
+        photo(QStringLiteral("t2.png"), textured(80, 80, QColor(90, 140, 120))),
+        photo(QStringLiteral("t3.png"), textured(80, 80, QColor(100, 100, 150))) };
     MosaicParameters params;
     params.columns = 60;
     MosaicPlan plan;
@@ -255,7 +255,7 @@ void TestMosaicGenerator::colourMatching()
     // Without matching the scratch is the tile, byte for byte.
     const MosaicTile &someTile = *cache.constBegin();
     QImage scratch(20, 20, QImage::Format_BGR888);
-    const uchar pink[3] = {200, 100, 250};
+    const uchar pink[3] = { 200, 100, 250 };
     colorCorrectTile(scratch, someTile, pink, false);
     QCOMPARE(scratch, someTile.tile);
 
@@ -267,8 +267,12 @@ void TestMosaicGenerator::colourMatching()
             const uchar *p = plan.small.constScanLine(r) + c * 3;
             for (int k = 0; k < 3; ++k)
                 QVERIFY2(std::abs(mean[size_t(k)] - p[k]) <= 3,
-                         qPrintable(QStringLiteral("cell %1,%2 channel %3: %4 vs %5").arg(c).arg(r).arg(k)
-                                        .arg(mean[size_t(k)]).arg(p[k])));
+                    qPrintable(QStringLiteral("cell %1,%2 channel %3: %4 vs %5")
+                                   .arg(c)
+                                   .arg(r)
+                                   .arg(k)
+                                   .arg(mean[size_t(k)])
+                                   .arg(p[k])));
             // Without matching, the cell shows the tile's own colours (the
             // one-pixel stretch only resamples them).
             const MosaicTile &tile = *cache.constFind(plan.picks[size_t(r * plan.columns + c)]);
@@ -365,7 +369,7 @@ void TestMosaicGenerator::interlaceHalfTiles_data()
 void TestMosaicGenerator::interlaceHalfTiles()
 {
     QFETCH(int, tile);
-    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
+    const QList<QColor> colours { Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta };
     m_gen->setMaster(solid(600, 100, Qt::gray));
     m_gen->tileFiles = photos(colours);
     MosaicParameters params;
@@ -413,7 +417,7 @@ void TestMosaicGenerator::sourceAlphaMask()
         for (int x = 0; x < 200; ++x)
             master.setPixel(x, y, qRgba(120, 120, 120, x < 100 ? 200 : 100));
     m_gen->setMaster(master);
-    m_gen->tileFiles = photos({Qt::darkCyan, Qt::darkYellow, Qt::darkMagenta});
+    m_gen->tileFiles = photos({ Qt::darkCyan, Qt::darkYellow, Qt::darkMagenta });
     MosaicParameters params;
     QPixmap pixmap;
     QImage mask;
@@ -437,7 +441,7 @@ void TestMosaicGenerator::sourceAlphaMask()
 void TestMosaicGenerator::templateMask()
 {
     m_gen->setMaster(solid(300, 300, Qt::gray));
-    m_gen->tileFiles = photos({Qt::darkCyan, Qt::darkYellow, Qt::darkMagenta});
+    m_gen->tileFiles = photos({ Qt::darkCyan, Qt::darkYellow, Qt::darkMagenta });
     const QImage heart(QStringLiteral(":/mask/mask_7.png"));
     QVERIFY(!heart.isNull());
     QImage mask = heart.createAlphaMask();
@@ -451,7 +455,7 @@ void TestMosaicGenerator::templateMask()
     const QImage out = pixmap.toImage();
     const int w = out.width(), h = out.height();
     QCOMPARE(qAlpha(out.pixel(w / 2, h / 2)), 255);
-    for (const QPoint &corner : {QPoint(2, 2), QPoint(w - 3, 2), QPoint(2, h - 3), QPoint(w - 3, h - 3)})
+    for (const QPoint &corner : { QPoint(2, 2), QPoint(w - 3, 2), QPoint(2, h - 3), QPoint(w - 3, h - 3) })
         QCOMPARE(qAlpha(out.pixel(corner)), 0);
     QCOMPARE(maskOut, mask);
 
@@ -465,7 +469,8 @@ void TestMosaicGenerator::templateMask()
 void TestMosaicGenerator::templatesAreRgbaPngs()
 {
     for (int n = 1; n <= 8; ++n) {
-        for (const auto &[suffix, side] : {std::pair{QStringLiteral(""), 300}, std::pair{QStringLiteral("_small"), 60}}) {
+        for (const auto &[suffix, side] :
+            { std::pair { QStringLiteral(""), 300 }, std::pair { QStringLiteral("_small"), 60 } }) {
             const QString name = QStringLiteral(":/mask/mask_%1%2.png").arg(n).arg(suffix);
             QImageReader reader(name);
             QCOMPARE(reader.format(), QByteArray("png"));
@@ -486,7 +491,7 @@ void TestMosaicGenerator::templatesAreRgbaPngs()
 void TestMosaicGenerator::sameInputsSameMosaic()
 {
     m_gen->setMaster(textured(300, 200, QColor(100, 120, 140)));
-    m_gen->tileFiles = photos({Qt::red, Qt::green, Qt::blue, Qt::gray, Qt::darkRed});
+    m_gen->tileFiles = photos({ Qt::red, Qt::green, Qt::blue, Qt::gray, Qt::darkRed });
     MosaicParameters params;
     params.layout = Interlace;
     QPixmap first, second;
@@ -504,7 +509,8 @@ void TestMosaicGenerator::parallelDecodeMatchesSequential()
 {
     QStringList files;
     for (int i = 0; i < 12; ++i)
-        files << photo(QStringLiteral("ramp%1.jpg").arg(i), textured(400 + 13 * i, 300 - 7 * i, QColor(80 + i * 5, 120, 100)));
+        files << photo(
+            QStringLiteral("ramp%1.jpg").arg(i), textured(400 + 13 * i, 300 - 7 * i, QColor(80 + i * 5, 120, 100)));
     std::vector<int> indices(size_t(files.size()));
     std::iota(indices.begin(), indices.end(), 0);
     const MosaicTileCache parallel = MosaicStages::loadTiles(files, indices, 31, 23);
@@ -542,9 +548,9 @@ void TestMosaicGenerator::bandsMatchOnePass()
                 master.setPixel(x, y, qRgba(0, 0, 0, 0));
     }
     m_gen->setMaster(master);
-    m_gen->tileFiles = {photo(QStringLiteral("b1.png"), textured(90, 70, QColor(120, 110, 100))),
-                        photo(QStringLiteral("b2.png"), textured(70, 90, QColor(90, 140, 120))),
-                        photo(QStringLiteral("b3.png"), textured(80, 80, QColor(100, 100, 150)))};
+    m_gen->tileFiles = { photo(QStringLiteral("b1.png"), textured(90, 70, QColor(120, 110, 100))),
+        photo(QStringLiteral("b2.png"), textured(70, 90, QColor(90, 140, 120))),
+        photo(QStringLiteral("b3.png"), textured(80, 80, QColor(100, 100, 150))) };
     MosaicParameters params;
     params.layout = layout;
     params.tileWidth = 13;
@@ -553,7 +559,7 @@ void TestMosaicGenerator::bandsMatchOnePass()
     QCOMPARE(MosaicStages::plan(m_gen, params, &plan), int(MosaicSuccess));
     const MosaicTileCache cache = MosaicStages::loadTiles(m_gen->tileFiles, plan.usedTiles(), 13, 11);
     const QImage onePass = MosaicStages::compose(plan, cache, params, 1);
-    for (int bands : {2, 5, 8, plan.rows})
+    for (int bands : { 2, 5, 8, plan.rows })
         QVERIFY2(MosaicStages::compose(plan, cache, params, bands) == onePass, qPrintable(QString::number(bands)));
 }
 
@@ -610,7 +616,7 @@ void TestMosaicGenerator::failuresLeaveOutputsUntouched()
     QFETCH(int, expected);
 
     m_gen->setMaster(master);
-    m_gen->tileFiles = photos({Qt::red, Qt::green, Qt::blue}).mid(0, tileCount);
+    m_gen->tileFiles = photos({ Qt::red, Qt::green, Qt::blue }).mid(0, tileCount);
     MosaicParameters params;
     params.columns = columns;
     params.tileWidth = params.tileHeight = tile;
@@ -671,7 +677,7 @@ void TestMosaicGenerator::threadReportsAndIsDeleted()
 void TestMosaicGenerator::threadCopiesParameters()
 {
     m_gen->setMaster(solid(120, 90, Qt::gray));
-    m_gen->tileFiles = photos({Qt::red, Qt::green, Qt::blue});
+    m_gen->tileFiles = photos({ Qt::red, Qt::green, Qt::blue });
     MosaicParameters params;
     auto *thread = new IQTarmenoThread(m_gen, params);
     params.tileWidth = params.tileHeight = 7;

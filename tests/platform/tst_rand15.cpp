@@ -2,7 +2,6 @@
 
 #include "rand15.h"
 
-
 #include <thread>
 
 class TestRand15 : public QObject
@@ -17,7 +16,7 @@ private slots:
 void TestRand15::knownSequence()
 {
     // The well-known first draws of this generator after seeding with 1.
-    const QList<int> expected{41, 18467, 6334, 26500, 19169};
+    const QList<int> expected { 41, 18467, 6334, 26500, 19169 };
 
     zt::Rand15 generator;
     QList<int> drawn;

@@ -38,13 +38,13 @@ QString TestPki::generate()
     if (!m_dir.isValid())
         return QStringLiteral("no temporary folder");
     const QList<QStringList> steps = {
-        {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
-         "server.key", "-out", "server.crt", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-         "subjectAltName=IP:127.0.0.1"},
-        {"ecparam", "-genkey", "-name", "prime256v1", "-noout", "-out", "signing.key"},
-        {"pkey", "-in", "signing.key", "-pubout", "-out", "signing.pub"},
-        {"ecparam", "-genkey", "-name", "prime256v1", "-noout", "-out", "other.key"},
-        {"pkey", "-in", "other.key", "-pubout", "-out", "other.pub"},
+        { "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
+            "server.key", "-out", "server.crt", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+            "subjectAltName=IP:127.0.0.1" },
+        { "ecparam", "-genkey", "-name", "prime256v1", "-noout", "-out", "signing.key" },
+        { "pkey", "-in", "signing.key", "-pubout", "-out", "signing.pub" },
+        { "ecparam", "-genkey", "-name", "prime256v1", "-noout", "-out", "other.key" },
+        { "pkey", "-in", "other.key", "-pubout", "-out", "other.pub" },
     };
     for (const QStringList &step : steps) {
         const QString error = run(step);
@@ -61,7 +61,7 @@ QString TestPki::generate()
     // Trust the test certificate alone, and reach 127.0.0.1 directly whatever
     // proxy the environment names.
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setCaCertificates({m_certificate});
+    configuration.setCaCertificates({ m_certificate });
     QSslConfiguration::setDefaultConfiguration(configuration);
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     return {};
@@ -70,6 +70,6 @@ QString TestPki::generate()
 QByteArray TestPki::sign(const QByteArray &data) const
 {
     QByteArray signature;
-    const QString error = run({"dgst", "-sha256", "-sign", "signing.key"}, data, &signature);
+    const QString error = run({ "dgst", "-sha256", "-sign", "signing.key" }, data, &signature);
     return error.isEmpty() ? signature : QByteArray();
 }

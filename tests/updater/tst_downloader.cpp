@@ -69,7 +69,7 @@ TestHttpsServer::Response status(int code, const QByteArray &location = {})
     response.status = code;
     response.body = "status page";
     if (!location.isEmpty())
-        response.headers = {{"Location", location}};
+        response.headers = { { "Location", location } };
     return response;
 }
 
@@ -186,11 +186,12 @@ void TestDownloader::progressDisplay_data()
 
     QTest::newRow("unknown total") << 500LL << -1LL << 0 << -1 << "Downloading Updates..."
                                    << "Time Remaining: Unknown";
-    QTest::newRow("zero total") << 0LL << 0LL << 0 << -1 << "Downloading Updates..." << "Time Remaining: Unknown";
+    QTest::newRow("zero total") << 0LL << 0LL << 0 << -1 << "Downloading Updates..."
+                                << "Time Remaining: Unknown";
     QTest::newRow("half a megabyte") << 524288LL << 1048576LL << 100 << 50 << "Downloading updates (512 KB of 1 MB)"
                                      << "";
-    QTest::newRow("bytes of a kilobyte") << 1023LL << 1024LL << 100 << 99
-                                         << "Downloading updates (1023 bytes of 1 KB)" << "";
+    QTest::newRow("bytes of a kilobyte") << 1023LL << 1024LL << 100 << 99 << "Downloading updates (1023 bytes of 1 KB)"
+                                         << "";
 }
 
 void TestDownloader::progressDisplay()
@@ -202,8 +203,8 @@ void TestDownloader::progressDisplay()
     QFETCH(QString, downloadText);
     QFETCH(QString, timeText);
 
-    QVERIFY(QMetaObject::invokeMethod(downloader.get(), "updateProgress", Q_ARG(qlonglong, received),
-                                      Q_ARG(qlonglong, total)));
+    QVERIFY(QMetaObject::invokeMethod(
+        downloader.get(), "updateProgress", Q_ARG(qlonglong, received), Q_ARG(qlonglong, total)));
     auto *bar = downloader->findChild<QProgressBar *>(QStringLiteral("progressBar"));
     QVERIFY(bar);
     QCOMPARE(bar->maximum(), maximum);
@@ -239,9 +240,8 @@ void TestDownloader::download_data()
     QTest::newRow("signature missing") << server.url("/unsigned/Setup.bin") << unverified;
     QTest::newRow("server error") << server.url("/broken/Setup.bin") << cannotExecute;
     QTest::newRow("redirect to http") << server.url("/downgrade/Setup.bin") << cannotExecute;
-    QTest::newRow("http address")
-        << server.plainUrl("/plain/Setup.bin")
-        << "The update was refused: it is not offered over a secure (HTTPS) connection.";
+    QTest::newRow("http address") << server.plainUrl("/plain/Setup.bin")
+                                  << "The update was refused: it is not offered over a secure (HTTPS) connection.";
 }
 
 void TestDownloader::download()
@@ -250,7 +250,7 @@ void TestDownloader::download()
     QFETCH(QString, error);
 
     TestDesktop desktop;
-    desktop.answers = {QMessageBox::Ok};
+    desktop.answers = { QMessageBox::Ok };
     QSignalSpy finished(downloader.get(), &Downloader::downloadFinished);
     const qsizetype requestsBefore = server.requests().size();
 
@@ -262,8 +262,9 @@ void TestDownloader::download()
 
     if (error.isEmpty()) {
         QCOMPARE(box.icon, QMessageBox::Question);
-        QCOMPARE(box.text, QStringLiteral("<h3>In order to install the update, you may need to quit the "
-                                          "application.</h3>"));
+        QCOMPARE(box.text,
+            QStringLiteral("<h3>In order to install the update, you may need to quit the "
+                           "application.</h3>"));
         QCOMPARE(box.informativeText, QStringLiteral("Click \"OK\" to begin installing the update"));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toString(), urlId);
@@ -272,7 +273,7 @@ void TestDownloader::download()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), payload);
         QVERIFY(!QFile::exists(installer + ".part"));
-        QCOMPARE(desktop.launched, QStringList{installer});
+        QCOMPARE(desktop.launched, QStringList { installer });
         QCOMPARE(desktop.quitRequests, 1);
         QVERIFY(!downloader->isVisible());
         return;
@@ -327,13 +328,20 @@ void TestDownloader::feedNamesStayInTheUpdatesFolder_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("the settings file's name") << "CollageSettings.ini" << "CollageSettings.ini";
-    QTest::newRow("parent folder") << ".." << "QSU_Update.bin";
-    QTest::newRow("this folder") << "." << "QSU_Update.bin";
-    QTest::newRow("empty") << "" << "QSU_Update.bin";
-    QTest::newRow("path climbing out") << "../../CollageSettings.ini" << "CollageSettings.ini";
-    QTest::newRow("backslash path") << "..\\..\\setup.exe" << "setup.exe";
-    QTest::newRow("odd characters") << "set up?*.bin" << "set_up__.bin";
+    QTest::newRow("the settings file's name") << "CollageSettings.ini"
+                                              << "CollageSettings.ini";
+    QTest::newRow("parent folder") << ".."
+                                   << "QSU_Update.bin";
+    QTest::newRow("this folder") << "."
+                                 << "QSU_Update.bin";
+    QTest::newRow("empty") << ""
+                           << "QSU_Update.bin";
+    QTest::newRow("path climbing out") << "../../CollageSettings.ini"
+                                       << "CollageSettings.ini";
+    QTest::newRow("backslash path") << "..\\..\\setup.exe"
+                                    << "setup.exe";
+    QTest::newRow("odd characters") << "set up?*.bin"
+                                    << "set_up__.bin";
 }
 
 void TestDownloader::feedNamesStayInTheUpdatesFolder()
@@ -363,7 +371,7 @@ void TestDownloader::feedNamesStayInTheUpdatesFolder()
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), QByteArray("[app]\nlanguage=0\n"));
     QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList({"CollageSettings.ini", "updates"}));
+        QStringList({ "CollageSettings.ini", "updates" }));
 }
 
 void TestDownloader::declinedInstall_data()
@@ -381,7 +389,7 @@ void TestDownloader::declinedInstall()
     QFETCH(bool, changedOnDisk);
 
     TestDesktop desktop;
-    desktop.answers = {QMessageBox::Cancel};
+    desktop.answers = { QMessageBox::Cancel };
     downloader->setMandatoryUpdate(mandatory);
     QMetaObject::invokeMethod(downloader.get(), "startDownload", Q_ARG(QUrl, QUrl(server.url("/files/Setup.bin"))));
     QTRY_VERIFY_WITH_TIMEOUT(!desktop.boxes.isEmpty(), 20000);
@@ -389,8 +397,8 @@ void TestDownloader::declinedInstall()
 
     if (mandatory) {
         QCOMPARE(desktop.boxes.at(0).text,
-                 QStringLiteral("<h3>In order to install the update, you may need to quit the application. This is a "
-                                "mandatory update, exiting now will close the application</h3>"));
+            QStringLiteral("<h3>In order to install the update, you may need to quit the application. This is a "
+                           "mandatory update, exiting now will close the application</h3>"));
         QCOMPARE(desktop.quitRequests, 1);
         return;
     }
@@ -399,7 +407,7 @@ void TestDownloader::declinedInstall()
     QVERIFY(open->isEnabled());
     QVERIFY(!open->isHidden());
     QCOMPARE(downloader->findChild<QLabel *>(QStringLiteral("timeLabel"))->text(),
-             QStringLiteral("Click the \"Open\" button to apply the update"));
+        QStringLiteral("Click the \"Open\" button to apply the update"));
 
     const QString installer = updatesPath(QStringLiteral("Setup.bin"));
     if (changedOnDisk) {
@@ -407,7 +415,7 @@ void TestDownloader::declinedInstall()
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("#!/bin/sh\necho replaced\n");
     }
-    desktop.answers = {QMessageBox::Ok};
+    desktop.answers = { QMessageBox::Ok };
     open->click();
     if (changedOnDisk) {
         QVERIFY(desktop.launched.isEmpty());
@@ -416,7 +424,7 @@ void TestDownloader::declinedInstall()
         QVERIFY(!QFile::exists(installer));
         QCOMPARE(desktop.quitRequests, 0);
     } else {
-        QCOMPARE(desktop.launched, QStringList{installer});
+        QCOMPARE(desktop.launched, QStringList { installer });
         QCOMPARE(desktop.quitRequests, 1);
     }
 }
@@ -438,7 +446,7 @@ void TestDownloader::cancelRunningDownload()
     QFETCH(QString, question);
 
     TestDesktop desktop;
-    desktop.answers = {QMessageBox::Yes};
+    desktop.answers = { QMessageBox::Yes };
     downloader->setMandatoryUpdate(mandatory);
     const qsizetype requestsBefore = server.requests().size();
     QMetaObject::invokeMethod(downloader.get(), "startDownload", Q_ARG(QUrl, QUrl(server.url("/hang/Setup.bin"))));

@@ -60,7 +60,7 @@ TestHttpsServer::Response ok(const QByteArray &body)
 {
     TestHttpsServer::Response response;
     response.body = body;
-    response.headers = {{"Content-Type", "application/json"}};
+    response.headers = { { "Content-Type", "application/json" } };
     return response;
 }
 
@@ -93,7 +93,7 @@ TestHttpsServer::Response redirectTo(const QString &target)
 {
     TestHttpsServer::Response response;
     response.status = 302;
-    response.headers = {{"Location", target.toLatin1()}};
+    response.headers = { { "Location", target.toLatin1() } };
     return response;
 }
 
@@ -128,18 +128,30 @@ void TestUpdater::versionComparison_data()
     QTest::addColumn<QString>("current");
     QTest::addColumn<bool>("newer");
 
-    QTest::newRow("parts compare as numbers") << "1.10" << "1.9" << true;
-    QTest::newRow("older minor") << "1.9" << "1.10" << false;
-    QTest::newRow("fewer parts, equal prefix") << "1.2" << "1.2.0" << false;
-    QTest::newRow("more parts, equal prefix") << "1.2.0" << "1.2" << true;
-    QTest::newRow("major decides") << "2" << "1.9.9" << true;
-    QTest::newRow("equal") << "1.2.0" << "1.2.0" << false;
-    QTest::newRow("letters count zero") << "1.0a" << "1.0" << false;
-    QTest::newRow("letters lose to a number") << "1.a" << "1.1" << false;
-    QTest::newRow("empty part counts zero") << "1..5" << "1.0.4" << true;
-    QTest::newRow("beyond 32 bits counts zero") << "1.99999999999" << "1.1" << false;
-    QTest::newRow("empty candidate") << "" << "1.0" << false;
-    QTest::newRow("empty against empty") << "" << "" << false;
+    QTest::newRow("parts compare as numbers") << "1.10"
+                                              << "1.9" << true;
+    QTest::newRow("older minor") << "1.9"
+                                 << "1.10" << false;
+    QTest::newRow("fewer parts, equal prefix") << "1.2"
+                                               << "1.2.0" << false;
+    QTest::newRow("more parts, equal prefix") << "1.2.0"
+                                              << "1.2" << true;
+    QTest::newRow("major decides") << "2"
+                                   << "1.9.9" << true;
+    QTest::newRow("equal") << "1.2.0"
+                           << "1.2.0" << false;
+    QTest::newRow("letters count zero") << "1.0a"
+                                        << "1.0" << false;
+    QTest::newRow("letters lose to a number") << "1.a"
+                                              << "1.1" << false;
+    QTest::newRow("empty part counts zero") << "1..5"
+                                            << "1.0.4" << true;
+    QTest::newRow("beyond 32 bits counts zero") << "1.99999999999"
+                                                << "1.1" << false;
+    QTest::newRow("empty candidate") << ""
+                                     << "1.0" << false;
+    QTest::newRow("empty against empty") << ""
+                                         << "" << false;
 }
 
 void TestUpdater::versionComparison()
@@ -164,33 +176,40 @@ void TestUpdater::feedEntries_data()
     const QByteArray ch1 = ", \"channel\": 1";
     QTest::newRow("first matching entry wins")
         << feedOf(entry("Other", "9.0", ch1 + ", \"download-url\": \"https://h/other.bin\"") + ","
-                  + entry("Zenvoro Tarmeno", "2.0", ch1 + ", \"download-url\": \"https://h/a.bin\"") + ","
-                  + entry("Zenvoro Tarmeno", "3.0", ch1 + ", \"download-url\": \"https://h/b.bin\""))
-        << 1 << false << false << true << "2.0" << "https://h/a.bin" << false;
+               + entry("Zenvoro Tarmeno", "2.0", ch1 + ", \"download-url\": \"https://h/a.bin\"") + ","
+               + entry("Zenvoro Tarmeno", "3.0", ch1 + ", \"download-url\": \"https://h/b.bin\""))
+        << 1 << false << false << true << "2.0"
+        << "https://h/a.bin" << false;
     QTest::newRow("other channel does not match")
         << feedOf(entry("Zenvoro Tarmeno", "9.0", ", \"channel\": 2")) << 1 << false << false << false << ""
         << "" << false;
     QTest::newRow("missing channel matches channel 0")
-        << feedOf(entry("Zenvoro Tarmeno", "2.0")) << 0 << false << false << true << "2.0" << "" << false;
+        << feedOf(entry("Zenvoro Tarmeno", "2.0")) << 0 << false << false << true << "2.0"
+        << "" << false;
     QTest::newRow("missing channel does not match channel 1")
-        << feedOf(entry("Zenvoro Tarmeno", "2.0")) << 1 << false << false << false << "" << "" << false;
+        << feedOf(entry("Zenvoro Tarmeno", "2.0")) << 1 << false << false << false << ""
+        << "" << false;
     QTest::newRow("module name is case-sensitive")
-        << feedOf(entry("zenvoro tarmeno", "2.0", ch1)) << 1 << false << false << false << "" << "" << false;
+        << feedOf(entry("zenvoro tarmeno", "2.0", ch1)) << 1 << false << false << false << ""
+        << "" << false;
     QTest::newRow("only another platform's entries")
-        << feedOf(entry("Zenvoro Tarmeno", "2.0", ch1), "windows") << 1 << false << false << false << "" << ""
-        << false;
+        << feedOf(entry("Zenvoro Tarmeno", "2.0", ch1), "windows") << 1 << false << false << false << ""
+        << "" << false;
     QTest::newRow("same version is not newer")
-        << feedOf(entry("Zenvoro Tarmeno", "1.2.0", ch1)) << 1 << false << false << false << "1.2.0" << ""
-        << false;
-    QTest::newRow("mandatory flag read")
-        << feedOf(entry("Zenvoro Tarmeno", "2.0", ch1 + ", \"mandatory-update\": true")) << 1 << false << false
-        << true << "2.0" << "" << true;
+        << feedOf(entry("Zenvoro Tarmeno", "1.2.0", ch1)) << 1 << false << false << false << "1.2.0"
+        << "" << false;
+    QTest::newRow("mandatory flag read") << feedOf(
+        entry("Zenvoro Tarmeno", "2.0", ch1 + ", \"mandatory-update\": true"))
+                                         << 1 << false << false << true << "2.0"
+                                         << "" << true;
     QTest::newRow("absent mandatory flag keeps the setting")
-        << feedOf(entry("Zenvoro Tarmeno", "2.0", ch1)) << 1 << true << false << true << "2.0" << "" << true;
+        << feedOf(entry("Zenvoro Tarmeno", "2.0", ch1)) << 1 << true << false << true << "2.0"
+        << "" << true;
     QTest::newRow("body is not JSON") << QByteArray("<html>update</html>") << 1 << false << false << false << ""
                                       << "" << false;
     QTest::newRow("https redirect is followed")
-        << feedOf(entry("Zenvoro Tarmeno", "2.0", ch1)) << 1 << false << true << true << "2.0" << "" << false;
+        << feedOf(entry("Zenvoro Tarmeno", "2.0", ch1)) << 1 << false << true << true << "2.0"
+        << "" << false;
 }
 
 void TestUpdater::feedEntries()
@@ -248,7 +267,7 @@ void TestUpdater::failedChecksShowNothing()
 {
     QFETCH(QString, kind);
     TestDesktop desktop;
-    desktop.answers = {QMessageBox::Yes};
+    desktop.answers = { QMessageBox::Yes };
 
     // A feed that would announce an update if it were read.
     const QString feedPath = freshPath();
@@ -339,7 +358,8 @@ void TestUpdater::announcementTextsAreEscaped()
     QCOMPARE(desktop.boxes.size(), 1);
     const UpdaterHost::MessageBox &box = desktop.boxes.at(0);
     QCOMPARE(box.icon, QMessageBox::Information);
-    QCOMPARE(box.text, QStringLiteral("<h3>Version 9.&lt;a href='x'&gt;1&lt;/a&gt; of Zenvoro Tarmeno has been released!</h3>"));
+    QCOMPARE(box.text,
+        QStringLiteral("<h3>Version 9.&lt;a href='x'&gt;1&lt;/a&gt; of Zenvoro Tarmeno has been released!</h3>"));
     QCOMPARE(box.informativeText, QStringLiteral("Would you like to download the update now?"));
     QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.defaultButton, QMessageBox::Yes);
@@ -353,9 +373,8 @@ void TestUpdater::acceptingAnUpdate_data()
     QTest::addColumn<QString>("opened");
     QTest::addColumn<int>("quits");
 
-    QTest::newRow("web page opened")
-        << QByteArray(", \"open-url\": \"https://zenvoro.example/new\"") << true << QMessageBox::Yes
-        << "https://zenvoro.example/new" << 0;
+    QTest::newRow("web page opened") << QByteArray(", \"open-url\": \"https://zenvoro.example/new\"") << true
+                                     << QMessageBox::Yes << "https://zenvoro.example/new" << 0;
     QTest::newRow("local file never opened")
         << QByteArray(", \"open-url\": \"file:///etc/passwd\", \"download-url\": \"https://zenvoro.example/a.bin\"")
         << true << QMessageBox::Yes << "" << 0;
@@ -363,8 +382,7 @@ void TestUpdater::acceptingAnUpdate_data()
         << QByteArray(", \"download-url\": \"https://zenvoro.example/a.bin\"") << false << QMessageBox::Yes
         << "https://zenvoro.example/a.bin" << 0;
     QTest::newRow("browser never gets an http installer")
-        << QByteArray(", \"download-url\": \"http://zenvoro.example/a.bin\"") << false << QMessageBox::Yes << ""
-        << 0;
+        << QByteArray(", \"download-url\": \"http://zenvoro.example/a.bin\"") << false << QMessageBox::Yes << "" << 0;
     QTest::newRow("declined") << QByteArray(", \"open-url\": \"https://zenvoro.example/new\"") << true
                               << QMessageBox::No << "" << 0;
     QTest::newRow("declined mandatory update quits")
@@ -381,7 +399,7 @@ void TestUpdater::acceptingAnUpdate()
     QFETCH(int, quits);
 
     TestDesktop desktop;
-    desktop.answers = {answer};
+    desktop.answers = { answer };
     const QString path = freshPath();
     server.setRoute(path, ok(feedOf(entry("Zenvoro Tarmeno", "2.0", ", \"channel\": 1" + extra))));
     const QString url = server.url(path);
@@ -390,7 +408,7 @@ void TestUpdater::acceptingAnUpdate()
 
     QVERIFY(check(url));
     QCOMPARE(desktop.boxes.size(), 1);
-    QCOMPARE(desktop.openedUrls, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
+    QCOMPARE(desktop.openedUrls, opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { QUrl(opened) });
     QCOMPARE(desktop.quitRequests, quits);
     QVERIFY(desktop.launched.isEmpty());
 }
@@ -421,7 +439,7 @@ void TestUpdater::facadeKeepsOneUpdaterPerFeed()
     QVERIFY(check(url));
     QCOMPARE(desktop.boxes.size(), 1);
     QCOMPARE(desktop.boxes.at(0).text,
-             QStringLiteral("<h3>Congratulations! You are running the latest version of Zenvoro Tarmeno</h3>"));
+        QStringLiteral("<h3>Congratulations! You are running the latest version of Zenvoro Tarmeno</h3>"));
     QCOMPARE(desktop.boxes.at(0).informativeText, QStringLiteral("No updates are available for the moment"));
     QCOMPARE(desktop.boxes.at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Close));
 

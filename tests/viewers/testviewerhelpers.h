@@ -21,8 +21,8 @@ namespace zt::test {
 class TestMovie : public QMovieProxy
 {
 public:
-    explicit TestMovie(QList<QColor> colours, int delay = 10, bool *deleted = nullptr, int failAt = -1,
-                       QSize size = QSize(40, 30))
+    explicit TestMovie(
+        QList<QColor> colours, int delay = 10, bool *deleted = nullptr, int failAt = -1, QSize size = QSize(40, 30))
         : m_colours(std::move(colours))
         , m_delay(delay)
         , m_deleted(deleted)
@@ -115,8 +115,7 @@ inline std::unique_ptr<QPixmap> solidPixmap(int width, int height, const QColor 
 
 // Mouse events with an explicit button state, delivered like real ones
 // (propagating to the parents while ignored).
-inline void sendMouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-                      Qt::MouseButtons buttons)
+inline void sendMouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
@@ -125,7 +124,7 @@ inline void sendMouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseB
 inline void sendWheel(QWidget *widget, QPoint pos, QPoint angleDelta, Qt::ScrollPhase phase = Qt::NoScrollPhase)
 {
     QWheelEvent event(QPointF(pos), QPointF(widget->mapToGlobal(pos)), QPoint(), angleDelta, Qt::NoButton,
-                      Qt::NoModifier, phase, false);
+        Qt::NoModifier, phase, false);
     QApplication::sendEvent(widget, &event);
 }
 

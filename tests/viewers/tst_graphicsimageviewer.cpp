@@ -223,31 +223,32 @@ void TestGraphicsImageViewer::fitAndZoom_data()
     const QSize half(500, 500);
     // Fit scale = min(500 / 1000, 500 / 1000); a step is x (1 +- 0.2).
     QTest::newRow("large: fit") << big << half << QStringList() << 0.5 << int(FitWindow) << 0.5;
-    QTest::newRow("large: zoom in") << big << half << QStringList{"in"} << 0.6 << int(FitFree) << 0.5;
+    QTest::newRow("large: zoom in") << big << half << QStringList { "in" } << 0.6 << int(FitFree) << 0.5;
     QTest::newRow("large: in, out clamps back to fit")
-        << big << half << QStringList{"in", "out"} << 0.5 << int(FitWindow) << 0.5;
-    QTest::newRow("large: zoom capped at 10") << big << half << QStringList{"zoom:20"} << 10.0 << int(FitFree) << 0.5;
-    QTest::newRow("large: zoom below fit") << big << half << QStringList{"zoom:0.1"} << 0.5 << int(FitWindow) << 0.5;
-    QTest::newRow("large: original") << big << half << QStringList{"original"} << 1.0 << int(FitOriginal) << 0.5;
+        << big << half << QStringList { "in", "out" } << 0.5 << int(FitWindow) << 0.5;
+    QTest::newRow("large: zoom capped at 10")
+        << big << half << QStringList { "zoom:20" } << 10.0 << int(FitFree) << 0.5;
+    QTest::newRow("large: zoom below fit") << big << half << QStringList { "zoom:0.1" } << 0.5 << int(FitWindow) << 0.5;
+    QTest::newRow("large: original") << big << half << QStringList { "original" } << 1.0 << int(FitOriginal) << 0.5;
     QTest::newRow("large: original then window")
-        << big << half << QStringList{"original", "window"} << 0.5 << int(FitWindow) << 0.5;
+        << big << half << QStringList { "original", "window" } << 0.5 << int(FitWindow) << 0.5;
     // min(1000 / 200, 1000 / 100) = 5, limited to the expand limit 4.
     const QSize small(200, 100);
     const QSize thousand(1000, 1000);
     QTest::newRow("small: expanded") << small << thousand << QStringList() << 4.0 << int(FitWindow) << 1.0;
-    QTest::newRow("small: not expanded")
-        << small << thousand << QStringList{"expand:off"} << 1.0 << int(FitWindow) << 1.0;
+    QTest::newRow("small: not expanded") << small << thousand << QStringList { "expand:off" } << 1.0 << int(FitWindow)
+                                         << 1.0;
     QTest::newRow("small: zoom out stops at 100 %")
-        << small << thousand << QStringList{"out", "out", "out", "out", "out", "out", "out", "out"} << 1.0
+        << small << thousand << QStringList { "out", "out", "out", "out", "out", "out", "out", "out" } << 1.0
         << int(FitFree) << 1.0;
     // Fit width: 500 / 1000 for a tall picture; a narrow one is not enlarged
     // without expanding, and limited to 4 with it.
-    QTest::newRow("tall: fit width")
-        << QSize(1000, 3000) << half << QStringList{"width"} << 0.5 << int(FitWidth) << 500.0 / 3000.0;
+    QTest::newRow("tall: fit width") << QSize(1000, 3000) << half << QStringList { "width" } << 0.5 << int(FitWidth)
+                                     << 500.0 / 3000.0;
     QTest::newRow("narrow: fit width, not expanded")
-        << QSize(100, 2000) << half << QStringList{"expand:off", "width"} << 1.0 << int(FitWidth) << 0.25;
+        << QSize(100, 2000) << half << QStringList { "expand:off", "width" } << 1.0 << int(FitWidth) << 0.25;
     QTest::newRow("narrow: fit width, expanded")
-        << QSize(100, 2000) << half << QStringList{"width"} << 4.0 << int(FitWidth) << 0.25;
+        << QSize(100, 2000) << half << QStringList { "width" } << 4.0 << int(FitWidth) << 0.25;
 }
 
 void TestGraphicsImageViewer::fitAndZoom()
@@ -281,10 +282,10 @@ void TestGraphicsImageViewer::fitAndZoom()
             QFAIL(qPrintable("unknown step " + step));
     }
     QVERIFY2(qFuzzyCompare(float(viewer->currentScale()), float(scale)),
-             qPrintable(QString("scale %1, expected %2").arg(viewer->currentScale()).arg(scale)));
+        qPrintable(QString("scale %1, expected %2").arg(viewer->currentScale()).arg(scale)));
     QCOMPARE(int(viewer->fitMode()), mode);
     QVERIFY2(qFuzzyCompare(float(viewer->minScale()), float(minScale)),
-             qPrintable(QString("min %1, expected %2").arg(viewer->minScale()).arg(minScale)));
+        qPrintable(QString("min %1, expected %2").arg(viewer->minScale()).arg(minScale)));
     QCOMPARE(viewer->maxScale(), 10.0);
 }
 
@@ -417,11 +418,7 @@ void TestGraphicsImageViewer::lockViewKeepsRelativePosition()
     const QPointF after = f.picturePointAt(centre);
     // The same fraction of the picture lies under the viewport centre.
     QVERIFY2(qAbs(after.x() / 4000 - before.x() / 2000) < 0.002 && qAbs(after.y() / 3000 - before.y() / 2000) < 0.002,
-             qPrintable(QString("before %1,%2 after %3,%4")
-                            .arg(before.x())
-                            .arg(before.y())
-                            .arg(after.x())
-                            .arg(after.y())));
+        qPrintable(QString("before %1,%2 after %3,%4").arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
 }
 
 void TestGraphicsImageViewer::lockTogglesSwitch()
@@ -492,7 +489,7 @@ void TestGraphicsImageViewer::wheelZoomKeepsPointUnderCursor()
     QVERIFY(qFuzzyCompare(float(viewer->currentScale()), 1.2f));
     const QPointF after = f.picturePointAt(pointer);
     QVERIFY2(qAbs(after.x() - before.x()) <= 1.5 && qAbs(after.y() - before.y()) <= 1.5,
-             qPrintable(QString("%1,%2 -> %3,%4").arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
+        qPrintable(QString("%1,%2 -> %3,%4").arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
 }
 
 void TestGraphicsImageViewer::dragZoomThreshold()
@@ -574,14 +571,14 @@ void TestGraphicsImageViewer::nativeGestures_data()
                                         << int(FitFree);
     QTest::newRow("pinch in zooms out") << int(Qt::ZoomNativeGesture) << -0.05 << "original" << true << 0.8
                                         << int(FitFree);
-    QTest::newRow("pinch with input off") << int(Qt::ZoomNativeGesture) << 0.05 << "window" << false << 0.5
-                                          << int(FitWindow);
+    QTest::newRow("pinch with input off")
+        << int(Qt::ZoomNativeGesture) << 0.05 << "window" << false << 0.5 << int(FitWindow);
     QTest::newRow("smart zoom from fit") << int(Qt::SmartZoomNativeGesture) << 1.0 << "window" << true << 1.0
                                          << int(FitOriginal);
-    QTest::newRow("smart zoom from original") << int(Qt::SmartZoomNativeGesture) << 1.0 << "original" << true
-                                              << 0.5 << int(FitWindow);
-    QTest::newRow("smart zoom in fit width") << int(Qt::SmartZoomNativeGesture) << 1.0 << "width" << true << 0.5
-                                             << int(FitWidth);
+    QTest::newRow("smart zoom from original")
+        << int(Qt::SmartZoomNativeGesture) << 1.0 << "original" << true << 0.5 << int(FitWindow);
+    QTest::newRow("smart zoom in fit width")
+        << int(Qt::SmartZoomNativeGesture) << 1.0 << "width" << true << 0.5 << int(FitWidth);
     QTest::newRow("swipe does nothing") << int(Qt::SwipeNativeGesture) << 1.0 << "window" << true << 0.5
                                         << int(FitWindow);
 }
@@ -606,11 +603,11 @@ void TestGraphicsImageViewer::nativeGestures()
         viewer->disableUserInput();
     const QPoint pos(250, 250);
     QCursor::setPos(f.viewport()->mapToGlobal(pos));
-    QNativeGestureEvent event(Qt::NativeGestureType(gesture), QPointingDevice::primaryPointingDevice(), 2,
-                              QPointF(pos), QPointF(pos), QPointF(f.viewport()->mapToGlobal(pos)), value, QPointF());
+    QNativeGestureEvent event(Qt::NativeGestureType(gesture), QPointingDevice::primaryPointingDevice(), 2, QPointF(pos),
+        QPointF(pos), QPointF(f.viewport()->mapToGlobal(pos)), value, QPointF());
     QApplication::sendEvent(f.viewport(), &event);
     QVERIFY2(qFuzzyCompare(float(viewer->currentScale()), float(scale)),
-             qPrintable(QString::number(viewer->currentScale())));
+        qPrintable(QString::number(viewer->currentScale())));
     QCOMPARE(int(viewer->fitMode()), mode);
 }
 
@@ -620,7 +617,7 @@ void TestGraphicsImageViewer::animationSingleFrame()
     GraphicsImageViewer *viewer = f.viewer;
     QSignalSpy paused(viewer, &GraphicsImageViewer::animationPaused);
     QSignalSpy duration(viewer, &GraphicsImageViewer::durationChanged);
-    viewer->displayAnimation(std::make_unique<TestMovie>(QList<QColor>{Qt::red}, 10));
+    viewer->displayAnimation(std::make_unique<TestMovie>(QList<QColor> { Qt::red }, 10));
     QVERIFY(viewer->hasAnimation());
     QCOMPARE(viewer->image().pixelColor(5, 5), QColor(Qt::red));
     QCOMPARE(duration.count(), 1);
@@ -639,16 +636,16 @@ void TestGraphicsImageViewer::animationFinishesWithoutLoop()
     GraphicsImageViewer *viewer = f.viewer;
     QStringList events;
     connect(viewer, &GraphicsImageViewer::animationPaused, viewer,
-            [&events](bool paused) { events << (paused ? "paused" : "playing"); });
+        [&events](bool paused) { events << (paused ? "paused" : "playing"); });
     connect(viewer, &GraphicsImageViewer::playbackFinished, viewer, [&events] { events << "finished"; });
     connect(viewer, &GraphicsImageViewer::frameChanged, viewer,
-            [&events](int frame, const QImage &) { events << QString("frame %1").arg(frame); });
+        [&events](int frame, const QImage &) { events << QString("frame %1").arg(frame); });
     viewer->setLoopPlayback(false);
-    viewer->displayAnimation(std::make_unique<TestMovie>(QList<QColor>{Qt::red, Qt::green, Qt::blue}, 5));
+    viewer->displayAnimation(std::make_unique<TestMovie>(QList<QColor> { Qt::red, Qt::green, Qt::blue }, 5));
     QTRY_VERIFY(events.contains("finished"));
     // A further frame would have been due 5 ms after the last.
     QVERIFY(runTimersDueWithin(5));
-    const QStringList expected{"frame 0", "paused", "playing", "frame 1", "frame 2", "paused", "finished"};
+    const QStringList expected { "frame 0", "paused", "playing", "frame 1", "frame 2", "paused", "finished" };
     QCOMPARE(events, expected);
     // The last frame stays.
     QCOMPARE(viewer->image().pixelColor(5, 5), QColor(Qt::blue));
@@ -664,7 +661,7 @@ void TestGraphicsImageViewer::animationStepping()
 {
     ViewerHost f(QSize(500, 500));
     GraphicsImageViewer *viewer = f.viewer;
-    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    const QList<QColor> colours { Qt::red, Qt::green, Qt::blue, Qt::yellow };
     viewer->displayAnimation(std::make_unique<TestMovie>(colours, 1000));
     viewer->stopAnimation();
     QSignalSpy frames(viewer, &GraphicsImageViewer::frameChanged);
@@ -698,7 +695,7 @@ void TestGraphicsImageViewer::animationStopsOnBrokenFrame()
     QSignalSpy paused(viewer, &GraphicsImageViewer::animationPaused);
     QSignalSpy finished(viewer, &GraphicsImageViewer::playbackFinished);
     viewer->displayAnimation(
-        std::make_unique<TestMovie>(QList<QColor>{Qt::red, Qt::green, Qt::blue}, 5, nullptr, /*failAt*/ 2));
+        std::make_unique<TestMovie>(QList<QColor> { Qt::red, Qt::green, Qt::blue }, 5, nullptr, /*failAt*/ 2));
     QTRY_VERIFY(!paused.isEmpty() && paused.last().at(0).toBool() && paused.count() >= 3);
     // A further frame would have been due 5 ms after the last.
     QVERIFY(runTimersDueWithin(5));
@@ -712,14 +709,14 @@ void TestGraphicsImageViewer::animationRefusesInvalidSource()
     GraphicsImageViewer *viewer = f.viewer;
     viewer->displayImage(solidPixmap(300, 300, Qt::magenta));
     bool deleted = false;
-    viewer->displayAnimation(std::make_unique<TestMovie>(QList<QColor>{}, 10, &deleted));
+    viewer->displayAnimation(std::make_unique<TestMovie>(QList<QColor> {}, 10, &deleted));
     QVERIFY(deleted);
     QVERIFY(!viewer->hasAnimation());
     QCOMPARE(viewer->image().pixelColor(5, 5), QColor(Qt::magenta));
 
     // A valid source is deleted with the picture it shows.
     bool validDeleted = false;
-    viewer->displayAnimation(std::make_unique<TestMovie>(QList<QColor>{Qt::red, Qt::green}, 1000, &validDeleted));
+    viewer->displayAnimation(std::make_unique<TestMovie>(QList<QColor> { Qt::red, Qt::green }, 1000, &validDeleted));
     QVERIFY(viewer->hasAnimation());
     QVERIFY(!validDeleted);
     viewer->displayImage(solidPixmap(300, 300));
@@ -739,7 +736,7 @@ void TestGraphicsImageViewer::animationFrameCallback()
         },
         &calls);
     QSignalSpy frames(viewer, &GraphicsImageViewer::frameChanged);
-    viewer->displayAnimation(std::make_unique<TestMovie>(QList<QColor>{Qt::red, Qt::green}, 1000));
+    viewer->displayAnimation(std::make_unique<TestMovie>(QList<QColor> { Qt::red, Qt::green }, 1000));
     viewer->nextFrame();
     QCOMPARE(calls, 2);
     QCOMPARE(frames.count(), 2);
@@ -803,7 +800,7 @@ void TestGraphicsImageViewer::halved_data()
     QTest::newRow("alpha") << alpha << QSize(1, 1) << QColor(255, 0, 0, 128);
 
     QImage indexed(4, 4, QImage::Format_Indexed8);
-    indexed.setColorTable({qRgb(0, 0, 0), qRgb(100, 200, 40)});
+    indexed.setColorTable({ qRgb(0, 0, 0), qRgb(100, 200, 40) });
     indexed.fill(1);
     QTest::newRow("indexed") << indexed << QSize(2, 2) << QColor(100, 200, 40);
 }
@@ -850,9 +847,8 @@ void TestGraphicsImageViewer::smoothDownscaleAveragesFineDetail()
         }
         return QPair<int, int>(darkest, lightest);
     };
-    const auto describe = [](QPair<int, int> range) {
-        return QString("grey %1..%2").arg(range.first).arg(range.second);
-    };
+    const auto describe
+        = [](QPair<int, int> range) { return QString("grey %1..%2").arg(range.first).arg(range.second); };
     ViewerPixmapItem *item = pixmapItem(viewer);
     QVERIFY(item);
     if (smooth) {
@@ -860,8 +856,8 @@ void TestGraphicsImageViewer::smoothDownscaleAveragesFineDetail()
         // on; the view repaints with it when it is there.
         greyRange();
         QVERIFY(item->isMakingCopies());
-        QTRY_VERIFY2_WITH_TIMEOUT(greyRange().first >= 120 && greyRange().second <= 136,
-                                  qPrintable(describe(greyRange())), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            greyRange().first >= 120 && greyRange().second <= 136, qPrintable(describe(greyRange())), 10000);
     } else {
         const QPair<int, int> range = greyRange();
         QVERIFY2(range.first < 30 || range.second > 225, qPrintable(describe(range)));

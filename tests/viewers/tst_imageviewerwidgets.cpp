@@ -17,8 +17,7 @@ using zt::test::TestMovie;
 
 namespace {
 
-template<typename Widget>
-struct WidgetHost
+template <typename Widget> struct WidgetHost
 {
     RecordingHost host;
     Widget *widget = nullptr;
@@ -222,7 +221,7 @@ void TestImageViewerWidgets::singleAnimationSignals()
     QSignalSpy frames(widget, &ImageViewerWidget::frameChanged);
     QSignalSpy durations(widget, &ImageViewerWidget::durationChanged);
     widget->setLoopPlayback(false);
-    QVERIFY(widget->displayAnimation(std::make_unique<TestMovie>(QList<QColor>{Qt::red, Qt::green}, 5)));
+    QVERIFY(widget->displayAnimation(std::make_unique<TestMovie>(QList<QColor> { Qt::red, Qt::green }, 5)));
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(frames.count(), 2);
     QCOMPARE(durations.count(), 1);
@@ -234,7 +233,7 @@ void TestImageViewerWidgets::singleAnimationSignals()
 
     // A refused source is deleted, yet the call reports that it was handed on.
     bool deleted = false;
-    QVERIFY(widget->displayAnimation(std::make_unique<TestMovie>(QList<QColor>{}, 5, &deleted)));
+    QVERIFY(widget->displayAnimation(std::make_unique<TestMovie>(QList<QColor> {}, 5, &deleted)));
     QVERIFY(deleted);
     QVERIFY(!widget->displayAnimation(nullptr));
 
@@ -243,7 +242,7 @@ void TestImageViewerWidgets::singleAnimationSignals()
     frames.clear();
     // The viewer plays the two frames through, and nothing reaches the widget.
     QSignalSpy viewerFinished(widget->viewer(), &GraphicsImageViewer::playbackFinished);
-    widget->viewer()->displayAnimation(std::make_unique<TestMovie>(QList<QColor>{Qt::red, Qt::green}, 5));
+    widget->viewer()->displayAnimation(std::make_unique<TestMovie>(QList<QColor> { Qt::red, Qt::green }, 5));
     QVERIFY(viewerFinished.wait());
     QCOMPARE(frames.count(), 0);
     QCOMPARE(finished.count(), 1);
@@ -348,7 +347,7 @@ void TestImageViewerWidgets::comparisonLeavesDifferentSizesApart()
     const QRect r = widget->leftViewer()->scaledImageRect();
     const QSize pane = widget->leftViewer()->viewport()->size();
     QVERIFY2(qAbs(r.left() + r.right() - pane.width()) <= 2 && qAbs(r.top() + r.bottom() - pane.height()) <= 2,
-             qPrintable(QString("%1,%2 %3,%4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom())));
+        qPrintable(QString("%1,%2 %3,%4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom())));
 
     QVERIFY(!widget->displayImages(nullptr, solidPixmap(10, 10)));
     QVERIFY(!widget->displayImages(&left, nullptr));

@@ -34,7 +34,7 @@ QWidget *formatButtons()
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setSpacing(12);
-    const char *icons[] = {":/data/textbold.png", ":/data/textitalic.png", ":/data/textunder.png"};
+    const char *icons[] = { ":/data/textbold.png", ":/data/textitalic.png", ":/data/textunder.png" };
     for (int i = 0; i < 3; ++i) {
         auto *button = new PixmapButton(row);
         button->setPixmap(QPixmap(QString::fromLatin1(icons[i])));
@@ -102,7 +102,8 @@ int main(int argc, char **argv)
     auto *blinking = new BlinkingToolButton;
     blinking->setText(QStringLiteral("Update"));
     panelLayout->addWidget(blinking);
-    auto *wrapping = new CheckBoxWordWrap(QStringLiteral("Apply the same border to every picture, hidden ones included"));
+    auto *wrapping
+        = new CheckBoxWordWrap(QStringLiteral("Apply the same border to every picture, hidden ones included"));
     wrapping->setStyleSheet(QStringLiteral("color:#DCDCDC;"));
     panelLayout->addWidget(wrapping);
     panelLayout->addStretch();
@@ -136,12 +137,16 @@ int main(int argc, char **argv)
         blinking->drawAttenction();
 
         // The About box opens over its parent's centre; moved aside below.
-        showAboutBox(&window, {{0, QStringLiteral("Zenvoro Tarmeno")},
-                               {1, QStringLiteral("Version: 1.0.0")},
-                               {2, QStringLiteral("<a style='color: #3399FF;' href='https://zenvoro.example'>https://zenvoro.example</a>")},
-                               {3, QStringLiteral("<a style='color: #3399FF;' href='https://zenvoro.example/support'>https://zenvoro.example/support</a>")},
-                               {4, QStringLiteral("Copyright © 2026 Zenvoro. All rights reserved.")},
-                               {5, QStringLiteral(":/data/icon_tarmeno.png")}});
+        showAboutBox(&window,
+            { { 0, QStringLiteral("Zenvoro Tarmeno") }, { 1, QStringLiteral("Version: 1.0.0") },
+                { 2,
+                    QStringLiteral(
+                        "<a style='color: #3399FF;' href='https://zenvoro.example'>https://zenvoro.example</a>") },
+                { 3,
+                    QStringLiteral("<a style='color: #3399FF;' "
+                                   "href='https://zenvoro.example/support'>https://zenvoro.example/support</a>") },
+                { 4, QStringLiteral("Copyright © 2026 Zenvoro. All rights reserved.") },
+                { 5, QStringLiteral(":/data/icon_tarmeno.png") } });
 
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (top->inherits("QMessageBox"))
@@ -179,7 +184,6 @@ int main(int argc, char **argv)
         auto *popupText = new QLabel(QStringLiteral("Popup panel"));
         popup->addWidget(popupText);
         popup->show();
-
     });
     return app.exec();
 }

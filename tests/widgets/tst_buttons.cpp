@@ -45,7 +45,7 @@ QRectF redArea(const QPixmap &grab)
 bool near(const QRectF &a, const QRectF &b, qreal tolerance)
 {
     return qAbs(a.left() - b.left()) <= tolerance && qAbs(a.top() - b.top()) <= tolerance
-           && qAbs(a.width() - b.width()) <= tolerance && qAbs(a.height() - b.height()) <= tolerance;
+        && qAbs(a.width() - b.width()) <= tolerance && qAbs(a.height() - b.height()) <= tolerance;
 }
 
 QColor pixelAt(const QPixmap &grab, qreal x, qreal y)
@@ -233,12 +233,16 @@ void TestButtons::pixmapPlacement()
     const int h = buttonSize.height();
     const int pw = iconSize.width();
     const int ph = iconSize.height();
-    const QRectF expected = hiDpi ? QRectF(d + w / 2 - pw / (2 * ratio), h / 2 + d - ph / (2 * ratio), pw / ratio, ph / ratio)
-                                  : QRectF(d + w / 2 - pw / 4, h / 2 + d - ph / 4, pw / 2, ph / 2);
+    const QRectF expected = hiDpi
+        ? QRectF(d + w / 2 - pw / (2 * ratio), h / 2 + d - ph / (2 * ratio), pw / ratio, ph / ratio)
+        : QRectF(d + w / 2 - pw / 4, h / 2 + d - ph / 4, pw / 2, ph / 2);
     const QRectF painted = redArea(button.grab());
     QVERIFY2(near(painted, expected & QRectF(0, 0, w, h), 1.0 / screen + 0.01),
-             qPrintable(QStringLiteral("painted %1,%2 %3x%4")
-                            .arg(painted.x()).arg(painted.y()).arg(painted.width()).arg(painted.height())));
+        qPrintable(QStringLiteral("painted %1,%2 %3x%4")
+                       .arg(painted.x())
+                       .arg(painted.y())
+                       .arg(painted.width())
+                       .arg(painted.height())));
 }
 
 void TestButtons::fadeInactive_data()
@@ -292,9 +296,9 @@ void TestButtons::backgrounds_data()
     QTest::addColumn<bool>("checked");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("hovered");
-    QTest::addColumn<bool>("fill");       // dark hover fill in the middle
+    QTest::addColumn<bool>("fill"); // dark hover fill in the middle
     QTest::addColumn<bool>("squareFill"); // ... reaching into the corner
-    QTest::addColumn<bool>("outline");    // light outline showing on the left
+    QTest::addColumn<bool>("outline"); // light outline showing on the left
     QTest::newRow("idle") << false << false << false << true << false << false << false << false;
     QTest::newRow("hovered") << false << false << false << true << true << true << true << false;
     QTest::newRow("checkable hovered") << false << true << false << true << true << true << false << false;
@@ -381,8 +385,11 @@ void TestButtons::textButton()
     const qreal tolerance = 1.0 / window.devicePixelRatioF() + 0.01;
     const QRectF painted = redArea(grab);
     QVERIFY2(near(painted, iconRect, tolerance),
-             qPrintable(QStringLiteral("icon at %1,%2 %3x%4")
-                            .arg(painted.x()).arg(painted.y()).arg(painted.width()).arg(painted.height())));
+        qPrintable(QStringLiteral("icon at %1,%2 %3x%4")
+                       .arg(painted.x())
+                       .arg(painted.y())
+                       .arg(painted.width())
+                       .arg(painted.height())));
 
     // The white text starts at its left edge (glyphs may sit a pixel or two in).
     const QImage image = grab.toImage();

@@ -28,19 +28,18 @@ private slots:
 
 private:
     static const CanvasBorder loaded;
-    template<typename T>
-    static T *child(ColorBorderWidget &w, const char *name)
+    template <typename T> static T *child(ColorBorderWidget &w, const char *name)
     {
         return w.findChild<T *>(QLatin1String(name));
     }
 };
 
-const CanvasBorder TestColorBorderWidget::loaded{200, 40, QColor(Qt::blue), true, false, false, false};
+const CanvasBorder TestColorBorderWidget::loaded { 200, 40, QColor(Qt::blue), true, false, false, false };
 
 void TestColorBorderWidget::startsWithTheDefaultRecord()
 {
     ColorBorderWidget panel;
-    const CanvasBorder expected{128, 25, QColor(Qt::red), false, false, false, false};
+    const CanvasBorder expected { 128, 25, QColor(Qt::red), false, false, false, false };
     QVERIFY(panel.border() == expected);
 }
 
@@ -70,15 +69,13 @@ void TestColorBorderWidget::eachEditSendsTheWholeRecord_data()
 
     CanvasBorder left = loaded;
     left.left = true;
-    QTest::newRow("tick Left") << Edit([](ColorBorderWidget &w) {
-        child<QCheckBox>(w, "leftChck")->setChecked(true);
-    }) << left;
+    QTest::newRow("tick Left") << Edit([](ColorBorderWidget &w) { child<QCheckBox>(w, "leftChck")->setChecked(true); })
+                               << left;
 
     CanvasBorder untop = loaded;
     untop.top = false;
-    QTest::newRow("untick Top") << Edit([](ColorBorderWidget &w) {
-        child<QCheckBox>(w, "topChck")->setChecked(false);
-    }) << untop;
+    QTest::newRow("untick Top") << Edit([](ColorBorderWidget &w) { child<QCheckBox>(w, "topChck")->setChecked(false); })
+                                << untop;
 
     CanvasBorder opacity = loaded;
     opacity.alpha = 90;
@@ -130,7 +127,7 @@ void TestColorBorderWidget::eachEditSendsTheWholeRecord()
     QVERIFY(panel.border() == sent);
     // The opacity pair always shows one value.
     QCOMPARE(child<QNoMouseWheelSpinbox>(panel, "borderOpacitySpinBox")->value(),
-             child<QContinuesSlider>(panel, "transparencySlider")->value());
+        child<QContinuesSlider>(panel, "transparencySlider")->value());
 }
 
 void TestColorBorderWidget::typedWidthReportsOnlyWholeValues()

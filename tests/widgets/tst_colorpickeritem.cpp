@@ -160,7 +160,7 @@ void TestColorPickerItem::anchors()
     QCOMPARE(item.anchorFlags(), flags);
     const QPointF mapped = item.transform().map(fixedPoint);
     QVERIFY2(qAbs(mapped.x() - fixedPoint.x()) < 1e-9 && qAbs(mapped.y() - fixedPoint.y()) < 1e-9,
-             qPrintable(QStringLiteral("%1,%2").arg(mapped.x()).arg(mapped.y())));
+        qPrintable(QStringLiteral("%1,%2").arg(mapped.x()).arg(mapped.y())));
     QCOMPARE(item.transform().m11(), 0.2);
 }
 

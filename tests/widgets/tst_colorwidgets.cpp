@@ -47,9 +47,9 @@ private:
     };
     static Parts parts(QColorWidget &w)
     {
-        return {w.findChild<QSpinBox *>("rSpinBox"), w.findChild<QSpinBox *>("gSpinBox"),
-                w.findChild<QSpinBox *>("bSpinBox"), w.findChild<QColorSquare *>("colorSquareWidget"),
-                w.findChild<QGradientSlider *>("hueSlider")};
+        return { w.findChild<QSpinBox *>("rSpinBox"), w.findChild<QSpinBox *>("gSpinBox"),
+            w.findChild<QSpinBox *>("bSpinBox"), w.findChild<QColorSquare *>("colorSquareWidget"),
+            w.findChild<QGradientSlider *>("hueSlider") };
     }
 };
 
@@ -120,10 +120,10 @@ void TestColorWidgets::pickInFieldReportsOnce()
     QSignalSpy selected(p.square, &QColorSquare::colorSelected);
     QSignalSpy changed(p.square, &QColorSquare::colorChanged);
     // Sent by hand: QTest takes the point (0, 0) for "the centre".
-    QMouseEvent press(QEvent::MouseButtonPress, at, p.square->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, p.square->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, at, p.square->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, at, p.square->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(p.square, &press);
     QCOMPARE(changed.count(), 0);
     QApplication::sendEvent(p.square, &release);
@@ -331,7 +331,7 @@ void TestColorWidgets::gradientSliderHandleAndColours()
     QCOMPARE(slider.lastColor(), QColor(Qt::white));
     slider.setOrientation(Qt::Vertical);
     slider.resize(60, 120);
-    slider.setColors({Qt::blue, Qt::blue});
+    slider.setColors({ Qt::blue, Qt::blue });
 
     // Painting fixes a vertical strip to 24 px; the maximum sits at the top.
     auto handleAtTop = [&slider] {
@@ -356,9 +356,9 @@ void TestColorWidgets::gradientSliderHandleAndColours()
     QCOMPARE(slider.gradient().finalStop(), QPointF(0, 1));
 
     slider.setFirstColor(Qt::yellow);
-    QCOMPARE(slider.colors(), QList<QColor>{QColor(Qt::yellow)});
+    QCOMPARE(slider.colors(), QList<QColor> { QColor(Qt::yellow) });
     slider.setLastColor(Qt::cyan);
-    QCOMPARE(slider.colors(), (QList<QColor>{QColor(Qt::yellow), QColor(Qt::cyan)}));
+    QCOMPARE(slider.colors(), (QList<QColor> { QColor(Qt::yellow), QColor(Qt::cyan) }));
 }
 
 ZT_TEST_MAIN(TestColorWidgets)

@@ -42,7 +42,7 @@ QList<Emission> emissions(const QSignalSpy &spy)
 {
     QList<Emission> out;
     for (const QList<QVariant> &args : spy)
-        out.append({args.at(0).value<Type>(), args.at(1).toInt()});
+        out.append({ args.at(0).value<Type>(), args.at(1).toInt() });
     return out;
 }
 
@@ -50,8 +50,8 @@ QList<Emission> emissions(const QSignalSpy &spy)
 
 TestFinetuneWidget::Row TestFinetuneWidget::row(FinetuneWidget &panel, const QString &name)
 {
-    return {panel.findChild<QNoMouseWheelSpinbox *>(name + QStringLiteral("SpinBox")),
-            panel.findChild<QContinuesSlider *>(name + QStringLiteral("Slider"))};
+    return { panel.findChild<QNoMouseWheelSpinbox *>(name + QStringLiteral("SpinBox")),
+        panel.findChild<QContinuesSlider *>(name + QStringLiteral("Slider")) };
 }
 
 void TestFinetuneWidget::rowsStartAtTheirDefaults_data()
@@ -204,9 +204,9 @@ void TestFinetuneWidget::dragReportsByTracking()
 void TestFinetuneWidget::resetRestoresDefaultsSilently()
 {
     FinetuneWidget panel;
-    const QStringList names{"saturation", "contrast", "brightness", "sharpness", "temperature", "tint"};
-    const QList<int> defaults{0, 0, 0, 0, 5000, 10};
-    const QList<int> edits{45, -30, 20, 60, 8000, -40};
+    const QStringList names { "saturation", "contrast", "brightness", "sharpness", "temperature", "tint" };
+    const QList<int> defaults { 0, 0, 0, 0, 5000, 10 };
+    const QList<int> edits { 45, -30, 20, 60, 8000, -40 };
     for (int t = 0; t < 6; ++t)
         panel.setValue(Type(t), edits[t], false);
     QSignalSpy spy(&panel, &FinetuneWidget::valueChanged);

@@ -51,11 +51,12 @@ void TestMinorControls::histogram_data()
     QTest::addColumn<QImage>("image");
     QTest::addColumn<Bins>("bins");
     // Bin = (11 red + 16 green + 5 blue) >> 5.
-    QTest::newRow("opaque mid grey") << halves(64, 8, 0xff808080, 0xff808080) << Bins{{128, 1.0}};
-    QTest::newRow("black and white, equal counts") << halves(512, 10, 0xff000000, 0xffffffff) << Bins{{0, 1.0}, {255, 1.0}};
-    QTest::newRow("pure red") << halves(256, 4, 0xffff0000, 0xffff0000) << Bins{{(11 * 255) >> 5, 1.0}};
-    QTest::newRow("transparent pixels skipped") << halves(256, 4, 0x7fffffff, 0xff000000) << Bins{{0, 1.0}};
-    QTest::newRow("wholly transparent") << halves(256, 4, 0x00ffffff, 0x7f000000) << Bins{};
+    QTest::newRow("opaque mid grey") << halves(64, 8, 0xff808080, 0xff808080) << Bins { { 128, 1.0 } };
+    QTest::newRow("black and white, equal counts")
+        << halves(512, 10, 0xff000000, 0xffffffff) << Bins { { 0, 1.0 }, { 255, 1.0 } };
+    QTest::newRow("pure red") << halves(256, 4, 0xffff0000, 0xffff0000) << Bins { { (11 * 255) >> 5, 1.0 } };
+    QTest::newRow("transparent pixels skipped") << halves(256, 4, 0x7fffffff, 0xff000000) << Bins { { 0, 1.0 } };
+    QTest::newRow("wholly transparent") << halves(256, 4, 0x00ffffff, 0x7f000000) << Bins {};
 }
 
 void TestMinorControls::histogram()

@@ -16,7 +16,7 @@ class FixedOverlay : public OverlayWidget
 {
 public:
     using OverlayWidget::OverlayWidget;
-    QSize sizeHint() const override { return {120, 30}; }
+    QSize sizeHint() const override { return { 120, 30 }; }
 };
 
 // Counts the presses that reach it.
@@ -166,7 +166,7 @@ void TestOverlays::showForKeepsIndicatorUpThenFades()
     // Running every timer due within 150 ms stands for the time between
     // them; a late loop that lets the 600 ms timer fall due too fires it
     // only after these, and its fade has not changed the opacity yet.
-    for (double scale : {1.0, 1.25, 1.5}) {
+    for (double scale : { 1.0, 1.25, 1.5 }) {
         overlay.setScale(scale);
         overlay.showFor(600);
         QVERIFY(overlay.isVisible());

@@ -209,7 +209,7 @@ void TestPopups::popupPaintsBodyAndTip()
     QCOMPARE(image.pixelColor(100, 105).red(), 255);
     QCOMPARE(image.pixelColor(100, 50), QColor(Qt::red));
     QCOMPARE(image.pixelColor(20, 105).alpha(), 0); // beside the triangle
-    QVERIFY(image.pixelColor(0, 0).alpha() < 255);  // rounded corner
+    QVERIFY(image.pixelColor(0, 0).alpha() < 255); // rounded corner
 }
 
 void TestPopups::popupMargins()
@@ -229,15 +229,14 @@ void TestPopups::aboutText_data()
 {
     QTest::addColumn<Entries>("entries");
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << Entries{} << "<h3>About</h3><br><br>";
-    QTest::newRow("empty heading") << Entries{{0, QString()}} << "<h3>About</h3><br><br>";
-    QTest::newRow("everything")
-        << Entries{{0, "Name"}, {1, "Version: 1.0"}, {2, "<a href='h'>h</a>"}, {3, "<a href='s'>s</a>"},
-                   {4, "Notice"}, {5, ":/x.png"}}
-        << "<h3>Name</h3>Version: 1.0<br><p><b>HomePage</b><br><a href='h'>h</a></p>"
-           "<p><b>Support</b><br><a href='s'>s</a></p><br><p>Notice</p>";
-    QTest::newRow("empty entries leave their paragraphs out")
-        << Entries{{0, "Name"}, {2, ""}, {3, "S"}, {4, ""}} << "<h3>Name</h3><br><p><b>Support</b><br>S</p><br>";
+    QTest::newRow("empty") << Entries {} << "<h3>About</h3><br><br>";
+    QTest::newRow("empty heading") << Entries { { 0, QString() } } << "<h3>About</h3><br><br>";
+    QTest::newRow("everything") << Entries { { 0, "Name" }, { 1, "Version: 1.0" }, { 2, "<a href='h'>h</a>" },
+        { 3, "<a href='s'>s</a>" }, { 4, "Notice" }, { 5, ":/x.png" } }
+                                << "<h3>Name</h3>Version: 1.0<br><p><b>HomePage</b><br><a href='h'>h</a></p>"
+                                   "<p><b>Support</b><br><a href='s'>s</a></p><br><p>Notice</p>";
+    QTest::newRow("empty entries leave their paragraphs out") << Entries { { 0, "Name" }, { 2, "" }, { 3, "S" },
+        { 4, "" } } << "<h3>Name</h3><br><p><b>Support</b><br>S</p><br>";
 }
 
 void TestPopups::aboutText()
@@ -251,8 +250,8 @@ void TestPopups::aboutBox()
 {
     QWidget parent;
     parent.show();
-    showAboutBox(&parent, Entries{{0, "Zenvoro Tarmeno"}, {5, ":/data/icon_tarmeno.png"}});
-    showAboutBox(&parent, Entries{{5, ":/data/no-such-icon.png"}});
+    showAboutBox(&parent, Entries { { 0, "Zenvoro Tarmeno" }, { 5, ":/data/icon_tarmeno.png" } });
+    showAboutBox(&parent, Entries { { 5, ":/data/no-such-icon.png" } });
     const QList<QMessageBox *> boxes = parent.findChildren<QMessageBox *>();
     QCOMPARE(boxes.size(), 2);
 

@@ -33,15 +33,50 @@ class Item : public QObject
 
 public:
     double opacity() const { return m_opacity; }
-    void setOpacity(double v) { ++writes; if (v != m_opacity) { m_opacity = v; emit opacityChanged(); } }
+    void setOpacity(double v)
+    {
+        ++writes;
+        if (v != m_opacity) {
+            m_opacity = v;
+            emit opacityChanged();
+        }
+    }
     int level() const { return m_level; }
-    void setLevel(int v) { ++writes; if (v != m_level) { m_level = v; emit levelChanged(); } }
+    void setLevel(int v)
+    {
+        ++writes;
+        if (v != m_level) {
+            m_level = v;
+            emit levelChanged();
+        }
+    }
     bool editing() const { return m_editing; }
-    void setEditing(bool v) { ++writes; if (v != m_editing) { m_editing = v; emit editingChanged(v); } }
+    void setEditing(bool v)
+    {
+        ++writes;
+        if (v != m_editing) {
+            m_editing = v;
+            emit editingChanged(v);
+        }
+    }
     QColor shadow() const { return m_shadow; }
-    void setShadow(const QColor &c) { ++writes; if (c != m_shadow) { m_shadow = c; emit shadowChanged(); } }
+    void setShadow(const QColor &c)
+    {
+        ++writes;
+        if (c != m_shadow) {
+            m_shadow = c;
+            emit shadowChanged();
+        }
+    }
     QPointF perspective() const { return m_perspective; }
-    void setPerspective(const QPointF &p) { ++writes; if (p != m_perspective) { m_perspective = p; emit perspectiveChanged(); } }
+    void setPerspective(const QPointF &p)
+    {
+        ++writes;
+        if (p != m_perspective) {
+            m_perspective = p;
+            emit perspectiveChanged();
+        }
+    }
 
     int writes = 0;
     double m_quiet = 0.75;
@@ -60,7 +95,7 @@ private:
     int m_level = 1;
     bool m_editing = false;
     QColor m_shadow = QColor(10, 20, 30);
-    QPointF m_perspective{12, -8};
+    QPointF m_perspective { 12, -8 };
 };
 
 class TestPropertyEditors : public QObject
@@ -194,7 +229,7 @@ void TestPropertyEditors::comboWritesBackOnce()
     item.setLevel(2);
     QObject panel;
     QComboBox combo;
-    combo.addItems({"a", "b", "c", "d"});
+    combo.addItems({ "a", "b", "c", "d" });
     item.writes = 0;
     new PE_ComboBox(&combo, &item, "level", &panel);
     // The first load comes before the combo box is connected.
@@ -250,7 +285,7 @@ void TestPropertyEditors::missingOrMistypedPropertyIsInert()
 
 void TestPropertyEditors::deletedEndsAreIgnored_data()
 {
-    using Bind = std::function<QWidget *(QObject *target, QObject *panel)>;
+    using Bind = std::function<QWidget *(QObject * target, QObject * panel)>;
     using Poke = std::function<void(QWidget *)>;
     QTest::addColumn<Bind>("bind");
     QTest::addColumn<Poke>("poke");
@@ -273,7 +308,7 @@ void TestPropertyEditors::deletedEndsAreIgnored_data()
     }) << Poke([](QWidget *w) { static_cast<QColorSelectorButton *>(w)->setColor(Qt::cyan, false); });
     QTest::newRow("combo") << Bind([](QObject *t, QObject *p) {
         auto *c = new QComboBox;
-        c->addItems({"a", "b", "c"});
+        c->addItems({ "a", "b", "c" });
         new PE_ComboBox(c, t, "level", p);
         return c;
     }) << Poke([](QWidget *w) { static_cast<QComboBox *>(w)->setCurrentIndex(2); });
@@ -286,7 +321,7 @@ void TestPropertyEditors::deletedEndsAreIgnored_data()
 
 void TestPropertyEditors::deletedEndsAreIgnored()
 {
-    using Bind = std::function<QWidget *(QObject *target, QObject *panel)>;
+    using Bind = std::function<QWidget *(QObject * target, QObject * panel)>;
     using Poke = std::function<void(QWidget *)>;
     QFETCH(Bind, bind);
     QFETCH(Poke, poke);

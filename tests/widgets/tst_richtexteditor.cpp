@@ -23,8 +23,7 @@
 namespace {
 
 // Whether every character of the document passes `check`.
-template<typename Check>
-bool everyCharacter(const QTextDocument *document, Check check)
+template <typename Check> bool everyCharacter(const QTextDocument *document, Check check)
 {
     int seen = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -161,16 +160,18 @@ void TestRichTextEditor::sizesFromListAndTyped()
     const int smallest = standard.first();
     QVERIFY(smallest < 9);
     box->setCurrentIndex(0);
-    QVERIFY(everyCharacter(dialog.editor()->document(),
-                           [&](const QTextCharFormat &f) { return f.fontPointSize() == smallest; }));
+    QVERIFY(everyCharacter(
+        dialog.editor()->document(), [&](const QTextCharFormat &f) { return f.fontPointSize() == smallest; }));
 
     // Typed text goes through the validator: whole numbers from 9 to 400.
     box->lineEdit()->selectAll();
     QTest::keyClicks(box->lineEdit(), QStringLiteral("72"));
-    QVERIFY(everyCharacter(dialog.editor()->document(), [](const QTextCharFormat &f) { return f.fontPointSize() == 72; }));
+    QVERIFY(
+        everyCharacter(dialog.editor()->document(), [](const QTextCharFormat &f) { return f.fontPointSize() == 72; }));
     box->lineEdit()->selectAll();
     QTest::keyClicks(box->lineEdit(), QStringLiteral("5"));
-    QVERIFY(everyCharacter(dialog.editor()->document(), [](const QTextCharFormat &f) { return f.fontPointSize() == 72; }));
+    QVERIFY(
+        everyCharacter(dialog.editor()->document(), [](const QTextCharFormat &f) { return f.fontPointSize() == 72; }));
 }
 
 void TestRichTextEditor::controlsFollowCursorWithoutApplying()
@@ -212,8 +213,8 @@ void TestRichTextEditor::setTextColours()
     QFETCH(QColor, colour);
     RichTextEditorDialog dialog;
     dialog.setText(text);
-    QVERIFY(everyCharacter(dialog.editor()->document(),
-                           [&](const QTextCharFormat &f) { return f.foreground().color() == colour; }));
+    QVERIFY(everyCharacter(
+        dialog.editor()->document(), [&](const QTextCharFormat &f) { return f.foreground().color() == colour; }));
     QVERIFY(!dialog.textChanged());
     QVERIFY(!dialog.editor()->textCursor().hasSelection());
 }

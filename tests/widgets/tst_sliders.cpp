@@ -171,7 +171,7 @@ void TestSliders::drag()
 
 void TestSliders::clickOnHandleReportsUnchangedValue()
 {
-    for (bool tracking : {true, false}) {
+    for (bool tracking : { true, false }) {
         QContinuesSlider slider;
         slider.setRange(0, 100);
         slider.setValue(40, true);
@@ -292,8 +292,8 @@ void TestSliders::doubleRange()
     QCOMPARE(slider.maximum(), 4.0);
     slider.setMaximum(2.5);
     QCOMPARE(range.count(), 2);
-    QCOMPARE(range.at(0), (QList<QVariant>{0.05, 4.0}));
-    QCOMPARE(range.at(1), (QList<QVariant>{0.05, 2.5}));
+    QCOMPARE(range.at(0), (QList<QVariant> { 0.05, 4.0 }));
+    QCOMPARE(range.at(1), (QList<QVariant> { 0.05, 2.5 }));
 }
 
 void TestSliders::sliderWidgetLoadsSilently()
@@ -340,7 +340,7 @@ void TestSliders::sliderWidgetReportsEdits()
     QTest::keyClick(spinBox, Qt::Key_Return);
     QCOMPARE(changed.count(), 2);
     for (const QList<QVariant> &args : std::as_const(changed))
-        QCOMPARE(args, (QList<QVariant>{QStringLiteral("Column Count"), 30}));
+        QCOMPARE(args, (QList<QVariant> { QStringLiteral("Column Count"), 30 }));
     QCOMPARE(slider->value(), 30);
 
     changed.clear();
@@ -384,7 +384,7 @@ void TestSliders::wheelGoesToThePanel_data()
     }) << std::function<int(QWidget *)>([](QWidget *w) { return static_cast<QSpinBox *>(w)->value(); });
     QTest::newRow("QNoMouseWheelCombo") << Make([](QWidget *p) {
         auto *c = new QNoMouseWheelCombo(p);
-        c->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        c->addItems({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
         c->setCurrentIndex(1);
         return c;
     }) << std::function<int(QWidget *)>([](QWidget *w) { return static_cast<QComboBox *>(w)->currentIndex(); });
@@ -430,7 +430,7 @@ void TestSliders::wheelGoesToThePanel()
         receiver = list->viewport();
     const QPoint pos = receiver->rect().center();
     QWheelEvent wheel(pos, receiver->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+        Qt::NoScrollPhase, false);
     // Only wheel events that come from the window system travel up to the
     // parents, and sendEvent would mark this one synthesised.
     QSpontaneKeyEvent::setSpontaneous(&wheel);

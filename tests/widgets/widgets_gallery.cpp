@@ -52,11 +52,11 @@ int main(int argc, char **argv)
     auto *finetune = new FinetuneWidget;
     finetune->setValue(FinetuneWidget::Contrast, 35, true);
     finetune->setValue(FinetuneWidget::Temperature, 6500, true);
-    row->addWidget(column(QStringLiteral("Fine-tune"), {finetune}));
+    row->addWidget(column(QStringLiteral("Fine-tune"), { finetune }));
 
     auto *border = new ColorBorderWidget;
-    border->setBorder(CanvasBorder{200, 40, QColor(40, 140, 230), true, false, true, false});
-    row->addWidget(column(QStringLiteral("Border"), {border}));
+    border->setBorder(CanvasBorder { 200, 40, QColor(40, 140, 230), true, false, true, false });
+    row->addWidget(column(QStringLiteral("Border"), { border }));
 
     auto *chooser = new QColorWidget;
     chooser->setColor(QColor(230, 120, 40));
@@ -79,7 +79,7 @@ int main(int argc, char **argv)
     pane->setRange(QRectF(-70, -70, 140, 140));
     pane->setValue(QPointF(25, -30));
     row->addWidget(column(QStringLiteral("Chooser, sliders, swatches, pad"),
-                          {chooser, rowWidget, doubleSlider, swatch, disabledSwatch, pane}));
+        { chooser, rowWidget, doubleSlider, swatch, disabledSwatch, pane }));
 
     window.resize(900, 640);
     window.show();
