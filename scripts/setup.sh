@@ -30,6 +30,8 @@ if [ "$mode" = test ]; then
                libfile-mimeinfo-perl libglib2.0-bin)
     # The print tests read the PDF files they write with poppler's tools.
     packages+=(poppler-utils)
+    # The format check lays the sources out with the checked-in .clang-format.
+    packages+=(clang-format)
 fi
 
 missing=()
