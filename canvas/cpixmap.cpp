@@ -190,10 +190,9 @@ void CPixmap::dropWorkingImage()
 void CPixmap::discardWorkingImage()
 {
     RenderScratch::release();
+    // Moved out: both are null from here on.
     releaseOffThread(std::move(m_workingImage));
     releaseOffThread(std::move(m_alpha));
-    m_workingImage = QImage();
-    m_alpha = QImage();
 }
 
 bool CPixmap::ensureWorkingImage()

@@ -63,6 +63,13 @@ void ScreenCopy::clear()
     m_direct = false;
 }
 
+void ScreenCopy::paintWithoutCopy(QPainter *painter, const QPixmap &picture, const QRect &target)
+{
+    clear();
+    m_direct = true;
+    paintDirectly(painter, picture, target);
+}
+
 void ScreenCopy::paint(QPainter *painter, const QPixmap &picture, const QRect &target)
 {
     if (picture.isNull() || target.isEmpty())
@@ -70,9 +77,7 @@ void ScreenCopy::paint(QPainter *painter, const QPixmap &picture, const QRect &t
     const QRect bounds = deviceBounds(painter);
     const QTransform toDevice = painter->deviceTransform();
     if (bounds.isEmpty()) {
-        clear();
-        m_direct = true;
-        paintDirectly(painter, picture, target);
+        paintWithoutCopy(painter, picture, target);
         return;
     }
     if (DevicePixels::keepsGrid(toDevice))
@@ -136,16 +141,13 @@ void ScreenCopy::paintAligned(QPainter *painter, const QPixmap &picture, const Q
     if (needed.isEmpty())
         return;
     if (full.width() > picture.width() || full.height() > picture.height()) {
-        clear();
-        m_direct = true;
-        paintDirectly(painter, picture, target);
+        paintWithoutCopy(painter, picture, target);
         return;
     }
     const QRect wanted = full & bounds.adjusted(-margin, -margin, margin, margin);
     const QPoint origin = full.topLeft();
     if (!makeCopy(picture, full.size(), needed.translated(-origin), wanted.translated(-origin))) {
-        m_direct = true;
-        paintDirectly(painter, picture, target);
+        paintWithoutCopy(painter, picture, target);
         return;
     }
     // One copy pixel on one device pixel: no resampling at all.
@@ -167,9 +169,7 @@ void ScreenCopy::paintTransformed(QPainter *painter, const QPixmap &picture, con
     if (!std::isfinite(across) || !std::isfinite(down) || across < 1 || down < 1)
         return;
     if (across > picture.width() || down > picture.height()) {
-        clear();
-        m_direct = true;
-        paintDirectly(painter, picture, target);
+        paintWithoutCopy(painter, picture, target);
         return;
     }
 
@@ -197,8 +197,7 @@ void ScreenCopy::paintTransformed(QPainter *painter, const QPixmap &picture, con
     auto inGrid = [&](const QRectF &rect) { return scaledRect(rect.translated(-area.topLeft()), sx, sy); };
     if (!makeCopy(picture, fullSize, inGrid(needed).toAlignedRect() & QRect(QPoint(0, 0), fullSize),
             inGrid(wanted).toAlignedRect() & QRect(QPoint(0, 0), fullSize))) {
-        m_direct = true;
-        paintDirectly(painter, picture, target);
+        paintWithoutCopy(painter, picture, target);
         return;
     }
     painter->save();

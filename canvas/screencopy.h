@@ -36,6 +36,8 @@ public:
     QSize size() const { return m_copy.size(); }
 
 private:
+    // Draws the picture itself, keeping no copy.
+    void paintWithoutCopy(QPainter *painter, const QPixmap &picture, const QRect &target);
     void paintAligned(QPainter *painter, const QPixmap &picture, const QRect &target, const QRect &bounds);
     void paintTransformed(QPainter *painter, const QPixmap &picture, const QRect &target, const QRect &bounds);
     // Keeps or makes a copy of the picture scaled to fullSize that holds at

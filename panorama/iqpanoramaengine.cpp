@@ -2,6 +2,7 @@
 
 #include "availablememory.h"
 #include "dibheader.h"
+#include "image.h"
 #include "imagefilereader.h"
 #include "panocallbacks.h"
 
@@ -48,7 +49,7 @@ QSize reducedSize(const QSize &stored, int shift)
 // photos and the engine's DIBs are laid out.
 std::int64_t rgb24Bytes(std::int64_t width, std::int64_t height)
 {
-    return (3 * width + 3) / 4 * 4 * height;
+    return CImage::StrideFor(width, 24) * height;
 }
 
 } // namespace
