@@ -8,6 +8,8 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
+#include <tuple>
 
 class QWidget;
 
@@ -17,14 +19,19 @@ class QWidget;
 namespace MosaicRun {
 
 // One generation with a copy of params; `slot` receives tarmenoFinished. It
-// has run, inside the dialog's loop, when this returns.
+// has run when this returns, after the busy dialog closed, so whatever the
+// step shows next (the error box) never opens over the busy dialog.
 template <typename Step>
 void generate(const MosaicParameters &params, Step *step, void (Step::*slot)(QPixmap, QImage, int))
 {
     auto *thread = new IQTarmenoThread(MosaicGenerator::instance(), params);
-    QObject::connect(thread, &IQTarmenoThread::tarmenoFinished, step, slot);
     QWaitingDialog waiting;
+    std::optional<std::tuple<QPixmap, QImage, int>> result;
+    QObject::connect(thread, &IQTarmenoThread::tarmenoFinished, &waiting,
+        [&result](const QPixmap &mosaic, const QImage &mask, int code) { result.emplace(mosaic, mask, code); });
     waiting.runWorker(thread);
+    if (result)
+        std::apply([step, slot](auto &&...values) { (step->*slot)(std::move(values)...); }, std::move(*result));
 }
 
 // A critical box with text, titled with the application's display name,

@@ -8,7 +8,6 @@
 #include "testhost.h"
 #include "testmain.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
@@ -320,19 +319,14 @@ void TestPanoramaAppliance::failureBoxes()
         picture.fill(Qt::darkGreen);
     }
     Box box;
-    qint64 shownAfter = -1;
-    QElapsedTimer clock;
-    whenModalShown<QMessageBox>([&](QMessageBox *shown) {
-        shownAfter = clock.elapsed();
-        box.title = shown->windowTitle();
-        box.text = shown->text();
-        shown->accept();
-    });
-    clock.start();
+    QPointer<QTimer> watcher = noteMessageBox(&box);
+    // The box follows from the event loop, after the result was handled.
     fixture.appliance.slotStitchFinished(picture, code);
-    QTRY_COMPARE(box.text, text);
+    QCOMPARE(box.shown, 0);
+    QTRY_COMPARE(box.shown, 1);
+    QCOMPARE(box.text, text);
     QCOMPARE(box.title, QStringLiteral("Zenvoro Tarmeno"));
-    QVERIFY2(shownAfter >= 100, qPrintable(QString::number(shownAfter)));
+    delete watcher;
 }
 
 ZT_TEST_MAIN(TestPanoramaAppliance)
