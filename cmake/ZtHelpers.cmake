@@ -50,6 +50,9 @@ endfunction()
 # zt_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [CORE] [TIMEOUT s])
 # A Qt Test executable registered with CTest. The test-support main gives every
 # process its own temporary HOME and XDG folders and the offscreen platform.
+# TIMEOUT (default 120 s) is at least 30 times what the test takes on a quiet
+# machine, so that a loaded one, which runs it many times slower, never ends
+# it half-way; a test of more than 4 s says its own.
 function(zt_add_test name)
     cmake_parse_arguments(ARG "CORE" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -73,7 +76,7 @@ function(zt_add_test name)
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
         LABELS "${ARG_LABELS}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZT_TESTDATA_DIR=${ZT_TESTDATA_DIR}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # zt_translations(<target> CATALOGUE <language|update>)
@@ -128,7 +131,7 @@ function(zt_translations target)
     endif()
 endfunction()
 
-# zt_add_scaled_runs(<test> SCALES <ratio>...)
+# zt_add_scaled_runs(<test> SCALES <ratio>... [TIMEOUT s])
 # Runs an existing test again on a 1920 x 1080 screen at each device pixel
 # ratio (a 1080p monitor at 150 %, 200 % ...), as "<test>_scale<ratio>" with
 # the dot written as an underscore. The offscreen platform reads the screen
@@ -136,8 +139,13 @@ endfunction()
 # the ratio, so windows paint into backing stores of device pixels as on a
 # real screen.
 function(zt_add_scaled_runs name)
-    cmake_parse_arguments(ARG "" "" "SCALES" ${ARGN})
-    get_test_property(${name} TIMEOUT timeout)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SCALES" ${ARGN})
+    # More device pixels take longer: a run may say its own time-out.
+    if(ARG_TIMEOUT)
+        set(timeout ${ARG_TIMEOUT})
+    else()
+        get_test_property(${name} TIMEOUT timeout)
+    endif()
     if(NOT timeout)
         set(timeout 120)
     endif()
@@ -149,6 +157,6 @@ function(zt_add_scaled_runs name)
         add_test(NAME ${name}_scale${suffix} COMMAND ${name})
         set_tests_properties(${name}_scale${suffix} PROPERTIES
             TIMEOUT ${timeout}
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen};QT_SCALE_FACTOR=${scale};ZT_TESTDATA_DIR=${ZT_TESTDATA_DIR}")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen};QT_SCALE_FACTOR=${scale}")
     endforeach()
 endfunction()

@@ -55,6 +55,13 @@ cmake --build "$build" -j "$jobs"
 
 if [ "$mode" = run ]; then
     exec "$build/app/zenvoro-tarmeno" "$@"
-else
-    exec ctest --test-dir "$build" -j "$jobs" --output-on-failure "$@"
 fi
+status=0
+ctest --test-dir "$build" -j "$jobs" --output-on-failure "$@" || status=$?
+# What was left out, and why: a missing tool, or the folder of real samples.
+log="$build/Testing/Temporary/LastTest.log"
+if [ -f "$log" ] && grep -q '^SKIP ' "$log"; then
+    echo "Skipped checks:"
+    grep '^SKIP ' "$log" | sed 's/^SKIP *: */  /' | sort -u
+fi
+exit "$status"

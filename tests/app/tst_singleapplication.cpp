@@ -24,6 +24,11 @@
 
 namespace {
 
+// How long a wait for a helper process may last before the test gives up: a
+// guard against a hang, far beyond the fraction of a second these take on a
+// quiet machine, since a loaded one starts processes many times slower.
+constexpr int patienceMs = 60000;
+
 QString helperPath()
 {
     return QFileInfo(QStringLiteral(SINGLEAPP_HELPER)).canonicalFilePath();
@@ -300,7 +305,7 @@ QByteArray sendFrame(QLocalSocket &socket, const QByteArray &bytes)
 {
     socket.write(bytes);
     socket.flush();
-    if (!socket.bytesAvailable() && !socket.waitForReadyRead(3000))
+    if (!socket.bytesAvailable() && !socket.waitForReadyRead(patienceMs))
         return QByteArray();
     return socket.read(1);
 }
@@ -352,7 +357,7 @@ public:
     int quit()
     {
         m_process.write("quit\n");
-        m_process.waitForFinished(5000);
+        m_process.waitForFinished(patienceMs);
         return m_process.exitCode();
     }
 
@@ -368,9 +373,9 @@ bool startHandsOver(Instance &primary, const QString &tag, const QString &progra
 {
     const int before = primary.count("started");
     Instance second(tag, {}, program, setup);
-    return second.process().waitForFinished(5000) && second.process().exitStatus() == QProcess::NormalExit
+    return second.process().waitForFinished(patienceMs) && second.process().exitStatus() == QProcess::NormalExit
         && second.process().exitCode() == 0
-        && QTest::qWaitFor([&] { return primary.count("started") == before + 1; }, 5000);
+        && QTest::qWaitFor([&] { return primary.count("started") == before + 1; }, patienceMs);
 }
 
 } // namespace
@@ -412,7 +417,7 @@ void TestSingleApplication::init()
 void TestSingleApplication::sharedBlockRecordsPrimary()
 {
     Instance primary(m_tag);
-    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), patienceMs);
 
     const QString name = blockName(helperPath(), m_tag, loginName(::geteuid()));
     QCOMPARE(name.size(), 44);
@@ -433,10 +438,10 @@ void TestSingleApplication::sharedBlockRecordsPrimary()
 void TestSingleApplication::secondStartHandsOver()
 {
     Instance primary(m_tag);
-    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), patienceMs);
 
     Instance second(m_tag);
-    QVERIFY(second.process().waitForFinished(5000));
+    QVERIFY(second.process().waitForFinished(patienceMs));
     QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.process().exitCode(), 0);
     QVERIFY2(second.lines().isEmpty(), second.lines().join(' ').constData());
@@ -449,7 +454,7 @@ void TestSingleApplication::secondStartHandsOver()
     const QString name = blockName(helperPath(), m_tag, loginName(::geteuid()));
     QLocalSocket messenger;
     messenger.connectToServer(runtimeFolder() + QLatin1Char('/') + name);
-    QVERIFY2(messenger.waitForConnected(3000), qPrintable(messenger.errorString()));
+    QVERIFY2(messenger.waitForConnected(patienceMs), qPrintable(messenger.errorString()));
     const QByteArray intro = introduction(name.toLatin1(), 2, 7); // a secondary: no "started" without --notify
     const QByteArray message("after");
     for (const QByteArray &frame : { frameHeader(intro.size()), intro, frameHeader(message.size()), message })
@@ -463,13 +468,13 @@ void TestSingleApplication::killedPrimaryIsReplaced()
 {
     {
         Instance crashed(m_tag);
-        QTRY_VERIFY_WITH_TIMEOUT(crashed.isPrimary(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(crashed.isPrimary(), patienceMs);
         crashed.process().kill();
-        QVERIFY(crashed.process().waitForFinished(5000));
+        QVERIFY(crashed.process().waitForFinished(patienceMs));
     }
     // The block still claims the dead primary and its socket file remains.
     Instance next(m_tag);
-    QTRY_VERIFY_WITH_TIMEOUT(next.isPrimary(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(next.isPrimary(), patienceMs);
     QVERIFY(startHandsOver(next, m_tag));
 }
 
@@ -477,11 +482,11 @@ void TestSingleApplication::normalExitLetsNextStartBePrimary()
 {
     {
         Instance first(m_tag);
-        QTRY_VERIFY_WITH_TIMEOUT(first.isPrimary(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.isPrimary(), patienceMs);
         QCOMPARE(first.quit(), 0);
     }
     Instance next(m_tag);
-    QTRY_VERIFY_WITH_TIMEOUT(next.isPrimary(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(next.isPrimary(), patienceMs);
 }
 
 void TestSingleApplication::simultaneousStartsGiveOnePrimary()
@@ -517,20 +522,20 @@ void TestSingleApplication::copyInAnotherFolderIsSeparate()
     QVERIFY(QFile::copy(helperPath(), copy));
 
     Instance original(m_tag);
-    QTRY_VERIFY_WITH_TIMEOUT(original.isPrimary(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(original.isPrimary(), patienceMs);
     Instance other(m_tag, {}, copy);
-    QTRY_VERIFY_WITH_TIMEOUT(other.isPrimary(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(other.isPrimary(), patienceMs);
 }
 
 void TestSingleApplication::wireFormat()
 {
     Instance primary(m_tag);
-    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), patienceMs);
 
     const QString name = blockName(helperPath(), m_tag, loginName(::geteuid()));
     QLocalSocket socket;
     socket.connectToServer(runtimeFolder() + QLatin1Char('/') + name);
-    QVERIFY2(socket.waitForConnected(3000), qPrintable(socket.errorString()));
+    QVERIFY2(socket.waitForConnected(patienceMs), qPrintable(socket.errorString()));
 
     const QByteArray intro = introduction(name.toLatin1(), 1, 0);
     QCOMPARE(intro.size(), 55);
@@ -568,12 +573,12 @@ void TestSingleApplication::malformedClientsAreDropped()
     QFETCH(int, started);
 
     Instance primary(m_tag);
-    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), patienceMs);
     const QString name = blockName(helperPath(), m_tag, loginName(::geteuid()));
 
     QLocalSocket socket;
     socket.connectToServer(runtimeFolder() + QLatin1Char('/') + name);
-    QVERIFY2(socket.waitForConnected(3000), qPrintable(socket.errorString()));
+    QVERIFY2(socket.waitForConnected(patienceMs), qPrintable(socket.errorString()));
     const auto sendFrame = [&socket](const QByteArray &bytes) {
         socket.write(bytes);
         socket.flush();
@@ -611,7 +616,7 @@ void TestSingleApplication::malformedClientsAreDropped()
     QVERIFY(std::none_of(lines.begin(), lines.end(), [](const QByteArray &l) { return l.startsWith("message"); }));
 
     Instance second(m_tag);
-    QVERIFY(second.process().waitForFinished(5000));
+    QVERIFY(second.process().waitForFinished(patienceMs));
     QCOMPARE(second.process().exitCode(), 0);
     QTRY_COMPARE(primary.count("started"), started + 1);
 }
@@ -619,7 +624,7 @@ void TestSingleApplication::malformedClientsAreDropped()
 void TestSingleApplication::serverIsForItsUserOnly()
 {
     Instance primary(m_tag);
-    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), patienceMs);
     const QString name = blockName(helperPath(), m_tag, loginName(::geteuid()));
 
     // The socket lies in the user's own runtime folder and lets no one else in.
@@ -639,12 +644,12 @@ void TestSingleApplication::serverIsForItsUserOnly()
         QSKIP(qPrintable(QStringLiteral("Connecting across accounts: ") + other.unavailable()));
     Instance otherPrimary(m_tag, {}, other.helper(), other.runAs());
     QTRY_VERIFY2_WITH_TIMEOUT(
-        otherPrimary.isPrimary(), otherPrimary.process().readAllStandardError().constData(), 5000);
+        otherPrimary.isPrimary(), otherPrimary.process().readAllStandardError().constData(), patienceMs);
 
     QLocalSocket socket;
     const QString otherName = blockName(other.helper(), m_tag, other.name());
     socket.connectToServer(other.home() + QLatin1String("/runtime/") + otherName);
-    QVERIFY2(socket.waitForConnected(3000), qPrintable(socket.errorString()));
+    QVERIFY2(socket.waitForConnected(patienceMs), qPrintable(socket.errorString()));
     socket.write(frameHeader(55) + introduction(otherName.toLatin1(), 1, 0));
     socket.flush();
     QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
@@ -661,7 +666,7 @@ void TestSingleApplication::serverOfAnotherAccountIsNoPrimary()
     if (!other.unavailable().isEmpty())
         QSKIP(qPrintable(other.unavailable()));
     Instance server(QStringLiteral("--hold"), { m_tag }, other.helper(), other.runAs());
-    QTRY_VERIFY_WITH_TIMEOUT(server.lines().value(0).startsWith("holding "), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(server.lines().value(0).startsWith("holding "), patienceMs);
     const QString serverSocket = QString::fromUtf8(server.lines().value(0).mid(8));
 
     // The block names a running primary, and a link in place of its socket
@@ -675,7 +680,7 @@ void TestSingleApplication::serverOfAnotherAccountIsNoPrimary()
     // Reaching it is as good as reaching nothing: the start waits for its
     // time-out and leaves, and tells that server nothing.
     Instance newcomer(m_tag);
-    QVERIFY(newcomer.process().waitForFinished(5000));
+    QVERIFY(newcomer.process().waitForFinished(patienceMs));
     QCOMPARE(newcomer.process().exitCode(), 0);
     QTRY_VERIFY(server.count("connection") > 0);
     QCOMPARE(server.count("received"), 0);
@@ -690,11 +695,11 @@ void TestSingleApplication::anotherAccountCannotHoldTheNames()
     // every account may create them, marked as a running primary.
     const QString name = blockName(helperPath(), m_tag, loginName(::geteuid()));
     Instance holder(QStringLiteral("--hold"), { name }, other.helper(), other.runAs());
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        holder.lines().value(0).startsWith("holding "), holder.process().readAllStandardError().constData(), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(holder.lines().value(0).startsWith("holding "),
+        holder.process().readAllStandardError().constData(), patienceMs);
 
     Instance primary(m_tag);
-    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), patienceMs);
     QVERIFY(startHandsOver(primary, m_tag));
     QCOMPARE(holder.count("connection"), 0);
 }
@@ -710,7 +715,7 @@ void TestSingleApplication::runtimeFolderTakenByAnotherAccount()
     QVERIFY(QDir().mkpath(taken));
 
     Instance primary(m_tag, {}, user.helper(), user.runAs(false));
-    QTRY_VERIFY2_WITH_TIMEOUT(primary.isPrimary(), primary.process().readAllStandardError().constData(), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(primary.isPrimary(), primary.process().readAllStandardError().constData(), patienceMs);
     QVERIFY(startHandsOver(primary, m_tag, user.helper(), user.runAs(false)));
 
     // The guard moved to a private folder in the account's cache.
@@ -754,7 +759,7 @@ void TestSingleApplication::blockPathTaken()
     // Not the user's block, so as good as none: the start becomes primary in
     // a block of its own and leaves the file it found alone.
     Instance primary(m_tag);
-    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), patienceMs);
     struct stat info
     {
     };
@@ -771,13 +776,13 @@ void TestSingleApplication::blockPathTaken()
 void TestSingleApplication::secondaryInstanceMessages()
 {
     Instance primary(m_tag, { QStringLiteral("--notify") });
-    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(primary.isPrimary(), patienceMs);
 
     for (const int number : { 1, 2 }) {
         Instance secondary(m_tag,
             { QStringLiteral("--secondary"), QStringLiteral("--notify"), QStringLiteral("--send"),
                 QStringLiteral("hi %1").arg(number) });
-        QVERIFY(secondary.process().waitForFinished(5000));
+        QVERIFY(secondary.process().waitForFinished(patienceMs));
         QCOMPARE(secondary.process().exitCode(), 0);
         QCOMPARE(secondary.lines(), QByteArrayList({ "secondary " + QByteArray::number(number), "sent" }));
         QTRY_COMPARE(primary.count("message " + QByteArray::number(number) + ' '
@@ -796,7 +801,7 @@ void TestSingleApplication::damagedBlockIsResetAfterFiveSeconds()
     QElapsedTimer timer;
     timer.start();
     Instance instance(m_tag);
-    QTRY_VERIFY_WITH_TIMEOUT(instance.isPrimary(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(instance.isPrimary(), patienceMs);
     QVERIFY2(timer.elapsed() >= 5000, "a damaged block is trusted only after it has stayed damaged for 5 s");
 }
 

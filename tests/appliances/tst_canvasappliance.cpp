@@ -374,7 +374,7 @@ void TestCanvasAppliance::zoomIndicatorFollowsTheView()
         QCOMPARE(overlay->property("opacity").toDouble(), 1.0);
     }
     auto *overlay = fixture.appliance->viewContainer()->findChild<ZoomIndicatorOverlay *>();
-    QTRY_VERIFY_WITH_TIMEOUT(overlay->isHidden(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(overlay->isHidden(), 20000);
 }
 
 void TestCanvasAppliance::modifiedFollowsTheCanvas()

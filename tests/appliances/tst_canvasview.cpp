@@ -151,6 +151,9 @@ void TestCanvasView::zoomStretchesUntilItRests()
 
 void TestCanvasView::photoAsSharpAsScaledDirectly_data()
 {
+    // Real photos: their fine detail (railings, leaves) shows softness and
+    // aliasing as a drawn picture would not.
+    ZT_REQUIRE_SAMPLES();
     QTest::addColumn<QString>("photo");
     QTest::addColumn<bool>("background");
     QTest::addColumn<bool>("shadow");

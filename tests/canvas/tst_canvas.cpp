@@ -4,6 +4,7 @@
 #include "filteritems.h"
 #include "finetunewidget.h"
 #include "framecatalog.h"
+#include "photofile.h"
 #include "picturecontent.h"
 #include "selectionproperties.h"
 #include "staticimageplugins.h"
@@ -346,8 +347,8 @@ void TestCanvas::dropFiles()
     const QString second = writeImage(dir, QStringLiteral("zweites Bild – ü.png"), filled(60, 40, Qt::green));
     const QString third = writeImage(dir, QStringLiteral("third.png"), filled(60, 40, Qt::blue));
     QVERIFY(!first.isEmpty() && !second.isEmpty() && !third.isEmpty());
-    const QString truncated = zt::test::testDataPath(QStringLiteral("jpeg/truncated.jpg"));
-    QVERIFY(QFileInfo::exists(truncated));
+    const QString truncated = zt::test::writeTruncatedJpeg(dir, QStringLiteral("truncated.jpg"));
+    QVERIFY(!truncated.isEmpty());
 
     Canvas canvas(96, 96, nullptr);
     canvas.resizeScene(QSize(800, 600));

@@ -1,6 +1,7 @@
 #include "abstractscene.h"
 #include "cpixmap.h"
 #include "menutesthelpers.h"
+#include "photofile.h"
 #include "picturecontent.h"
 #include "staticimageplugins.h"
 #include "testmain.h"
@@ -178,6 +179,7 @@ void TestPictureContent::fittingHeight()
 
 void TestPictureContent::loadsRealFiles_data()
 {
+    ZT_REQUIRE_SAMPLES();
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
     // Stored 308 x 231, turned upright by its orientation tag.
@@ -238,7 +240,8 @@ void TestPictureContent::failedLoadKeepsItem()
 
     QVERIFY(!item.loadImage(m_square, QImage(), true, true, false));
     QVERIFY(!item.loadPixmap(m_square, QPixmap(), QImage(), true, true, false));
-    QVERIFY(!item.loadFile(zt::test::testDataPath("jpeg/truncated.jpg"), true, true, true, false));
+    QVERIFY(
+        !item.loadFile(zt::test::writeTruncatedJpeg(m_dir, QStringLiteral("truncated.jpg")), true, true, true, false));
     QCOMPARE(item.pixmap()->cacheKey(), key);
     QCOMPARE(item.filePaths(), QStringList { QFileInfo(m_photo).canonicalFilePath() });
     QVERIFY(item.isOpaqueBody());
@@ -251,7 +254,7 @@ void TestPictureContent::drop_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("replaces");
     QTest::newRow("readable PNG") << m_square << true;
-    QTest::newRow("truncated JPEG") << zt::test::testDataPath("jpeg/truncated.jpg") << false;
+    QTest::newRow("truncated JPEG") << zt::test::writeTruncatedJpeg(m_dir, QStringLiteral("truncated.jpg")) << false;
     QTest::newRow("not an image") << QFINDTESTDATA("tst_picturecontent.cpp") << false;
     QTest::newRow("missing") << m_dir.filePath("missing.png") << false;
 }

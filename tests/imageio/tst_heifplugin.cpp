@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "imagefixtures.h"
+#include "photofile.h"
 #include "qheifhandler.h"
 #include "qheifplugin.h"
 #include "staticimageplugins.h"
@@ -13,10 +14,35 @@
 
 namespace {
 
+// A real file made by other software (see ZT_REQUIRE_SAMPLES).
 QByteArray sample(const QString &name)
 {
     QFile file(zt::test::testDataPath(QStringLiteral("heif/") + name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An ordinary HEIC photo of 451 x 461, made here.
+const QByteArray &photoHeic()
+{
+    static const QByteArray bytes = fixtures::makeHeif({ zt::test::photoPicture(451, 461) });
+    return bytes;
+}
+
+// A file the decoder must refuse without crashing or reading past its end.
+void failsCleanly(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QHeifHandler handler;
+    handler.setDevice(&buffer);
+    QImage image;
+    const bool ok = handler.read(&image);
+    QVERIFY(ok ? !image.isNull() : image.isNull());
+    if (bytes.size() < 1000) {
+        QVERIFY(!ok);
+        QCOMPARE(handler.imageCount(), 0);
+        QVERIFY(!handler.option(QImageIOHandler::Size).isValid());
+    }
 }
 
 class SequentialBuffer : public QBuffer
@@ -82,12 +108,15 @@ private slots:
     void brandDecidesFormat();
     void readsWhateverTheName();
     void readsExampleAtItsSize();
+    void avifIsNotRead();
     void portraitComesUpright();
     void embeddedThumbnail_data();
     void embeddedThumbnail();
     void multiImageNavigation();
     void corruptFilesFailCleanly_data();
     void corruptFilesFailCleanly();
+    void corruptSamplesFailCleanly_data();
+    void corruptSamplesFailCleanly();
     void options();
     void qualityOutOfRangeIsIgnored_data();
     void qualityOutOfRangeIsIgnored();
@@ -103,7 +132,8 @@ void TestHeifPlugin::capabilities_data()
     QTest::addColumn<bool>("canRead");
     QTest::addColumn<bool>("canWrite");
 
-    const QByteArray heic = sample("example.heic");
+    const QByteArray heic = photoHeic();
+    QVERIFY(!heic.isEmpty());
     const int ro = QIODevice::ReadOnly;
     QTest::newRow("heic, no device") << QByteArray("heic") << QByteArray() << 0 << true << true;
     QTest::newRow("heifs, no device") << QByteArray("heifs") << QByteArray() << 0 << true << true;
@@ -112,7 +142,6 @@ void TestHeifPlugin::capabilities_data()
     QTest::newRow("other name") << QByteArray("png") << heic << ro << false << false;
     QTest::newRow("no name, heic content") << QByteArray() << heic << ro << true << false;
     QTest::newRow("heif name, heic content") << QByteArray("heif") << heic << ro << true << false;
-    QTest::newRow("avif content") << QByteArray() << sample("example.avif") << ro << false << false;
     QTest::newRow("eleven bytes") << QByteArray() << heic.left(11) << ro << false << false;
     QTest::newRow("writable device") << QByteArray("heic") << QByteArray() << int(QIODevice::WriteOnly) << false
                                      << true;
@@ -156,7 +185,7 @@ void TestHeifPlugin::brandDecidesFormat()
     QFETCH(QByteArray, brand);
     QFETCH(QByteArray, format);
 
-    QByteArray bytes = sample("example.heic");
+    QByteArray bytes = photoHeic();
     bytes.replace(8, 4, brand);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -173,7 +202,7 @@ void TestHeifPlugin::readsWhateverTheName()
     const QString path = dir.filePath(QStringLiteral("holiday-photo"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(sample("rainbow-451x461.heic"));
+    file.write(photoHeic());
     file.close();
 
     QImageReader reader(path);
@@ -186,6 +215,7 @@ void TestHeifPlugin::readsWhateverTheName()
 
 void TestHeifPlugin::readsExampleAtItsSize()
 {
+    ZT_REQUIRE_SAMPLES();
     QImageReader reader(zt::test::testDataPath(QStringLiteral("heif/example.heic")));
     reader.setAutoTransform(true);
     QCOMPARE(reader.size(), QSize(1280, 854));
@@ -331,31 +361,47 @@ void TestHeifPlugin::multiImageNavigation()
     QCOMPARE(handler.currentImageNumber(), 2);
 }
 
+void TestHeifPlugin::avifIsNotRead()
+{
+    ZT_REQUIRE_SAMPLES();
+    QBuffer buffer;
+    buffer.setData(sample(QStringLiteral("example.avif")));
+    QVERIFY(buffer.size() > 0);
+    buffer.open(QIODevice::ReadOnly);
+    const auto caps = QHeifPlugin().capabilities(&buffer, QByteArray());
+    QVERIFY(!caps.testFlag(QImageIOPlugin::CanRead));
+    QVERIFY(!caps.testFlag(QImageIOPlugin::CanWrite));
+    QCOMPARE(buffer.pos(), 0);
+}
+
 void TestHeifPlugin::corruptFilesFailCleanly_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("undersized segment") << sample("corrupt/j2k-siz-segment-undersized.heic");
-    QTest::newRow("missing references") << sample("corrupt/region-mask-missing-refs.heic");
     QTest::newRow("empty file") << QByteArray();
-    QTest::newRow("header only") << sample("example.heic").left(64);
-    QTest::newRow("half a file") << sample("example.heic").left(359057);
+    QTest::newRow("header only") << photoHeic().left(64);
+    QTest::newRow("half a file") << photoHeic().left(photoHeic().size() / 2);
 }
 
 void TestHeifPlugin::corruptFilesFailCleanly()
 {
     QFETCH(QByteArray, bytes);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QHeifHandler handler;
-    handler.setDevice(&buffer);
-    QImage image;
-    const bool ok = handler.read(&image);
-    QVERIFY(ok ? !image.isNull() : image.isNull());
-    if (bytes.size() < 1000) {
-        QVERIFY(!ok);
-        QCOMPARE(handler.imageCount(), 0);
-        QVERIFY(!handler.option(QImageIOHandler::Size).isValid());
-    }
+    failsCleanly(bytes);
+}
+
+// Files that once crashed or hung decoders.
+void TestHeifPlugin::corruptSamplesFailCleanly_data()
+{
+    ZT_REQUIRE_SAMPLES();
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("undersized segment") << sample("corrupt/j2k-siz-segment-undersized.heic");
+    QTest::newRow("missing references") << sample("corrupt/region-mask-missing-refs.heic");
+}
+
+void TestHeifPlugin::corruptSamplesFailCleanly()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!bytes.isEmpty());
+    failsCleanly(bytes);
 }
 
 void TestHeifPlugin::options()
@@ -365,7 +411,7 @@ void TestHeifPlugin::options()
     QVERIFY(handler.supportsOption(QImageIOHandler::Animation));
 
     SequentialBuffer stream;
-    stream.setData(sample("example.heic"));
+    stream.setData(photoHeic());
     stream.open(QIODevice::ReadOnly);
     handler.setDevice(&stream);
     QVERIFY(!handler.supportsOption(QImageIOHandler::Size));
@@ -373,7 +419,7 @@ void TestHeifPlugin::options()
     QVERIFY(handler.supportsOption(QImageIOHandler::Animation));
 
     QBuffer file;
-    file.setData(sample("example.heic"));
+    file.setData(photoHeic());
     file.open(QIODevice::ReadOnly);
     handler.setDevice(&file);
     QVERIFY(handler.supportsOption(QImageIOHandler::Size));
@@ -381,7 +427,7 @@ void TestHeifPlugin::options()
     QVERIFY(handler.supportsOption(QImageIOHandler::ScaledSize));
     handler.setOption(QImageIOHandler::ScaledSize, QSize(120, 80));
     QCOMPARE(handler.option(QImageIOHandler::ScaledSize).toSize(), QSize(120, 80));
-    QCOMPARE(handler.option(QImageIOHandler::Size).toSize(), QSize(1280, 854));
+    QCOMPARE(handler.option(QImageIOHandler::Size).toSize(), QSize(451, 461));
     QTest::ignoreMessage(QtDebugMsg, "QHeifHandler::loadContext() fcontext already loaded");
     QVERIFY(!handler.option(QImageIOHandler::Animation).isValid());
     handler.setOption(QImageIOHandler::Quality, 80);

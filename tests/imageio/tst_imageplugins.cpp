@@ -114,6 +114,7 @@ void TestImagePlugins::tiffStaysWithQt()
 // hang (run this under the sanitizer build as well).
 void TestImagePlugins::mangledInput_data()
 {
+    ZT_REQUIRE_SAMPLES();
     QTest::addColumn<Decoder>("decoder");
     QTest::addColumn<QByteArray>("bytes");
 

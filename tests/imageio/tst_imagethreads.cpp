@@ -6,6 +6,7 @@
 #include "staticimageplugins.h"
 
 #include "imagefixtures.h"
+#include "photofile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -191,12 +192,15 @@ private:
     QString write(const QString &name, const QByteArray &data);
 
     QTemporaryDir m_dir;
+    QString m_sample; // a 290 x 442 JPEG photo
 };
 
 void TestImageThreads::initTestCase()
 {
     installImageReaderAllocationLimit();
     QVERIFY(m_dir.isValid());
+    m_sample = zt::test::writeJpeg(m_dir, QStringLiteral("sample.jpg"), 290, 442);
+    QVERIFY(!m_sample.isEmpty());
 }
 
 QString TestImageThreads::write(const QString &name, const QByteArray &data)
@@ -250,8 +254,8 @@ QList<std::pair<QString, bool>> TestImageThreads::runSave(const QImage &image, c
 void TestImageThreads::loadReportsEveryFileInOrder()
 {
     const QString missing = m_dir.filePath("missing.jpg");
-    const QString sample = zt::test::testDataPath("jpeg/sample.jpg");
-    const QString weir = zt::test::testDataPath("panorama/weir_1.jpg");
+    const QString sample = m_sample;
+    const QString weir = zt::test::writeJpeg(m_dir, QStringLiteral("weir.jpg"), 1333, 750, 2);
     const QList<Loaded> results = runLoad({ missing, sample, missing, weir });
 
     QCOMPARE(results.size(), 4);
@@ -274,6 +278,8 @@ void TestImageThreads::loadEmptyList()
 
 void TestImageThreads::orientationsArriveUpright()
 {
+    // Real cameras' files: what a fixture writes is checked elsewhere.
+    ZT_REQUIRE_SAMPLES();
     QStringList files;
     for (int orientation = 1; orientation <= 8; ++orientation)
         files << zt::test::testDataPath(QStringLiteral("jpeg/orientation-%1.jpg").arg(orientation));
@@ -307,9 +313,8 @@ void TestImageThreads::badFilesGiveNullImages_data()
     // read whole can still give one within the limit.
     QTest::addColumn<bool>("thumbnailFails");
 
-    QFile truncated(zt::test::testDataPath("jpeg/truncated.jpg"));
-    QVERIFY(truncated.open(QIODevice::ReadOnly));
-    QTest::newRow("truncated JPEG") << "truncated.jpg" << truncated.readAll() << true;
+    const QByteArray whole = readFile(m_sample);
+    QTest::newRow("truncated JPEG") << "truncated.jpg" << whole.left(whole.size() / 2) << true;
     QTest::newRow("beyond the allocation limit") << "huge.jpg" << jpegClaimingSize(QSize(30000, 20000)) << false;
     QTest::newRow("text named jpg") << "text.jpg" << QByteArray("not a picture at all\n") << true;
     QTest::newRow("JPEG cut inside its headers") << "headers.jpg" << jpegClaimingSize(QSize(64, 48)).left(120) << true;
@@ -321,8 +326,7 @@ void TestImageThreads::badFilesGiveNullImages()
     QFETCH(QByteArray, data);
     QFETCH(bool, thumbnailFails);
     const QString bad = write(name, data);
-    const QString good = zt::test::testDataPath("jpeg/sample.jpg");
-    const QList<Loaded> results = runLoad({ bad, good });
+    const QList<Loaded> results = runLoad({ bad, m_sample });
     QCOMPARE(results.size(), 2);
     QVERIFY(results[0].image.isNull());
     QVERIFY2(!results[1].image.isNull(), "the load goes on after a bad file");
@@ -382,7 +386,7 @@ void TestImageThreads::jpegWithoutEndMarker_data()
 
     // Some writers leave out the two-byte end marker; the picture is all
     // there. Scan data cut off is another matter: a decoder fills it with grey.
-    const QByteArray baseline = readFile(zt::test::testDataPath("jpeg/sample.jpg"));
+    const QByteArray baseline = readFile(m_sample);
     QVERIFY(baseline.endsWith("\xFF\xD9"));
     const QByteArray progressive = jpegBytes(QImage::fromData(baseline), true);
     QVERIFY(progressive.endsWith("\xFF\xD9"));
@@ -465,6 +469,7 @@ void TestImageThreads::largeImageWithinLimitLoads()
 
 void TestImageThreads::pluginFormats_data()
 {
+    ZT_REQUIRE_SAMPLES();
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size"); // of the whole image; empty when it cannot be read
     QTest::addColumn<QSize>("thumbnail"); // in a 120 x 120 box; empty when none can be made

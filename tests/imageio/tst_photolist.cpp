@@ -3,6 +3,7 @@
 #include "imagefilereader.h"
 #include "iqimagefileitem.h"
 #include "iqthumbsviewer.h"
+#include "photofile.h"
 
 #include <QContextMenuEvent>
 #include <QRegularExpression>
@@ -124,7 +125,7 @@ private slots:
 private:
     // A shown list whose viewport is columns tiles wide and lines tiles high.
     std::unique_ptr<IQThumbsViewer> shownList(int columns, double lines);
-    // The rows the Part's visibility test counts as on screen.
+    // The rows the list's own visibility test counts as on screen.
     static std::pair<int, int> visibleRows(const IQThumbsViewer &list);
 
     QTemporaryDir m_dir;
@@ -249,9 +250,11 @@ void TestPhotoList::thumbnailSizes_data()
     QTest::newRow("3000 x 4000") << m_portrait << QSize(240, 240) << QSize(180, 240);
     QTest::newRow("not square box") << m_landscape << QSize(120, 300) << QSize(120, 90);
     // Stored 308 x 231 with a quarter turn: fitted, then turned upright.
-    QTest::newRow("EXIF turn") << zt::test::testDataPath("jpeg/orientation-6.jpg") << QSize(240, 240)
-                               << QSize(180, 240);
-    QTest::newRow("truncated") << zt::test::testDataPath("jpeg/truncated.jpg") << QSize(240, 240) << QSize();
+    const QString turned = zt::test::writeFile(
+        m_dir, QStringLiteral("turned.jpg"), zt::test::orientedJpeg(zt::test::photoPicture(231, 308), 6));
+    QTest::newRow("EXIF turn") << turned << QSize(240, 240) << QSize(180, 240);
+    QTest::newRow("truncated") << zt::test::writeTruncatedJpeg(m_dir, QStringLiteral("truncated.jpg"))
+                               << QSize(240, 240) << QSize();
 }
 
 void TestPhotoList::thumbnailSizes()

@@ -131,6 +131,7 @@ void TestRawPlugin::capabilities()
 
 void TestRawPlugin::identifiesCameraFiles_data()
 {
+    ZT_REQUIRE_SAMPLES();
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("cameraHeader"); // what canRead tells from the first bytes
     QTest::addColumn<bool>("opens"); // whether LibRaw opens the whole file
@@ -170,6 +171,7 @@ void TestRawPlugin::identifiesCameraFiles()
 
 void TestRawPlugin::previewAtRequestedSize_data()
 {
+    ZT_REQUIRE_SAMPLES();
     QTest::addColumn<QSize>("requested");
     QTest::addColumn<QSize>("expected");
     QTest::newRow("square cell keeps the preview's shape") << QSize(120, 120) << QSize(120, 90);
@@ -196,6 +198,7 @@ void TestRawPlugin::previewAtRequestedSize()
 
 void TestRawPlugin::headerOnlyFilesFailToDevelop_data()
 {
+    ZT_REQUIRE_SAMPLES();
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("requested");
     QTest::newRow("cr3") << "CanonRaw.cr3" << QSize();

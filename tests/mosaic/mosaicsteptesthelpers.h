@@ -20,13 +20,17 @@ template <typename Widget> Widget *child(const QObject *root, const char *name)
 }
 
 // Chooses files of one folder in the next file dialog as a user would: the
-// folder opened, the names typed into the name field, then Open.
+// folder opened, the names typed into the name field, then Open. A file that
+// is not there fails the test and cancels the dialog (accepting would open
+// the dialog's own "file not found" box inside it).
 inline QPointer<QTimer> chooseFiles(const QStringList &paths)
 {
     return whenModalShown<QFileDialog>([paths](QFileDialog *dialog) {
+        QVERIFY(!paths.isEmpty());
         const QString folder = QFileInfo(paths.first()).absolutePath();
         QStringList names;
         for (const QString &path : paths) {
+            QVERIFY2(QFileInfo::exists(path), qPrintable(QStringLiteral("no file %1 to choose").arg(path)));
             QCOMPARE(QFileInfo(path).absolutePath(), folder);
             names << QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"');
         }

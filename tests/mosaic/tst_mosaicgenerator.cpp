@@ -2,6 +2,7 @@
 
 #include "iqtarmenothread.h"
 #include "mosaicgenerator.h"
+#include "photofile.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -566,13 +567,20 @@ void TestMosaicGenerator::bandsMatchOnePass()
 void TestMosaicGenerator::rotatedPhotoComesOutUpright()
 {
     // The same photo stored with each EXIF orientation gives the same tile.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QImage picture = zt::test::photoPicture(308, 231, 3);
+    const auto stored = [&dir, &picture](int orientation) {
+        return zt::test::writeFile(
+            dir, QStringLiteral("orientation-%1.jpg").arg(orientation), zt::test::orientedJpeg(picture, orientation));
+    };
     MosaicTile upright;
-    upright.path = zt::test::testDataPath(QStringLiteral("jpeg/orientation-1.jpg"));
+    upright.path = stored(1);
     upright.load(40, 30);
     QVERIFY(!upright.tile.isNull());
     for (int n = 2; n <= 8; ++n) {
         MosaicTile tile;
-        tile.path = zt::test::testDataPath(QStringLiteral("jpeg/orientation-%1.jpg").arg(n));
+        tile.path = stored(n);
         tile.load(40, 30);
         QCOMPARE(tile.tile.size(), QSize(40, 30));
         double difference = 0;

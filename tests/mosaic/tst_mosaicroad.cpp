@@ -9,10 +9,12 @@
 #include "applicationappliancefactory.h"
 #include "homelabel.h"
 #include "homescene.h"
+#include "imagefixtures.h"
 #include "mainwindow.h"
 #include "mosaicgenerator.h"
 #include "mosaicmaskmenu.h"
 #include "mosaicsteptesthelpers.h"
+#include "photofile.h"
 #include "questionasker.h"
 #include "sceneview.h"
 #include "staticimageplugins.h"
@@ -30,7 +32,6 @@
 using zt::test::answerFileDialog;
 using zt::test::chooseFiles;
 using zt::test::shown;
-using zt::test::testDataPath;
 
 namespace {
 
@@ -46,19 +47,6 @@ public:
     }
     QStringList asked;
 };
-
-QString photo(const char *relative)
-{
-    return QDir::cleanPath(testDataPath(QLatin1String(relative)));
-}
-
-QStringList photos(const char *folder, std::initializer_list<const char *> names)
-{
-    QStringList paths;
-    for (const char *name : names)
-        paths << QDir::cleanPath(testDataPath(QLatin1String(folder) + QLatin1Char('/') + QLatin1String(name)));
-    return paths;
-}
 
 } // namespace
 
@@ -112,6 +100,28 @@ void TestMosaicRoad::homeToMosaicAndBack()
 {
     QTemporaryDir exports;
     QVERIFY(exports.isValid());
+    // The photos, made here folder by folder: plain ones, ones stored turned
+    // with each EXIF orientation, a cut one, and a HEIF.
+    QTemporaryDir plain;
+    QTemporaryDir oriented;
+    QTemporaryDir heif;
+    QVERIFY(plain.isValid() && oriented.isValid() && heif.isValid());
+    const QString master = zt::test::writeJpeg(plain, QStringLiteral("master.jpg"), 1333, 750);
+    QStringList round[3];
+    for (int i = 0; i < 4; ++i)
+        round[0] << zt::test::writeJpeg(
+            plain, QStringLiteral("photo-%1.jpg").arg(i), 400 + 80 * i, 300, quint32(10 + i));
+    const QImage upright = zt::test::photoPicture(308, 231, 20);
+    for (int orientation = 1; orientation <= 8; ++orientation)
+        round[1] << zt::test::writeFile(oriented, QStringLiteral("orientation-%1.jpg").arg(orientation),
+            zt::test::orientedJpeg(upright, orientation));
+    round[1] << zt::test::writeJpeg(oriented, QStringLiteral("sample.jpg"), 320, 213, 21)
+             << zt::test::writeTruncatedJpeg(oriented, QStringLiteral("truncated.jpg"));
+    round[2] << zt::test::writeFile(
+        heif, QStringLiteral("example.heic"), fixtures::makeHeif({ zt::test::photoPicture(320, 214, 22) }));
+    for (const QStringList &files : round)
+        for (const QString &file : files)
+            QVERIFY2(!file.isEmpty(), "a photo could not be written");
     ApplicationApplianceFactory factory;
     ApplianceFactory::setInstance(&factory);
     RecordingAsker asker;
@@ -137,7 +147,7 @@ void TestMosaicRoad::homeToMosaicAndBack()
     QTRY_VERIFY(shown<QToolButton>(m_window.get(), "bPicture"));
     QCOMPARE(shown<QToolButton>(m_window.get(), "bPicture")->text(), QStringLiteral("Select Background"));
     grab(QStringLiteral("master-empty"));
-    chooseFiles({ photo("panorama/weir_1.jpg") });
+    chooseFiles({ master });
     clickShown("bPicture");
     QTRY_COMPARE(shown<QLabel>(m_window.get(), "sizeLabel")->text(), QStringLiteral("1333 x 750 Pix"));
     shown<QSpinBox>(m_window.get(), "saturationSpinBox")->setValue(30);
@@ -145,21 +155,14 @@ void TestMosaicRoad::homeToMosaicAndBack()
     grab(QStringLiteral("master"));
     clickShown("nextButton");
 
-    // Tile photos, folder by folder; the truncated JPEG becomes red tiles.
+    // Tile photos, folder by folder; the cut JPEG is left out of the mosaic.
     QTRY_VERIFY(shown<QToolButton>(m_window.get(), "bRemovePicture"));
     QCOMPARE(MosaicGenerator::instance()->master.size(), QSize(1333, 750));
-    const QList<QStringList> rounds {
-        photos("panorama", { "weir_2.jpg", "weir_3.jpg", "exposure_error_1.jpg", "exposure_error_2.jpg" }),
-        photos("jpeg",
-            { "orientation-1.jpg", "orientation-2.jpg", "orientation-3.jpg", "orientation-4.jpg", "orientation-5.jpg",
-                "orientation-6.jpg", "orientation-7.jpg", "orientation-8.jpg", "sample.jpg", "truncated.jpg" }),
-        photos("heif", { "example.heic" })
-    };
     int listed = 0;
-    for (const QStringList &round : rounds) {
-        chooseFiles(round);
+    for (const QStringList &files : round) {
+        chooseFiles(files);
         clickShown("bPicture");
-        listed += round.size();
+        listed += files.size();
         QTRY_COMPARE(shown<QLabel>(m_window.get(), "countLabel")->text(),
             QStringLiteral("1 of %1 file(s) selected.").arg(listed));
     }

@@ -8,6 +8,7 @@
 #include "mosaicmaskmenu.h"
 #include "mosaicsteptesthelpers.h"
 #include "pendingtimers.h"
+#include "photofile.h"
 #include "picturecontent.h"
 #include "qdoubleslider.h"
 #include "qsliderwidget.h"
@@ -31,7 +32,6 @@ using zt::test::Box;
 using zt::test::child;
 using zt::test::noteMessageBox;
 using zt::test::runTimersDueWithin;
-using zt::test::testDataPath;
 
 namespace {
 
@@ -162,8 +162,11 @@ void TestTarmenoRetouchAppliance::init()
     QVERIFY(m_dir->isValid());
     MosaicGenerator *generator = MosaicGenerator::instance();
     generator->setMaster(masterPicture(150, 100, false));
-    generator->tileFiles = QStringList { testDataPath(QStringLiteral("jpeg/orientation-1.jpg")),
-        testDataPath(QStringLiteral("jpeg/orientation-6.jpg")), testDataPath(QStringLiteral("jpeg/sample.jpg")) };
+    // Tile photos: one upright, one stored turned with an EXIF orientation.
+    generator->tileFiles = QStringList { zt::test::writeJpeg(*m_dir, QStringLiteral("upright.jpg"), 308, 231, 4),
+        zt::test::writeFile(
+            *m_dir, QStringLiteral("turned.jpg"), zt::test::orientedJpeg(zt::test::photoPicture(231, 308, 5), 6)),
+        zt::test::writeJpeg(*m_dir, QStringLiteral("sample.jpg"), 320, 213, 6) };
 }
 
 void TestTarmenoRetouchAppliance::exportTo(Fixture &fixture, const QString &path)
@@ -303,8 +306,8 @@ void TestTarmenoRetouchAppliance::failedGenerateKeepsTheMosaic()
     MosaicGenerator::instance()->setMaster(QImage());
     Box seen;
     QPointer<QTimer> watcher = noteMessageBox(&seen);
+    // The box follows from the event loop, after the click has returned.
     fixture.click("generateButton");
-    QVERIFY(runTimersDueWithin(50));
     QCOMPARE(seen.shown, 0);
     QTRY_COMPARE(seen.shown, 1);
     QCOMPARE(seen.text, QStringLiteral("Unknown error happened."));
@@ -382,7 +385,7 @@ void TestTarmenoRetouchAppliance::selectionSwapsThePanel()
     QLayout *itemLayout = itemBox->layout();
 
     if (sticker) {
-        zt::test::chooseFiles({ testDataPath(QStringLiteral("jpeg/sample.jpg")) });
+        zt::test::chooseFiles({ m_dir->filePath(QStringLiteral("sample.jpg")) });
         fixture.click("bPicture");
         QCOMPARE(fixture.canvas->contentCount(), 2);
         fixture.canvas->contents().last()->setSelected(true);

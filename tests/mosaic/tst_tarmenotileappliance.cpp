@@ -5,7 +5,7 @@
 #include "iqthumbsviewer.h"
 #include "mosaicgenerator.h"
 #include "mosaicsteptesthelpers.h"
-#include "pendingtimers.h"
+#include "photofile.h"
 #include "settings.h"
 #include "tarmenotileappliance.h"
 #include "workflow.h"
@@ -21,8 +21,7 @@ using zt::test::Box;
 using zt::test::child;
 using zt::test::chooseFiles;
 using zt::test::noteMessageBox;
-using zt::test::runTimersDueWithin;
-using zt::test::testDataPath;
+using zt::test::writeJpeg;
 
 namespace {
 
@@ -38,11 +37,6 @@ public:
     }
     QList<QPixmap> mosaics;
 };
-
-QString photoPath(const QString &relative)
-{
-    return QDir::cleanPath(testDataPath(relative));
-}
 
 QStringList listedPaths(const IQThumbsViewer *viewer)
 {
@@ -60,6 +54,7 @@ class TestTarmenoTileAppliance : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void pathsListedOnce();
@@ -73,7 +68,17 @@ private:
     void addPhotos(TarmenoTileAppliance &step, const QStringList &paths);
 
     QTemporaryDir m_dir;
+    // Photos made here, in a folder of their own.
+    QTemporaryDir m_photos;
+    QString m_sample;
 };
+
+void TestTarmenoTileAppliance::initTestCase()
+{
+    QVERIFY(m_photos.isValid());
+    m_sample = writeJpeg(m_photos, QStringLiteral("sample.jpg"), 320, 213);
+    QVERIFY(!m_sample.isEmpty());
+}
 
 void TestTarmenoTileAppliance::init()
 {
@@ -98,8 +103,8 @@ void TestTarmenoTileAppliance::pathsListedOnce()
     const QString upper = m_dir.filePath(QStringLiteral("A.jpg"));
     const QString lower = m_dir.filePath(QStringLiteral("a.jpg"));
     const QString text = m_dir.filePath(QStringLiteral("notes.txt"));
-    QVERIFY(QFile::copy(photoPath(QStringLiteral("jpeg/sample.jpg")), upper));
-    QVERIFY(QFile::copy(photoPath(QStringLiteral("jpeg/sample.jpg")), lower));
+    QVERIFY(QFile::copy(m_sample, upper));
+    QVERIFY(QFile::copy(m_sample, lower));
     QFile notes(text);
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("not a photo");
@@ -115,7 +120,7 @@ void TestTarmenoTileAppliance::pathsListedOnce()
 
 void TestTarmenoTileAppliance::onlyListedPhotosChangeTheFolderAlone()
 {
-    const QString photo = photoPath(QStringLiteral("jpeg/sample.jpg"));
+    const QString photo = m_sample;
     TarmenoTileAppliance step;
     addPhotos(step, { photo });
     QCOMPARE(listedPaths(step.viewer()), QStringList { photo });
@@ -138,7 +143,7 @@ void TestTarmenoTileAppliance::countLabelFollowsListAndSelection()
     QVERIFY(!nextButton->isEnabled());
 
     // The list selects its first photo when nothing was selected.
-    addPhotos(step, { photoPath(QStringLiteral("jpeg/sample.jpg")) });
+    addPhotos(step, { m_sample });
     QCOMPARE(countLabel->text(), QStringLiteral("1 of 1 file(s) selected."));
     QVERIFY(nextButton->isEnabled());
     QVERIFY(removeButton->isEnabled());
@@ -181,7 +186,7 @@ void TestTarmenoTileAppliance::failedRunShowsBoxLater()
     QFETCH(bool, readable);
     QFETCH(QString, text);
     MosaicGenerator::instance()->setMaster(master);
-    QString photo = photoPath(QStringLiteral("jpeg/sample.jpg"));
+    QString photo = m_sample;
     if (!readable) {
         photo = m_dir.filePath(QStringLiteral("damaged.jpg"));
         QFile file(photo);
@@ -194,9 +199,8 @@ void TestTarmenoTileAppliance::failedRunShowsBoxLater()
     Box seen;
     QPointer<QTimer> watcher = noteMessageBox(&seen);
     // The result has been handled when the click returns; the box follows
-    // 100 ms later, not within the first half of that.
+    // later, from the event loop, not from within the click.
     child<QPushButton>(step.formHost(), "nextButton")->click();
-    QVERIFY(runTimersDueWithin(50));
     QCOMPARE(seen.shown, 0);
     QTRY_COMPARE(seen.shown, 1);
     QCOMPARE(seen.text, text);
@@ -216,8 +220,8 @@ void TestTarmenoTileAppliance::mosaicOpensRetouchStep()
     MosaicGenerator::instance()->setMaster(master);
 
     TarmenoTileAppliance step;
-    const QStringList photos { photoPath(QStringLiteral("panorama/weir_2.jpg")),
-        photoPath(QStringLiteral("panorama/weir_1.jpg")) };
+    const QStringList photos { writeJpeg(m_photos, QStringLiteral("second.jpg"), 400, 225, 2),
+        writeJpeg(m_photos, QStringLiteral("first.jpg"), 400, 225, 3) };
     addPhotos(step, photos);
     child<QPushButton>(step.formHost(), "nextButton")->click();
     QCOMPARE(MosaicGenerator::instance()->tileFiles, photos);

@@ -11,6 +11,7 @@
 #include "mainwindow.h"
 #include "modaldialogs.h"
 #include "picturecontent.h"
+#include "scenephotos.h"
 #include "sceneview.h"
 #include "settings.h"
 #include "shownwidget.h"
@@ -26,7 +27,6 @@
 
 using zt::test::answerFileDialog;
 using zt::test::shown;
-using zt::test::testDataPath;
 
 namespace {
 
@@ -77,10 +77,11 @@ double bestMatch(const QImage &panorama, const QImage &photo)
     return best;
 }
 
-QString weir(int n)
-{
-    return QDir::cleanPath(testDataPath(QStringLiteral("panorama/weir_%1.jpg").arg(n)));
-}
+// Three photos of a row, cut from one scene with a third of each shared
+// with its neighbour.
+constexpr int photoWidth = 1333;
+constexpr int photoHeight = 750;
+const QList<QPoint> rowOrigins { { 0, 0 }, { 900, 0 }, { 1800, 0 } };
 
 QString workFolder()
 {
@@ -99,17 +100,19 @@ private slots:
     void cleanup();
     void cleanupTestCase();
 
-    void weirToPanoramaAndBack();
+    void photosToPanoramaAndBack();
     void quittingDuringAStitch();
     void terminatedDuringAStitch();
 
 private:
-    void addWeirPhotos();
+    void addRowPhotos();
     QWidget *shownWidget(const char *name) const { return shown<QWidget>(m_window.get(), name); }
     IQThumbsViewer *photoList() const;
     Canvas *shownCanvas() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    QTemporaryDir m_photos;
+    QStringList m_row;
     std::unique_ptr<MainWindow> m_window;
     ApplicationApplianceFactory m_factory;
     canvastest::ScriptedAsker m_asker;
@@ -124,7 +127,8 @@ void TestPanoramaRoad::initTestCase()
     ini.setValue(QStringLiteral("checkupdate/url"), QStringLiteral("https://127.0.0.1:9/update/update.json"));
     ini.sync();
     ApplianceFactory::setInstance(&m_factory);
-    QVERIFY2(QFileInfo::exists(weir(1)), qPrintable(weir(1)));
+    QVERIFY(m_photos.isValid());
+    m_row = writePhotos(m_photos, SyntheticScene(5, 24).Crops(rowOrigins), photoWidth, photoHeight);
 }
 
 void TestPanoramaRoad::init()
@@ -166,11 +170,11 @@ Canvas *TestPanoramaRoad::shownCanvas() const
     return nullptr;
 }
 
-void TestPanoramaRoad::addWeirPhotos()
+void TestPanoramaRoad::addRowPhotos()
 {
     // Typed into the dialog as a user would, after opening in the folder.
-    Settings::instance()->setPanoramaLoadPicturesDir(QFileInfo(weir(1)).path());
-    answerFileDialog(QStringLiteral("\"weir_1.jpg\" \"weir_2.jpg\" \"weir_3.jpg\""));
+    Settings::instance()->setPanoramaLoadPicturesDir(m_photos.path());
+    answerFileDialog(QStringLiteral("\"p0.png\" \"p1.png\" \"p2.png\""));
     auto *add = qobject_cast<QAbstractButton *>(shownWidget("bPicture"));
     QVERIFY(add);
     add->click();
@@ -180,9 +184,9 @@ void TestPanoramaRoad::addWeirPhotos()
     QTRY_VERIFY(shownWidget("nextButton")->isEnabled());
 }
 
-void TestPanoramaRoad::weirToPanoramaAndBack()
+void TestPanoramaRoad::photosToPanoramaAndBack()
 {
-    addWeirPhotos();
+    addRowPhotos();
     QVERIFY(qobject_cast<QAbstractButton *>(shownWidget("horButton"))->isChecked());
     QVERIFY(qobject_cast<QAbstractButton *>(shownWidget("largeChckButn"))->isChecked());
     qobject_cast<QAbstractButton *>(shownWidget("nextButton"))->click();
@@ -198,15 +202,15 @@ void TestPanoramaRoad::weirToPanoramaAndBack()
     const QImage picture = panorama->pixmap()->toImage();
     QCOMPARE(picture.size(), size);
     // Each photo's middle is found in it; a photo of something else is not.
-    for (int n = 1; n <= 3; ++n) {
-        const double match = bestMatch(picture, QImage(weir(n)));
-        QVERIFY2(match > 0.8, qPrintable(QStringLiteral("weir_%1: %2").arg(n).arg(match)));
+    for (const QString &photo : std::as_const(m_row)) {
+        const double match = bestMatch(picture, QImage(photo));
+        QVERIFY2(match > 0.8, qPrintable(QStringLiteral("%1: %2").arg(photo).arg(match)));
     }
-    const double stranger = bestMatch(picture, QImage(testDataPath(QStringLiteral("panorama/exposure_error_1.jpg"))));
+    const double stranger = bestMatch(picture, pictureOf(SyntheticScene(6, 24).Crop(0, 0), photoWidth, photoHeight));
     QVERIFY2(stranger < 0.6, qPrintable(QString::number(stranger)));
 
     // Saved as a JPEG at the canvas's size.
-    const QString file = m_dir->filePath(QStringLiteral("weir panorama.jpg"));
+    const QString file = m_dir->filePath(QStringLiteral("row panorama.jpg"));
     answerFileDialog(file);
     qobject_cast<QAbstractButton *>(shownWidget("bSaveImage"))->click();
     QCOMPARE(QImage(file).size(), size);
@@ -232,7 +236,7 @@ void TestPanoramaRoad::weirToPanoramaAndBack()
 
 void TestPanoramaRoad::quittingDuringAStitch()
 {
-    addWeirPhotos();
+    addRowPhotos();
     // Once the busy dialog is up, the window is closed (as a session ending
     // closes it) and the quit confirmed.
     m_asker.answers = { QMessageBox::Yes };
@@ -261,9 +265,9 @@ void TestPanoramaRoad::terminatedDuringAStitch()
     // Photos large enough that the stitch is still running when the signal
     // comes.
     QStringList photos;
-    for (int n = 1; n <= 3; ++n) {
-        const QImage photo = QImage(weir(n)).scaled(4000, 2250, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        photos << m_dir->filePath(QStringLiteral("weir_%1.bmp").arg(n));
+    for (int n = 0; n < m_row.size(); ++n) {
+        const QImage photo = QImage(m_row[n]).scaled(4000, 2250, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        photos << m_dir->filePath(QStringLiteral("row_%1.bmp").arg(n));
         QVERIFY(photo.save(photos.last()));
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -3,7 +3,7 @@
 #include "iqfinetunethread.h"
 #include "iqstitchthread.h"
 #include "panoramastate.h"
-#include "syntheticscene.h"
+#include "scenephotos.h"
 
 #include <QDir>
 #include <QPointer>
@@ -27,32 +27,6 @@ constexpr int photoHeight = 400;
 // Neighbours overlapping by 30 % (180 columns or 120 rows).
 constexpr QPoint stepRight(420, 0);
 constexpr QPoint stepDown(0, 280);
-
-// A picture of width x height from a pixel source, source row y as row y.
-QImage pictureOf(const PixelSource &pixels, int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t bgr[3];
-            pixels(x, y, bgr);
-            row[x] = qRgb(bgr[2], bgr[1], bgr[0]);
-        }
-    }
-    return image;
-}
-
-// The photos written as PNG files "p0.png" ...
-QStringList writePhotos(const QTemporaryDir &dir, const QList<PixelSource> &photos, int width, int height)
-{
-    QStringList paths;
-    for (int k = 0; k < photos.size(); ++k) {
-        paths << dir.filePath(QStringLiteral("p%1.png").arg(k));
-        pictureOf(photos[k], width, height).save(paths.last());
-    }
-    return paths;
-}
 
 QStringList writeCrops(const QTemporaryDir &dir, const SyntheticScene &scene, const QList<QPoint> &origins)
 {
@@ -324,6 +298,7 @@ void TestPanoramaStitch::samePictureEveryTime()
 
 void TestPanoramaStitch::realPhotos()
 {
+    ZT_REQUIRE_SAMPLES();
     QStringList paths;
     for (int k = 1; k <= 3; ++k)
         paths << zt::test::testDataPath(QStringLiteral("panorama/weir_%1.jpg").arg(k));

@@ -19,11 +19,6 @@ namespace {
 
 using zt::test::writePhoto;
 
-QString sample(const QString &name)
-{
-    return zt::test::testDataPath(name);
-}
-
 // A small real JPEG whose frame header declares `declared`: its header tells
 // that size while its scan holds a few hundred bytes.
 QString writeDeclaredJpeg(const QTemporaryDir &dir, const QString &name, const QSize &declared)
@@ -102,13 +97,14 @@ void TestEngineOwner::unreadablePhoto()
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("not a photo at all");
     broken.close();
+    const QString cut = zt::test::writeTruncatedJpeg(dir, QStringLiteral("cut.jpg"));
     const QStringList folderBefore = QDir(dir.path()).entryList(QDir::Files);
 
     IQPanoramaEngine owner(PanoLayoutRow, 0);
     QStringList arranged;
     RECT crop {};
     int code = 0;
-    const QStringList paths { good, broken.fileName(), sample(QStringLiteral("jpeg/truncated.jpg")) };
+    const QStringList paths { good, broken.fileName(), cut };
     QVERIFY(owner.loadAndStitch(paths, arranged, crop, code).isNull());
     QCOMPARE(code, int(PanoBadInput));
     // Stopped at the first unreadable photo, before any engine call.
@@ -150,24 +146,27 @@ void TestEngineOwner::photoChecksBeforeTheEngine()
 
 void TestEngineOwner::sizeOption_data()
 {
-    QTest::addColumn<QString>("photo");
+    QTest::addColumn<QByteArray>("photo");
     QTest::addColumn<int>("sizeOption");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("original") << QStringLiteral("jpeg/orientation-1.jpg") << 0 << QSize(308, 410);
-    QTest::newRow("half") << QStringLiteral("jpeg/orientation-1.jpg") << 1 << QSize(154, 205);
-    QTest::newRow("quarter") << QStringLiteral("jpeg/orientation-1.jpg") << 2 << QSize(77, 102);
+    const QByteArray upright = zt::test::jpegBytes(zt::test::photoPicture(308, 410));
+    QTest::newRow("original") << upright << 0 << QSize(308, 410);
+    QTest::newRow("half") << upright << 1 << QSize(154, 205);
+    QTest::newRow("quarter") << upright << 2 << QSize(77, 102);
     // Stored 308 x 231 and turned upright: halved first, then turned.
-    QTest::newRow("half, turned") << QStringLiteral("jpeg/orientation-6.jpg") << 1 << QSize(115, 154);
+    QTest::newRow("half, turned") << zt::test::orientedJpeg(zt::test::photoPicture(231, 308), 6) << 1
+                                  << QSize(115, 154);
 }
 
 void TestEngineOwner::sizeOption()
 {
-    QFETCH(QString, photo);
+    QFETCH(QByteArray, photo);
     QFETCH(int, sizeOption);
     QFETCH(QSize, size);
+    QTemporaryDir dir;
+    const QString path = zt::test::writeFile(dir, QStringLiteral("photo.jpg"), photo);
     IQPanoramaEngine owner(PanoLayoutRow, sizeOption);
     std::vector<PanoImageSize> sizes;
-    const QString path = sample(photo);
     QCOMPARE(owner.readPhotos({ path }, sizes), 0);
     QCOMPARE(owner.photoSize(path), size);
     QCOMPARE(sizes.front().width, size.width());
@@ -227,11 +226,13 @@ void TestEngineOwner::photosBeyondMemory()
     QCOMPARE(work.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
 }
 
-// Under the same limit, real photos are read as usual.
+// Under the same limit, photos of a common size are read as usual.
 void TestEngineOwner::photosWithinMemoryAreRead()
 {
-    const QStringList paths { sample(QStringLiteral("panorama/weir_1.jpg")),
-        sample(QStringLiteral("panorama/weir_2.jpg")), sample(QStringLiteral("panorama/weir_3.jpg")) };
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 1; i <= 3; ++i)
+        paths << zt::test::writeJpeg(dir, QStringLiteral("weir_%1.jpg").arg(i), 1333, 750, quint32(i));
     IQPanoramaEngine owner(PanoLayoutRow, 0);
     std::vector<PanoImageSize> sizes;
     int code = 0;

@@ -728,6 +728,7 @@ void TestPanoAlign::withoutLevels()
 
 void TestPanoAlign::realPhotos()
 {
+    ZT_REQUIRE_SAMPLES();
     EngineFixture fixture;
     PanoEngine engine;
     engine.levelOption = 2;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,12 +48,31 @@ IsolatedEnvironment::~IsolatedEnvironment()
     std::filesystem::remove_all(m_root, ignored);
 }
 
-QString testDataPath(const QString &relative)
+QString testDataFolder()
 {
     QByteArray root = qgetenv("ZT_TESTDATA_DIR");
     if (root.isEmpty())
         root = ZT_DEFAULT_TESTDATA_DIR;
-    return QDir(QString::fromLocal8Bit(root)).filePath(relative);
+    return QDir::cleanPath(QString::fromLocal8Bit(root));
+}
+
+QString testDataPath(const QString &relative)
+{
+    return QDir(testDataFolder()).filePath(relative);
+}
+
+QString missingTestData()
+{
+    const QString folder = testDataFolder();
+    if (QFileInfo(folder).isDir())
+        return QString();
+    return QStringLiteral("no sample folder %1 (set ZT_TESTDATA_DIR to the folder of the real sample files)")
+        .arg(folder);
+}
+
+bool testDataRequired()
+{
+    return qEnvironmentVariable("ZT_REQUIRE_TESTDATA") == QLatin1String("1");
 }
 
 } // namespace zt::test

@@ -24,7 +24,28 @@ private:
     std::string m_root;
 };
 
-// The folder of the shared sample images ("jpeg/sample.jpg" and so on).
+// The real sample files made by other software (HEIF, RAW, camera JPEGs,
+// overlapping photos) live outside the project, in the folder ZT_TESTDATA_DIR
+// names, by default ../shared/testdata beside the source tree.
+QString testDataFolder();
 QString testDataPath(const QString &relative);
 
+// Empty while the sample folder is there; else one line that names the folder
+// and the variable. ZT_REQUIRE_SAMPLES() turns it into a skip, or, when the
+// run requires the samples (ZT_REQUIRE_TESTDATA=1, as CI sets), a failure.
+QString missingTestData();
+bool testDataRequired();
+
 } // namespace zt::test
+
+// At the start of a test function (or of its _data function, or of
+// initTestCase for a whole test) that reads the real sample files.
+#define ZT_REQUIRE_SAMPLES()                                                                                           \
+    do {                                                                                                               \
+        const QString zt_missing_samples = zt::test::missingTestData();                                                \
+        if (!zt_missing_samples.isEmpty()) {                                                                           \
+            if (zt::test::testDataRequired())                                                                          \
+                QFAIL(qPrintable(zt_missing_samples));                                                                 \
+            QSKIP(qPrintable(zt_missing_samples));                                                                     \
+        }                                                                                                              \
+    } while (false)

@@ -362,7 +362,7 @@ void TestGraphicsImageViewer::smoothScrollingAccumulates()
     viewer->scrollDown();
     QVERIFY(viewer->isScrolling());
     // Once the scroll has ended nothing moves the view any more.
-    QTRY_VERIFY_WITH_TIMEOUT(!viewer->isScrolling(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer->isScrolling(), 20000);
     QCOMPARE(f.v(), start + 220 + 286);
 }
 
@@ -377,7 +377,7 @@ void TestGraphicsImageViewer::scrollUpDuringDownwardScroll()
     QTRY_VERIFY(f.v() > start);
     const int now = f.v();
     viewer->scrollUp();
-    QTRY_COMPARE_WITH_TIMEOUT(f.v(), now - 220, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.v(), now - 220, 20000);
 }
 
 void TestGraphicsImageViewer::lockZoomKeepsScaleBelowFit()

@@ -186,15 +186,15 @@ void TestMinorControls::blinkingButton()
     // Colour interpolation truncates, so a channel falling towards its end
     // value reaches it a few ticks before the fade is over: wait for both
     // colours to settle rather than reading one when the other arrives.
-    QTRY_COMPARE_WITH_TIMEOUT(button.backColor(), highlight, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(button.textColor(), app.color(QPalette::Current, QPalette::HighlightedText), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(button.backColor(), highlight, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(button.textColor(), app.color(QPalette::Current, QPalette::HighlightedText), 20000);
     QCOMPARE(button.palette().color(QPalette::Button), highlight);
 
     // A click clears the icon at once and fades the colours back.
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(button.attentionOpacity(), 0.0);
-    QTRY_COMPARE_WITH_TIMEOUT(button.backColor(), normal, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(button.textColor(), app.color(QPalette::Current, QPalette::ButtonText), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(button.backColor(), normal, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(button.textColor(), app.color(QPalette::Current, QPalette::ButtonText), 20000);
 }
 
 void TestMinorControls::blinkingButtonTextClearsTheIcon()

@@ -178,7 +178,7 @@ void TestOverlays::showForKeepsIndicatorUpThenFades()
     QCOMPARE(overlay.geometry().center(), container.rect().center());
 
     // After the last step it fades, then hides.
-    QTRY_VERIFY_WITH_TIMEOUT(overlay.property("opacity").toDouble() < 1.0 && overlay.isVisible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(overlay.property("opacity").toDouble() < 1.0 && overlay.isVisible(), 20000);
     // Showing during the fade restores full opacity at once, and the fade
     // (300 ms) does not go on to hide it.
     overlay.show();
@@ -188,7 +188,7 @@ void TestOverlays::showForKeepsIndicatorUpThenFades()
     QCOMPARE(overlay.property("opacity").toDouble(), 1.0);
 
     overlay.showFor(100);
-    QTRY_VERIFY_WITH_TIMEOUT(overlay.isHidden(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(overlay.isHidden(), 20000);
 }
 
 void TestOverlays::hideAnimated()

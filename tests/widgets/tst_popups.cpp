@@ -143,7 +143,7 @@ void TestPopups::toastHidesItself()
     toast->setDeleteOnHide(true);
     toast->StartShowAnimation();
     if (hides) {
-        QTRY_VERIFY_WITH_TIMEOUT(toast.isNull(), 5000); // hidden, then deleted
+        QTRY_VERIFY_WITH_TIMEOUT(toast.isNull(), 20000); // hidden, then deleted
     } else {
         // Past the 200 ms fade-in nothing has begun to hide it.
         QVERIFY(zt::test::runTimersDueWithin(400));

@@ -360,7 +360,7 @@ void TestPropertyEditors::paneEasesTowardsThePointer()
 
     // (105, 35) maps to (105 x 140 / 140 - 70, 35 x 140 / 140 - 70).
     QTest::mousePress(&pane, Qt::LeftButton, {}, QPoint(105, 35));
-    QTRY_COMPARE_WITH_TIMEOUT(pane.value(), QPointF(35, -35), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.value(), QPointF(35, -35), 20000);
     // Eased: the value passed through points between the start and the end.
     QVERIFY(spy.count() > 2);
     const QPointF first = spy.first().at(0).toPointF();
@@ -368,7 +368,7 @@ void TestPropertyEditors::paneEasesTowardsThePointer()
 
     // Beyond the pad the pointer is clamped to the range.
     QTest::mouseMove(&pane, QPoint(-20, 200));
-    QTRY_COMPARE_WITH_TIMEOUT(pane.value(), QPointF(-70, 70), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.value(), QPointF(-70, 70), 20000);
     QTest::mouseRelease(&pane, Qt::LeftButton, {}, QPoint(-20, 200));
 
     // Moves without a held button do nothing. An eased move would have
@@ -378,7 +378,7 @@ void TestPropertyEditors::paneEasesTowardsThePointer()
     QCOMPARE(pane.value(), QPointF(-70, 70));
 
     QTest::mouseDClick(&pane, Qt::LeftButton, {}, QPoint(10, 10));
-    QTRY_COMPARE_WITH_TIMEOUT(pane.value(), QPointF(0, 0), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.value(), QPointF(0, 0), 20000);
 
     // Other buttons are ignored.
     QTest::mousePress(&pane, Qt::RightButton, {}, QPoint(140, 140));
