@@ -7,13 +7,15 @@
 //                                       stitching thread
 // Message boxes are noted and answered. It prints one "key: value" line each:
 //   box: TITLE, text: TEXT (line feeds as \n), fits: yes|no (the box within
-//   the screen), details: N (lines of detailed text), items: N, code: N,
+//   the screen), details: N (lines of detailed text), items: N,
+//   resourceBytes: N (the decoded resources the texts hold), code: N,
 //   leftover: FILES (in the work folder or beside the photos),
 //   outOfMemory: N (allocations Qt reported as failed), peakKB: VmHWM,
 //   stallMs: the longest gap between ticks of a 5 ms timer on the GUI thread,
 //   busyMs: the most processor time the GUI thread spent in one such gap.
 // The address space is capped so that a file that still exhausts memory
 // fails here quickly instead of taking the machine down.
+#include "abstractcontent.h"
 #include "availablememory.h"
 #include "canvas.h"
 #include "collageappliance.h"
@@ -21,6 +23,7 @@
 #include "imagefilereader.h"
 #include "iqstitchthread.h"
 #include "panoramastate.h"
+#include "safetextdocument.h"
 #include "sceneview.h"
 #include "testhost.h"
 
@@ -221,6 +224,11 @@ int main(int argc, char **argv)
             loadCollageFile(arguments.at(2), canvas, true);
             say(QStringLiteral("loadMs"), QString::number(clock.elapsed()));
             say(QStringLiteral("items"), QString::number(canvas->contents().size()));
+            qint64 resources = 0;
+            for (const QObject *item : canvas->contents())
+                for (const SafeTextDocument *document : item->findChildren<SafeTextDocument *>())
+                    resources += SafeTextDocument::ResourceBudget - document->resourceBudgetLeft();
+            say(QStringLiteral("resourceBytes"), QString::number(resources));
             appliance = std::make_unique<CollageAppliance>(canvas, nullptr);
             auto *watch = new PaintWatch(appliance->view()->viewport());
             appliance->addToContainer(&host);

@@ -1,0 +1,391 @@
+#include "hostilecases.h"
+
+#include "canvas.h"
+#include "picturecontent.h"
+#include "projectxmlcheck.h"
+#include "textcontent.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QUrl>
+#include <QtEndian>
+
+#include <array>
+
+const QString lostPicturesLead = QStringLiteral("These pictures of the project could not be found:\n\n");
+
+namespace {
+
+const QString parsingError = QStringLiteral("Unable to parse the Collage file %1. The error was: %2");
+
+QByteArray project(const QByteArray &items, const QByteArray &prologue = QByteArray())
+{
+    return "<?xml version=\"1.0\" ?>\n" + prologue + "<Collage format=\"2\" version=\"1.0\">\n<canvas>\n"
+        + "<mode><id>0</id></mode>\n<content>\n" + items + "</content>\n</canvas>\n</Collage>\n";
+}
+
+// One item element as the canvas writes it.
+QByteArray itemXml(AbstractContent *item, const QDir &baseDir)
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("item"));
+    document.appendChild(element);
+    item->writeXml(element, baseDir);
+    return document.toByteArray(1);
+}
+
+// A text item holding html as its body. The item is written with a stand-in
+// body, so no resource of html is ever loaded here.
+QByteArray textItem(const QString &html)
+{
+    Canvas canvas(96, 96, nullptr);
+    TextContent *text = canvas.createText(QPoint(0, 0));
+    const QString standIn = QStringLiteral("StandInForTheBody");
+    text->setHtml(QStringLiteral("<p>%1</p>").arg(standIn));
+    return itemXml(text, QDir::current()).replace(standIn.toUtf8(), html.toHtmlEscaped().toUtf8());
+}
+
+QByteArray pictureItem(const QString &file, const QRect &rect = QRect())
+{
+    Canvas canvas(96, 96, nullptr);
+    PictureContent *picture = canvas.createPicture(QPoint(0, 0), false);
+    if (!picture->loadFile(file, true, true, true, false))
+        return QByteArray();
+    if (rect.isValid())
+        picture->setContentRect(rect, false);
+    return itemXml(picture, QDir::current());
+}
+
+QByteArray repeated(const QByteArray &item, int count, const QByteArray &key = QByteArray())
+{
+    QByteArray items;
+    items.reserve(item.size() * count);
+    for (int i = 0; i < count; ++i)
+        items += key.isEmpty() ? item : QByteArray(item).replace(key, QByteArray::number(i));
+    return items;
+}
+
+// CRC-32 as PNG chunks carry it.
+quint32 crc32(const QByteArray &bytes)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t {};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xffffffffu;
+    for (const char byte : bytes)
+        c = table[(c ^ quint8(byte)) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    const QByteArray body = QByteArray(type) + data;
+    return bigEndian(quint32(data.size())) + body + bigEndian(crc32(body));
+}
+
+// Bits in deflate's order: each byte filled from its lowest bit.
+class BitWriter
+{
+public:
+    void bits(quint32 value, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            bit((value >> i) & 1);
+    }
+    // A Huffman code goes out from its highest bit.
+    void code(quint32 value, int length)
+    {
+        for (int i = length - 1; i >= 0; --i)
+            bit((value >> i) & 1);
+    }
+    void zeroBits(qint64 count)
+    {
+        while (count > 0 && m_used != 0) {
+            bit(0);
+            --count;
+        }
+        m_bytes.append(QByteArray(count / 8, '\0'));
+        bits(0, int(count % 8));
+    }
+    QByteArray bytes() const { return m_used ? m_bytes + char(m_byte) : m_bytes; }
+
+private:
+    void bit(quint32 b)
+    {
+        m_byte |= quint8(b << m_used);
+        if (++m_used == 8) {
+            m_bytes.append(char(m_byte));
+            m_byte = 0;
+            m_used = 0;
+        }
+    }
+    QByteArray m_bytes;
+    quint8 m_byte = 0;
+    int m_used = 0;
+};
+
+// A black RGB PNG of side x side pixels: its rows are all zero bytes, which
+// one dynamic deflate block holds as back-references of 258 bytes costing 2
+// bits each (20,000 x 20,000 is 1.2 GB of rows in 1.2 MB). tag makes files of
+// equal pictures differ.
+QByteArray blackPng(int side, const QByteArray &tag)
+{
+    const qint64 raw = qint64(side) * (1 + 3 * qint64(side));
+    BitWriter deflate;
+    deflate.bits(1, 1); // the final block
+    deflate.bits(2, 2); // dynamic codes
+    deflate.bits(286 - 257, 5); // literal/length codes 0..285
+    deflate.bits(0, 5); // one distance code
+    deflate.bits(18 - 4, 4); // code length codes up to the one for length 1
+    // Code lengths of the code length alphabet, in deflate's order 16, 17,
+    // 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1: 18 (a run of
+    // zeros) gets 1 bit, lengths 1 and 2 get 2 bits.
+    const int order[18] = { 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2 };
+    for (int length : order)
+        deflate.bits(quint32(length), 3);
+    // Canonical codes: 18 -> 0, 1 -> 10, 2 -> 11.
+    const auto zeroRun = [&deflate](int run) {
+        deflate.code(0, 1);
+        deflate.bits(quint32(run - 11), 7);
+    };
+    // Literal 0 and end-of-block 256 get 2 bits, length 258 (code 285) 1 bit;
+    // the one distance code (distance 1) 1 bit.
+    deflate.code(3, 2); // symbol 0: length 2
+    zeroRun(138);
+    zeroRun(117); // symbols 1..255 unused
+    deflate.code(3, 2); // 256: length 2
+    zeroRun(28); // 257..284 unused
+    deflate.code(2, 2); // 285: length 1
+    deflate.code(2, 2); // distance 0: length 1
+    // Canonical codes: 285 -> 0, literal 0 -> 10, 256 -> 11; distance -> 0.
+    deflate.code(2, 2); // one zero byte, then copies of it
+    const qint64 copies = (raw - 1) / 258;
+    deflate.zeroBits(copies * 2);
+    for (qint64 i = 0; i < (raw - 1) % 258; ++i)
+        deflate.code(2, 2);
+    deflate.code(3, 2);
+
+    const quint32 adler = quint32(raw % 65521) << 16 | 1;
+    const QByteArray zlib = QByteArray("\x78\x01", 2) + deflate.bytes() + bigEndian(adler);
+    QByteArray header = bigEndian(quint32(side)) + bigEndian(quint32(side));
+    header += QByteArray("\x08\x02\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("tEXt", "Comment\0" + tag)
+        + pngChunk("IDAT", zlib) + pngChunk("IEND", QByteArray());
+}
+
+// A small real JPEG whose frame header claims width x height: the decoder
+// believes it until the data runs out.
+QByteArray jpegClaiming(int width, int height)
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) & 0xff));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPEG", 90))
+        return QByteArray();
+    const qsizetype frame = bytes.indexOf("\xff\xc0");
+    if (frame < 0)
+        return QByteArray();
+    qToBigEndian(quint16(height), bytes.data() + frame + 5);
+    qToBigEndian(quint16(width), bytes.data() + frame + 7);
+    return bytes;
+}
+
+// Writes the files of the cases into one folder, noting the first failure.
+class CaseWriter
+{
+public:
+    explicit CaseWriter(const QString &folder)
+        : m_dir(folder)
+    {
+    }
+
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            fail(QStringLiteral("cannot write %1").arg(path));
+        return path;
+    }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    void fail(const QString &why)
+    {
+        if (m_error.isEmpty())
+            m_error = why;
+    }
+    const QString &error() const { return m_error; }
+
+private:
+    QDir m_dir;
+    QString m_error;
+};
+
+} // namespace
+
+QList<HostileCase> makeHostileCases(const QString &folder, QString *error)
+{
+    CaseWriter files(folder);
+    QList<HostileCase> cases;
+    const auto opening = [](const QString &file) { return QStringList { QStringLiteral("project"), file }; };
+    const auto refused = [&](const QString &name, const QString &file, const QString &reason) {
+        cases.append({ name, opening(file), QStringLiteral("Parsing error"), parsingError.arg(file, reason), 0, 0 });
+    };
+    const auto loaded = [&](const QString &name, const QString &file, int items) {
+        cases.append({ name, opening(file), QString(), QString(), items, 0 });
+    };
+    const QString many = QStringLiteral("more than %1 items").arg(ProjectXmlCheck::MaximumItems);
+
+    QImage tinyPicture(32, 24, QImage::Format_RGB32);
+    tinyPicture.fill(Qt::darkCyan);
+    const QString tiny = files.path(QStringLiteral("tiny.png"));
+    if (!tinyPicture.save(tiny))
+        files.fail(QStringLiteral("cannot write %1").arg(tiny));
+
+    // Entities: one of 4,000 characters used 200,000 times (604 KB).
+    const QByteArray bomb = "<!DOCTYPE Collage [\n<!ENTITY e \"" + QByteArray(4000, 'x') + "\">\n]>\n";
+    const QByteArray uses = "<text><html-text>" + repeated("&e;", 200000) + "</html-text></text>\n";
+    refused("entity expansion", files.write(QStringLiteral("bomb.rvx2"), project(uses, bomb)),
+        QStringLiteral("entity declarations are not supported"));
+
+    // Nesting: 100,000 levels (700 KB) and 1,000,000 (7 MB).
+    for (int depth : { 100000, 1000000 }) {
+        const QByteArray nested = repeated("<a>", depth) + repeated("</a>", depth);
+        refused((QStringLiteral("nested %1 deep").arg(depth)),
+            files.write(QStringLiteral("nested-%1.rvx2").arg(depth), project(nested)),
+            QStringLiteral("elements nested deeper than 256 levels"));
+    }
+
+    // A small picture stretched over a huge rectangle (a 318-byte project).
+    for (int side : { 55000, 40000 }) {
+        const QByteArray item = pictureItem(tiny, QRect(-side / 2, -side / 2, side, side));
+        if (item.isEmpty())
+            files.fail(QStringLiteral("cannot write a picture item"));
+        loaded((QStringLiteral("picture rect %1 x %1").arg(side)),
+            files.write(QStringLiteral("rect-%1.rvx2").arg(side), project(item)), 1);
+    }
+
+    // Resources of a text: a 2 GB file (sparse) as a table's background and
+    // as a style's background image; PNGs of 20,000 x 20,000 in data URLs.
+    QFile huge(files.path(QStringLiteral("huge.jpg")));
+    if (!huge.open(QIODevice::WriteOnly) || !huge.resize(qint64(2) << 30))
+        files.fail(QStringLiteral("cannot make %1").arg(huge.fileName()));
+    huge.close();
+    const QString hugeUrl = QUrl::fromLocalFile(huge.fileName()).toString();
+    loaded("text: table background of 2 GB",
+        files.write(QStringLiteral("table.rvx2"),
+            project(textItem(QStringLiteral("<table background=\"%1\"><tr><td>cell</td></tr></table>").arg(hugeUrl)))),
+        1);
+    loaded("text: style background of 2 GB",
+        files.write(QStringLiteral("style.rvx2"),
+            project(textItem(QStringLiteral("<p style=\"background-image:url(%1)\">styled</p>").arg(hugeUrl)))),
+        1);
+    for (int urls : { 1, 6 }) {
+        QString html;
+        for (int i = 0; i < urls; ++i)
+            html += QStringLiteral("<p style=\"background-image:url(data:image/png;base64,%1)\">picture %2</p>")
+                        .arg(QString::fromLatin1(blackPng(20000, QByteArray::number(i)).toBase64()))
+                        .arg(i);
+        loaded((QStringLiteral("text: %1 data URL of 20000 x 20000").arg(urls)),
+            files.write(QStringLiteral("data-%1.rvx2").arg(urls), project(textItem(html))), 1);
+    }
+
+    // Items: far too many (as small as an item can be written), and as many
+    // as are accepted (as the canvas writes them).
+    for (int count : { 100000, 10000 })
+        refused((QStringLiteral("%1 texts").arg(count)),
+            files.write(QStringLiteral("texts-%1.rvx2").arg(count),
+                project(repeated("<text><html-text>Summer %1</html-text></text>\n", count, "%1"))),
+            many);
+    refused("100000 pictures",
+        files.write(QStringLiteral("pictures.rvx2"),
+            project(repeated("<picture><fileUrl>" + tiny.toUtf8() + "</fileUrl></picture>\n", 100000))),
+        many);
+    refused("100000 missing pictures",
+        files.write(QStringLiteral("missing.rvx2"),
+            project(repeated(
+                "<picture><fileUrl>" + files.path(QStringLiteral("missing-%1.png")).toUtf8() + "</fileUrl></picture>\n",
+                100000, "%1"))),
+        many);
+    const QByteArray text = textItem(QStringLiteral("Summer %1"));
+    const QByteArray picture = pictureItem(tiny);
+    if (picture.isEmpty())
+        files.fail(QStringLiteral("cannot write a picture item"));
+    const QByteArray missing
+        = QByteArray(picture).replace(QFile::encodeName(QFileInfo(tiny).fileName()), "missing-%1.png");
+    if (missing == picture)
+        files.fail(QStringLiteral("the missing picture's name is not in its item"));
+    const int bound = ProjectXmlCheck::MaximumItems;
+    loaded("as many texts as accepted",
+        files.write(QStringLiteral("texts-bound.rvx2"), project(repeated(text, bound, "%1"))), bound);
+    loaded("as many pictures as accepted",
+        files.write(QStringLiteral("pictures-bound.rvx2"), project(repeated(picture, bound))), bound);
+    cases.append({ QStringLiteral("as many missing pictures as accepted"),
+        opening(files.write(QStringLiteral("missing-bound.rvx2"), project(repeated(missing, bound, "%1")))),
+        QStringLiteral("Loading error"), lostPicturesLead, 0, 0 });
+
+    // A panorama of six photos whose headers claim 20,000 x 20,000 pixels.
+    if (!QDir(folder).mkpath(QStringLiteral("photos")))
+        files.fail(QStringLiteral("cannot make the photo folder"));
+    const QByteArray claiming = jpegClaiming(20000, 20000);
+    if (claiming.isEmpty())
+        files.fail(QStringLiteral("cannot make a JPEG"));
+    QStringList stitch { QStringLiteral("panorama") };
+    for (int i = 0; i < 6; ++i)
+        stitch << files.write(QStringLiteral("photos/view%1.jpg").arg(i), claiming);
+    cases.append({ QStringLiteral("panorama of six 20000 x 20000 photos"), stitch, QString(), QString(), -1, -1001 });
+
+    if (error)
+        *error = files.error();
+    return files.error().isEmpty() ? cases : QList<HostileCase>();
+}
+
+HostileReport runHostileChild(const QString &program, const QStringList &arguments, int capMs)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, arguments);
+    HostileReport report;
+    if (!child.waitForStarted()) {
+        report.failure = QStringLiteral("did not start");
+        return report;
+    }
+    if (!child.waitForFinished(capMs)) {
+        child.kill();
+        child.waitForFinished();
+        report.failure = QStringLiteral("still running after %1 ms: killed").arg(capMs);
+    } else if (child.exitStatus() != QProcess::NormalExit) {
+        report.failure = QStringLiteral("ended by a signal (an allocation beyond its address-space cap ends it so)");
+    } else if (child.exitCode() != 0) {
+        report.failure = QStringLiteral("exit code %1").arg(child.exitCode());
+    }
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const qsizetype colon = line.indexOf(QLatin1String(": "));
+        if (colon > 0 && !report.values.contains(line.left(colon)))
+            report.values.insert(
+                line.left(colon), line.mid(colon + 2).replace(QLatin1String("\\n"), QLatin1String("\n")));
+    }
+    return report;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Projects and photos crafted to exhaust memory or freeze the window, and the
+// child program that opens each as the application does (hostileopenchild).
+// The hostile-project test checks what each opening leads to; the benchmark
+// of the same name times it.
+
+// One input and what the user must meet when it is opened.
+struct HostileCase
+{
+    QString name;
+    QStringList arguments; // of the child: "project" FILE, or "panorama" FILE...
+    QString box; // the title of the box shown, empty for none
+    QString text; // its text (for lost pictures, how it begins)
+    int items = 0; // items on the canvas after a project's opening
+    int code = 0; // a panorama's result code
+};
+
+// How the lost-pictures box begins; its full text depends on the files.
+extern const QString lostPicturesLead;
+
+// Writes every input into folder (made at run time: the large ones are sparse
+// or compress to little) and lists the cases; empty, with error set, when a
+// fixture could not be made.
+QList<HostileCase> makeHostileCases(const QString &folder, QString *error);
+
+// What the child reported, one value per key (see hostileopenchild), or why
+// the child itself failed.
+struct HostileReport
+{
+    QMap<QString, QString> values;
+    QString failure;
+};
+
+// Runs the child with arguments; a child still running after capMs is killed.
+HostileReport runHostileChild(const QString &program, const QStringList &arguments, int capMs);
