@@ -1,12 +1,14 @@
 // The blend driver: from an aligned photo set to the output panorama.
 // Cameras from the pair models, footprints on the canvas, brightness
-// offsets, then the renderer of the engine's render mode. A fine-tune blend
-// saves what it overwrites and puts it back when it fails.
+// offsets, a look at the layout, then the renderer of the engine's render
+// mode. A fine-tune blend saves what it overwrites and puts it back when it
+// fails.
 
 #include "canvasbounds.h"
 #include "exposurebalance.h"
 #include "globalgeometry.h"
 #include "panoengine.h"
+#include "placementcheck.h"
 #include "stitchblend.h"
 
 namespace {
@@ -65,6 +67,10 @@ int CStitchBlend::Blend(bool finetune)
     if (std::int64_t(canvas.right) - canvas.left < smallestSide
         || std::int64_t(canvas.bottom) - canvas.top < smallestSide)
         return fail(PanoFailure);
+    // What would be drawn must show the photos arranged: a broken layout is
+    // no arrangement, not a panorama.
+    if (const int check = CPlacementCheck(engine, placements, canvas, level).Run(); check != PanoOk)
+        return fail(check);
 
     engine->canvasRect = canvas;
     engine->blendRect = canvas;

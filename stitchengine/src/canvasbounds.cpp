@@ -166,6 +166,57 @@ void CCanvasBounds::OrderingPasses(Outlines &outlines) const
                 Recompute(outline, false);
             }
         }
+    } else if (grid.layout == PanoLayoutGrid) {
+        KeepGridTogether(outlines);
+    }
+}
+
+std::int32_t CCanvasBounds::TurnsApart(const PanoSpan &from, const PanoSpan &to) const
+{
+    // The middles' distance in half pixels over a turn in half pixels,
+    // rounded to the nearest whole turn.
+    const std::int64_t apart = (std::int64_t(to.min) + to.max) - (std::int64_t(from.min) + from.max);
+    const std::int64_t turn = 2 * std::int64_t(perimeter);
+    const std::int64_t shifted = apart + turn / 2;
+    return std::int32_t(shifted >= 0 ? shifted / turn : -((-shifted + turn - 1) / turn));
+}
+
+void CCanvasBounds::KeepGridTogether(Outlines &outlines) const
+{
+    // A grid is not a ring: no photo belongs a turn away from the photos it
+    // is linked to. A photo whose outline crossed longitude 0 went to the
+    // end of the turn with the straddle fix, while its neighbours stayed at
+    // the start; it comes back beside them. The photos are visited outwards
+    // from the first listed one through the pairs that place them (left,
+    // upper, right, lower, rejected pairs left out), and each takes the
+    // turn that puts the middle of its extent nearest to the middle of the
+    // photo it was reached from. Photos no pair reaches stay where they are.
+    PanoImageGrid &grid = engine->grid;
+    PanoCellList cells;
+    grid.ListCells(cells);
+    if (cells.Count() < 2)
+        return;
+    const auto index = [&grid](PanoCell cell) { return std::size_t(cell.row) * grid.cols + cell.col; };
+    std::vector<bool> reached(outlines.size(), false);
+    std::vector<PanoCell> queue { cells.At(0) };
+    reached[index(cells.At(0))] = true;
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const PanoCell cell = queue[next];
+        for (int side = 0; side < PanoImageGrid::Sides; ++side) {
+            PanoCell at;
+            if (!grid.LinkedNeighbour(cell, side, &at) || reached[index(at)])
+                continue;
+            reached[index(at)] = true;
+            queue.push_back(at);
+            const Outline &from = outlines[index(cell)];
+            Outline &outline = outlines[index(at)];
+            if (from.points.empty() || outline.points.empty())
+                continue;
+            if (const std::int32_t turns = TurnsApart(from.extent, outline.extent); turns != 0) {
+                ShiftWrapping(outline, -turns * perimeter);
+                Recompute(outline, false);
+            }
+        }
     }
 }
 

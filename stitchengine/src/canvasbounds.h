@@ -59,7 +59,9 @@ public:
     // The planar camera's affine map of every boundary pixel.
     void PlanarOutlines(Outlines &outlines) const;
     // Every boundary pixel through the camera onto the surface, then the
-    // passes that put photos that went round on the right turn.
+    // passes that put photos that went round on the right turn: a row's or
+    // a column's after their predecessors, a grid's beside the neighbours
+    // they are linked to.
     void ProjectedOutlines(Outlines &outlines) const;
     // A surface point to a canvas point: rounded, the coordinate that goes
     // round reduced to its remainder by the perimeter (keeping its sign) and
@@ -93,5 +95,10 @@ private:
     void ShiftWrapping(Outline &outline, std::int32_t by) const;
     static void Recompute(Outline &outline, bool y);
     void OrderingPasses(Outlines &outlines) const;
+    // Whole turns from the middle of one extent to the middle of another,
+    // rounded to the nearest.
+    std::int32_t TurnsApart(const PanoSpan &from, const PanoSpan &to) const;
+    // The grid's pass: every photo on the turn of the neighbour it is linked to.
+    void KeepGridTogether(Outlines &outlines) const;
     void StorePlacements() const;
 };

@@ -185,9 +185,9 @@ void CGlobalGeometry::Chain()
                 const PanoCell cell = cells.At(i);
                 for (int side = 0; side < PanoImageGrid::Sides && !placed[std::size_t(i)]; ++side) {
                     PanoCell at;
-                    if (!grid.LinkedNeighbour(cell, side, &at) || !IsPlaced(cells, placed, at))
+                    if (!grid.LinkedNeighbour(cell, side, &at) || !IsPlaced(cells, placed, at)
+                        || !Prediction(cell, side, grid.Item(cell)->camera))
                         continue;
-                    Prediction(cell, side, grid.Item(cell)->camera);
                     placed[std::size_t(i)] = progress = true;
                 }
             }
@@ -365,43 +365,53 @@ bool CGlobalGeometry::IsPlaced(const PanoCellList &cells, const std::vector<bool
     return false;
 }
 
-void CGlobalGeometry::Prediction(PanoCell cell, int side, CMatrix3 &out) const
+bool CGlobalGeometry::Prediction(PanoCell cell, int side, CMatrix3 &out) const
 {
     PanoImageGrid &grid = m_engine->grid;
     PanoCell at;
     const PanoImageEntry *neighbour = grid.LinkedNeighbour(cell, side, &at);
     const PanoImageEntry *self = grid.Item(cell);
+    CMatrix3 back;
     switch (side) {
     case 0: // left: its model takes this photo to it
         out.Product(neighbour->camera, neighbour->rightModel);
-        break;
+        return true;
     case 1: // upper
         out.Product(neighbour->camera, neighbour->bottomModel);
-        break;
+        return true;
     case 2: // right: this photo's model taken back
-        out.Product(neighbour->camera, Inverted(self->rightModel));
+        if (!Inverted(self->rightModel, back))
+            return false;
         break;
     default: // lower
-        out.Product(neighbour->camera, Inverted(self->bottomModel));
+        if (!Inverted(self->bottomModel, back))
+            return false;
         break;
     }
+    out.Product(neighbour->camera, back);
+    return true;
 }
 
-CMatrix3 CGlobalGeometry::Inverted(const CMatrix3 &model) const
+bool CGlobalGeometry::Inverted(const CMatrix3 &model, CMatrix3 &inverse) const
 {
-    if (m_engine->modelMode != PanoModelPlanar)
-        return Transposed(model);
-    // A planar model is a 2-D affine map of pixels.
+    if (m_engine->modelMode != PanoModelPlanar) {
+        model.TransposeTo(inverse);
+        return true;
+    }
+    // A planar model is a 2-D affine map of pixels; one that folds the plane
+    // onto a line (or is no number) has no inverse.
     const double a = model.m[0][0], b = model.m[0][1], c = model.m[1][0], d = model.m[1][1];
     const double det = a * d - b * c;
-    CMatrix3 inverse = Identity();
+    if (!std::isnormal(det))
+        return false;
+    inverse = Identity();
     inverse.m[0][0] = d / det;
     inverse.m[0][1] = -b / det;
     inverse.m[1][0] = -c / det;
     inverse.m[1][1] = a / det;
     inverse.m[0][2] = -(inverse.m[0][0] * model.m[0][2] + inverse.m[0][1] * model.m[1][2]);
     inverse.m[1][2] = -(inverse.m[1][0] * model.m[0][2] + inverse.m[1][1] * model.m[1][2]);
-    return inverse;
+    return inverse.IsFinite();
 }
 
 void CGlobalGeometry::RelaxGrid(const PanoCellList &cells)
@@ -422,9 +432,9 @@ void CGlobalGeometry::RelaxGrid(const PanoCellList &cells)
         int predictions = 0;
         for (int side = 0; side < PanoImageGrid::Sides; ++side) {
             PanoCell at;
-            if (!grid.LinkedNeighbour(cell, side, &at) || !cells.Contains(at.col, at.row))
+            if (!grid.LinkedNeighbour(cell, side, &at) || !cells.Contains(at.col, at.row)
+                || !Prediction(cell, side, prediction))
                 continue;
-            Prediction(cell, side, prediction);
             sum.Sum(sum, prediction);
             ++predictions;
         }

@@ -81,11 +81,13 @@ private:
     // camera = origin camera for every photo of the layout, clamped when asked.
     void TurnAll(const CMatrix3 &origin, bool clamp);
     // A grid photo's camera as its linked neighbour on a side (0 left,
-    // 1 upper, 2 right, 3 lower) places it through the pair model between them.
-    void Prediction(PanoCell cell, int side, CMatrix3 &out) const;
+    // 1 upper, 2 right, 3 lower) places it through the pair model between
+    // them; false when that model cannot be taken back.
+    bool Prediction(PanoCell cell, int side, CMatrix3 &out) const;
     // The pair model taken the other way: the transpose of a rotation, the
-    // inverse of a planar map.
-    CMatrix3 Inverted(const CMatrix3 &model) const;
+    // inverse of a planar map; false for a planar map without one (a zero
+    // determinant), which then places nothing.
+    bool Inverted(const CMatrix3 &model, CMatrix3 &inverse) const;
     static bool IsPlaced(const PanoCellList &cells, const std::vector<bool> &placed, PanoCell cell);
 
     PanoEngine *m_engine;

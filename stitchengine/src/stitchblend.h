@@ -234,7 +234,8 @@ public:
 
     // The blend: cameras from the pair models, footprints, brightness
     // offsets, then the renderer of the engine's render mode. A canvas
-    // under 32 pixels either way is -4. A fine-tune blend first saves and
+    // under 32 pixels either way is -4, a layout that does not show the
+    // photos arranged (CPlacementCheck) -5. A fine-tune blend first saves and
     // recolours (BackupPairs) and puts everything back when it fails.
     int Blend(bool finetune);
 

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double degree = std::numbers::pi / 180.0;
 
+} // namespace
+
 PixelSource sphereView(const CMatrix3 &camera, int w, int h)
 {
     return [=](int x, int y, std::uint8_t bgr[3]) {
@@ -20,8 +22,6 @@ PixelSource sphereView(const CMatrix3 &camera, int w, int h)
         sceneColour(std::atan2(d.x, -d.z), std::atan2(d.y, std::hypot(d.x, d.z)), bgr);
     };
 }
-
-} // namespace
 
 void sceneColour(double az, double el, std::uint8_t bgr[3])
 {

@@ -25,6 +25,9 @@ void sceneColour(double az, double el, std::uint8_t bgr[3]);
 // A camera turned right by yaw and up by pitch (degrees).
 CMatrix3 view(double yawDegrees, double pitchDegrees);
 
+// A w x h photo of the scene taken with the camera at focal length renderFocal.
+PixelSource sphereView(const CMatrix3 &camera, int w, int h);
+
 struct Shot
 {
     int layout = PanoLayoutRow;

@@ -158,6 +158,7 @@ private slots:
     void upAxisNearHorizontal_data();
     void upAxisNearHorizontal();
     void planarChains();
+    void planarModelWithoutInverse();
     void knownViews_data();
     void knownViews();
     void rejectedPairPlacesNothing_data();
@@ -430,6 +431,34 @@ void TestCameras::planarChains()
     QCOMPARE(engine.grid.entries[1].camera, shift);
     QCOMPARE(engine.grid.entries[2].camera, product(shift, shift));
     QCOMPARE_GT(engine.grid.entries[2].camera.m[0][2], 600.0);
+}
+
+void TestCameras::planarModelWithoutInverse()
+{
+    // A 3 x 2 planar grid, 100 pixels across and 80 down, whose photo (1, 0)
+    // lost its left pair: it is placed from a neighbour below or to the
+    // right, taking their pair model back. The one below is flat (no
+    // inverse) and places nothing; the one to the right does, a sweep later.
+    PanoEngine engine;
+    engine.modelMode = PanoModelPlanar;
+    makeGridRecords(engine, PanoLayoutGrid, 3, 2, 160, 120);
+    const auto shift = [](double x, double y) {
+        CMatrix3 m = rotationAbout(0, 0, 1, 0);
+        m.m[0][2] = x;
+        m.m[1][2] = y;
+        return m;
+    };
+    for (PanoImageEntry &entry : engine.grid.entries) {
+        entry.rightModel = shift(100, 0);
+        entry.bottomModel = shift(0, 80);
+    }
+    engine.grid.Item(0, 0)->rightRejected = 1;
+    CMatrix3 &flat = engine.grid.Item(1, 0)->bottomModel;
+    flat.m[0][0] = flat.m[1][1] = 0.0;
+    QCOMPARE(CGlobalGeometry(&engine).Solve(), 0);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col)
+            QCOMPARE(engine.grid.Item(col, row)->camera, shift(100 * col, 80 * row));
 }
 
 void TestCameras::knownViews_data()
