@@ -23,6 +23,7 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <memory>
 #include <thread>
 
 #include <unistd.h>
@@ -661,15 +662,17 @@ void TestCollageFile::windowAnswersWhilePhotosDecode()
     // go: the reader must wait for the first one.
     QThreadPool *workers = PictureReadAhead::workers();
     const int threads = workers->maxThreadCount();
-    QSemaphore gate;
+    // Shared: a worker let go may still be on its way out of acquire() when
+    // this function ends.
+    const auto gate = std::make_shared<QSemaphore>();
     for (int i = 0; i < threads; ++i)
-        workers->start([&gate] { gate.acquire(); });
+        workers->start([gate] { gate->acquire(); });
     // Should the reader block its thread, nothing below would run: this
     // lets the workers go after 20 s all the same, and the test fails.
     QSemaphore finished;
     std::thread guard([&] {
         if (!finished.tryAcquire(1, 20000))
-            gate.release(threads);
+            gate->release(threads);
     });
 
     QWidget window;
@@ -703,16 +706,19 @@ void TestCollageFile::windowAnswersWhilePhotosDecode()
         } else if (count.paints > paintsBefore) {
             repainted = true;
             look.stop();
-            gate.release(threads);
+            gate->release(threads);
         }
     });
     look.start();
 
     Canvas canvas(96, 96, nullptr);
-    QVERIFY(loadCollageFile(path, &canvas, false));
+    const bool loaded = loadCollageFile(path, &canvas, false);
     look.stop();
     finished.release();
     guard.join();
+    workers->waitForDone();
+
+    QVERIFY(loaded);
 
     QVERIFY2(dialogShown, "the busy dialog did not show while the photos decoded");
     QVERIFY2(repainted, "the window was not repainted while the photos decoded");

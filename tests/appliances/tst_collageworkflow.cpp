@@ -425,13 +425,15 @@ void TestCollageWorkflow::reopenedLayoutKeepsItsPlaces_data()
         // Written by hand: the canvas keeps such places on its edges.
         { "outside the layout", { { 1750, 500 }, { 800, 1010 }, { -40, 900 }, { 600, -30 }, { 1700, -20 } } },
     };
+    // A canvas of a fixed size keeps it whatever the view: the smaller view
+    // is the one that could move its items.
+    const QList<std::pair<bool, QSize>> canvases { { false, QSize(1680, 960) }, { false, QSize(1200, 700) },
+        { true, QSize(1200, 700) } };
     for (const auto &[name, places] : layouts) {
-        for (const bool fixed : { false, true }) {
-            for (const QSize viewport : { QSize(1680, 960), QSize(1200, 700) }) {
-                QTest::addRow(
-                    "%s, %s, view %dx%d", name, fixed ? "fixed size" : "adaptive", viewport.width(), viewport.height())
-                    << places << fixed << viewport;
-            }
+        for (const auto &[fixed, viewport] : canvases) {
+            QTest::addRow(
+                "%s, %s, view %dx%d", name, fixed ? "fixed size" : "adaptive", viewport.width(), viewport.height())
+                << places << fixed << viewport;
         }
     }
 }
