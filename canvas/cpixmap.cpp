@@ -173,7 +173,7 @@ void CPixmap::setAlphaMask(const QImage &mask, const LongWorkRunner &run)
     QImage masked;
     run([&] {
         if (working.isNull())
-            working = spill ? spill->read() : shownNow.convertToFormat(QImage::Format_BGR888);
+            working = spill ? spill->read() : PictureCompose::converted(shownNow, QImage::Format_BGR888);
         shownNow = QImage();
         if (working.isNull())
             return;
