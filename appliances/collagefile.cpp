@@ -4,6 +4,7 @@
 #include "filenametests.h"
 #include "imagefiledialogs.h"
 #include "projectxmlcheck.h"
+#include "qwaitingdialog.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -170,7 +171,11 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
         return true;
 
     QStringList lost;
-    canvas->readXml(element, &lost);
+    {
+        // While the photos decode the window answers, behind the busy dialog.
+        QWaitingDialog waiting;
+        canvas->readXml(element, &lost, [&waiting](const std::function<void()> &wait) { waiting.runUntilDone(wait); });
+    }
     // The next save would drop these pictures from the project for good.
     if (!lost.isEmpty())
         showLostPictures(lost);

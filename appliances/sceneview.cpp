@@ -202,6 +202,21 @@ void SceneView::resizeEvent(QResizeEvent *event)
         zoomToFit();
 }
 
+void SceneView::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    // The window's layout may not have placed the view yet (a widget keeps
+    // the size it had while hidden until then); it has, once the events
+    // queued before this one are handled.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_scene && isVisible())
+                updateSceneLayout();
+        },
+        Qt::QueuedConnection);
+}
+
 void SceneView::scrollContentsBy(int dx, int dy)
 {
     QGraphicsView::scrollContentsBy(dx, dy);
@@ -247,7 +262,11 @@ void SceneView::applyScale(double scale)
 
 void SceneView::updateSceneLayout()
 {
-    m_scene->resizeScene(viewport()->contentsRect().size());
+    // A view that is not on screen has no size of its own to offer (one
+    // never shown has Qt's default): the scene keeps its size until the view
+    // shows. Otherwise a canvas that follows its view would pull its items
+    // into that size as soon as a mode is built on it.
+    m_scene->resizeScene(isVisible() ? viewport()->contentsRect().size() : m_scene->sceneSize());
 
     QSize shown = m_scene->sceneSize();
     if (!transform().isIdentity()) {

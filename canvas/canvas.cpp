@@ -332,11 +332,11 @@ PictureContent *Canvas::backPicture() const
     return dynamic_cast<PictureContent *>(m_backContent);
 }
 
-void Canvas::setBackMask(const QImage &mask)
+void Canvas::setBackMask(const QImage &mask, const LongWorkRunner &run)
 {
     clearSelection();
     if (PictureContent *picture = backPicture())
-        picture->setMaskImage(mask);
+        picture->setMaskImage(mask, run);
     update();
 }
 

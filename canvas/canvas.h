@@ -5,6 +5,7 @@
 #include "canvasbackground.h"
 #include "canvasborder.h"
 #include "canvassizemode.h"
+#include "longwork.h"
 #include "pictureeffect.h"
 
 #include <QDir>
@@ -96,7 +97,8 @@ public:
     bool setBackPicture(const QString &filePath, const QImage &image);
     bool setBackPixmap(const QString &filePath, const QPixmap &pixmap, const QImage &image);
     PictureContent *backPicture() const;
-    void setBackMask(const QImage &mask);
+    // The mask's pixel work goes to run (CPixmap::setAlphaMask).
+    void setBackMask(const QImage &mask, const LongWorkRunner &run = runInPlace);
     void applyBackEffect(const PictureEffect &effect);
     void setBackRatio(Qt::AspectRatioMode ratio);
     Qt::AspectRatioMode backRatio() const { return m_backRatio; }
@@ -120,8 +122,11 @@ public:
     // Replaces contents and settings with those of canvasElement. What cannot
     // be read is left out silently; the files of the pictures left out go to
     // lostPictures when given, so the caller can tell the user before the next
-    // write drops them for good.
-    void readXml(const QDomElement &canvasElement, QStringList *lostPictures = nullptr);
+    // write drops them for good. The photos decode on worker threads; each
+    // wait for the next one goes to wait, the items are made here in file
+    // order.
+    void readXml(
+        const QDomElement &canvasElement, QStringList *lostPictures = nullptr, const LongWorkRunner &wait = runInPlace);
 
     // A new text with the clipboard's text, at the mouse cursor.
     void pasteFromClipboard() override;

@@ -51,7 +51,7 @@ void Canvas::writeXml(QDomElement &canvasElement)
     m_modified = false;
 }
 
-void Canvas::readXml(const QDomElement &canvasElement, QStringList *lostPictures)
+void Canvas::readXml(const QDomElement &canvasElement, QStringList *lostPictures, const LongWorkRunner &wait)
 {
     clearContent();
 
@@ -88,6 +88,8 @@ void Canvas::readXml(const QDomElement &canvasElement, QStringList *lostPictures
         AbstractContent *item = nullptr;
         bool read = false;
         if (isPicture(element)) {
+            if (!photos.nextReady())
+                wait([&photos] { photos.waitForNext(); });
             PictureContent *picture = createPicture(QPoint(0, 0), false);
             read = picture->readXml(element, baseDir, photos.take());
             item = picture;

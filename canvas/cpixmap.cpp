@@ -10,6 +10,8 @@
 
 #include <QLoggingCategory>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcPicture, "zt.canvas.picture")
 
 namespace {
@@ -52,6 +54,7 @@ CPixmap::CPixmap(QImage image)
     QPixmap::operator=(QPixmap::fromImage(std::move(image)));
     if (isNull())
         m_alphaMask = QImage();
+    m_plain = showsPlainForm();
 }
 
 CPixmap::CPixmap(const QPixmap &pixmap, const QImage &mask)
@@ -59,6 +62,7 @@ CPixmap::CPixmap(const QPixmap &pixmap, const QImage &mask)
     , m_alphaMask(mask)
 {
     initEffects();
+    m_plain = showsPlainForm();
 }
 
 CPixmap::~CPixmap() = default;
@@ -148,7 +152,7 @@ void CPixmap::resetEffects()
     rerenderOrRestore(before);
 }
 
-void CPixmap::setAlphaMask(const QImage &mask)
+void CPixmap::setAlphaMask(const QImage &mask, const LongWorkRunner &run)
 {
     if (isNull())
         return;
@@ -156,18 +160,46 @@ void CPixmap::setAlphaMask(const QImage &mask)
     // (an opaque picture to draw it on and its alpha) and the new pixmap.
     const std::int64_t pixels = std::int64_t(width()) * height();
     const std::int64_t bytes = (hasWorkingImage() ? 0 : 3 * pixels) + 5 * pixels + 4 * pixels;
-    if (!memoryAllows(bytes) || !ensureWorkingImage())
+    if (!memoryAllows(bytes))
         return;
-    QImage alpha = PictureCompose::alphaFor(mask, m_workingImage.size());
-    if (alpha.isNull() && !mask.isNull())
-        return;
-    std::swap(alpha, m_alpha);
-    // The slots wait for the next render.
-    if (!show(m_workingImage, false, false)) {
-        std::swap(alpha, m_alpha);
+
+    // The work reads only these: shared copies of the pixels, taken here.
+    // The pixmap keeps showing until the new one is complete, so the new
+    // one has pixels of its own.
+    QImage working = m_workingImage;
+    const ImageSpill *spill = working.isNull() ? m_spill.get() : nullptr;
+    QImage shownNow = working.isNull() && !spill ? toImage() : QImage();
+    QImage alpha;
+    QImage masked;
+    run([&] {
+        if (working.isNull())
+            working = spill ? spill->read() : PictureCompose::converted(shownNow, QImage::Format_BGR888);
+        shownNow = QImage();
+        if (working.isNull())
+            return;
+        alpha = PictureCompose::alphaFor(mask, working.size());
+        if (alpha.isNull() && !mask.isNull())
+            return;
+        masked = QImage(working.size(), PictureCompose::outputFormat(!alpha.isNull()));
+        if (masked.isNull())
+            return;
+        // The slots wait for the next render.
+        PictureCompose::compose(working, alpha, false, false, masked);
+    });
+    if (masked.isNull()) {
+        releaseOffThread(std::move(working));
+        releaseOffThread(std::move(alpha));
         return;
     }
+
+    m_workingImage = std::move(working);
+    releaseOffThread(std::exchange(m_alpha, std::move(alpha)));
+    QImage before = toImage();
+    QPixmap::operator=(QPixmap::fromImage(std::move(masked)));
+    // The last reference to the old pixels, when nothing else holds them.
+    releaseOffThread(std::move(before));
     m_alphaMask = mask;
+    m_plain = m_alpha.isNull();
 }
 
 void CPixmap::dropWorkingImage()
@@ -230,6 +262,11 @@ bool CPixmap::rerender()
     bool adjust = false;
     for (int i = FirstFinetuneSlot; i <= LastFinetuneSlot; ++i)
         adjust = adjust || slot(i).enabled;
+    const bool flipH = slot(FlipHorizontalSlot).enabled;
+    const bool flipV = slot(FlipVerticalSlot).enabled;
+    // Nothing to draw: the render would write the very bytes shown.
+    if (!adjust && !flipH && !flipV && m_alphaMask.isNull() && m_plain)
+        return true;
 
     // What the steps below may allocate, besides what exists already.
     const std::int64_t pixels = std::int64_t(width()) * height();
@@ -243,8 +280,12 @@ bool CPixmap::rerender()
     if (!memoryAllows(bytes) || !ensureWorkingImage() || !ensureAlpha())
         return false;
 
-    if (!adjust)
-        return show(m_workingImage, slot(FlipHorizontalSlot).enabled, slot(FlipVerticalSlot).enabled);
+    if (!adjust) {
+        if (!show(m_workingImage, flipH, flipV))
+            return false;
+        m_plain = !flipH && !flipV && m_alpha.isNull();
+        return true;
+    }
 
     if (!m_adjuster)
         m_adjuster = std::make_unique<PictureAdjuster>(m_workingImage.width(), m_workingImage.height());
@@ -262,8 +303,10 @@ bool CPixmap::rerender()
     record.tint = int(slot(5).param);
     m_adjuster->setAdjustments(record);
     m_adjuster->applyAdjustments(image.bits(), image.width(), image.height(), int(image.bytesPerLine()));
-    const bool shown = show(image, slot(FlipHorizontalSlot).enabled, slot(FlipVerticalSlot).enabled);
+    const bool shown = show(image, flipH, flipV);
     RenderScratch::keep(std::move(image));
+    if (shown)
+        m_plain = false;
     return shown;
 }
 
@@ -287,6 +330,13 @@ bool CPixmap::show(const QImage &bgr, bool flipH, bool flipV)
     PictureCompose::compose(bgr, m_alpha, flipH, flipV, target);
     QPixmap::operator=(QPixmap::fromImage(std::move(target)));
     return true;
+}
+
+bool CPixmap::showsPlainForm() const
+{
+    // A render without alpha writes opaque RGB32; a raster pixmap hands out
+    // its own image here, without a copy.
+    return !isNull() && m_alphaMask.isNull() && toImage().format() == PictureCompose::outputFormat(false);
 }
 
 bool CPixmap::memoryAllows(std::int64_t newBytes) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "longwork.h"
 #include "pictureeffect.h"
 
 #include <QImage>
@@ -23,6 +24,11 @@ class PictureAdjuster;
 // pile up on each other. A render writes over the pixmap's own pixels where
 // it can, so a slider drag allocates nothing per step. A render or mask
 // change whose buffers the memory cannot hold changes nothing.
+//
+// The working copy is made by the first render that changes a pixel: a
+// render with every slot off and no mask, over a pixmap that shows the
+// picture as it is, has nothing to draw, so a picture read without effects
+// costs the memory of its pixmap alone.
 class CPixmap : public QPixmap
 {
 public:
@@ -60,8 +66,9 @@ public:
     // Disables every slot, keeping their values, and renders.
     void resetEffects();
     // Shows the working copy under the mask (white where opaque, stretched
-    // to the picture); the slots act again from the next render on.
-    void setAlphaMask(const QImage &mask);
+    // to the picture); the slots act again from the next render on. The
+    // pixel work goes to run; everything else happens on the calling thread.
+    void setAlphaMask(const QImage &mask, const LongWorkRunner &run = runInPlace);
     QImage alphaMask() const { return m_alphaMask; }
     // Gives the working copy's memory back. Later renders show exactly what
     // they would have shown without the drop: the pixmap already shows the
@@ -94,6 +101,9 @@ private:
     // Makes the pixmap the BGR picture under the mask, mirrored as asked.
     bool show(const QImage &bgr, bool flipH, bool flipV);
     bool ensureWorkingImage();
+    // Whether the pixmap, as it is, has the form of a render without
+    // effects and mask.
+    bool showsPlainForm() const;
     bool ensureAlpha();
     bool memoryAllows(std::int64_t newBytes) const;
     SlotValues slotValues() const;
@@ -103,6 +113,10 @@ private:
 
     QImage m_workingImage;
     QImage m_alphaMask;
+    // The pixmap shows the picture with nothing applied, in the form a render
+    // writes: a render with every slot off and no mask would not change a
+    // byte of it.
+    bool m_plain = false;
     // The mask as the alpha of a picture of the working copy's size.
     QImage m_alpha;
     PictureEffectList m_effectList;

@@ -4,6 +4,8 @@
 #include <QThread>
 #include <QtConcurrent>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <numeric>
 #include <vector>
@@ -30,6 +32,23 @@ template <typename Work> void forRowBands(int rows, qint64 pixelsPerRow, Work wo
     std::iota(indices.begin(), indices.end(), 0);
     QtConcurrent::blockingMap(
         indices, [&](int band) { work(int(qint64(rows) * band / bands), int(qint64(rows) * (band + 1) / bands)); });
+}
+
+// Qt's own conversions and painting split a large picture over a thread
+// pool of their own, the one the window's painting uses too: a repaint
+// would wait behind a whole picture's work. Bands this small Qt does on the
+// calling thread.
+constexpr qint64 bandPixels = 1 << 16;
+
+int bandRows(int width)
+{
+    return int(std::max<qint64>(1, bandPixels / std::max(width, 1)));
+}
+
+// A band of rows of image as an image of its own, sharing the pixels.
+QImage rowsOf(const QImage &image, int first, int count)
+{
+    return QImage(image.constScanLine(first), image.width(), count, image.bytesPerLine(), image.format());
 }
 
 // x * a / 255, rounded as the raster engine's DestinationIn rounds it.
@@ -59,14 +78,50 @@ QImage alphaFor(const QImage &mask, const QSize &size)
     QImage opaque(size, QImage::Format_ARGB32_Premultiplied);
     if (opaque.isNull())
         return QImage();
-    opaque.fill(0xffffffffu);
+    uchar *bits = opaque.bits();
+    const qsizetype stride = opaque.bytesPerLine();
+    forRowBands(opaque.height(), opaque.width(),
+        [=](int first, int end) { std::memset(bits + first * stride, 0xff, std::size_t(end - first) * stride); });
     {
+        // One band at a time: clipping leaves every pixel's sample as it is.
         QPainter painter(&opaque);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        painter.drawImage(opaque.rect(), source);
+        const int rows = bandRows(opaque.width());
+        for (int y = 0; y < opaque.height(); y += rows) {
+            painter.setClipRect(QRect(0, y, opaque.width(), std::min(rows, opaque.height() - y)));
+            painter.drawImage(opaque.rect(), source);
+        }
     }
-    return opaque.convertToFormat(QImage::Format_Alpha8);
+    return converted(opaque, QImage::Format_Alpha8);
+}
+
+QImage converted(const QImage &image, QImage::Format format)
+{
+    if (image.isNull() || image.format() == format || image.colorCount() > 0)
+        return image.convertToFormat(format);
+    QImage out(image.size(), format);
+    if (out.isNull())
+        return QImage();
+    const int rows = bandRows(image.width());
+    const int bands = (image.height() + rows - 1) / rows;
+    uchar *target = out.bits();
+    const qsizetype stride = out.bytesPerLine();
+    std::atomic<bool> failed { false };
+    forRowBands(bands, qint64(rows) * image.width(), [&, target, stride](int firstBand, int endBand) {
+        for (int band = firstBand; band < endBand; ++band) {
+            const int first = band * rows;
+            const int count = std::min(rows, image.height() - first);
+            const QImage part = rowsOf(image, first, count).convertToFormat(format);
+            if (part.isNull()) {
+                failed = true;
+                return;
+            }
+            for (int row = 0; row < count; ++row)
+                std::memcpy(target + (first + row) * stride, part.constScanLine(row), std::size_t(stride));
+        }
+    });
+    return failed ? QImage() : out;
 }
 
 QImage::Format outputFormat(bool withAlpha)

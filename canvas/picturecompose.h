@@ -14,6 +14,10 @@ namespace PictureCompose {
 // Format_Alpha8. Null for a null mask or when memory runs out.
 QImage alphaFor(const QImage &mask, const QSize &size);
 
+// The image in format, as QImage::convertToFormat gives it, converted in
+// bands of rows on every core; null when memory runs out.
+QImage converted(const QImage &image, QImage::Format format);
+
 // What compose writes: premultiplied ARGB32 with an alpha, RGB32 without.
 QImage::Format outputFormat(bool withAlpha);
 

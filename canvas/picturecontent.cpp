@@ -133,12 +133,14 @@ PictureEffectList PictureContent::effects() const
     return m_pixmap ? m_pixmap->effects() : PictureEffectList();
 }
 
-void PictureContent::setMaskImage(const QImage &mask)
+void PictureContent::setMaskImage(const QImage &mask, const LongWorkRunner &run)
 {
     if (!m_pixmap)
         return;
+    m_pixmap->setAlphaMask(mask, run);
+    // After the work: a repaint while it ran may have made a copy of the
+    // picture as it was.
     m_screenCopy.clear();
-    m_pixmap->setAlphaMask(mask);
     update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abstractcontent.h"
+#include "longwork.h"
 #include "pictureeffect.h"
 #include "screencopy.h"
 
@@ -64,7 +65,8 @@ public:
     void applyEffect(const PictureEffect &effect);
     // The picture's nine effect slots, empty without a picture.
     PictureEffectList effects() const;
-    void setMaskImage(const QImage &mask);
+    // The mask's pixel work goes to run (CPixmap::setAlphaMask).
+    void setMaskImage(const QImage &mask, const LongWorkRunner &run = runInPlace);
     void dropWorkingImage();
     void discardWorkingImage();
 

@@ -92,15 +92,32 @@ PictureContent::Source PictureReadAhead::take()
 {
     if (m_taken >= m_state->sources.size())
         return {};
+    waitForNext();
     const auto index = std::size_t(m_taken++);
     PictureContent::Source photo;
     {
-        std::unique_lock lock(m_state->mutex);
-        m_state->changed.wait(lock, [&] { return bool(m_state->decoded[index]); });
+        std::lock_guard lock(m_state->mutex);
         photo = std::move(m_state->photos[index]);
     }
     startNext();
     return photo;
+}
+
+bool PictureReadAhead::nextReady() const
+{
+    if (m_taken >= m_state->sources.size())
+        return true;
+    std::lock_guard lock(m_state->mutex);
+    return m_state->decoded[std::size_t(m_taken)];
+}
+
+void PictureReadAhead::waitForNext() const
+{
+    if (m_taken >= m_state->sources.size())
+        return;
+    const auto index = std::size_t(m_taken);
+    std::unique_lock lock(m_state->mutex);
+    m_state->changed.wait(lock, [&] { return bool(m_state->decoded[index]); });
 }
 
 void PictureReadAhead::startNext()

@@ -34,6 +34,11 @@ public:
     // The next picture's photo, in the order of the sources, once decoded;
     // a source without photo (or past the last) gives no decoded file.
     PictureContent::Source take();
+    // Whether take() would return at once.
+    bool nextReady() const;
+    // Returns once take() would return at once. Safe on any thread while
+    // the reader does not take meanwhile.
+    void waitForNext() const;
 
     // The workers; their thread count bounds the decodes ahead of the
     // reader.

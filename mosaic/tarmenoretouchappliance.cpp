@@ -14,6 +14,7 @@
 #include "panelstyle.h"
 #include "picturecontent.h"
 #include "qtoolboxwidget.h"
+#include "qwaitingdialog.h"
 #include "settings.h"
 #include "ui_tarmenoretouchappliance.h"
 #include "workflow.h"
@@ -336,7 +337,10 @@ void TarmenoRetouchAppliance::chooseMask(int maskMode, const QImage &mask, const
         // Only the next Generate makes the choice part of the mosaic: it is
         // no edit of the canvas.
         const bool wasModified = document->isModified();
-        document->setBackMask(preview);
+        // A mask over a large mosaic takes seconds: its pixels are worked
+        // out behind the busy dialog, as Generate's are.
+        QWaitingDialog waiting;
+        document->setBackMask(preview, [&waiting](const std::function<void()> &work) { waiting.runUntilDone(work); });
         document->setModified(wasModified);
     }
     m_parameters.maskMode = maskMode;

@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QThread>
@@ -78,6 +79,28 @@ void QWaitingDialog::runWorker(QThread *worker)
     worker->start(QThread::InheritPriority);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     exec();
+}
+
+void QWaitingDialog::runUntilDone(const std::function<void()> &work)
+{
+    const std::unique_ptr<QThread> worker(QThread::create(work));
+    QEventLoop loop;
+    // Delivered on this thread, so it cannot come between the test and the
+    // start of the loop below.
+    bool finished = false;
+    connect(worker.get(), &QThread::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    worker->start(QThread::InheritPriority);
+    if (!isVisible()) {
+        // As exec() shows it, without the loop that would end in hiding it.
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        show();
+    }
+    if (!finished)
+        loop.exec(QEventLoop::DialogExec);
+    worker->wait();
 }
 
 void QWaitingDialog::paintEvent(QPaintEvent *event)

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -28,6 +29,11 @@ public:
     // reach receivers of this thread inside the dialog's loop, so every
     // result has been handled when this returns.
     void runWorker(QThread *worker);
+    // Runs work on a thread of its own while this dialog shows, modal, and
+    // the calling thread's events go on; returns once the work is done. The
+    // dialog stays up for the next piece of work until it is hidden or
+    // gone, so a run of short waits shows it once.
+    void runUntilDone(const std::function<void()> &work);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -14,21 +14,30 @@
 //   bench_pictures open [RUNS] [FOLDER]
 //                                     a project of 30 pictures from JPEG files
 //                                     (made in FOLDER once, as for memory),
-//                                     opened by a fresh process per run: the
-//                                     canvas reader's wall time, the GUI
-//                                     thread's longest stall with the open
-//                                     inside the event loop, and peak memory
-//                                     (VmHWM); medians of RUNS (default 5)
+//                                     opened as the application opens one, by
+//                                     a fresh process per run: the reader's
+//                                     wall time, the GUI thread's longest
+//                                     stall with the open inside the event
+//                                     loop, and peak memory (VmHWM), per
+//                                     picture above the start; beside each
+//                                     open, in a fresh process too, a plain
+//                                     decode of the same files on as many
+//                                     threads as the reader's; medians of
+//                                     RUNS (default 5)
 //   bench_pictures open-once PROJECT  one such open
+//   bench_pictures decode-once PROJECT
+//                                     one such decode
 
 #include "abstractscene.h"
 #include "availablememory.h"
 #include "canvas.h"
+#include "collagefile.h"
 #include "cpixmap.h"
 #include "imagefilereader.h"
 #include "photopattern.h"
 #include "pictureadjuster.h"
 #include "picturecontent.h"
+#include "picturereadahead.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,10 +49,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -283,11 +294,6 @@ bool writeProject(const QString &path, const QStringList &files)
 // "open: wall S s, stall S s, base MB, peak MB, items N".
 int runOpenOnce(const QString &project)
 {
-    QFile file(project);
-    QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
-        return 1;
-    const QDomElement element = document.documentElement().firstChildElement(QStringLiteral("canvas"));
     Canvas canvas(96, 96, nullptr);
     const long base = long(zt::processStatusBytes("VmRSS") / 1024);
 
@@ -304,7 +310,7 @@ int runOpenOnce(const QString &project)
     QTimer::singleShot(50, [&] {
         QElapsedTimer timer;
         timer.start();
-        canvas.readXml(element);
+        loadCollageFile(project, &canvas, false);
         wall = timer.nsecsElapsed() / 1e9;
         QTimer::singleShot(50, qApp, &QCoreApplication::quit);
     });
@@ -315,6 +321,30 @@ int runOpenOnce(const QString &project)
     std::printf("open: wall %.3f s, stall %.3f s, base %.0f MB, peak %.0f MB, items %d\n", wall, stall, mb(base),
         mb(long(zt::processStatusBytes("VmHWM") / 1024)), canvas.contentCount());
     return canvas.contentCount() == projectPictures ? 0 : 1;
+}
+
+// The photos of the project decoded on as many threads as the reader has,
+// each let go once decoded: "decode: wall S s".
+int runDecodeOnce(const QString &project)
+{
+    QFile file(project);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return 1;
+    QStringList files;
+    const QDomNodeList urls = document.elementsByTagName(QStringLiteral("fileUrl"));
+    for (int i = 0; i < urls.count(); ++i)
+        files << urls.at(i).toElement().text();
+    QThreadPool pool;
+    pool.setMaxThreadCount(PictureReadAhead::workers()->maxThreadCount());
+    std::atomic<int> decoded { 0 };
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &path : std::as_const(files))
+        pool.start([path, &decoded] { decoded += readImageFile(path).isNull() ? 0 : 1; });
+    pool.waitForDone();
+    std::printf("decode: wall %.3f s\n", timer.nsecsElapsed() / 1e9);
+    return decoded == files.size() ? 0 : 1;
 }
 
 int runOpen(int runs, const QString &folderArgument)
@@ -328,29 +358,40 @@ int runOpen(int runs, const QString &folderArgument)
 
     const QRegularExpression figures(QStringLiteral(
         "open: wall ([0-9.]+) s, stall ([0-9.]+) s, base ([0-9]+) MB, peak ([0-9]+) MB, items ([0-9]+)"));
-    std::vector<double> walls, stalls, peaks, above;
-    for (int run = 0; run < runs; ++run) {
+    const QRegularExpression decodeFigure(QStringLiteral("decode: wall ([0-9.]+) s"));
+    // The output of a fresh process running one of the modes above.
+    const auto runChild = [&project](const char *mode) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("open-once"), project });
+        child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(mode), project });
         child.waitForFinished(-1);
         const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+        return child.exitCode() == 0 ? output : QString();
+    };
+    std::vector<double> walls, stalls, peaks, above, decodes, ratios;
+    for (int run = 0; run < runs; ++run) {
+        // Alternating, so both see the same machine.
+        const QString output = runChild("open-once");
         const QRegularExpressionMatch match = figures.match(output);
-        if (child.exitCode() != 0 || !match.hasMatch()) {
+        const QRegularExpressionMatch decode = decodeFigure.match(runChild("decode-once"));
+        if (!match.hasMatch() || !decode.hasMatch()) {
             std::printf("run %d failed: %s\n", run + 1, qPrintable(output));
             return 1;
         }
-        std::printf("run %d: %s", run + 1, qPrintable(output));
+        std::printf("run %d: %s      plain decode %.3f s\n", run + 1, qPrintable(output.trimmed()),
+            decode.captured(1).toDouble());
         std::fflush(stdout);
         walls.push_back(match.captured(1).toDouble());
         stalls.push_back(match.captured(2).toDouble());
         peaks.push_back(match.captured(4).toDouble());
         above.push_back(match.captured(4).toDouble() - match.captured(3).toDouble());
+        decodes.push_back(decode.captured(1).toDouble());
+        ratios.push_back(walls.back() / decodes.back());
     }
-    std::printf("%d pictures of %d x %d, medians of %d runs: reader %.2f s, longest GUI stall %.2f s, "
-                "peak %.0f MB (%.0f MB above the start)\n",
-        projectPictures, pictureWidth, pictureHeight, runs, median(walls), median(stalls), median(peaks),
-        median(above));
+    std::printf("%d pictures of %d x %d, medians of %d runs: reader %.2f s (plain parallel decode %.2f s, "
+                "ratio %.2f), longest GUI stall %.2f s, peak %.0f MB (%.0f MB above the start, %.1f MB a picture)\n",
+        projectPictures, pictureWidth, pictureHeight, runs, median(walls), median(decodes), median(ratios),
+        median(stalls), median(peaks), median(above), median(above) / projectPictures);
     return 0;
 }
 
@@ -370,7 +411,10 @@ int main(int argc, char **argv)
         return runOpen(std::max(1, args.value(2, QStringLiteral("5")).toInt()), args.value(3));
     if (mode == QLatin1String("open-once"))
         return runOpenOnce(args.value(2));
-    std::fprintf(
-        stderr, "usage: bench_pictures memory [FOLDER] | latency [RUNS] | open [RUNS] [FOLDER] | open-once PROJECT\n");
+    if (mode == QLatin1String("decode-once"))
+        return runDecodeOnce(args.value(2));
+    std::fprintf(stderr,
+        "usage: bench_pictures memory [FOLDER] | latency [RUNS] | open [RUNS] [FOLDER] | open-once PROJECT | "
+        "decode-once PROJECT\n");
     return 2;
 }

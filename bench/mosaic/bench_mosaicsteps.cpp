@@ -11,7 +11,8 @@
 // 3. Generate in the retouch step at 200 columns of 140 px ("XL"), to the
 //    first frame of the result and the last repaint that follows it (the
 //    copy scaled for the screen).
-// 4. The heart template chosen as the XL mosaic's mask, then Generate as in 3.
+// 4. The heart template chosen as the XL mosaic's mask, to the first frame
+//    with it, then Generate as in 3.
 // Throughout 2, 3 and 4 a 10-ms timer runs; the largest delay of any of its
 // ticks beyond its interval is the longest the window was unresponsive.
 //
@@ -293,11 +294,23 @@ int main(int argc, char **argv)
         if (action->data().toInt() == 7)
             heart = action;
     }
+    // The choice, to the first frame with the mask and the repaints after it.
+    SceneView *maskedView = shown<SceneView>(window, nullptr);
     QElapsedTimer maskClock;
+    probe.start();
     maskClock.start();
+    paints.watch(maskedView->viewport());
+    paints.restart(&maskClock);
     heart->trigger();
-    std::printf("XL mask chosen in %.0f ms\n", maskClock.nsecsElapsed() / 1e6);
-    settle(1000);
+    const double maskChosen = maskClock.nsecsElapsed() / 1e6;
+    const std::size_t paintsBeforeMask = paints.paints().size();
+    waitFor([&] { return paints.paints().size() > paintsBeforeMask; });
+    const double maskFrame = paints.paints()[paintsBeforeMask];
+    settle(3000);
+    const double maskWorst = probe.stop();
+    std::printf(
+        "XL mask chosen: handled after %.0f ms, first frame %.0f ms; longest stall %.1f ms, ending at %.0f ms\n",
+        maskChosen, maskFrame, maskWorst, probe.worstEnd());
     generateXL("XL after a mask choice");
 
     delete window;

@@ -1,8 +1,12 @@
 #include "canvas.h"
 #include "collagefile.h"
+#include "cpixmap.h"
+#include "filteritems.h"
 #include "modaldialogs.h"
 #include "picturecontent.h"
+#include "picturereadahead.h"
 #include "projectxmlcheck.h"
+#include "qwaitingdialog.h"
 #include "settings.h"
 #include "testmain.h"
 #include "textcontent.h"
@@ -13,9 +17,14 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
+
+#include <memory>
+#include <thread>
 
 #include <unistd.h>
 
@@ -104,6 +113,8 @@ private slots:
     void nonAsciiPathsRoundTrip();
     void movedAndLostPictures();
     void manyLostPictures();
+    void picturesWithoutEffectsKeepNoCopy();
+    void windowAnswersWhilePhotosDecode();
 
 private:
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
@@ -606,6 +617,113 @@ void TestCollageFile::manyLostPictures()
     QCOMPARE(listed.mid(0, shown), lost.mid(0, shown));
     QCOMPARE(listed.last(), QStringLiteral("%1 more in the details.").arg(lost.size() - shown));
     QCOMPARE(details.split(QLatin1Char('\n')), lost.mid(shown));
+}
+
+void TestCollageFile::picturesWithoutEffectsKeepNoCopy()
+{
+    Canvas canvas(96, 96, nullptr);
+    fill(canvas);
+    QImage photo(filePath(QStringLiteral("red.png")));
+    QVERIFY(canvas.addPicture(filePath(QStringLiteral("red.png")), photo, QPoint(300, 100)));
+    QList<PictureContent *> pictures = filterContents(canvas.contents());
+    QCOMPARE(pictures.size(), 3);
+    pictures.at(1)->applyEffect(PictureEffect { PictureEffect::Brightness, 30, QRect(), false });
+    pictures.at(2)->applyEffect(PictureEffect { PictureEffect::FlipHorizontal, 0, QRect(), false });
+    const QString path = filePath(QStringLiteral("effects.rvx2"));
+    QVERIFY(saveCollageFile(path, &canvas));
+
+    Canvas copy(96, 96, nullptr);
+    QVERIFY(loadCollageFile(path, &copy, false));
+    pictures = filterContents(copy.contents());
+    QCOMPARE(pictures.size(), 3);
+    // Only a picture with an effect has a working copy beside its pixmap.
+    QList<bool> copies;
+    for (const PictureContent *picture : std::as_const(pictures))
+        copies << picture->pixmap()->hasWorkingImage();
+    QCOMPARE(copies, QList<bool>({ false, true, true }));
+
+    // Drawn as a render with every slot off would draw it.
+    copy.resizeScene(QSize(400, 300));
+    const QImage drawn = copy.renderImage(QSize(400, 300), Qt::KeepAspectRatio, true, QImage::Format_ARGB32);
+    for (int i = 0; i < 2; ++i)
+        pictures.at(0)->applyEffect(PictureEffect { PictureEffect::FlipVertical, 0, QRect(), false });
+    QVERIFY(pictures.at(0)->pixmap()->hasWorkingImage());
+    QCOMPARE(drawn, copy.renderImage(QSize(400, 300), Qt::KeepAspectRatio, true, QImage::Format_ARGB32));
+}
+
+void TestCollageFile::windowAnswersWhilePhotosDecode()
+{
+    Canvas source(96, 96, nullptr);
+    fill(source);
+    const QString path = filePath(QStringLiteral("waiting.rvx2"));
+    QVERIFY(saveCollageFile(path, &source));
+
+    // The photos cannot decode until every worker of the read-ahead is let
+    // go: the reader must wait for the first one.
+    QThreadPool *workers = PictureReadAhead::workers();
+    const int threads = workers->maxThreadCount();
+    // Shared: a worker let go may still be on its way out of acquire() when
+    // this function ends.
+    const auto gate = std::make_shared<QSemaphore>();
+    for (int i = 0; i < threads; ++i)
+        workers->start([gate] { gate->acquire(); });
+    // Should the reader block its thread, nothing below would run: this
+    // lets the workers go after 20 s all the same, and the test fails.
+    QSemaphore finished;
+    std::thread guard([&] {
+        if (!finished.tryAcquire(1, 20000))
+            gate->release(threads);
+    });
+
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    struct PaintCount : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    window.installEventFilter(&count);
+
+    bool dialogShown = false;
+    int paintsBefore = -1;
+    bool repainted = false;
+    QTimer look;
+    look.setInterval(10);
+    connect(&look, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QWaitingDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        dialogShown = true;
+        if (paintsBefore < 0) {
+            paintsBefore = count.paints;
+            window.update();
+        } else if (count.paints > paintsBefore) {
+            repainted = true;
+            look.stop();
+            gate->release(threads);
+        }
+    });
+    look.start();
+
+    Canvas canvas(96, 96, nullptr);
+    const bool loaded = loadCollageFile(path, &canvas, false);
+    look.stop();
+    finished.release();
+    guard.join();
+    workers->waitForDone();
+
+    QVERIFY(loaded);
+
+    QVERIFY2(dialogShown, "the busy dialog did not show while the photos decoded");
+    QVERIFY2(repainted, "the window was not repainted while the photos decoded");
+    QCOMPARE(itemTags(canvas), itemTags(source));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 ZT_TEST_MAIN(TestCollageFile)

@@ -17,6 +17,7 @@
 #include "texttesthelpers.h"
 #include "workflow.h"
 
+#include <QDomDocument>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -87,6 +88,33 @@ QStringList describeAll(const Canvas &canvas)
     return lines;
 }
 
+// Where each item stands in a project file, in stacking order.
+QList<QPointF> positionsIn(const QString &path)
+{
+    QFile file(path);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return {};
+    QList<QPointF> positions;
+    const QDomElement content = document.documentElement()
+                                    .firstChildElement(QStringLiteral("canvas"))
+                                    .firstChildElement(QStringLiteral("content"));
+    for (QDomElement item = content.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
+        const QDomElement pos = item.firstChildElement(QStringLiteral("pos"));
+        positions << QPointF(pos.firstChildElement(QStringLiteral("x")).text().toDouble(),
+            pos.firstChildElement(QStringLiteral("y")).text().toDouble());
+    }
+    return positions;
+}
+
+QList<QPointF> positionsOf(const Canvas &canvas)
+{
+    QList<QPointF> positions;
+    for (const AbstractContent *item : canvas.contents())
+        positions << item->pos();
+    return positions;
+}
+
 // The larger difference of any channel of any pixel.
 int largestDifference(const QImage &a, const QImage &b)
 {
@@ -120,6 +148,8 @@ private slots:
     void backAsksAboutChanges();
     void failedSaveStillAsksOnClose();
     void unreadableProjectOpensEmpty();
+    void reopenedLayoutKeepsItsPlaces_data();
+    void reopenedLayoutKeepsItsPlaces();
 
 private:
     QString filePath(const QString &name) const { return m_dir->filePath(name); }
@@ -376,6 +406,93 @@ void TestCollageWorkflow::unreadableProjectOpensEmpty()
     QCOMPARE(canvas->contentCount(), 0);
     QVERIFY(Settings::instance()->recentUrls().isEmpty()
         || Settings::instance()->recentUrls().first() != QUrl::fromLocalFile(broken));
+}
+
+void TestCollageWorkflow::reopenedLayoutKeepsItsPlaces_data()
+{
+    QTest::addColumn<QList<QPoint>>("places"); // the last one a text, the others pictures
+    QTest::addColumn<bool>("fixedSize");
+    QTest::addColumn<QSize>("viewport");
+
+    // Laid out on a canvas of 1680 x 960, in the view's size at save time
+    // or in a smaller one. Pictures are 300 x 200, so near an edge their
+    // bodies reach beyond the layout and, near the top left, to negative
+    // coordinates.
+    const QList<std::pair<const char *, QList<QPoint>>> layouts {
+        { "one over another", { { 840, 480 }, { 870, 509 }, { 901, 540 }, { 959, 599 }, { 840, 479 } } },
+        { "near the corners", { { 12, 9 }, { 1668, 9 }, { 12, 951 }, { 1668, 951 }, { 1500, 60 } } },
+        { "side by side", { { 900, 300 }, { 1300, 300 }, { 1100, 700 } } },
+        // Written by hand: the canvas keeps such places on its edges.
+        { "outside the layout", { { 1750, 500 }, { 800, 1010 }, { -40, 900 }, { 600, -30 }, { 1700, -20 } } },
+    };
+    // A canvas of a fixed size keeps it whatever the view: the smaller view
+    // is the one that could move its items.
+    const QList<std::pair<bool, QSize>> canvases { { false, QSize(1680, 960) }, { false, QSize(1200, 700) },
+        { true, QSize(1200, 700) } };
+    for (const auto &[name, places] : layouts) {
+        for (const auto &[fixed, viewport] : canvases) {
+            QTest::addRow(
+                "%s, %s, view %dx%d", name, fixed ? "fixed size" : "adaptive", viewport.width(), viewport.height())
+                << places << fixed << viewport;
+        }
+    }
+}
+
+void TestCollageWorkflow::reopenedLayoutKeepsItsPlaces()
+{
+    QFETCH(QList<QPoint>, places);
+    QFETCH(bool, fixedSize);
+    QFETCH(QSize, viewport);
+    const QSize layout(1680, 960);
+
+    const QString photo = filePath(QStringLiteral("photo.png"));
+    QVERIFY(gradientPicture(QSize(60, 40), Qt::red, Qt::blue).save(photo));
+    const QString project = filePath(QStringLiteral("layout.rvx2"));
+    {
+        Canvas canvas(96, 96, nullptr);
+        if (fixedSize) {
+            canvas.sizeMode()->setSize(QSizeF(layout));
+            canvas.sizeMode()->setModeId(1);
+        }
+        for (int i = 0; i + 1 < places.size(); ++i) {
+            PictureContent *picture = canvas.createPicture(places.at(i), false);
+            QVERIFY(picture->loadImage(photo, QImage(photo), true, false, false));
+            picture->setContentRect(QRect(-150, -100, 300, 200), false);
+        }
+        canvas.createText(places.constLast())->setPlainText(QStringLiteral("Hier"));
+        QVERIFY(saveCollageFile(project, &canvas));
+    }
+    const QList<QPointF> written = positionsIn(project);
+    QCOMPARE(written.size(), places.size());
+
+    // The collage's view made the size asked for, then the project opened
+    // in a collage of its own in the same place.
+    m_workflow->startCollageMode();
+    const QPointer<Canvas> empty = openCollage();
+    QVERIFY(empty);
+    SceneView *view = qobject_cast<SceneView *>(empty->firstView());
+    QVERIFY(view);
+    m_host->resize(m_host->size() + viewport - view->viewport()->size());
+    QTRY_COMPARE(view->viewport()->size(), viewport);
+    QVERIFY(m_workflow->openCollage(project));
+    QTRY_VERIFY(!empty);
+    Canvas *canvas = openCollage();
+    QVERIFY(canvas);
+    const QSize canvasSize = fixedSize ? layout : viewport;
+    QTRY_COMPARE(canvas->sceneSize(), canvasSize);
+
+    // Each item where the file puts it, or, outside the canvas, on its edge.
+    QList<QPointF> expected;
+    for (const QPointF &place : written)
+        expected << QPointF(std::clamp(place.x(), 0.0, double(canvasSize.width())),
+            std::clamp(place.y(), 0.0, double(canvasSize.height())));
+    QCOMPARE(positionsOf(*canvas), expected);
+    QVERIFY(!canvas->isModified());
+
+    // Saved again, the places as they stand.
+    const QString again = filePath(QStringLiteral("again.rvx2"));
+    QVERIFY(saveCollageFile(again, canvas));
+    QCOMPARE(positionsIn(again), expected);
 }
 
 ZT_TEST_MAIN(TestCollageWorkflow)

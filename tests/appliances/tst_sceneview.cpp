@@ -1,3 +1,4 @@
+#include "abstractcontent.h"
 #include "abstractscene.h"
 #include "canvas.h"
 #include "homelabel.h"
@@ -82,6 +83,7 @@ private slots:
     void dragOnlyForLargerScene_data();
     void dragOnlyForLargerScene();
     void sceneChanges();
+    void adaptiveCanvasTakesTheShownSize();
     void rotationTurnsAboutCentre();
     void edgeShadow_data();
     void edgeShadow();
@@ -355,6 +357,37 @@ void TestSceneView::sceneChanges()
 
     view.setScene(nullptr);
     QCOMPARE(view.scene(), nullptr);
+}
+
+void TestSceneView::adaptiveCanvasTakesTheShownSize()
+{
+    Canvas canvas(96, 96, nullptr);
+    const QList<QPointF> places { { 900, 600 }, { 80, 650 }, { 990, 20 } };
+    for (const QPointF &place : places)
+        canvas.createText(place.toPoint());
+    const auto positions = [&canvas] {
+        QList<QPointF> list;
+        for (const AbstractContent *item : canvas.contents())
+            list << item->pos();
+        return list;
+    };
+
+    // A view not yet shown has only Qt's default size: nothing moves.
+    SceneView view;
+    view.setScene(&canvas);
+    const QSize hidden = canvas.sceneSize();
+    emit canvas.sceneSizeChanged();
+    QCOMPARE(canvas.sceneSize(), hidden);
+    QCOMPARE(positions(), places);
+
+    // On screen, the canvas takes the view's size; a smaller one pulls the
+    // items onto its edges.
+    showWithViewport(view, QSize(1000, 700));
+    QTRY_COMPARE(canvas.sceneSize(), QSize(1000, 700));
+    QCOMPARE(positions(), places);
+    view.resize(500, 400);
+    QTRY_COMPARE(canvas.sceneSize(), QSize(500, 400));
+    QCOMPARE(positions(), (QList<QPointF> { { 500, 400 }, { 80, 400 }, { 500, 20 } }));
 }
 
 void TestSceneView::rotationTurnsAboutCentre()

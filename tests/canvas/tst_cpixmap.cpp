@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <thread>
 
 using namespace TestPictures;
 
@@ -98,6 +99,9 @@ private slots:
     void maskAppliedFromFirstRender();
     void setAlphaMask();
     void setEffects();
+    void withoutEffectsNothingIsDrawn_data();
+    void withoutEffectsNothingIsDrawn();
+    void maskWorkGoesToTheRunner();
     void dropWorkingImage_data();
     void dropWorkingImage();
     void refusedMemoryChangesNothing_data();
@@ -276,6 +280,93 @@ void TestCPixmap::setEffects()
         { 10, false }, { 0, true }, { 0, false }, { 0.5, true } };
     QCOMPARE(slotStates(pixmap), expected);
     QCOMPARE(shown(pixmap), rendered(asymmetric(), { apply(19, 6500), apply(-1), apply(17, 40), apply(1) }));
+}
+
+namespace {
+
+// The slots as a project stores them for a picture nobody touched.
+PictureEffectList untouchedRecords()
+{
+    return records({ { 15, 0, QRect(), false }, { 16, 0, QRect(), false }, { 17, 0, QRect(), false },
+        { 18, 0, QRect(), false }, { 19, 5000, QRect(), false }, { 20, 10, QRect(), false }, { 1, 0, QRect(), false },
+        { 2, 0, QRect(), false }, { 7, 1, QRect(), true } });
+}
+
+} // namespace
+
+void TestCPixmap::withoutEffectsNothingIsDrawn_data()
+{
+    QTest::addColumn<QImage>("source");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<bool>("workingCopy");
+
+    const Step read = [](CPixmap &pixmap) { pixmap.setEffects(untouchedRecords()); };
+    const Step reset = apply(-1);
+    const Step opacity = apply(7, 0.5);
+    const QImage photo = asymmetric(64, 48);
+    // A camera's JPEG, a grey one, a HEIF photo, a 16-bit PNG: the pixmap
+    // takes them in the form a render writes, so nothing is drawn and no
+    // copy is made.
+    QTest::newRow("RGB32, read") << photo << read << false;
+    QTest::newRow("RGB32, reset") << photo << reset << false;
+    QTest::newRow("RGB32, opacity") << photo << opacity << false;
+    QTest::newRow("grey, read") << photo.convertToFormat(QImage::Format_Grayscale8) << read << false;
+    QTest::newRow("RGB888, read") << photo.convertToFormat(QImage::Format_RGB888) << read << false;
+    QTest::newRow("16 bits, read") << photo.convertToFormat(QImage::Format_RGBX64) << read << false;
+    // A picture with an alpha channel gets its 1-bit mask from the first
+    // render, as before.
+    QTest::newRow("soft alpha, read") << softAlpha(64, 48) << read << true;
+    QTest::newRow("ARGB32, opaque, read") << photo.convertToFormat(QImage::Format_ARGB32) << read << true;
+}
+
+void TestCPixmap::withoutEffectsNothingIsDrawn()
+{
+    QFETCH(QImage, source);
+    QFETCH(Step, step);
+    QFETCH(bool, workingCopy);
+
+    // What a render with every slot off shows: two flips render twice.
+    CPixmap rendered(source);
+    rendered.applyEffect(effect(1));
+    rendered.applyEffect(effect(1));
+    QVERIFY(rendered.hasWorkingImage());
+
+    CPixmap pixmap(source);
+    step(pixmap);
+    QCOMPARE(pixmap.hasWorkingImage(), workingCopy);
+    QCOMPARE(pixmap.toImage(), rendered.toImage());
+
+    // The first effect makes the copy; from there on both show the same.
+    for (CPixmap *p : { &pixmap, &rendered })
+        p->applyEffect(effect(17, 30));
+    QVERIFY(pixmap.hasWorkingImage());
+    QCOMPARE(pixmap.toImage(), rendered.toImage());
+    for (CPixmap *p : { &pixmap, &rendered })
+        p->applyEffect(effect(-1));
+    QCOMPARE(pixmap.toImage(), rendered.toImage());
+}
+
+void TestCPixmap::maskWorkGoesToTheRunner()
+{
+    const QImage original = asymmetric();
+    CPixmap pixmap(original);
+    pixmap.applyEffect(effect(17, 40));
+    const qint64 before = pixmap.cacheKey();
+
+    // The work runs on another thread; the pixmap changes only once it is
+    // done, on this one.
+    int runs = 0;
+    bool unchangedAround = true;
+    pixmap.setAlphaMask(rightHalf, [&](const std::function<void()> &work) {
+        ++runs;
+        std::thread worker(work);
+        worker.join();
+        unchangedAround = pixmap.cacheKey() == before && pixmap.alphaMask().isNull();
+    });
+    QCOMPARE(runs, 1);
+    QVERIFY(unchangedAround);
+    QCOMPARE(pixmap.alphaMask(), rightHalf);
+    QCOMPARE(shown(pixmap), rendered(original, { apply(17, 40), setMask(rightHalf) }));
 }
 
 void TestCPixmap::dropWorkingImage_data()

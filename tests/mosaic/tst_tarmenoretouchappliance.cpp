@@ -147,6 +147,8 @@ private slots:
     void generateAfterAMaskWritesNothing();
     void restoreGivesTheMastersShape_data();
     void restoreGivesTheMastersShape();
+    void maskWorkRunsBehindTheBusyDialog_data();
+    void maskWorkRunsBehindTheBusyDialog();
     void localMask_data();
     void localMask();
 
@@ -510,6 +512,43 @@ void TestTarmenoRetouchAppliance::restoreGivesTheMastersShape()
     QCOMPARE(alphaAt(shown, 0.1, 0.5), masterHasAlpha ? 0 : 255);
     QCOMPARE(alphaAt(shown, 0.8, 0.5), 255);
     QCOMPARE(alphaAt(shown, 0.99, 0.01), 255);
+}
+
+void TestTarmenoRetouchAppliance::maskWorkRunsBehindTheBusyDialog_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("a template") << false;
+    QTest::newRow("restore to original") << true;
+}
+
+void TestTarmenoRetouchAppliance::maskWorkRunsBehindTheBusyDialog()
+{
+    QFETCH(bool, restore);
+    Fixture fixture(mosaicOf(options(60, 10)));
+    fixture.showInHost();
+    if (restore)
+        fixture.templateAction(8)->trigger();
+    const QImage before = shownMosaic(fixture.canvas.get());
+
+    // The dialog comes up while the picture still shows what it showed: the
+    // mask's pixels are worked out behind it, the picture changes after.
+    int shows = 0;
+    bool unchangedWhenShown = false;
+    BusyDialogWatch watch([&] {
+        ++shows;
+        unchangedWhenShown = shownMosaic(fixture.canvas.get()) == before;
+    });
+    if (restore)
+        fixture.appliance->maskMenu()->restoreAction()->trigger();
+    else
+        fixture.templateAction(7)->trigger();
+    QCOMPARE(shows, 1);
+    QVERIFY(unchangedWhenShown);
+    QVERIFY(!QApplication::activeModalWidget());
+    const QImage after = shownMosaic(fixture.canvas.get());
+    QVERIFY(after != before);
+    QCOMPARE(alphaAt(after, 0.01, 0.01), restore ? 255 : 0);
+    QCOMPARE(alphaAt(after, 0.5, 0.5), 255);
 }
 
 void TestTarmenoRetouchAppliance::localMask_data()

@@ -79,6 +79,7 @@ private slots:
     void looksAndModality();
     void workerThatFinishesAtOnce();
     void userCannotEndDialogWhileWorkerRuns();
+    void workRunsWhileEventsGoOn();
     void indicatorTimer();
     void indicatorPaintsOnlyWhenAsked_data();
     void indicatorPaintsOnlyWhenAsked();
@@ -115,6 +116,53 @@ void TestWaitingDialog::workerThatFinishesAtOnce()
     QCOMPARE(
         dialog.windowFlags() & (Qt::WindowType_Mask | Qt::FramelessWindowHint), Qt::Dialog | Qt::FramelessWindowHint);
     QTRY_VERIFY(worker.isNull());
+}
+
+void TestWaitingDialog::workRunsWhileEventsGoOn()
+{
+    QWaitingDialog dialog;
+    int shows = 0;
+    int hides = 0;
+    struct Watch : QObject
+    {
+        int *shows;
+        int *hides;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            *shows += event->type() == QEvent::Show;
+            *hides += event->type() == QEvent::Hide;
+            return false;
+        }
+    } watch;
+    watch.shows = &shows;
+    watch.hides = &hides;
+    dialog.installEventFilter(&watch);
+
+    // Each piece of work waits until this thread, behind the dialog, lets it
+    // go: it can end only if this thread goes on handling its events.
+    for (int piece = 0; piece < 2; ++piece) {
+        QSemaphore gate;
+        bool released = false;
+        bool modalWhileWaiting = false;
+        Qt::HANDLE workThread = nullptr;
+        QTimer::singleShot(0, &dialog, [&] {
+            modalWhileWaiting = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
+            gate.release();
+        });
+        dialog.runUntilDone([&] {
+            workThread = QThread::currentThreadId();
+            released = gate.tryAcquire(1, 20000); // a guard against a hang, never reached
+        });
+        QVERIFY2(released, "the dialog's thread handled no events while the work ran");
+        QVERIFY(workThread != QThread::currentThreadId());
+        QVERIFY(modalWhileWaiting);
+        QVERIFY(dialog.isVisible());
+    }
+    // Shown once for both pieces.
+    QCOMPARE(shows, 1);
+    QCOMPARE(hides, 0);
+    QCOMPARE(
+        dialog.windowFlags() & (Qt::WindowType_Mask | Qt::FramelessWindowHint), Qt::Dialog | Qt::FramelessWindowHint);
 }
 
 void TestWaitingDialog::userCannotEndDialogWhileWorkerRuns()
