@@ -1,8 +1,10 @@
 // Opens one file as the application does and reports what it cost, for the
 // test of hostile projects and photos:
-//   hostileopenchild project PATH       the collage: the project read into a
+//   hostileopenchild project PATH [MB]  the collage: the project read into a
 //                                       fresh canvas, then the collage mode
-//                                       shown and painted once
+//                                       shown and painted once; with MB, the
+//                                       address space capped at that many
+//                                       megabytes instead of 3 GB
 //   hostileopenchild panorama PATH...   a row panorama stitched on the
 //                                       stitching thread
 // Message boxes are noted and answered. It prints one "key: value" line each:
@@ -39,6 +41,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -194,7 +198,10 @@ QStringList leftIn(const QString &folder, const QStringList &expected = {})
 
 int main(int argc, char **argv)
 {
-    const rlimit cap { addressSpaceCap, addressSpaceCap };
+    const rlim_t capBytes = argc > 3 && std::strcmp(argv[1], "project") == 0
+        ? rlim_t(std::strtoull(argv[3], nullptr, 10)) << 20
+        : addressSpaceCap;
+    const rlimit cap { capBytes, capBytes };
     if (setrlimit(RLIMIT_AS, &cap) != 0)
         return 3;
     defaultHandler = qInstallMessageHandler(noteMessages);

@@ -1,3 +1,4 @@
+#include "iconfile.h"
 #include "richtexteditor.h"
 #include "safetextdocument.h"
 #include "testmain.h"
@@ -83,25 +84,6 @@ bool writeSparse(const QString &path, const QByteArray &start, qint64 size)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(start) == start.size() && file.resize(size);
-}
-
-// A Windows icon file with one entry whose directory says 1 x 1 pixels and
-// which holds the PNG given.
-QByteArray iconHolding(const QByteArray &png)
-{
-    QByteArray icon("\0\0\1\0\1\0", 6);
-    QByteArray entry(16, '\0');
-    entry[0] = 1; // width
-    entry[1] = 1; // height
-    entry[4] = 1; // planes
-    entry[6] = 32; // bits
-    const quint32 size = quint32(png.size());
-    const quint32 offset = 22;
-    for (int i = 0; i < 4; ++i) {
-        entry[8 + i] = char((size >> (8 * i)) & 0xff);
-        entry[12 + i] = char((offset >> (8 * i)) & 0xff);
-    }
-    return icon + entry + png;
 }
 
 // A red GIF of 3 x 2 pixels (Qt writes no GIF). Its LZW codes are three
@@ -445,7 +427,7 @@ void TestSafeTextDocument::onlyFormatsThatDeclareTheirPicture_data()
     for (const char *format : { "ico", "tiff", "xpm" })
         QTest::newRow(format) << imageBytes(format) << false;
     // The directory says 1 x 1 pixels, the picture inside is 20,000 x 20,000.
-    QTest::newRow("icon holding a larger picture") << iconHolding(bilevelPng(20000, 20000, true)) << false;
+    QTest::newRow("icon holding a larger picture") << zt::test::iconHolding(bilevelPng(20000, 20000, true)) << false;
 }
 
 // Only a format whose header declares the picture it holds is decoded: for
