@@ -137,8 +137,8 @@ public:
     // write drops them for good. The photos decode on worker threads; each
     // wait for the next one goes to wait, the items are made here in file
     // order.
-    void readXml(
-        const QDomElement &canvasElement, QList<LostPicture> *lostPictures = nullptr, const LongWorkRunner &wait = runInPlace);
+    void readXml(const QDomElement &canvasElement, QList<LostPicture> *lostPictures = nullptr,
+        const LongWorkRunner &wait = runInPlace);
 
     // A new text with the clipboard's text, at the mouse cursor.
     void pasteFromClipboard() override;

@@ -3,6 +3,7 @@
 #include "abstractcontent.h"
 #include "picturecontent.h"
 #include "picturereadahead.h"
+#include "safetextdocument.h"
 #include "textcontent.h"
 
 #include <QBuffer>
@@ -83,6 +84,8 @@ void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostP
         if (isPicture(element))
             photoFiles << PictureContent::sourceFiles(element, baseDir);
     PictureReadAhead photos(std::move(photoFiles));
+    // The style sheets of all texts share one allowance of matching work.
+    const SafeTextDocument::StyleSheetAllowance sheets(SafeTextDocument::ProjectStyleSheetWork);
 
     for (QDomElement element = content.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         AbstractContent *item = nullptr;

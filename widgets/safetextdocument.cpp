@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 
@@ -131,11 +132,69 @@ QImage leftOutImage()
     return image;
 }
 
+// Elements of html times the depth they nest to, read from its tags: an end
+// tag closes the innermost open element; elements that hold nothing (and
+// tags that close themselves) do not nest. Where the rich-text parser closes
+// an element of its own accord this counts deeper than it nests, never less.
+qint64 styleSheetWeight(const QString &html)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)[^>]*>"));
+    static const QStringList empty { QStringLiteral("area"), QStringLiteral("base"), QStringLiteral("br"),
+        QStringLiteral("col"), QStringLiteral("embed"), QStringLiteral("hr"), QStringLiteral("img"),
+        QStringLiteral("input"), QStringLiteral("link"), QStringLiteral("meta"), QStringLiteral("param"),
+        QStringLiteral("source"), QStringLiteral("track"), QStringLiteral("wbr") };
+    qint64 elements = 0;
+    qint64 depth = 0;
+    qint64 deepest = 0;
+    for (QRegularExpressionMatchIterator tags = tag.globalMatch(html); tags.hasNext();) {
+        const QRegularExpressionMatch match = tags.next();
+        if (!match.capturedView(1).isEmpty()) {
+            depth = std::max<qint64>(depth - 1, 0);
+            continue;
+        }
+        ++elements;
+        if (!match.capturedView(0).endsWith(QLatin1String("/>"))
+            && !empty.contains(match.capturedView(2).toString().toLower()))
+            deepest = std::max(deepest, ++depth);
+    }
+    return std::max<qint64>(elements * std::max<qint64>(deepest, 1), 1);
+}
+
+thread_local SafeTextDocument::StyleSheetAllowance *openAllowance = nullptr;
+
 } // namespace
+
+SafeTextDocument::StyleSheetAllowance::StyleSheetAllowance(qint64 work)
+    : m_left(work)
+    , m_outer(openAllowance)
+{
+    openAllowance = this;
+}
+
+SafeTextDocument::StyleSheetAllowance::~StyleSheetAllowance()
+{
+    openAllowance = m_outer;
+}
 
 SafeTextDocument::SafeTextDocument(QObject *parent)
     : QTextDocument(parent)
 {
+}
+
+qint64 SafeTextDocument::styleSheetBudgetLeft() const
+{
+    const qint64 held = m_sheetBytes + m_ownSheetBytes;
+    qint64 left = std::min(StyleSheetBudget - held, StyleSheetWork / m_sheetWeight - held);
+    if (openAllowance)
+        left = std::min(left, openAllowance->m_left / m_sheetWeight);
+    return std::max<qint64>(left, 0);
+}
+
+void SafeTextDocument::chargeStyleSheet(qint64 bytes, qint64 *to)
+{
+    *to += bytes;
+    if (openAllowance)
+        openAllowance->m_left -= bytes * m_sheetWeight;
 }
 
 void SafeTextDocument::setHtml(const QString &html)
@@ -146,8 +205,10 @@ void SafeTextDocument::setHtml(const QString &html)
     static const QRegularExpression start(
         QStringLiteral("<style(?=[\\s/>])[^>]*>"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression end(QStringLiteral("</style"), QRegularExpression::CaseInsensitiveOption);
-    // The sheets of the text this replaces apply no more.
+    // The sheets of the text this replaces apply no more; those it holds
+    // and names are matched against its own elements.
     m_ownSheetBytes = 0;
+    m_sheetWeight = styleSheetWeight(html);
     QString admitted;
     qsizetype from = 0;
     for (QRegularExpressionMatch element = start.match(html); element.hasMatch(); element = start.match(html, from)) {
@@ -157,7 +218,7 @@ void SafeTextDocument::setHtml(const QString &html)
         const qsizetype size = sheetEnd - sheet;
         admitted += QStringView(html).sliced(from, sheet - from);
         if (size <= styleSheetBudgetLeft()) {
-            m_ownSheetBytes += size;
+            chargeStyleSheet(size, &m_ownSheetBytes);
             admitted += QStringView(html).sliced(sheet, size);
         }
         from = sheetEnd;
@@ -177,6 +238,7 @@ void SafeTextDocument::clear()
     m_spent = 0;
     m_sheetBytes = 0;
     m_ownSheetBytes = 0;
+    m_sheetWeight = 1;
 }
 
 QVariant SafeTextDocument::loadResource(int type, const QUrl &name)
@@ -210,7 +272,7 @@ QVariant SafeTextDocument::admit(int type, const QUrl &name)
         if (!device)
             return QString();
         const QByteArray text = device->read(styleSheetBudgetLeft());
-        m_sheetBytes += text.size();
+        chargeStyleSheet(text.size(), &m_sheetBytes);
         return QString::fromUtf8(text);
     }
     const qint64 left = resourceBudgetLeft();

@@ -15,11 +15,16 @@
 // covers everything the document holds, so six pictures within the rule one
 // by one still cannot take more than one budget together, and a decode
 // charges what its header declared whether it succeeds or not, so a picture
-// that fails cannot be tried again for free. Style sheets have a budget of
+// that fails cannot be tried again for free. Style sheets have budgets of
 // their own, for all sheets of the document together, those the text holds
-// in its <style> elements included: their cost is the matching of every rule
-// against every element of the text. A resource beyond the rule is left out:
-// an image shows as nothing, a style sheet is not applied.
+// in its <style> elements included. Their cost is the matching of every rule
+// against every element of the text, each through the element's ancestors:
+// it grows with the sheets' bytes times the text's elements times how deep
+// they nest. So a document's sheets are bound in bytes and in that product,
+// and while a StyleSheetAllowance is open (a project being read) every
+// document's product is charged to it as well, so that many texts cannot
+// multiply it. A resource beyond the rule is left out: an image shows as
+// nothing, a style sheet is not applied.
 //
 // A resource is what it is, whatever name the text gives it: one file is one
 // resource under every URL that names it (a different query, another path),
@@ -34,10 +39,34 @@ public:
     // four bytes each.
     static constexpr qint64 ResourceBudget = qint64(64) * 1000 * 1000 * 4;
     // The bytes of all style sheets of a document together (characters, for
-    // the text's own): several times what the rich-text editor writes, and
-    // little enough that matching them against the largest text a project
-    // may hold takes a small part of a second.
-    static constexpr qint64 StyleSheetBudget = 1024;
+    // the text's own): a few hand-written sheets.
+    static constexpr qint64 StyleSheetBudget = 16 * 1024;
+    // Their matching work: sheet bytes times the text's elements times its
+    // nesting depth. Matching this much takes some 20 to 40 ns a unit, so a
+    // document's sheets cost at most a tenth of a second or so.
+    static constexpr qint64 StyleSheetWork = 4000000;
+    // What all texts of one project may do together: twice one document's.
+    static constexpr qint64 ProjectStyleSheetWork = 2 * StyleSheetWork;
+
+    // The style-sheet work all documents on this thread may do together
+    // while it lives (opening a project): each document's sheets are
+    // charged to it as they are admitted, and those beyond what is left of
+    // it are not applied. Allowances do not nest; the innermost counts.
+    class StyleSheetAllowance
+    {
+    public:
+        explicit StyleSheetAllowance(qint64 work);
+        ~StyleSheetAllowance();
+        StyleSheetAllowance(const StyleSheetAllowance &) = delete;
+        StyleSheetAllowance &operator=(const StyleSheetAllowance &) = delete;
+
+        qint64 left() const { return m_left; }
+
+    private:
+        friend class SafeTextDocument;
+        qint64 m_left;
+        StyleSheetAllowance *m_outer;
+    };
 
     explicit SafeTextDocument(QObject *parent = nullptr);
 
@@ -52,7 +81,12 @@ public:
     // bytes a pixel, a style sheet its size. Clearing the document, which
     // drops its resources, opens both budgets again.
     qint64 resourceBudgetLeft() const { return ResourceBudget - m_spent; }
-    qint64 styleSheetBudgetLeft() const { return StyleSheetBudget - m_sheetBytes - m_ownSheetBytes; }
+    // For style sheets, the bytes still admitted for this text, by every
+    // budget that binds it.
+    qint64 styleSheetBudgetLeft() const;
+    // The matching work of the style sheets admitted: their bytes times the
+    // text's elements and nesting depth.
+    qint64 styleSheetWork() const { return (m_sheetBytes + m_ownSheetBytes) * m_sheetWeight; }
 
     void clear() override;
 
@@ -61,6 +95,8 @@ protected:
 
 private:
     QVariant admit(int type, const QUrl &name);
+    // Counts bytes of style sheet as admitted, in every budget.
+    void chargeStyleSheet(qint64 bytes, qint64 *to);
 
     // Each resource met, by what it is, with the name it first came under
     // and what it gave.
@@ -74,4 +110,7 @@ private:
     // The style sheets the text names, and those it holds.
     qint64 m_sheetBytes = 0;
     qint64 m_ownSheetBytes = 0;
+    // Elements of the text times their deepest nesting, at least one: what
+    // each byte of style sheet costs to match against it.
+    qint64 m_sheetWeight = 1;
 };

@@ -46,7 +46,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     QString error;
-    const QList<HostileCase> cases = makeHostileCases(dir.path(), &error);
+    const QList<HostileCase> cases = makeHostileCases(dir.path(), &error, HostilePhotos::CameraSized);
     if (cases.isEmpty()) {
         std::fprintf(stderr, "cannot make the inputs: %s\n", qPrintable(error));
         return 1;

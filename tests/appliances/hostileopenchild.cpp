@@ -10,7 +10,9 @@
 // Message boxes are noted and answered. It prints one "key: value" line each:
 //   box: TITLE, text: TEXT (line feeds as \n), fits: yes|no (the box within
 //   the screen), details: N (lines of detailed text), items: N,
-//   resourceBytes: N (the decoded resources the texts hold), code: N,
+//   resourceBytes: N (the decoded resources the texts hold),
+//   styleSheetWork: N (their style sheets' bytes times elements and depth),
+//   pictureBytes: N (the photos the pictures hold decoded), code: N,
 //   leftover: FILES (in the work folder or beside the photos),
 //   outOfMemory: N (allocations Qt reported as failed), peakKB: VmHWM,
 //   stallMs: the longest gap between ticks of a 5 ms timer on the GUI thread,
@@ -22,9 +24,11 @@
 #include "canvas.h"
 #include "collageappliance.h"
 #include "collagefile.h"
+#include "cpixmap.h"
 #include "imagefilereader.h"
 #include "iqstitchthread.h"
 #include "panoramastate.h"
+#include "picturecontent.h"
 #include "safetextdocument.h"
 #include "sceneview.h"
 #include "testhost.h"
@@ -232,10 +236,20 @@ int main(int argc, char **argv)
             say(QStringLiteral("loadMs"), QString::number(clock.elapsed()));
             say(QStringLiteral("items"), QString::number(canvas->contents().size()));
             qint64 resources = 0;
-            for (const QObject *item : canvas->contents())
-                for (const SafeTextDocument *document : item->findChildren<SafeTextDocument *>())
+            qint64 sheetWork = 0;
+            qint64 pictureBytes = 0;
+            for (const QObject *item : canvas->contents()) {
+                for (const SafeTextDocument *document : item->findChildren<SafeTextDocument *>()) {
                     resources += SafeTextDocument::ResourceBudget - document->resourceBudgetLeft();
+                    sheetWork += document->styleSheetWork();
+                }
+                if (const auto *picture = dynamic_cast<const PictureContent *>(item); picture && picture->pixmap())
+                    pictureBytes += qint64(picture->pixmap()->width()) * picture->pixmap()->height()
+                        * picture->pixmap()->depth() / 8;
+            }
             say(QStringLiteral("resourceBytes"), QString::number(resources));
+            say(QStringLiteral("styleSheetWork"), QString::number(sheetWork));
+            say(QStringLiteral("pictureBytes"), QString::number(pictureBytes));
             appliance = std::make_unique<CollageAppliance>(canvas, nullptr);
             auto *watch = new PaintWatch(appliance->view()->viewport());
             appliance->addToContainer(&host);

@@ -161,6 +161,9 @@ private slots:
     void oneBudgetForTheDocument();
     void oneStyleSheetBudget();
     void ownStyleSheetsShareTheBudget();
+    void styleSheetWorkGrowsWithTheText_data();
+    void styleSheetWorkGrowsWithTheText();
+    void oneAllowanceForManyDocuments();
     void oneFileUnderManyNames();
     void onlyFormatsThatDeclareTheirPicture_data();
     void onlyFormatsThatDeclareTheirPicture();
@@ -375,6 +378,68 @@ void TestSafeTextDocument::ownStyleSheetsShareTheBudget()
     }
 }
 
+void TestSafeTextDocument::styleSheetWorkGrowsWithTheText_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("applied");
+
+    const QString flat = QStringLiteral("<div>A</div>") + QStringLiteral("<div>x</div>").repeated(199);
+    const QString nested = QStringLiteral("<div>A") + QStringLiteral("<div>x").repeated(199);
+    const QString closed = nested + QStringLiteral("</div>").repeated(200);
+    QTest::newRow("200 elements side by side") << flat << true;
+    // Matching each of its rules walks up through 200 ancestors.
+    QTest::newRow("200 elements nested") << nested << false;
+    QTest::newRow("200 elements nested, closed") << closed << false;
+    // Elements that hold nothing do not nest.
+    QTest::newRow("200 line breaks") << QStringLiteral("<div>A") + QStringLiteral("<br>").repeated(199) << true;
+}
+
+// A sheet that fits the budget in bytes is applied or not by its matching
+// work: its bytes times the text's elements and their nesting depth.
+void TestSafeTextDocument::styleSheetWorkGrowsWithTheText()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, applied);
+
+    const QString rule = QStringLiteral("div { color: #00ff00; }");
+    const QString sheet = rule + QString(2048 - rule.size(), QLatin1Char(' '));
+    SafeTextDocument document;
+    document.setHtml(QStringLiteral("<html><head><style>%1</style></head><body>%2</body></html>").arg(sheet, body));
+    QTextCursor cursor(&document);
+    cursor.setPosition(1);
+    QCOMPARE(cursor.charFormat().foreground().color() == QColor(0, 255, 0), applied);
+    QVERIFY(document.styleSheetWork() <= SafeTextDocument::StyleSheetWork);
+    QCOMPARE(document.styleSheetWork() > 0, applied);
+}
+
+// While an allowance is open, the documents share it: a sheet each one
+// could take alone is not applied once the others have spent it, and
+// without an allowance it is again.
+void TestSafeTextDocument::oneAllowanceForManyDocuments()
+{
+    const QString html = QStringLiteral("<html><head><style>p { color: #00ff00; }</style></head>"
+                                        "<body><p>A</p></body></html>");
+    const auto green = [&html] {
+        SafeTextDocument document;
+        document.setHtml(html);
+        QTextCursor cursor(&document);
+        cursor.setPosition(1);
+        return std::pair(cursor.charFormat().foreground().color() == QColor(0, 255, 0), document.styleSheetWork());
+    };
+    const auto [alone, work] = green();
+    QVERIFY(alone);
+    QVERIFY(work > 0);
+    {
+        const SafeTextDocument::StyleSheetAllowance allowance(work * 3);
+        QList<bool> applied;
+        for (int i = 0; i < 5; ++i)
+            applied << green().first;
+        QCOMPARE(applied, QList<bool>({ true, true, true, false, false }));
+        QCOMPARE(allowance.left(), 0);
+    }
+    QVERIFY(green().first);
+}
+
 // One file is one resource, whatever the name: under 256 queries, another
 // path and a link it is read, charged and handed to the style parser once,
 // and a picture is decoded once and shows under every name.
@@ -406,9 +471,14 @@ void TestSafeTextDocument::oneFileUnderManyNames()
     document.setHtml(html);
     document.documentLayout()->documentSize();
 
+    // The same text naming a sheet that is not there: the budgets as they
+    // are before any sheet.
+    SafeTextDocument unstyled;
+    unstyled.setHtml(QString(html).replace(QStringLiteral(".css"), QStringLiteral(".missing")));
+
     const qint64 sheetSize = QFileInfo(sheet).size();
     QCOMPARE(document.sheetBytes, sheetSize);
-    QCOMPARE(document.styleSheetBudgetLeft(), SafeTextDocument::StyleSheetBudget - sheetSize);
+    QCOMPARE(document.styleSheetBudgetLeft(), unstyled.styleSheetBudgetLeft() - sheetSize);
     QTextCursor cursor(&document);
     cursor.setPosition(1);
     QCOMPARE(cursor.charFormat().foreground().color(), QColor(0, 255, 0));
