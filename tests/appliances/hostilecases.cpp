@@ -483,25 +483,21 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     refused("text: 1000000 paragraphs",
         files.write(QStringLiteral("paragraphs.rvx2"), project(textItem(QStringLiteral("<p>x</p>").repeated(1000000)))),
         largeFile);
-    const QByteArray selector = QByteArray("p ").repeated(40) + "{ color: red; }\n";
-    const QString deepSheet = files.write(QStringLiteral("deep.css"), selector.repeated((1 << 20) / selector.size()));
-    loaded("text: 1 MiB of 40-step selectors over 3000 nested paragraphs",
-        files.write(QStringLiteral("selectors.rvx2"),
+    // 40-step descendant selectors over 3,000 elements: paragraphs, which
+    // the rich-text parser closes, and divisions, which nest, so matching
+    // costs the sheet's bytes times the elements times their depth.
+    const auto selectors = [&files](const QString &name, const QByteArray &element, qsizetype sheetSize) {
+        const QByteArray selector = (element + ' ').repeated(40) + "{ color: red; }\n";
+        const QString sheet
+            = files.write(QStringLiteral("deep-%1.css").arg(name), selector.repeated(sheetSize / selector.size()));
+        const QString tag = QStringLiteral("<%1>").arg(QString::fromLatin1(element));
+        return files.write(QStringLiteral("selectors-%1.rvx2").arg(name),
             project(textItem(QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">"
                                             "</head><body>%2x</body></html>")
-                                 .arg(deepSheet, QStringLiteral("<p>").repeated(3000))))),
-        1);
-    // The same over divisions, which nest: matching costs the sheet's bytes
-    // times the elements times their depth, whatever the sheet's size.
-    const QByteArray divSelector = QByteArray("div ").repeated(40) + "{ color: red; }\n";
-    const QString divSheet
-        = files.write(QStringLiteral("deep-div.css"), divSelector.repeated(1024 / divSelector.size()));
-    loaded("text: 1 KiB of 40-step selectors over 3000 nested divisions",
-        files.write(QStringLiteral("div-selectors.rvx2"),
-            project(textItem(QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">"
-                                            "</head><body>%2x</body></html>")
-                                 .arg(divSheet, QStringLiteral("<div>").repeated(3000))))),
-        1);
+                                 .arg(sheet, tag.repeated(3000)))));
+    };
+    loaded("text: 1 MiB of 40-step selectors over 3000 nested paragraphs", selectors("p", "p", 1 << 20), 1);
+    loaded("text: 1 KiB of 40-step selectors over 3000 nested divisions", selectors("div", "div", 1024), 1);
     for (int count : { 1000000, 10000 }) {
         QByteArray urls;
         for (int i = 0; i < count; ++i)

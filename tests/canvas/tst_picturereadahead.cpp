@@ -172,6 +172,9 @@ private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString writeProbe(const QString &name, const QImage &image);
     QString project(const QList<Entry> &entries) const;
+    // Reads the project of entries into canvas, the pictures left out to
+    // lost; false when the project does not parse.
+    bool readProject(Canvas &canvas, const QList<Entry> &entries, QList<Canvas::LostPicture> *lost) const;
 
     QTemporaryDir m_dir;
     QMap<QString, QImage> m_photos;
@@ -194,6 +197,17 @@ void setBudget(std::int64_t bytes)
 }
 
 } // namespace
+
+bool TestPictureReadAhead::readProject(
+    Canvas &canvas, const QList<Entry> &entries, QList<Canvas::LostPicture> *lost) const
+{
+    canvas.baseDir = QDir(m_dir.path());
+    QDomDocument document;
+    if (!document.setContent(project(entries)))
+        return false;
+    canvas.readXml(document.documentElement().firstChildElement(QStringLiteral("canvas")), lost);
+    return true;
+}
 
 QString TestPictureReadAhead::writeProbe(const QString &name, const QImage &image)
 {
@@ -331,11 +345,8 @@ void TestPictureReadAhead::readsAsOneAfterAnother()
     QFETCH(int, background);
 
     Canvas canvas(96, 96, nullptr);
-    canvas.baseDir = QDir(m_dir.path());
-    QDomDocument document;
-    QVERIFY(document.setContent(project(entries)));
     QList<Canvas::LostPicture> lostFiles;
-    canvas.readXml(document.documentElement().firstChildElement(QStringLiteral("canvas")), &lostFiles);
+    QVERIFY(readProject(canvas, entries, &lostFiles));
 
     QStringList items;
     for (AbstractContent *item : canvas.contents()) {
@@ -493,11 +504,8 @@ void TestPictureReadAhead::weighsEachPhotoInOrder()
 
     setBudget(budget);
     Canvas canvas(96, 96, nullptr);
-    canvas.baseDir = QDir(m_dir.path());
-    QDomDocument document;
-    QVERIFY(document.setContent(project(entries)));
     QList<Canvas::LostPicture> lostPictures;
-    canvas.readXml(document.documentElement().firstChildElement(QStringLiteral("canvas")), &lostPictures);
+    QVERIFY(readProject(canvas, entries, &lostPictures));
 
     QStringList items;
     for (AbstractContent *item : canvas.contents()) {
