@@ -19,6 +19,8 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int projectFormat = 2;
@@ -43,44 +45,94 @@ void showParseError(const QString &path, const QString &error)
 }
 
 // The reason a project is refused before parsing, worded like the parser's
-// own messages.
-QString faultText(ProjectXmlCheck::Fault fault)
+// own messages; a fault the reader found is told in the reader's words,
+// which are the parser's.
+QString faultText(ProjectXmlCheck::Fault fault, const QString &readerError)
 {
+    using Check = ProjectXmlCheck;
     switch (fault) {
-    case ProjectXmlCheck::EntityDeclarations:
+    case Check::TooLarge:
+        return QObject::tr("the file is larger than %L1 MB").arg(Check::MaximumFileBytes >> 20);
+    case Check::TooManyElementAttributes:
+        return QObject::tr("an element has more than %L1 attributes").arg(Check::MaximumElementAttributes);
+    case Check::ReaderError:
+        return readerError;
+    case Check::EntityDeclarations:
         return QObject::tr("entity declarations are not supported");
-    case ProjectXmlCheck::TooDeep:
-        return QObject::tr("elements nested deeper than %1 levels").arg(ProjectXmlCheck::MaximumDepth);
-    case ProjectXmlCheck::TooManyItems:
-        return QObject::tr("more than %1 items").arg(ProjectXmlCheck::MaximumItems);
-    case ProjectXmlCheck::NoFault:
+    case Check::TooDeep:
+        return QObject::tr("elements nested deeper than %1 levels").arg(Check::MaximumDepth);
+    case Check::TooManyElements:
+        return QObject::tr("more than %L1 elements").arg(Check::MaximumElements);
+    case Check::TooManyAttributes:
+        return QObject::tr("more than %L1 attributes").arg(Check::MaximumAttributes);
+    case Check::TooManyItems:
+        return QObject::tr("more than %1 items").arg(Check::MaximumItems);
+    case Check::TooManyFiles:
+        return QObject::tr("a picture names more than %L1 files").arg(Check::MaximumFiles);
+    case Check::TooManyEffects:
+        return QObject::tr("a picture holds more than %L1 effects").arg(Check::MaximumEffects);
+    case Check::TextTooLong:
+        return QObject::tr("a text holds more than %L1 characters").arg(Check::MaximumTextCharacters);
+    case Check::TooMuchText:
+        return QObject::tr("the texts hold more than %L1 characters together").arg(Check::MaximumProjectTextCharacters);
+    case Check::NoFault:
         break;
     }
     return QString();
 }
 
-// The pictures that were not found, one per line. The box grows with its
-// text, so only the names that fit in half the screen's height are listed
-// there (half leaves room for the title, the buttons and names that wrap);
-// the others go to the box's details, which scroll.
-void showLostPictures(const QStringList &lost)
+// The pictures left out, one per line, under the reason they were left out
+// for. The box grows with its text, so only the names that fit in half the
+// screen's height are listed there (half leaves room for the title, the
+// buttons and names that wrap); the others go to the box's details, which
+// scroll.
+void showLostPictures(const QList<Canvas::LostPicture> &lost)
 {
+    struct Group
+    {
+        QString heading;
+        QStringList files;
+    };
+    Group groups[] = {
+        { QObject::tr("These pictures of the project could not be found:"), {} },
+        { QObject::tr("These pictures of the project were left out: %1").arg(QObject::tr("Not enough memory.")), {} },
+    };
+    for (const Canvas::LostPicture &picture : lost)
+        groups[picture.reason == Canvas::LostPicture::NoMemory ? 1 : 0].files << picture.file;
+
+    // When not all fit, the last line that fits says how many more there
+    // are; a group none of whose names fit is named in the details. A second
+    // heading takes three lines.
     const QScreen *screen = QApplication::primaryScreen();
     const int height = screen ? screen->availableGeometry().height() : 480;
     const int lineHeight = qMax(1, QFontMetrics(QApplication::font("QMessageBox")).lineSpacing());
-    const int fitting = qMax(1, height / 2 / lineHeight - 4);
-
-    QString text = QObject::tr("These pictures of the project could not be found:") + QLatin1String("\n\n");
-    QMessageBox box(QMessageBox::Warning, QObject::tr("Loading error"), QString(), QMessageBox::Ok);
-    if (lost.size() <= fitting) {
-        text += lost.join(QLatin1Char('\n'));
-    } else {
-        const int listed = fitting - 1;
-        text += lost.first(listed).join(QLatin1Char('\n')) + QLatin1String("\n")
-            + QObject::tr("%n more in the details.", nullptr, int(lost.size() - listed));
-        box.setDetailedText(lost.sliced(listed).join(QLatin1Char('\n')));
+    const bool bothReasons = !groups[0].files.isEmpty() && !groups[1].files.isEmpty();
+    const int fitting = qMax(1, height / 2 / lineHeight - 4 - (bothReasons ? 3 : 0));
+    const int total = int(lost.size());
+    const int listed = total <= fitting ? total : fitting - 1;
+    int room = listed;
+    QStringList text;
+    QStringList details;
+    for (const Group &group : groups) {
+        if (group.files.isEmpty())
+            continue;
+        const int here = std::min(room, int(group.files.size()));
+        room -= here;
+        if (here > 0) {
+            if (!text.isEmpty())
+                text << QString();
+            text << group.heading << QString() << group.files.first(here);
+        } else {
+            details << group.heading;
+        }
+        details << group.files.sliced(here);
     }
-    box.setText(text);
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Loading error"), QString(), QMessageBox::Ok);
+    if (listed < total) {
+        text << QObject::tr("%n more in the details.", nullptr, total - listed);
+        box.setDetailedText(details.join(QLatin1Char('\n')));
+    }
+    box.setText(text.join(QLatin1Char('\n')));
     box.exec();
 }
 
@@ -149,8 +201,10 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
             nullptr, QObject::tr("Loading error"), QObject::tr("Unable to load the Collage file %1").arg(path));
         return false;
     }
-    if (const ProjectXmlCheck::Fault fault = ProjectXmlCheck::check(&file); fault != ProjectXmlCheck::NoFault) {
-        showParseError(path, faultText(fault));
+    QString readerError;
+    if (const ProjectXmlCheck::Fault fault = ProjectXmlCheck::check(&file, &readerError);
+        fault != ProjectXmlCheck::NoFault) {
+        showParseError(path, faultText(fault, readerError));
         return false;
     }
     QDomDocument document;
@@ -170,7 +224,7 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
     if (element.isNull())
         return true;
 
-    QStringList lost;
+    QList<Canvas::LostPicture> lost;
     {
         // While the photos decode the window answers, behind the busy dialog.
         QWaitingDialog waiting;

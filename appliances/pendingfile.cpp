@@ -21,6 +21,11 @@ std::filesystem::path nativePath(const QString &path)
     return std::filesystem::path(path.toStdU16String());
 }
 
+// The mark of this program's temporary files, which are named
+// "<target>.zenvoro-<six letters or digits>.part"; the cleanup takes nothing
+// named otherwise.
+constexpr QLatin1String partTag("zenvoro");
+
 QString randomSuffix()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -70,8 +75,9 @@ void PendingFile::removeLeftTemporaries() const
     const QFileInfo target(m_target);
     const QDir folder = target.absoluteDir();
     // Exactly the names create() makes for this target.
-    const QRegularExpression ours(
-        QLatin1Char('^') + QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}\\.part$"));
+    const QRegularExpression ours(QLatin1Char('^')
+        + QRegularExpression::escape(target.fileName() + QLatin1Char('.') + partTag + QLatin1Char('-'))
+        + QStringLiteral("[A-Za-z0-9]{6}\\.part$"));
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         if (!ours.match(name).hasMatch())
@@ -83,9 +89,10 @@ void PendingFile::removeLeftTemporaries() const
         struct stat info = {};
         // Its writer holds the lock while it lives: a lock had at once means
         // the writer is gone. A file whose lock cannot be had for any other
-        // reason is kept.
-        if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0
-            && namesSameFile(descriptor, path))
+        // reason is kept, and so is one of another user (a superuser's
+        // program sees everyone's files).
+        if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
+            && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && namesSameFile(descriptor, path))
             ::unlink(path.constData());
         ::close(descriptor);
     }
@@ -99,7 +106,8 @@ bool PendingFile::create()
     // A name taken by another file is tried again; any other failure means the
     // folder cannot take the file.
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString name = m_target + QLatin1Char('.') + randomSuffix() + QStringLiteral(".part");
+        const QString name
+            = m_target + QLatin1Char('.') + partTag + QLatin1Char('-') + randomSuffix() + QStringLiteral(".part");
         const QByteArray path = QFile::encodeName(name);
         const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor < 0) {
@@ -107,11 +115,18 @@ bool PendingFile::create()
                 continue;
             return false;
         }
-        // Another writer of the target may have taken the new file for left
-        // behind between its creation and the lock: then it is gone and
-        // another name is tried. Where files cannot be locked at all, none is
-        // ever taken for left behind.
-        if (::flock(descriptor, LOCK_EX) == 0 && !namesSameFile(descriptor, path)) {
+        // Another writer of the target may take the new file for left behind
+        // between its creation and the lock: it holds the lock then, or has
+        // removed the file already, and another name is tried. Where files
+        // cannot be locked at all, none is ever taken for left behind.
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) {
+                if (namesSameFile(descriptor, path))
+                    ::unlink(path.constData());
+                ::close(descriptor);
+                continue;
+            }
+        } else if (!namesSameFile(descriptor, path)) {
             ::close(descriptor);
             continue;
         }

@@ -8,10 +8,13 @@
 // target keeps its old contents until commit() succeeds; a PendingFile
 // destroyed without a commit removes its temporary file.
 //
-// A process killed while writing cannot remove its temporary file: the next
-// PendingFile for the same target does. A temporary file is locked (flock)
-// for as long as its writer lives, so one another process is writing now is
-// told from one left behind and kept.
+// The temporary file is named after the target with this program's mark,
+// "<target>.zenvoro-<six letters or digits>.part". A process killed while
+// writing cannot remove its temporary file: the next PendingFile for the same
+// target does, and takes nothing else: only a regular file of exactly that
+// form, owned by the user running it, whose lock it can take at once. A
+// temporary file is locked (flock) for as long as its writer lives, so one
+// another process is writing now is told from one left behind and kept.
 class PendingFile
 {
 public:
@@ -24,7 +27,7 @@ public:
     // Removes the temporary files of earlier writers of the target that were
     // left behind, then creates an empty file under a fresh name in the
     // target's folder, with the target's permissions when the target exists.
-    // False when the folder takes no new file.
+    // Never waits for a lock. False when the folder takes no new file.
     bool create();
     QString temporaryPath() const { return m_temporary; }
     // Replaces the target with the temporary file in one step.

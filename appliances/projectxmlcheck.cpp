@@ -3,32 +3,245 @@
 #include <QIODevice>
 #include <QXmlStreamReader>
 
-ProjectXmlCheck::Fault ProjectXmlCheck::check(QIODevice *device)
+#include <vector>
+
+namespace {
+
+// The file is read in pieces, each scanned before the reader sees it. The
+// reader takes up a token cut off at the end of a piece again from its start
+// when the next piece arrives, so each piece is twice as long as the one
+// before: a token as long as the file is taken up a few times, not once per
+// piece.
+constexpr qint64 firstChunkBytes = 64 * 1024;
+
+// An open "picture" or "text" element and what is below it so far. The
+// reader of a picture takes every "fileUrl" below it and the reader of a
+// text every character below its "html-text", so what an item inside
+// another holds counts for both.
+struct OpenItem
 {
-    QXmlStreamReader reader(device);
     int depth = 0;
-    int items = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+    bool picture = false;
+    int files = 0;
+    int effects = 0;
+    qint64 characters = 0;
+};
+
+// Counts the attributes of each start tag in the raw bytes, before the XML
+// reader sees them: the reader compares every attribute of a tag with all
+// before it, so one tag of 50,000 attributes (half a megabyte) would keep it
+// busy for seconds before it reported the tag. A light scan of the markup
+// (comments, character data sections, processing instructions and
+// declarations are skipped; quoted values may hold anything) finds each
+// "=" that follows an attribute name.
+class StartTagScan
+{
+public:
+    explicit StartTagScan(int limit)
+        : m_limit(limit)
+    {
+    }
+
+    // False once a start tag holds more than the limit.
+    bool feed(const QByteArray &bytes)
+    {
+        for (const char c : bytes) {
+            switch (m_state) {
+            case Text:
+                if (c == '<')
+                    m_state = Open;
+                break;
+            case Open:
+                m_state = c == '!' ? Bang : c == '?' ? Instruction : c == '/' ? EndTag : StartTag;
+                m_quote = 0;
+                m_attributes = 0;
+                break;
+            case Bang:
+                // "<!--" a comment, "<![" a character data section, any
+                // other a declaration.
+                m_state = c == '-' ? Comment : c == '[' ? CharacterData : Declaration;
+                m_run = 0;
+                m_nesting = c == '[' ? 1 : 0;
+                break;
+            case Comment:
+                // Ends at "-->".
+                if (c == '>' && m_run >= 2)
+                    m_state = Text;
+                m_run = c == '-' ? m_run + 1 : 0;
+                break;
+            case CharacterData:
+                // Ends at "]]>".
+                if (c == '>' && m_run >= 2)
+                    m_state = Text;
+                m_run = c == ']' ? m_run + 1 : 0;
+                break;
+            case Instruction:
+                // Ends at "?>".
+                if (c == '>' && m_run >= 1)
+                    m_state = Text;
+                m_run = c == '?' ? 1 : 0;
+                break;
+            case Declaration:
+                if (m_quote) {
+                    if (c == m_quote)
+                        m_quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    m_quote = c;
+                } else if (c == '[') {
+                    ++m_nesting;
+                } else if (c == ']') {
+                    --m_nesting;
+                } else if (c == '>' && m_nesting <= 0) {
+                    m_state = Text;
+                }
+                break;
+            case StartTag:
+                if (m_quote) {
+                    if (c == m_quote)
+                        m_quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    m_quote = c;
+                } else if (c == '=') {
+                    if (++m_attributes > m_limit)
+                        return false;
+                } else if (c == '>') {
+                    m_state = Text;
+                }
+                break;
+            case EndTag:
+                if (c == '>')
+                    m_state = Text;
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    enum State { Text, Open, Bang, Comment, CharacterData, Instruction, Declaration, StartTag, EndTag };
+
+    const int m_limit;
+    State m_state = Text;
+    char m_quote = 0;
+    int m_attributes = 0;
+    int m_run = 0; // closing characters seen in a row
+    int m_nesting = 0; // open brackets of a declaration
+};
+
+// What the document holds so far, fed one token at a time.
+class Counts
+{
+public:
+    using Fault = ProjectXmlCheck::Fault;
+    using Check = ProjectXmlCheck;
+
+    Fault take(const QXmlStreamReader &reader)
+    {
+        switch (reader.tokenType()) {
         case QXmlStreamReader::DTD:
             // The stream reader would expand the entities as the parser
             // does; nothing past this token is read.
             if (!reader.entityDeclarations().isEmpty())
-                return EntityDeclarations;
+                return Check::EntityDeclarations;
             break;
         case QXmlStreamReader::StartElement:
-            if (++depth > MaximumDepth)
-                return TooDeep;
-            if ((reader.name() == QLatin1String("picture") || reader.name() == QLatin1String("text"))
-                && ++items > MaximumItems)
-                return TooManyItems;
-            break;
+            return startElement(reader);
         case QXmlStreamReader::EndElement:
-            --depth;
+            if (reader.name() == QLatin1String("html-text"))
+                --m_openHtml;
+            if (!m_items.empty() && m_items.back().depth == m_depth)
+                m_items.pop_back();
+            --m_depth;
+            break;
+        case QXmlStreamReader::Characters:
+            if (m_openHtml > 0) {
+                const qsizetype count = reader.text().size();
+                for (OpenItem &item : m_items)
+                    if (!item.picture && (item.characters += count) > Check::MaximumTextCharacters)
+                        return Check::TextTooLong;
+                if ((m_characters += count) > Check::MaximumProjectTextCharacters)
+                    return Check::TooMuchText;
+            }
             break;
         default:
             break;
         }
+        return Check::NoFault;
+    }
+
+private:
+    Fault startElement(const QXmlStreamReader &reader)
+    {
+        if (++m_depth > Check::MaximumDepth)
+            return Check::TooDeep;
+        if (++m_elements > Check::MaximumElements)
+            return Check::TooManyElements;
+        if ((m_attributes += reader.attributes().size()) > Check::MaximumAttributes)
+            return Check::TooManyAttributes;
+        const QStringView name = reader.name();
+        if (name == QLatin1String("picture") || name == QLatin1String("text")) {
+            if (++m_itemCount > Check::MaximumItems)
+                return Check::TooManyItems;
+            m_items.push_back(OpenItem { m_depth, name == QLatin1String("picture") });
+        } else if (name == QLatin1String("html-text")) {
+            ++m_openHtml;
+        } else if (name == QLatin1String("fileUrl") || name == QLatin1String("effect")) {
+            const bool file = name == QLatin1String("fileUrl");
+            for (OpenItem &item : m_items) {
+                if (!item.picture)
+                    continue;
+                if (file && ++item.files > Check::MaximumFiles)
+                    return Check::TooManyFiles;
+                if (!file && ++item.effects > Check::MaximumEffects)
+                    return Check::TooManyEffects;
+            }
+        }
+        return Check::NoFault;
+    }
+
+    std::vector<OpenItem> m_items;
+    int m_depth = 0;
+    int m_elements = 0;
+    qint64 m_attributes = 0;
+    int m_itemCount = 0;
+    qint64 m_characters = 0;
+    int m_openHtml = 0; // "html-text" elements
+};
+
+} // namespace
+
+ProjectXmlCheck::Fault ProjectXmlCheck::check(QIODevice *device, QString *readerError)
+{
+    if (!device->isSequential() && device->size() - device->pos() > MaximumFileBytes)
+        return TooLarge;
+    StartTagScan tags(MaximumElementAttributes);
+    Counts counts;
+    QXmlStreamReader reader;
+    // As the document parser reads: a prefix is part of the name.
+    reader.setNamespaceProcessing(false);
+    qint64 read = 0;
+    for (qint64 chunkBytes = firstChunkBytes;; chunkBytes *= 2) {
+        const QByteArray chunk = device->read(chunkBytes);
+        if ((read += chunk.size()) > MaximumFileBytes)
+            return TooLarge;
+        if (!tags.feed(chunk))
+            return TooManyElementAttributes;
+        reader.addData(chunk);
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.hasError())
+                break;
+            if (const Fault fault = counts.take(reader); fault != NoFault)
+                return fault;
+        }
+        if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError || chunk.isEmpty())
+            break;
+    }
+    // A document cut short is left to the parser, which reports it itself.
+    if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
+        if (readerError)
+            *readerError = reader.errorString();
+        return ReaderError;
     }
     return NoFault;
 }

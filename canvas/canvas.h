@@ -119,14 +119,26 @@ public:
 
     // Appends "mode", "background", "content" and "preview" to canvasElement.
     void writeXml(QDomElement &canvasElement);
+
+    // A picture of a project that was left out: the file it names and why.
+    struct LostPicture
+    {
+        enum Reason {
+            NotFound, // no file it names could be read
+            NoMemory, // its photo did not fit in the memory left
+        };
+        QString file;
+        Reason reason = NotFound;
+    };
+
     // Replaces contents and settings with those of canvasElement. What cannot
-    // be read is left out silently; the files of the pictures left out go to
+    // be read is left out silently; the pictures left out go to
     // lostPictures when given, so the caller can tell the user before the next
     // write drops them for good. The photos decode on worker threads; each
     // wait for the next one goes to wait, the items are made here in file
     // order.
-    void readXml(
-        const QDomElement &canvasElement, QStringList *lostPictures = nullptr, const LongWorkRunner &wait = runInPlace);
+    void readXml(const QDomElement &canvasElement, QList<LostPicture> *lostPictures = nullptr,
+        const LongWorkRunner &wait = runInPlace);
 
     // A new text with the clipboard's text, at the mouse cursor.
     void pasteFromClipboard() override;

@@ -3,6 +3,7 @@
 #include "abstractcontent.h"
 #include "picturecontent.h"
 #include "picturereadahead.h"
+#include "safetextdocument.h"
 #include "textcontent.h"
 
 #include <QBuffer>
@@ -51,7 +52,7 @@ void Canvas::writeXml(QDomElement &canvasElement)
     m_modified = false;
 }
 
-void Canvas::readXml(const QDomElement &canvasElement, QStringList *lostPictures, const LongWorkRunner &wait)
+void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostPictures, const LongWorkRunner &wait)
 {
     clearContent();
 
@@ -83,15 +84,20 @@ void Canvas::readXml(const QDomElement &canvasElement, QStringList *lostPictures
         if (isPicture(element))
             photoFiles << PictureContent::sourceFiles(element, baseDir);
     PictureReadAhead photos(std::move(photoFiles));
+    // The style sheets of all texts share one allowance of matching work.
+    const SafeTextDocument::StyleSheetAllowance sheets(SafeTextDocument::ProjectStyleSheetWork);
 
     for (QDomElement element = content.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         AbstractContent *item = nullptr;
         bool read = false;
+        bool noMemory = false;
         if (isPicture(element)) {
             if (!photos.nextReady())
                 wait([&photos] { photos.waitForNext(); });
             PictureContent *picture = createPicture(QPoint(0, 0), false);
-            read = picture->readXml(element, baseDir, photos.take());
+            PictureContent::Source photo = photos.take();
+            noMemory = photo.noMemory;
+            read = picture->readXml(element, baseDir, std::move(photo));
             item = picture;
         } else if (element.tagName() == QLatin1String("text")) {
             item = createText(QPoint(0, 0));
@@ -102,9 +108,10 @@ void Canvas::readXml(const QDomElement &canvasElement, QStringList *lostPictures
         if (!read) {
             if (auto *picture = dynamic_cast<PictureContent *>(item); picture && lostPictures) {
                 const QString named = picture->filePaths().value(0);
-                *lostPictures << (named.isEmpty() && !picture->relativeFilePath().isEmpty()
+                *lostPictures << LostPicture { named.isEmpty() && !picture->relativeFilePath().isEmpty()
                         ? QDir::cleanPath(baseDir.absoluteFilePath(picture->relativeFilePath()))
-                        : named);
+                        : named,
+                    noMemory ? LostPicture::NoMemory : LostPicture::NotFound };
             }
             m_contents.removeAll(item);
             delete item;

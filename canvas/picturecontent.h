@@ -50,6 +50,9 @@ public:
         QStringList files;
         int decoded = -1; // index into files; -1 when none could be read
         QImage image;
+        // None was decoded because memory could not hold it (the read-ahead
+        // weighs each photo before its decode).
+        bool noMemory = false;
     };
     // The files of element, as readXml tries them with baseDir.
     static QStringList sourceFiles(const QDomElement &element, const QDir &baseDir);

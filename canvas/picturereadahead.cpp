@@ -13,67 +13,97 @@
 
 namespace {
 
-std::atomic<PictureReadAhead::MemoryCheck> memoryCheck { &zt::fitsInAvailableMemory };
-
-// What decoding a picture's photo allocates, from the header of the first of
-// its files that tells its size; 0 when none does (the decode fails then).
-std::int64_t expectedBytes(const QStringList &files)
-{
-    for (const QString &path : files) {
-        ImageFileReader file(path);
-        QImageReader &reader = file.reader();
-        if (!reader.device())
-            continue;
-        const QSize size = reader.size();
-        if (!size.isValid())
-            continue;
-        const QImage::Format format = reader.imageFormat();
-        const int bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
-        return std::int64_t(size.width()) * size.height() * (std::max(bits, 32) / 8);
-    }
-    return 0;
-}
+std::atomic<PictureReadAhead::MemorySource> memorySource { &zt::spareMemory };
 
 } // namespace
 
 // Shared with the decodes, which may outlive the reader.
 struct PictureReadAhead::State
 {
-    explicit State(QList<QStringList> list)
+    State(QList<QStringList> list, std::int64_t bytes)
         : sources(std::move(list))
+        , budget(bytes)
         , photos(std::size_t(sources.size()))
         , decoded(std::size_t(sources.size()), false)
     {
     }
 
     void decode(int index);
+    // Whether a decode of `bytes` is let to start: when it fits beside what
+    // is held, or else once no decode under way can give memory back.
+    // Counts it as held when it is.
+    bool admit(std::unique_lock<std::mutex> &lock, std::int64_t bytes);
+    bool fits(std::int64_t bytes) const { return budget < 0 || bytes <= budget - held; }
 
     const QList<QStringList> sources;
+    const std::int64_t budget;
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<PictureContent::Source> photos;
     std::vector<bool> decoded;
-    // Bytes the decodes under way are allocating; the available memory the
-    // system reports does not show all of them yet.
-    std::int64_t reserved = 0;
+    // The photos decoded, and what the decodes under way may allocate.
+    std::int64_t held = 0;
     int decoding = 0;
+    // The source whose first file is weighed next.
+    int weighing = 0;
 };
+
+bool PictureReadAhead::State::admit(std::unique_lock<std::mutex> &lock, std::int64_t bytes)
+{
+    changed.wait(lock, [&] { return fits(bytes) || decoding == 0; });
+    if (!fits(bytes))
+        return false;
+    held += bytes;
+    ++decoding;
+    return true;
+}
 
 void PictureReadAhead::State::decode(int index)
 {
-    const QStringList &files = sources.at(index);
-    const std::int64_t bytes = expectedBytes(files);
+    PictureContent::Source photo;
+    photo.files = sources.at(index);
+    bool inTurn = true;
+    for (int i = 0; i < photo.files.size() && photo.decoded < 0; ++i) {
+        ImageFileReader file(photo.files.at(i));
+        const std::int64_t bytes = file.decodeBytes();
+        bool admitted = false;
+        {
+            std::unique_lock lock(mutex);
+            if (inTurn)
+                changed.wait(lock, [&] { return weighing == index; });
+            // A file no reader takes is passed over without a decode.
+            if (bytes >= 0) {
+                admitted = admit(lock, bytes);
+                photo.noMemory = photo.noMemory || !admitted;
+            }
+            if (inTurn) {
+                inTurn = false;
+                ++weighing;
+            }
+        }
+        changed.notify_all();
+        if (!admitted)
+            continue;
+        QImage image = file.read();
+        {
+            std::lock_guard lock(mutex);
+            --decoding;
+            held += (image.isNull() ? 0 : image.sizeInBytes()) - bytes;
+        }
+        changed.notify_all();
+        if (!image.isNull()) {
+            photo.image = std::move(image);
+            photo.decoded = i;
+            photo.noMemory = false;
+        }
+    }
     {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return decoding == 0 || memoryCheck.load()(reserved + bytes); });
-        ++decoding;
-        reserved += bytes;
-    }
-    PictureContent::Source photo = PictureContent::decodeSource(files);
-    {
-        std::lock_guard lock(mutex);
-        --decoding;
-        reserved -= bytes;
+        // A source without files passes its turn too.
+        if (inTurn) {
+            changed.wait(lock, [&] { return weighing == index; });
+            ++weighing;
+        }
         photos[std::size_t(index)] = std::move(photo);
         decoded[std::size_t(index)] = true;
     }
@@ -81,7 +111,7 @@ void PictureReadAhead::State::decode(int index)
 }
 
 PictureReadAhead::PictureReadAhead(QList<QStringList> sources)
-    : m_state(std::make_shared<State>(std::move(sources)))
+    : m_state(std::make_shared<State>(std::move(sources), memorySource.load()()))
 {
     startNext();
 }
@@ -139,7 +169,7 @@ QThreadPool *PictureReadAhead::workers()
     return &pool;
 }
 
-void PictureReadAhead::setMemoryCheck(MemoryCheck check)
+void PictureReadAhead::setMemorySource(MemorySource source)
 {
-    memoryCheck = check ? check : &zt::fitsInAvailableMemory;
+    memorySource = source ? source : &zt::spareMemory;
 }

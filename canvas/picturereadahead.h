@@ -13,12 +13,20 @@ class QThreadPool;
 // Decodes the photos of a project's pictures on worker threads while the
 // canvas reads its items, which take them one by one in the order given.
 //
-// Decodes run ahead of the reader by at most the worker count, and one more
-// starts only when the available memory holds it beside those still being
-// decoded (one always may). So a project of many large photos holds no more
-// pixels at any time than reading them one after the other: every photo
-// decoded is one the reader is about to take, and taking it hands the pixels
-// to the item.
+// The photos of one project share one memory budget: what the system had
+// available when the reading began. Before a photo is decoded, what its
+// decode allocates (ImageFileReader::decodeBytes: the size its header
+// declares, or the reader's allocation limit where a header may not tell) is
+// weighed together with every photo already decoded and those being decoded.
+// A photo that does not fit is not decoded: its picture is left out, marked
+// as such (Source::noMemory), and nothing is killed for memory. Photos are
+// weighed in the order given, each once those before it have been, and one
+// is refused only while no decode is running that could still give memory
+// back (a photo that turns out unreadable does); so the photos that open are
+// those that reading one after the other would fit, however the decodes
+// interleave.
+//
+// Decodes run ahead of the reader by at most the worker count.
 class PictureReadAhead
 {
 public:
@@ -44,10 +52,12 @@ public:
     // reader.
     static QThreadPool *workers();
 
-    // Whether `bytes` more may be allocated now; zt::fitsInAvailableMemory
-    // unless a test puts a smaller budget in place (null restores it).
-    using MemoryCheck = bool (*)(std::int64_t bytes);
-    static void setMemoryCheck(MemoryCheck check);
+    // The bytes the photos of a project may take together, -1 for no
+    // bound: what zt::availableMemory() leaves beside the margin the rest
+    // of the process keeps, unless a test puts another source in place
+    // (null restores it).
+    using MemorySource = std::int64_t (*)();
+    static void setMemorySource(MemorySource source);
 
 private:
     struct State;

@@ -11,7 +11,7 @@
 #include <vector>
 
 class BezierCubicItem;
-class QTextDocument;
+class SafeTextDocument;
 
 // A rich text on a canvas, each paragraph drawn as one line, either straight
 // or along a cubic curve that the user bends with a curve editor. The item is
@@ -111,7 +111,7 @@ private:
     void paintStraight(QPainter *painter) const;
     void paintCurved(QPainter *painter) const;
 
-    QTextDocument *m_document = nullptr;
+    SafeTextDocument *m_document = nullptr;
     QList<QRect> m_blockRects;
     // The shaped paragraphs, one per entry of m_blockRects.
     std::vector<ShapedTextLine> m_lines;

@@ -5,6 +5,8 @@
 
 #include "canvas.h"
 #include "collagefile.h"
+#include "imagefilereader.h"
+#include "picturereadahead.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -40,6 +42,11 @@ struct Environment
         static char *argv[] = { name, nullptr };
         app = new QApplication(argc, argv);
         app->installEventFilter(&closer);
+        // As the application reads pictures: up to its allocation limit, and
+        // the photos of a project within what memory has to spare, here a
+        // machine with a gigabyte free (libFuzzer's default RSS limit is 2 GB).
+        installImageReaderAllocationLimit();
+        PictureReadAhead::setMemorySource([]() -> std::int64_t { return std::int64_t(1) << 30; });
         project = folder.filePath(QStringLiteral("fuzz.rvx2"));
     }
 

@@ -5,6 +5,24 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Formats whose decoders allocate the picture their header declares: Qt's
+// own, the HEIF decoder (the primary image's size) and the RAW decoder (the
+// camera's output size).
+bool declaresItsPicture(const QByteArray &format)
+{
+    for (const char *known : { "png", "jpeg", "gif", "bmp", "webp", "tiff" })
+        if (format == known)
+            return true;
+    return heifImageSuffixes().contains(format) || rawImageSuffixes().contains(format);
+}
+
+} // namespace
+
 void installImageReaderAllocationLimit()
 {
     QImageReader::setAllocationLimit(ImageReaderAllocationLimitMB);
@@ -33,6 +51,20 @@ QImage ImageFileReader::read()
     if (m_reader.format() == "jpeg" && !jpegIsComplete(&m_file))
         return {};
     return m_reader.read();
+}
+
+qint64 ImageFileReader::decodeBytes()
+{
+    if (!m_reader.device() || !m_reader.canRead())
+        return -1;
+    const QSize size = m_reader.size();
+    if (!size.isValid() || !declaresItsPicture(m_reader.format())) {
+        const qint64 limitMB = QImageReader::allocationLimit();
+        return limitMB > 0 ? limitMB << 20 : std::numeric_limits<qint64>::max();
+    }
+    const QImage::Format format = m_reader.imageFormat();
+    const int bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    return qint64(size.width()) * size.height() * (std::max(bits, 32) / 8);
 }
 
 QImage readImageFile(const QString &path)

@@ -42,6 +42,15 @@ public:
     // allocation limit.
     QImage read();
 
+    // What read() allocates for the picture, in bytes, known before it runs:
+    // the size the header declares, at four bytes a pixel or more, for a
+    // format whose decoder makes exactly the picture its header declares;
+    // for any other format (an icon file's header may name a small picture
+    // and hold a large one), or a header that tells no size, the most the
+    // reader's allocation limit lets a decode take. -1 when no reader takes
+    // the file.
+    qint64 decodeBytes();
+
 private:
     RegularFile m_file; // outlives the reader, which reads from it
     QImageReader m_reader;

@@ -302,12 +302,18 @@ std::int64_t availableMemory()
     return smallestLeft(sources, groups);
 }
 
+std::int64_t spareMemory()
+{
+    const std::int64_t available = availableMemory();
+    return available < 0 ? unknown : std::max<std::int64_t>(available - safetyMargin, 0);
+}
+
 bool fitsInAvailableMemory(std::int64_t bytes)
 {
     if (bytes < 0)
         return false;
-    const std::int64_t available = availableMemory();
-    return available < 0 || bytes <= available - safetyMargin;
+    const std::int64_t spare = spareMemory();
+    return spare < 0 || bytes <= spare;
 }
 
 } // namespace zt

@@ -32,6 +32,11 @@ std::int64_t availableMemory();
 // "VmRSS", "VmHWM"), in bytes; -1 when not told.
 std::int64_t processStatusBytes(const std::string &key);
 
+// What may be allocated now beside the safety margin the rest of the process
+// keeps: the available memory less that margin, 0 when less is left; -1 when
+// the system does not tell.
+std::int64_t spareMemory();
+
 // True when `bytes` (plus a safety margin for the rest of the process) fits in
 // the available memory, or when the system does not tell.
 //

@@ -5,9 +5,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -26,6 +29,11 @@ QByteArray dataUrlPayload(const QUrl &url)
     return payload;
 }
 
+bool isDataUrl(const QUrl &url)
+{
+    return url.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0;
+}
+
 // A local or resource path for the name, empty for anything else.
 QString localPath(const QUrl &url)
 {
@@ -38,13 +46,32 @@ QString localPath(const QUrl &url)
     return {};
 }
 
+// What the name stands for: a data: URL is its own text; a file is the file
+// the system finds under its path (device and inode), whatever the query,
+// whichever of its names; an application resource is its path. Empty for a
+// name that leads nowhere this document would read.
+QString identityOf(const QUrl &name)
+{
+    if (isDataUrl(name))
+        return name.toString(QUrl::FullyEncoded);
+    const QString path = localPath(name);
+    if (path.isEmpty())
+        return {};
+    if (path.startsWith(QLatin1Char(':')))
+        return path;
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QLatin1String("missing:") + path;
+    return QStringLiteral("file:%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
+}
+
 // The resource's bytes, opened for reading, when they come from a data: URL
 // or a regular file and are at most byteLimit long; null otherwise. Devices,
 // FIFOs and the files of the proc and sys file systems (which say they are
 // empty and may never end) are not regular files.
 std::unique_ptr<QIODevice> openResource(const QUrl &name, qint64 byteLimit)
 {
-    if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
+    if (isDataUrl(name)) {
         auto buffer = std::make_unique<QBuffer>();
         buffer->setData(dataUrlPayload(name));
         if (buffer->size() == 0 || buffer->size() > byteLimit || !buffer->open(QIODevice::ReadOnly))
@@ -61,22 +88,38 @@ std::unique_ptr<QIODevice> openResource(const QUrl &name, qint64 byteLimit)
     return file;
 }
 
-// The image, when the size its header declares costs at most byteLimit; the
-// cost goes to cost. Nothing is decoded for a larger one.
+// Formats whose decoder makes the picture its header declares, so the
+// header tells the cost before anything is decoded. Others, such as icons,
+// hold pictures of sizes their headers do not give.
+bool declaresItsPicture(const QByteArray &format)
+{
+    for (const char *known : { "png", "jpeg", "gif", "bmp", "webp" })
+        if (format == known)
+            return true;
+    return false;
+}
+
+// The image, when its format declares its size and that size costs at most
+// byteLimit. Nothing is decoded otherwise. A decode charges the declared
+// cost to cost whatever comes of it.
 QImage readImage(QIODevice *device, qint64 byteLimit, qint64 *cost)
 {
-    QImageReader reader(device);
+    const QByteArray format = QImageReader::imageFormat(device);
+    if (!declaresItsPicture(format))
+        return {};
+    QImageReader reader(device, format);
+    reader.setAutoDetectImageFormat(false);
     const QSize declared = reader.size();
     if (declared.isEmpty())
         return {};
     const qint64 declaredCost = qint64(declared.width()) * declared.height() * bytesPerPixel;
     if (declaredCost > byteLimit)
         return {};
+    *cost = declaredCost;
     const QImage image = reader.read();
     // A decoder that makes more than its header said is not believed.
     if (image.isNull() || qint64(image.width()) * image.height() * bytesPerPixel > declaredCost)
         return {};
-    *cost = declaredCost;
     return image;
 }
 
@@ -89,53 +132,156 @@ QImage leftOutImage()
     return image;
 }
 
+// Elements of html times the depth they nest to, read from its tags: an end
+// tag closes the innermost open element; elements that hold nothing (and
+// tags that close themselves) do not nest. Where the rich-text parser closes
+// an element of its own accord this counts deeper than it nests, never less.
+qint64 styleSheetWeight(const QString &html)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)[^>]*>"));
+    static const QStringList empty { QStringLiteral("area"), QStringLiteral("base"), QStringLiteral("br"),
+        QStringLiteral("col"), QStringLiteral("embed"), QStringLiteral("hr"), QStringLiteral("img"),
+        QStringLiteral("input"), QStringLiteral("link"), QStringLiteral("meta"), QStringLiteral("param"),
+        QStringLiteral("source"), QStringLiteral("track"), QStringLiteral("wbr") };
+    qint64 elements = 0;
+    qint64 depth = 0;
+    qint64 deepest = 0;
+    for (QRegularExpressionMatchIterator tags = tag.globalMatch(html); tags.hasNext();) {
+        const QRegularExpressionMatch match = tags.next();
+        if (!match.capturedView(1).isEmpty()) {
+            depth = std::max<qint64>(depth - 1, 0);
+            continue;
+        }
+        ++elements;
+        if (!match.capturedView(0).endsWith(QLatin1String("/>"))
+            && !empty.contains(match.capturedView(2).toString().toLower()))
+            deepest = std::max(deepest, ++depth);
+    }
+    return std::max<qint64>(elements * std::max<qint64>(deepest, 1), 1);
+}
+
+thread_local SafeTextDocument::StyleSheetAllowance *openAllowance = nullptr;
+
 } // namespace
+
+SafeTextDocument::StyleSheetAllowance::StyleSheetAllowance(qint64 work)
+    : m_left(work)
+    , m_outer(openAllowance)
+{
+    openAllowance = this;
+}
+
+SafeTextDocument::StyleSheetAllowance::~StyleSheetAllowance()
+{
+    openAllowance = m_outer;
+}
 
 SafeTextDocument::SafeTextDocument(QObject *parent)
     : QTextDocument(parent)
 {
 }
 
+qint64 SafeTextDocument::styleSheetBudgetLeft() const
+{
+    const qint64 held = m_sheetBytes + m_ownSheetBytes;
+    qint64 left = std::min(StyleSheetBudget - held, StyleSheetWork / m_sheetWeight - held);
+    if (openAllowance)
+        left = std::min(left, openAllowance->m_left / m_sheetWeight);
+    return std::max<qint64>(left, 0);
+}
+
+void SafeTextDocument::chargeStyleSheet(qint64 bytes, qint64 *to)
+{
+    *to += bytes;
+    if (openAllowance)
+        openAllowance->m_left -= bytes * m_sheetWeight;
+}
+
+void SafeTextDocument::setHtml(const QString &html)
+{
+    // The rich-text parser reads a <style> element's text, up to the next
+    // tag, as a style sheet. What lies between its start tag and "</style"
+    // is counted, which is never less than that.
+    static const QRegularExpression start(
+        QStringLiteral("<style(?=[\\s/>])[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression end(QStringLiteral("</style"), QRegularExpression::CaseInsensitiveOption);
+    // The sheets of the text this replaces apply no more; those it holds
+    // and names are matched against its own elements.
+    m_ownSheetBytes = 0;
+    m_sheetWeight = styleSheetWeight(html);
+    QString admitted;
+    qsizetype from = 0;
+    for (QRegularExpressionMatch element = start.match(html); element.hasMatch(); element = start.match(html, from)) {
+        const qsizetype sheet = element.capturedEnd();
+        const QRegularExpressionMatch close = end.match(html, sheet);
+        const qsizetype sheetEnd = close.hasMatch() ? close.capturedStart() : html.size();
+        const qsizetype size = sheetEnd - sheet;
+        admitted += QStringView(html).sliced(from, sheet - from);
+        if (size <= styleSheetBudgetLeft()) {
+            chargeStyleSheet(size, &m_ownSheetBytes);
+            admitted += QStringView(html).sliced(sheet, size);
+        }
+        from = sheetEnd;
+    }
+    if (from == 0) {
+        QTextDocument::setHtml(html);
+        return;
+    }
+    admitted += QStringView(html).sliced(from);
+    QTextDocument::setHtml(admitted);
+}
+
 void SafeTextDocument::clear()
 {
     QTextDocument::clear();
+    m_loaded.clear();
     m_spent = 0;
+    m_sheetBytes = 0;
+    m_ownSheetBytes = 0;
+    m_sheetWeight = 1;
 }
 
 QVariant SafeTextDocument::loadResource(int type, const QUrl &name)
 {
-    const QVariant resource = admit(type, name);
+    if (type != ImageResource && type != StyleSheetResource) {
+        // Documents and anything else a browser would fetch.
+        return {};
+    }
+    const QString identity = identityOf(name);
+    QVariant resource;
+    if (identity.isEmpty()) {
+        resource = admit(type, name);
+    } else if (const auto met = m_loaded.constFind(identity); met != m_loaded.cend()) {
+        // A style sheet met under another name is in place already; its
+        // rules once more would change nothing but cost their matching.
+        resource = type == StyleSheetResource && met->name != name ? QVariant(QString()) : met->value;
+    } else {
+        resource = admit(type, name);
+        m_loaded.insert(identity, Loaded { name, resource });
+    }
     // Kept, so that layouts and repaints neither read the resource again
     // nor charge it twice; the document lets go of it on clear().
-    if (resource.isValid())
-        addResource(type, name, resource);
+    addResource(type, name, resource);
     return resource;
 }
 
 QVariant SafeTextDocument::admit(int type, const QUrl &name)
 {
-    const qint64 left = resourceBudgetLeft();
-    switch (type) {
-    case ImageResource: {
-        // An image file is never larger than its decoded pixels would be.
-        const std::unique_ptr<QIODevice> device = openResource(name, left);
-        qint64 cost = 0;
-        const QImage image = device ? readImage(device.get(), left, &cost) : QImage();
-        if (image.isNull())
-            return leftOutImage();
-        m_spent += cost;
-        return image;
-    }
-    case StyleSheetResource: {
-        const std::unique_ptr<QIODevice> device = openResource(name, std::min(left, StyleSheetLimit));
+    if (type == StyleSheetResource) {
+        const std::unique_ptr<QIODevice> device = openResource(name, styleSheetBudgetLeft());
         if (!device)
             return QString();
-        const QByteArray text = device->read(StyleSheetLimit);
-        m_spent += text.size();
+        const QByteArray text = device->read(styleSheetBudgetLeft());
+        chargeStyleSheet(text.size(), &m_sheetBytes);
         return QString::fromUtf8(text);
     }
-    default:
-        // Documents and anything else a browser would fetch.
-        return {};
-    }
+    const qint64 left = resourceBudgetLeft();
+    // An image file is never larger than its decoded pixels would be.
+    const std::unique_ptr<QIODevice> device = openResource(name, left);
+    qint64 cost = 0;
+    const QImage image = device ? readImage(device.get(), left, &cost) : QImage();
+    m_spent += cost;
+    if (image.isNull())
+        return leftOutImage();
+    return image;
 }

@@ -290,7 +290,54 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>لا مزيد في التفاصيل.</numerusform><numerusform>واحدة أخرى في التفاصيل.</numerusform><numerusform>اثنتان أخريان في التفاصيل.</numerusform><numerusform>%n أخرى في التفاصيل.</numerusform><numerusform>%n أخرى في التفاصيل.</numerusform><numerusform>%n أخرى في التفاصيل.</numerusform></translation>
+        <translation>
+            <numerusform>لا مزيد في التفاصيل.</numerusform>
+            <numerusform>واحدة أخرى في التفاصيل.</numerusform>
+            <numerusform>اثنتان أخريان في التفاصيل.</numerusform>
+            <numerusform>%n أخرى في التفاصيل.</numerusform>
+            <numerusform>%n أخرى في التفاصيل.</numerusform>
+            <numerusform>%n أخرى في التفاصيل.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>الملف أكبر من %L1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>عنصر يحمل أكثر من %L1 سمة</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>أكثر من %L1 عنصر XML</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>أكثر من %L1 سمة</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>صورة تشير إلى أكثر من %L1 ملف</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>صورة تحمل أكثر من %L1 تأثير</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>نص يحمل أكثر من %L1 حرف</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>النصوص تحمل معًا أكثر من %L1 حرف</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>تم استبعاد صور المشروع التالية: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>لا تتوفر ذاكرة كافية.</translation>
     </message>
 </context>
 <context>

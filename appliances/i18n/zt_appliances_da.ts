@@ -290,7 +290,50 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>%n mere i detaljerne.</numerusform><numerusform>%n mere i detaljerne.</numerusform></translation>
+        <translation>
+            <numerusform>%n mere i detaljerne.</numerusform>
+            <numerusform>%n mere i detaljerne.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>filen er større end %L1 MB</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>et element har mere end %L1 attributter</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>mere end %L1 XML-elementer</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>mere end %L1 attributter</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>et billede angiver mere end %L1 filer</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>et billede har mere end %L1 effekter</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>en tekst har mere end %L1 tegn</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>teksterne har tilsammen mere end %L1 tegn</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>Disse billeder i projektet blev udeladt: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Ikke nok hukommelse.</translation>
     </message>
 </context>
 <context>

@@ -290,7 +290,50 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>%n weiteres in den Details.</numerusform><numerusform>%n weitere in den Details.</numerusform></translation>
+        <translation>
+            <numerusform>%n weiteres in den Details.</numerusform>
+            <numerusform>%n weitere in den Details.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>die Datei ist größer als %L1 MB</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>ein Element hat mehr als %L1 Attribute</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>mehr als %L1 XML-Elemente</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>mehr als %L1 Attribute</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>ein Bild nennt mehr als %L1 Dateien</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>ein Bild enthält mehr als %L1 Effekte</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>ein Text enthält mehr als %L1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>die Texte enthalten zusammen mehr als %L1 Zeichen</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>Diese Bilder des Projekts wurden ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
 </context>
 <context>

@@ -290,7 +290,50 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>%n ακόμη στις λεπτομέρειες.</numerusform><numerusform>%n ακόμη στις λεπτομέρειες.</numerusform></translation>
+        <translation>
+            <numerusform>%n ακόμη στις λεπτομέρειες.</numerusform>
+            <numerusform>%n ακόμη στις λεπτομέρειες.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>το αρχείο είναι μεγαλύτερο από %L1 MB</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>ένα στοιχείο έχει περισσότερα από %L1 χαρακτηριστικά</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>περισσότερα από %L1 στοιχεία XML</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>περισσότερα από %L1 χαρακτηριστικά</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>μια εικόνα αναφέρει περισσότερα από %L1 αρχεία</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>μια εικόνα έχει περισσότερα από %L1 εφέ</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>ένα κείμενο έχει περισσότερους από %L1 χαρακτήρες</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>τα κείμενα έχουν μαζί περισσότερους από %L1 χαρακτήρες</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>Αυτές οι εικόνες του έργου παραλείφθηκαν: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη.</translation>
     </message>
 </context>
 <context>

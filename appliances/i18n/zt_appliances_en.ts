@@ -290,7 +290,50 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>%n more in the details.</numerusform><numerusform>%n more in the details.</numerusform></translation>
+        <translation>
+            <numerusform>%n more in the details.</numerusform>
+            <numerusform>%n more in the details.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>the file is larger than %L1 MB</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>an element has more than %L1 attributes</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>more than %L1 elements</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>more than %L1 attributes</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>a picture names more than %L1 files</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>a picture holds more than %L1 effects</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>a text holds more than %L1 characters</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>the texts hold more than %L1 characters together</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>These pictures of the project were left out: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Not enough memory.</translation>
     </message>
 </context>
 <context>

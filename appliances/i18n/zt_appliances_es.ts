@@ -290,7 +290,50 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>%n más en los detalles.</numerusform><numerusform>%n más en los detalles.</numerusform></translation>
+        <translation>
+            <numerusform>%n más en los detalles.</numerusform>
+            <numerusform>%n más en los detalles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>el archivo ocupa más de %L1 MB</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>un elemento tiene más de %L1 atributos</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>más de %L1 elementos XML</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>más de %L1 atributos</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>una imagen nombra más de %L1 archivos</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>una imagen tiene más de %L1 efectos</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>un texto tiene más de %L1 caracteres</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>los textos tienen en total más de %L1 caracteres</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>Se omitieron estas imágenes del proyecto: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>No hay suficiente memoria.</translation>
     </message>
 </context>
 <context>

@@ -290,7 +290,50 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>%n de plus dans les détails.</numerusform><numerusform>%n de plus dans les détails.</numerusform></translation>
+        <translation>
+            <numerusform>%n de plus dans les détails.</numerusform>
+            <numerusform>%n de plus dans les détails.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>le fichier dépasse %L1 Mo</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>un élément a plus de %L1 attributs</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>plus de %L1 éléments XML</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>plus de %L1 attributs</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>une image désigne plus de %L1 fichiers</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>une image contient plus de %L1 effets</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>un texte contient plus de %L1 caractères</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>les textes contiennent en tout plus de %L1 caractères</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>Ces images du projet ont été laissées de côté : %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Mémoire insuffisante.</translation>
     </message>
 </context>
 <context>

@@ -290,7 +290,50 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>Altre %n nei dettagli.</numerusform><numerusform>Altre %n nei dettagli.</numerusform></translation>
+        <translation>
+            <numerusform>Altre %n nei dettagli.</numerusform>
+            <numerusform>Altre %n nei dettagli.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>il file supera %L1 MB</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>un elemento ha più di %L1 attributi</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>più di %L1 elementi XML</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>più di %L1 attributi</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>un'immagine indica più di %L1 file</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>un'immagine contiene più di %L1 effetti</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>un testo contiene più di %L1 caratteri</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>i testi contengono in tutto più di %L1 caratteri</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>Queste immagini del progetto sono state escluse: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Memoria insufficiente.</translation>
     </message>
 </context>
 <context>

@@ -290,7 +290,49 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>ほか %n 件は詳細にあります。</numerusform></translation>
+        <translation>
+            <numerusform>ほか %n 件は詳細にあります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>ファイルが %L1 MB を超えています</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>要素の属性が %L1 個を超えています</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>XML 要素が %L1 個を超えています</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>属性が %L1 個を超えています</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>画像が参照するファイルが %L1 個を超えています</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>画像の効果が %L1 個を超えています</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>テキストが %L1 文字を超えています</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>テキストの合計が %L1 文字を超えています</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>プロジェクトの次の画像は読み込まれませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>メモリが不足しています。</translation>
     </message>
 </context>
 <context>

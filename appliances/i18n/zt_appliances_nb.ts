@@ -290,7 +290,50 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>%n til i detaljene.</numerusform><numerusform>%n til i detaljene.</numerusform></translation>
+        <translation>
+            <numerusform>%n til i detaljene.</numerusform>
+            <numerusform>%n til i detaljene.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>filen er større enn %L1 MB</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>et element har mer enn %L1 attributter</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>mer enn %L1 XML-elementer</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>mer enn %L1 attributter</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>et bilde angir mer enn %L1 filer</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>et bilde har mer enn %L1 effekter</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>en tekst har mer enn %L1 tegn</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>tekstene har til sammen mer enn %L1 tegn</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>Disse bildene i prosjektet ble utelatt: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Ikke nok minne.</translation>
     </message>
 </context>
 <context>

@@ -290,7 +290,50 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>Nog %n in de details.</numerusform><numerusform>Nog %n in de details.</numerusform></translation>
+        <translation>
+            <numerusform>Nog %n in de details.</numerusform>
+            <numerusform>Nog %n in de details.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>het bestand is groter dan %L1 MB</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>een element heeft meer dan %L1 attributen</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>meer dan %L1 XML-elementen</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>meer dan %L1 attributen</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>een afbeelding noemt meer dan %L1 bestanden</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>een afbeelding bevat meer dan %L1 effecten</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>een tekst bevat meer dan %L1 tekens</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>de teksten bevatten samen meer dan %L1 tekens</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>Deze afbeeldingen van het project zijn weggelaten: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Onvoldoende geheugen.</translation>
     </message>
 </context>
 <context>

@@ -290,7 +290,50 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>Mais %n nos detalhes.</numerusform><numerusform>Mais %n nos detalhes.</numerusform></translation>
+        <translation>
+            <numerusform>Mais %n nos detalhes.</numerusform>
+            <numerusform>Mais %n nos detalhes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>o ficheiro tem mais de %L1 MB</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>um elemento tem mais de %L1 atributos</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>mais de %L1 elementos XML</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>mais de %L1 atributos</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>uma imagem indica mais de %L1 ficheiros</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>uma imagem contém mais de %L1 efeitos</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>um texto contém mais de %L1 caracteres</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>os textos contêm no total mais de %L1 caracteres</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>Estas imagens do projeto foram deixadas de fora: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Memória insuficiente.</translation>
     </message>
 </context>
 <context>

@@ -290,7 +290,51 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>Ещё %n — в подробностях.</numerusform><numerusform>Ещё %n — в подробностях.</numerusform><numerusform>Ещё %n — в подробностях.</numerusform></translation>
+        <translation>
+            <numerusform>Ещё %n — в подробностях.</numerusform>
+            <numerusform>Ещё %n — в подробностях.</numerusform>
+            <numerusform>Ещё %n — в подробностях.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>файл больше %L1 МБ</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>у элемента более %L1 атрибутов</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>более %L1 элементов XML</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>более %L1 атрибутов</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>изображение ссылается более чем на %L1 файлов</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>изображение содержит более %L1 эффектов</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>текст содержит более %L1 символов</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>тексты вместе содержат более %L1 символов</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>Эти изображения проекта не загружены: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Недостаточно памяти.</translation>
     </message>
 </context>
 <context>

@@ -290,7 +290,50 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>%n till i detaljerna.</numerusform><numerusform>%n till i detaljerna.</numerusform></translation>
+        <translation>
+            <numerusform>%n till i detaljerna.</numerusform>
+            <numerusform>%n till i detaljerna.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>filen är större än %L1 MB</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>ett element har fler än %L1 attribut</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>fler än %L1 XML-element</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>fler än %L1 attribut</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>en bild anger fler än %L1 filer</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>en bild har fler än %L1 effekter</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>en text har fler än %L1 tecken</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>texterna har tillsammans fler än %L1 tecken</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>Följande bilder i projektet utelämnades: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Inte tillräckligt med minne.</translation>
     </message>
 </context>
 <context>

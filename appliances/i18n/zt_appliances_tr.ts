@@ -290,7 +290,49 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>Ayrıntılarda %n tane daha.</numerusform></translation>
+        <translation>
+            <numerusform>Ayrıntılarda %n tane daha.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>dosya %L1 MB'tan büyük</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>bir öğede %L1 öznitelikten fazlası var</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>%L1 XML öğesinden fazla</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>%L1 öznitelikten fazla</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>bir resim %L1 dosyadan fazlasını gösteriyor</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>bir resimde %L1 efektten fazla var</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>bir metinde %L1 karakterden fazla var</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>metinlerde toplam %L1 karakterden fazla var</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>Projenin şu resimleri dışarıda bırakıldı: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Yeterli bellek yok.</translation>
     </message>
 </context>
 <context>

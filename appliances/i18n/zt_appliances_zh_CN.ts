@@ -290,7 +290,49 @@
     </message>
     <message numerus="yes">
         <source>%n more in the details.</source>
-        <translation><numerusform>详细信息中还有 %n 个。</numerusform></translation>
+        <translation>
+            <numerusform>详细信息中还有 %n 个。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than %L1 MB</source>
+        <translation>文件大于 %L1 MB</translation>
+    </message>
+    <message>
+        <source>an element has more than %L1 attributes</source>
+        <translation>某个元素的属性超过 %L1 个</translation>
+    </message>
+    <message>
+        <source>more than %L1 elements</source>
+        <translation>XML 元素超过 %L1 个</translation>
+    </message>
+    <message>
+        <source>more than %L1 attributes</source>
+        <translation>属性超过 %L1 个</translation>
+    </message>
+    <message>
+        <source>a picture names more than %L1 files</source>
+        <translation>某张图片引用的文件超过 %L1 个</translation>
+    </message>
+    <message>
+        <source>a picture holds more than %L1 effects</source>
+        <translation>某张图片的效果超过 %L1 个</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 characters</source>
+        <translation>某段文本超过 %L1 个字符</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 characters together</source>
+        <translation>文本合计超过 %L1 个字符</translation>
+    </message>
+    <message>
+        <source>These pictures of the project were left out: %1</source>
+        <translation>项目中的以下图片被略去：%1</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>内存不足。</translation>
     </message>
 </context>
 <context>

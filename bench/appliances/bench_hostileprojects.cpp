@@ -6,7 +6,7 @@
 //   bench_hostileprojects [RUNS] [NAME-FILTER]
 #include "hostilecases.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -39,14 +39,15 @@ QString outcome(const HostileCase &input, const HostileReport &report)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The cases are written by the canvas and the rich-text editor.
+    QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const int runs = arguments.size() > 1 ? qMax(1, arguments.at(1).toInt()) : 3;
     const QString filter = arguments.value(2);
 
     QTemporaryDir dir;
     QString error;
-    const QList<HostileCase> cases = makeHostileCases(dir.path(), &error);
+    const QList<HostileCase> cases = makeHostileCases(dir.path(), &error, HostilePhotos::CameraSized);
     if (cases.isEmpty()) {
         std::fprintf(stderr, "cannot make the inputs: %s\n", qPrintable(error));
         return 1;

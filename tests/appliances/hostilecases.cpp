@@ -1,6 +1,7 @@
 #include "hostilecases.h"
 
 #include "canvas.h"
+#include "iconfile.h"
 #include "picturecontent.h"
 #include "projectxmlcheck.h"
 #include "textcontent.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <QtEndian>
 
@@ -58,6 +61,58 @@ QByteArray pictureItem(const QString &file, const QRect &rect = QRect())
     if (rect.isValid())
         picture->setContentRect(rect, false);
     return itemXml(picture, QDir::current());
+}
+
+// A text item whose body is html, set as the rich-text editor would.
+QByteArray richTextItem(const QString &html)
+{
+    Canvas canvas(96, 96, nullptr);
+    TextContent *text = canvas.createText(QPoint(0, 0));
+    text->setHtml(html);
+    return itemXml(text, QDir::current());
+}
+
+// Formatted text as the rich-text editor writes it: paragraphs of some 250
+// characters in four runs of other fonts, sizes, weights and colours; twelve
+// make a page.
+QString formattedHtml(int paragraphs)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog near the river bank at");
+    for (int p = 0; p < paragraphs; ++p) {
+        if (p > 0)
+            cursor.insertBlock();
+        for (int r = 0; r < 4; ++r) {
+            QTextCharFormat format;
+            format.setFontPointSize(12 + (p + r) % 4 * 4);
+            format.setFontWeight(r % 2 ? QFont::Bold : QFont::Normal);
+            format.setFontItalic(r == 2);
+            format.setForeground(QColor::fromHsv((p * 40 + r * 90) % 360, 200, 200));
+            format.setFontFamilies({ r == 3 ? QStringLiteral("Serif") : QStringLiteral("Sans") });
+            cursor.insertText(words, format);
+        }
+    }
+    return document.toHtml();
+}
+
+// A photo-like JPEG of width x height: gradients with fine texture, so it
+// has a camera photo's size on disk.
+QByteArray cameraPhoto(int width, int height, int seed)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int grain = ((x * 13 + y * 7 + seed * 31) ^ (x * y)) & 15;
+            row[x] = qRgb((x / 24 + seed * 11 + grain) & 255, (y / 16 + grain) & 255, ((x + y) / 40 + seed * 5) & 255);
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
 }
 
 QByteArray repeated(const QByteArray &item, int count, const QByteArray &key = QByteArray())
@@ -244,7 +299,7 @@ private:
 
 } // namespace
 
-QList<HostileCase> makeHostileCases(const QString &folder, QString *error)
+QList<HostileCase> makeHostileCases(const QString &folder, QString *error, HostilePhotos photos)
 {
     CaseWriter files(folder);
     QList<HostileCase> cases;
@@ -301,14 +356,21 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error)
         files.write(QStringLiteral("style.rvx2"),
             project(textItem(QStringLiteral("<p style=\"background-image:url(%1)\">styled</p>").arg(hugeUrl)))),
         1);
+    // A data URL of such a picture is far longer than a text may be; six
+    // make a file larger than a project may be.
+    const QString longText
+        = QStringLiteral("a text holds more than %L1 characters").arg(ProjectXmlCheck::MaximumTextCharacters);
+    const QString largeFile
+        = QStringLiteral("the file is larger than %L1 MB").arg(ProjectXmlCheck::MaximumFileBytes >> 20);
     for (int urls : { 1, 6 }) {
         QString html;
         for (int i = 0; i < urls; ++i)
             html += QStringLiteral("<p style=\"background-image:url(data:image/png;base64,%1)\">picture %2</p>")
                         .arg(QString::fromLatin1(blackPng(20000, QByteArray::number(i)).toBase64()))
                         .arg(i);
-        loaded((QStringLiteral("text: %1 data URL of 20000 x 20000").arg(urls)),
-            files.write(QStringLiteral("data-%1.rvx2").arg(urls), project(textItem(html))), 1);
+        refused((QStringLiteral("text: %1 data URL of 20000 x 20000").arg(urls)),
+            files.write(QStringLiteral("data-%1.rvx2").arg(urls), project(textItem(html))),
+            urls == 1 ? longText : largeFile);
     }
 
     // Items: far too many (as small as an item can be written), and as many
@@ -327,7 +389,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error)
             project(repeated(
                 "<picture><fileUrl>" + files.path(QStringLiteral("missing-%1.png")).toUtf8() + "</fileUrl></picture>\n",
                 100000, "%1"))),
-        many);
+        largeFile);
     const QByteArray text = textItem(QStringLiteral("Summer %1"));
     const QByteArray picture = pictureItem(tiny);
     if (picture.isEmpty())
@@ -337,13 +399,161 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error)
     if (missing == picture)
         files.fail(QStringLiteral("the missing picture's name is not in its item"));
     const int bound = ProjectXmlCheck::MaximumItems;
-    loaded("as many texts as accepted",
-        files.write(QStringLiteral("texts-bound.rvx2"), project(repeated(text, bound, "%1"))), bound);
+    // As many texts as the characters of all texts allow, pictures for the
+    // rest of the items.
+    const int texts
+        = int(ProjectXmlCheck::MaximumProjectTextCharacters / textItem(QStringLiteral("Summer 999")).size());
+    loaded("as many items as accepted, texts among them",
+        files.write(QStringLiteral("texts-bound.rvx2"),
+            project(repeated(text, texts, "%1") + repeated(picture, bound - texts))),
+        bound);
     loaded("as many pictures as accepted",
         files.write(QStringLiteral("pictures-bound.rvx2"), project(repeated(picture, bound))), bound);
     cases.append({ QStringLiteral("as many missing pictures as accepted"),
         opening(files.write(QStringLiteral("missing-bound.rvx2"), project(repeated(missing, bound, "%1")))),
         QStringLiteral("Loading error"), lostPicturesLead, 0, 0 });
+
+    // Read as the parser reads: an undeclared prefix before the content
+    // does not end the check.
+    const QByteArray prefix = "<p:x/>\n";
+    for (int count : { 10000, 100000 })
+        refused((QStringLiteral("undeclared prefix, %1 texts").arg(count)),
+            files.write(QStringLiteral("prefix-texts-%1.rvx2").arg(count),
+                project(prefix + repeated("<text><html-text>Summer %1</html-text></text>\n", count, "%1"))),
+            many);
+    refused("undeclared prefix, 100000 pictures",
+        files.write(QStringLiteral("prefix-pictures.rvx2"),
+            project(prefix + repeated("<picture><fileUrl>" + tiny.toUtf8() + "</fileUrl></picture>\n", 100000))),
+        many);
+    refused("undeclared prefix, nested 100000 deep",
+        files.write(
+            QStringLiteral("prefix-nested.rvx2"), project(prefix + repeated("<a>", 100000) + repeated("</a>", 100000))),
+        QStringLiteral("elements nested deeper than 256 levels"));
+
+    // Six small JPEGs whose frame headers claim 20,000 x 20,000 pixels (1.6
+    // GB each, the data cut short), in 1.5 GB of address space: none fits
+    // beside what the process holds, none is decoded, all are named.
+    QStringList claimingFiles;
+    QByteArray claimingItems;
+    for (int i = 0; i < 6; ++i) {
+        claimingFiles << files.write(QStringLiteral("claiming-%1.jpg").arg(i), jpegClaiming(20000, 20000));
+        claimingItems += "<picture><fileUrl>" + claimingFiles.last().toUtf8() + "</fileUrl></picture>\n";
+    }
+    cases.append({ QStringLiteral("six photos claiming 20000 x 20000 in 1.5 GB"),
+        { QStringLiteral("project"), files.write(QStringLiteral("claiming.rvx2"), project(claimingItems)),
+            QStringLiteral("1536") },
+        QStringLiteral("Loading error"),
+        QStringLiteral("These pictures of the project were left out: Not enough memory.\n\n")
+            + claimingFiles.join(QLatin1Char('\n')),
+        0, 0 });
+
+    // Links to one style sheet under different queries: 256 to 1 MiB make a
+    // text longer than a text may be; 150 to a sheet within what a text's
+    // sheets may hold load it once.
+    const auto links = [&files](qsizetype size, int count) {
+        const QByteArray rule = "p { color: #00ff00; }\n";
+        const QString sheet = files.write(QStringLiteral("sheet-%1.css").arg(size), rule.repeated(size / rule.size()));
+        QString html;
+        for (int i = 0; i < count; ++i)
+            html += QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1?%2\">")
+                        .arg(QUrl::fromLocalFile(sheet).toString())
+                        .arg(i);
+        return files.write(QStringLiteral("links-%1.rvx2").arg(count),
+            project(textItem(QStringLiteral("<html><head>%1</head><body><p>styled</p></body></html>").arg(html))));
+    };
+    refused("text: 256 links to one style sheet of 1 MiB", links(1 << 20, 256), longText);
+    loaded("text: 150 links to one style sheet of 600 bytes", links(600, 150), 1);
+
+    // An icon whose directory says 1 x 1 and which holds a 20,000 x 20,000
+    // PNG, as a paragraph's background, and the same under 20 names.
+    const QString icon = files.write(QStringLiteral("lying.ico"), zt::test::iconHolding(blackPng(20000, "icon")));
+    const QString background = QStringLiteral("<p style=\"background-image:url(%1)\">A</p>");
+    loaded("text: icon holding a 20000 x 20000 picture",
+        files.write(QStringLiteral("icon.rvx2"), project(textItem(background.arg(icon)))), 1);
+    QString names;
+    for (int i = 1; i <= 20; ++i)
+        names += background.arg(folder + QStringLiteral("/.").repeated(i) + QStringLiteral("/lying.ico"));
+    loaded("text: the same icon under 20 names",
+        files.write(QStringLiteral("icon-names.rvx2"), project(textItem(names))), 1);
+
+    // The weight in one item: a text of 1,000,000 paragraphs, a 1 MiB sheet
+    // of 40-step descendant selectors over 3,000 nested paragraphs, a
+    // picture of 1,000,000 and one of 10,000 file names, one of 100,000
+    // effect records, and an element of 50,000 attributes.
+    refused("text: 1000000 paragraphs",
+        files.write(QStringLiteral("paragraphs.rvx2"), project(textItem(QStringLiteral("<p>x</p>").repeated(1000000)))),
+        largeFile);
+    // 40-step descendant selectors over 3,000 elements: paragraphs, which
+    // the rich-text parser closes, and divisions, which nest, so matching
+    // costs the sheet's bytes times the elements times their depth.
+    const auto selectors = [&files](const QString &name, const QByteArray &element, qsizetype sheetSize) {
+        const QByteArray selector = (element + ' ').repeated(40) + "{ color: red; }\n";
+        const QString sheet
+            = files.write(QStringLiteral("deep-%1.css").arg(name), selector.repeated(sheetSize / selector.size()));
+        const QString tag = QStringLiteral("<%1>").arg(QString::fromLatin1(element));
+        return files.write(QStringLiteral("selectors-%1.rvx2").arg(name),
+            project(textItem(QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">"
+                                            "</head><body>%2x</body></html>")
+                                 .arg(sheet, tag.repeated(3000)))));
+    };
+    loaded("text: 1 MiB of 40-step selectors over 3000 nested paragraphs", selectors("p", "p", 1 << 20), 1);
+    loaded("text: 1 KiB of 40-step selectors over 3000 nested divisions", selectors("div", "div", 1024), 1);
+    for (int count : { 1000000, 10000 }) {
+        QByteArray urls;
+        for (int i = 0; i < count; ++i)
+            urls += "<fileUrl>" + files.path(QStringLiteral("gone-%1.png").arg(i)).toUtf8() + "</fileUrl>";
+        refused((QStringLiteral("picture of %1 file names").arg(count)),
+            files.write(QStringLiteral("urls-%1.rvx2").arg(count), project("<picture>" + urls + "</picture>\n")),
+            count > 100000 ? largeFile
+                           : QStringLiteral("a picture names more than %L1 files").arg(ProjectXmlCheck::MaximumFiles));
+    }
+    refused("picture of 100000 effect records",
+        files.write(QStringLiteral("effects.rvx2"),
+            project("<picture><fileUrl>" + tiny.toUtf8() + "</fileUrl><effects>"
+                + repeated("<effect type=\"15\" param=\"10\" enable=\"1\"/>", 100000) + "</effects></picture>\n")),
+        QStringLiteral("a picture holds more than %L1 effects").arg(ProjectXmlCheck::MaximumEffects));
+    QByteArray attributes;
+    for (int i = 0; i < 50000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"1\"";
+    refused("element of 50000 attributes",
+        files.write(QStringLiteral("attributes.rvx2"), project("<a" + attributes + "/>")),
+        QStringLiteral("an element has more than %L1 attributes").arg(ProjectXmlCheck::MaximumElementAttributes));
+
+    // Accepted: a project of 1,000 items with pages of formatted text, a few
+    // style sheets and pictures with their effect records and moved files;
+    // a collage of 40 camera photos and 10 formatted texts.
+    const QString smallSheet = files.write(
+        QStringLiteral("small.css"), QByteArray("p { margin: 2px; }\n.title { font-weight: bold; }\n").repeated(8));
+    const QString twoPages = formattedHtml(22);
+    const QString caption = formattedHtml(1);
+    const QString styled = QString(caption).replace(QStringLiteral("</head>"),
+        QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"></head>").arg(smallSheet));
+    QByteArray moved = picture;
+    moved.replace("<fileUrl>",
+        "<fileUrl>" + files.path(QStringLiteral("old/1/tiny.png")).toUtf8() + "</fileUrl><fileUrl>"
+            + files.path(QStringLiteral("old/2/tiny.png")).toUtf8() + "</fileUrl><fileUrl>"
+            + files.path(QStringLiteral("old/3/tiny.png")).toUtf8() + "</fileUrl><fileUrl>");
+    const QByteArray largest = richTextItem(twoPages).repeated(5) + richTextItem(styled).repeated(3)
+        + richTextItem(caption).repeated(70) + moved.repeated(bound - 78);
+    loaded("largest accepted project", files.write(QStringLiteral("largest.rvx2"), project(largest)), bound);
+    // The photos are four pictures under 40 names; a picture item is
+    // written from the file, so it is made from a small copy of each.
+    const QSize photoSize = photos == HostilePhotos::CameraSized ? QSize(6000, 4000) : QSize(1600, 1200);
+    QByteArray collage;
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray bytes = cameraPhoto(photoSize.width(), photoSize.height(), i);
+        for (int copy = i; copy < 40; copy += 4) {
+            const QString file = files.write(QStringLiteral("camera-%1.jpg").arg(copy), bytes);
+            collage += pictureItem(file, QRect(-160, -120, 320, 240));
+        }
+    }
+    collage += richTextItem(formattedHtml(12)).repeated(10);
+    QStringList collageArguments = opening(files.write(QStringLiteral("collage.rvx2"), project(collage)));
+    // 40 decoded camera photos take 3.8 GB.
+    if (photos == HostilePhotos::CameraSized)
+        collageArguments << QStringLiteral("8192");
+    cases.append({ QStringLiteral("collage of 40 camera photos and 10 formatted texts"), collageArguments, QString(),
+        QString(), 50, 0 });
 
     // A panorama of six photos whose headers claim 20,000 x 20,000 pixels.
     if (!QDir(folder).mkpath(QStringLiteral("photos")))

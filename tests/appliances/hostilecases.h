@@ -25,8 +25,11 @@ extern const QString lostPicturesLead;
 
 // Writes every input into folder (made at run time: the large ones are sparse
 // or compress to little) and lists the cases; empty, with error set, when a
-// fixture could not be made.
-QList<HostileCase> makeHostileCases(const QString &folder, QString *error);
+// fixture could not be made. The collage of camera photos holds small ones
+// unless photos says camera-sized (6000 x 4000, 3.8 GB decoded, for the
+// benchmark).
+enum class HostilePhotos { Small, CameraSized };
+QList<HostileCase> makeHostileCases(const QString &folder, QString *error, HostilePhotos photos = HostilePhotos::Small);
 
 // What the child reported, one value per key (see hostileopenchild), or why
 // the child itself failed.

@@ -1,14 +1,18 @@
 // Opens one file as the application does and reports what it cost, for the
 // test of hostile projects and photos:
-//   hostileopenchild project PATH       the collage: the project read into a
+//   hostileopenchild project PATH [MB]  the collage: the project read into a
 //                                       fresh canvas, then the collage mode
-//                                       shown and painted once
+//                                       shown and painted once; with MB, the
+//                                       address space capped at that many
+//                                       megabytes instead of 3 GB
 //   hostileopenchild panorama PATH...   a row panorama stitched on the
 //                                       stitching thread
 // Message boxes are noted and answered. It prints one "key: value" line each:
 //   box: TITLE, text: TEXT (line feeds as \n), fits: yes|no (the box within
 //   the screen), details: N (lines of detailed text), items: N,
-//   resourceBytes: N (the decoded resources the texts hold), code: N,
+//   resourceBytes: N (the decoded resources the texts hold),
+//   styleSheetWork: N (their style sheets' bytes times elements and depth),
+//   pictureBytes: N (the photos the pictures hold decoded), code: N,
 //   leftover: FILES (in the work folder or beside the photos),
 //   outOfMemory: N (allocations Qt reported as failed), peakKB: VmHWM,
 //   stallMs: the longest gap between ticks of a 5 ms timer on the GUI thread,
@@ -20,9 +24,11 @@
 #include "canvas.h"
 #include "collageappliance.h"
 #include "collagefile.h"
+#include "cpixmap.h"
 #include "imagefilereader.h"
 #include "iqstitchthread.h"
 #include "panoramastate.h"
+#include "picturecontent.h"
 #include "safetextdocument.h"
 #include "sceneview.h"
 #include "testhost.h"
@@ -39,6 +45,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -194,7 +202,10 @@ QStringList leftIn(const QString &folder, const QStringList &expected = {})
 
 int main(int argc, char **argv)
 {
-    const rlimit cap { addressSpaceCap, addressSpaceCap };
+    const rlim_t capBytes = argc > 3 && std::strcmp(argv[1], "project") == 0
+        ? rlim_t(std::strtoull(argv[3], nullptr, 10)) << 20
+        : addressSpaceCap;
+    const rlimit cap { capBytes, capBytes };
     if (setrlimit(RLIMIT_AS, &cap) != 0)
         return 3;
     defaultHandler = qInstallMessageHandler(noteMessages);
@@ -225,10 +236,20 @@ int main(int argc, char **argv)
             say(QStringLiteral("loadMs"), QString::number(clock.elapsed()));
             say(QStringLiteral("items"), QString::number(canvas->contents().size()));
             qint64 resources = 0;
-            for (const QObject *item : canvas->contents())
-                for (const SafeTextDocument *document : item->findChildren<SafeTextDocument *>())
+            qint64 sheetWork = 0;
+            qint64 pictureBytes = 0;
+            for (const QObject *item : canvas->contents()) {
+                for (const SafeTextDocument *document : item->findChildren<SafeTextDocument *>()) {
                     resources += SafeTextDocument::ResourceBudget - document->resourceBudgetLeft();
+                    sheetWork += document->styleSheetWork();
+                }
+                if (const auto *picture = dynamic_cast<const PictureContent *>(item); picture && picture->pixmap())
+                    pictureBytes += qint64(picture->pixmap()->width()) * picture->pixmap()->height()
+                        * picture->pixmap()->depth() / 8;
+            }
             say(QStringLiteral("resourceBytes"), QString::number(resources));
+            say(QStringLiteral("styleSheetWork"), QString::number(sheetWork));
+            say(QStringLiteral("pictureBytes"), QString::number(pictureBytes));
             appliance = std::make_unique<CollageAppliance>(canvas, nullptr);
             auto *watch = new PaintWatch(appliance->view()->viewport());
             appliance->addToContainer(&host);

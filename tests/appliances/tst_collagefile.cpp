@@ -8,6 +8,7 @@
 #include "projectxmlcheck.h"
 #include "qwaitingdialog.h"
 #include "settings.h"
+#include "testenvironment.h"
 #include "testmain.h"
 #include "textcontent.h"
 
@@ -102,6 +103,8 @@ private slots:
     void unreadableProjects();
     void refusedBeforeParsing_data();
     void refusedBeforeParsing();
+    void refusalReadsNoFurther_data();
+    void refusalReadsNoFurther();
     void failedSaves_data();
     void failedSaves();
     void writeFailingMidway();
@@ -115,6 +118,7 @@ private slots:
     void manyLostPictures();
     void picturesWithoutEffectsKeepNoCopy();
     void windowAnswersWhilePhotosDecode();
+    void photosBeyondMemory();
 
 private:
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
@@ -314,6 +318,104 @@ void TestCollageFile::refusedBeforeParsing_data()
                                       << QStringLiteral("elements nested deeper than %1 levels").arg(depth);
     QTest::newRow("most items accepted") << texts(items) << QString();
     QTest::newRow("one item more") << texts(items + 1) << QStringLiteral("more than %1 items").arg(items);
+
+    // Read as the parser reads, without namespaces: an undeclared prefix is
+    // a name like any other, and the items after it still count.
+    const auto content = [](const QByteArray &items) {
+        return "<Collage><p:x/><canvas><content>" + items + "</content></canvas></Collage>";
+    };
+    QTest::newRow("undeclared prefix") << content("<text><html-text>x</html-text></text>") << QString();
+    QTest::newRow("undeclared prefix before too many items")
+        << content(QByteArray("<text/>").repeated(items + 1)) << QStringLiteral("more than %1 items").arg(items);
+    // Any other error of the reader refuses the file at once, in the
+    // parser's words.
+    QTest::newRow("mismatched tag after the items") << content(QByteArray("<text/>").repeated(10) + "</canvas>")
+                                                    << QStringLiteral("Opening and ending tag mismatch.");
+    QTest::newRow("undeclared entity") << content("<text><html-text>&e;</html-text></text>")
+                                       << QStringLiteral("Entity 'e' not declared.");
+
+    // Elements of any name, the root and "canvas" among them.
+    const int elements = ProjectXmlCheck::MaximumElements;
+    const auto empties = [](int count) {
+        return "<Collage><canvas>" + QByteArray("<a/>").repeated(count - 2) + "</canvas></Collage>";
+    };
+    QTest::newRow("most elements accepted") << empties(elements) << QString();
+    QTest::newRow("one element more") << empties(elements + 1)
+                                      << QStringLiteral("more than %L1 elements").arg(elements);
+
+    // Attributes, of one element (counted before the reader sees it) and of
+    // all; values and other markup may hold "=" and ">" freely.
+    const int attributes = ProjectXmlCheck::MaximumAttributes;
+    const int ofOne = ProjectXmlCheck::MaximumElementAttributes;
+    const auto attributed = [](int count) {
+        QByteArray tag = "<a";
+        for (int i = 0; i < count; ++i)
+            tag += " a" + QByteArray::number(i) + "=\"=>\"";
+        return tag + "/>";
+    };
+    const QByteArray markup = "<!-- a=1 b=2 > --><?pi c=3 d=4 ?><![CDATA[<e f=5 g=6>]]>";
+    QTest::newRow("most attributes of an element accepted")
+        << "<Collage><canvas>" + markup.repeated(ofOne) + attributed(ofOne) + "</canvas></Collage>" << QString();
+    QTest::newRow("one attribute of an element more") << "<Collage><canvas>" + attributed(ofOne + 1)
+            + "</canvas></Collage>" << QStringLiteral("an element has more than %L1 attributes").arg(ofOne);
+    const auto manyAttributes = [&attributed, ofOne](int count) {
+        return "<Collage><canvas>" + attributed(ofOne).repeated(count / ofOne) + attributed(count % ofOne)
+            + "</canvas></Collage>";
+    };
+    QTest::newRow("most attributes accepted") << manyAttributes(attributes) << QString();
+    QTest::newRow("one attribute more") << manyAttributes(attributes + 1)
+                                        << QStringLiteral("more than %L1 attributes").arg(attributes);
+
+    // A picture's file names and effect records, its inner items' included.
+    const QByteArray red = filePath(QStringLiteral("red.png")).toUtf8();
+    const auto picture = [&red](int files, int effects, const QByteArray &inner = QByteArray()) {
+        return "<picture>" + ("<fileUrl>" + red + "</fileUrl>").repeated(files) + "<effects>"
+            + QByteArray("<effect type=\"15\" param=\"0\" enable=\"0\"/>").repeated(effects) + "</effects>" + inner
+            + "</picture>";
+    };
+    const auto pictures = [](const QByteArray &items) {
+        return "<Collage><canvas><content>" + items + "</content></canvas></Collage>";
+    };
+    const int files = ProjectXmlCheck::MaximumFiles;
+    const int effects = ProjectXmlCheck::MaximumEffects;
+    const QString tooManyFiles = QStringLiteral("a picture names more than %L1 files").arg(files);
+    const QString tooManyEffects = QStringLiteral("a picture holds more than %L1 effects").arg(effects);
+    QTest::newRow("most files of a picture accepted") << pictures(picture(files, 9)) << QString();
+    QTest::newRow("one file more") << pictures(picture(files + 1, 9)) << tooManyFiles;
+    QTest::newRow("files of an inner picture count for the outer")
+        << pictures(picture(files / 2, 9, picture(files - files / 2 + 1, 9))) << tooManyFiles;
+    QTest::newRow("as many files in each of many pictures") << pictures(picture(files, 9).repeated(items)) << QString();
+    QTest::newRow("most effects of a picture accepted") << pictures(picture(1, effects)) << QString();
+    QTest::newRow("one effect more") << pictures(picture(1, effects + 1)) << tooManyEffects;
+
+    // The file as a whole: a preview as large as the file may be.
+    const qint64 fileBytes = ProjectXmlCheck::MaximumFileBytes;
+    const auto sized = [](qint64 bytes) {
+        const QByteArray open = "<Collage><canvas><preview><![CDATA[";
+        const QByteArray close = "]]></preview></canvas></Collage>";
+        return open + QByteArray(bytes - open.size() - close.size(), 'A') + close;
+    };
+    QTest::newRow("largest file accepted") << sized(fileBytes) << QString();
+    QTest::newRow("one byte more") << sized(fileBytes + 1)
+                                   << QStringLiteral("the file is larger than %L1 MB").arg(fileBytes >> 20);
+
+    // Characters of rich text, of one text and of all together.
+    const int longest = ProjectXmlCheck::MaximumTextCharacters;
+    const int most = ProjectXmlCheck::MaximumProjectTextCharacters;
+    const auto text
+        = [](int characters) { return "<text><html-text>" + QByteArray(characters, 'x') + "</html-text></text>"; };
+    QTest::newRow("longest text accepted") << pictures(text(longest)) << QString();
+    QTest::newRow("one character more") << pictures(text(longest + 1))
+                                        << QStringLiteral("a text holds more than %L1 characters").arg(longest);
+    QTest::newRow("characters of an inner text count for the outer")
+        << pictures(
+               "<text><html-text>" + QByteArray(longest / 2, 'x') + "</html-text>" + text(longest / 2 + 1) + "</text>")
+        << QStringLiteral("a text holds more than %L1 characters").arg(longest);
+    QTest::newRow("most characters of all texts accepted")
+        << pictures(text(longest).repeated(most / longest)) << QString();
+    QTest::newRow("one character more in all")
+        << pictures(text(longest).repeated(most / longest) + text(1))
+        << QStringLiteral("the texts hold more than %L1 characters together").arg(most);
 }
 
 void TestCollageFile::refusedBeforeParsing()
@@ -342,6 +444,59 @@ void TestCollageFile::refusedBeforeParsing()
     QVERIFY(canvas.isModified());
     QVERIFY(Settings::instance()->recentUrls().isEmpty());
     QCOMPARE(contents(path), bytes);
+}
+
+void TestCollageFile::refusalReadsNoFurther_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<int>("fault");
+
+    const auto open = [](const QByteArray &items) { return "<Collage><canvas><content>" + items; };
+    QTest::newRow("file size") << QByteArray(ProjectXmlCheck::MaximumFileBytes, ' ') << int(ProjectXmlCheck::TooLarge);
+    QTest::newRow("reader error") << open("<text></picture>") << int(ProjectXmlCheck::ReaderError);
+    QTest::newRow("entities") << QByteArray("<!DOCTYPE Collage [<!ENTITY e \"x\">]>") + open(QByteArray())
+                              << int(ProjectXmlCheck::EntityDeclarations);
+    QTest::newRow("depth") << QByteArray("<a>").repeated(ProjectXmlCheck::MaximumDepth + 1)
+                           << int(ProjectXmlCheck::TooDeep);
+    QByteArray tag = "<a";
+    for (int i = 0; i <= 50000; ++i)
+        tag += " a" + QByteArray::number(i) + "='1'";
+    QTest::newRow("attributes of an element") << open(tag + "/>") << int(ProjectXmlCheck::TooManyElementAttributes);
+    QTest::newRow("attributes") << open(
+        QByteArray("<a b='1' c='2'/>").repeated(ProjectXmlCheck::MaximumAttributes / 2 + 1))
+                                << int(ProjectXmlCheck::TooManyAttributes);
+    QTest::newRow("elements") << open(QByteArray("<a/>").repeated(ProjectXmlCheck::MaximumElements))
+                              << int(ProjectXmlCheck::TooManyElements);
+    QTest::newRow("items") << open(QByteArray("<text/>").repeated(ProjectXmlCheck::MaximumItems + 1))
+                           << int(ProjectXmlCheck::TooManyItems);
+    QTest::newRow("files") << open("<picture>" + QByteArray("<fileUrl/>").repeated(ProjectXmlCheck::MaximumFiles + 1))
+                           << int(ProjectXmlCheck::TooManyFiles);
+    QTest::newRow("effects") << open(
+        "<picture><effects>" + QByteArray("<effect/>").repeated(ProjectXmlCheck::MaximumEffects + 1))
+                             << int(ProjectXmlCheck::TooManyEffects);
+    QTest::newRow("text") << open("<text><html-text>" + QByteArray(ProjectXmlCheck::MaximumTextCharacters + 1, 'x'))
+                          << int(ProjectXmlCheck::TextTooLong);
+    QByteArray texts;
+    for (int left = ProjectXmlCheck::MaximumProjectTextCharacters + 1; left > 0;
+         left -= ProjectXmlCheck::MaximumTextCharacters)
+        texts += "<text><html-text>" + QByteArray(std::min(left, ProjectXmlCheck::MaximumTextCharacters), 'x')
+            + "</html-text></text>";
+    QTest::newRow("all texts") << open(texts) << int(ProjectXmlCheck::TooMuchText);
+}
+
+// The check answers at the fault: of a project that goes on for 2 MB past
+// it, it reads at most twice as far as the fault and a piece more.
+void TestCollageFile::refusalReadsNoFurther()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(int, fault);
+    QByteArray bytes = start + QByteArray("<a>x</a>").repeated(250000);
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QString readerError;
+    QCOMPARE(int(ProjectXmlCheck::check(&device, &readerError)), fault);
+    QCOMPARE(readerError.isEmpty(), fault != ProjectXmlCheck::ReaderError);
+    QVERIFY2(device.pos() <= 2 * start.size() + 128 * 1024, qPrintable(QString::number(device.pos())));
 }
 
 void TestCollageFile::failedSaves_data()
@@ -724,6 +879,72 @@ void TestCollageFile::windowAnswersWhilePhotosDecode()
     QVERIFY2(repainted, "the window was not repainted while the photos decoded");
     QCOMPARE(itemTags(canvas), itemTags(source));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+namespace {
+
+std::int64_t memoryForThreePhotos()
+{
+    // sample.jpg is 290 x 442 pixels, four bytes each.
+    return std::int64_t(290) * 442 * 4 * 7 / 2;
+}
+
+} // namespace
+
+// A project of more photos than memory holds opens those that fit, in file
+// order, names the others in one box with the reason, beside the pictures
+// not found, and stays as it was on disk; saved again, it holds the pictures
+// that opened.
+void TestCollageFile::photosBeyondMemory()
+{
+    const QString sample = zt::test::testDataPath(QStringLiteral("jpeg/sample.jpg"));
+    if (!QFileInfo::exists(sample))
+        QSKIP("The sample photos are not there");
+    QStringList photos;
+    QByteArray items;
+    for (int i = 0; i < 6; ++i) {
+        photos << filePath(QStringLiteral("photo-%1.jpg").arg(i));
+        QFile::remove(photos.last());
+        QVERIFY(QFile::copy(sample, photos.last()));
+        items += "<picture><fileUrl>" + photos.last().toUtf8() + "</fileUrl></picture>";
+        if (i == 1)
+            items += "<picture><fileUrl>" + filePath(QStringLiteral("gone.jpg")).toUtf8() + "</fileUrl></picture>";
+    }
+    const QString path = filePath(QStringLiteral("photos.rvx2"));
+    const QByteArray project = "<Collage><canvas><content>" + items + "</content></canvas></Collage>";
+    writeFile(path, project);
+
+    PictureReadAhead::setMemorySource(&memoryForThreePhotos);
+    Canvas canvas(96, 96, nullptr);
+    Box box;
+    noteMessageBox(&box);
+    const bool loaded = loadCollageFile(path, &canvas, false);
+    PictureReadAhead::setMemorySource(nullptr);
+
+    QVERIFY(loaded);
+    QStringList opened;
+    for (AbstractContent *item : canvas.contents()) {
+        const auto *picture = dynamic_cast<PictureContent *>(item);
+        QVERIFY(picture && picture->pixmap());
+        opened << picture->filePaths().value(0);
+    }
+    QCOMPARE(opened, photos.first(3));
+    QCOMPARE(box.title, QStringLiteral("Loading error"));
+    QCOMPARE(box.text,
+        QStringLiteral("These pictures of the project could not be found:\n\n") + filePath(QStringLiteral("gone.jpg"))
+            + QStringLiteral("\n\nThese pictures of the project were left out: Not enough memory.\n\n")
+            + photos.sliced(3).join(QLatin1Char('\n')));
+    QCOMPARE(contents(path), project);
+
+    const QString again = filePath(QStringLiteral("photos-again.rvx2"));
+    QVERIFY(saveCollageFile(again, &canvas));
+    QDomDocument saved;
+    QVERIFY(saved.setContent(contents(again)));
+    QStringList written;
+    const QDomNodeList urls = saved.elementsByTagName(QStringLiteral("fileUrl"));
+    for (int i = 0; i < urls.size(); ++i)
+        written << urls.at(i).toElement().text();
+    QCOMPARE(written, photos.first(3));
 }
 
 ZT_TEST_MAIN(TestCollageFile)

@@ -6,6 +6,7 @@
 // decoded resources a text holds. How long the window stalls on each input
 // is measured by bench_hostileprojects, on the same inputs.
 #include "hostilecases.h"
+#include "safetextdocument.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -17,9 +18,18 @@ namespace {
 constexpr qint64 peakLimitKB = 1000000000 / 1024;
 // The most a text's resources may hold decoded: 64 megapixels of 4 bytes.
 constexpr qint64 textResourceLimit = qint64(64) * 1000 * 1000 * 4;
+// The most the photos of any input may hold decoded: those of the collage of
+// camera photos, 40 of 1600 x 1200.
+constexpr qint64 pictureLimit = qint64(40) * 1600 * 1200 * 4;
 // A child still running after this is stuck: a guard far beyond the few
 // seconds the slowest input takes on a quiet machine.
 constexpr int childTimeCapMs = 120000;
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -61,6 +71,7 @@ void TestHostileProjects::opensBounded()
     QFETCH(int, code);
 
     const QString before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' '));
+    const QByteArray opened = contents(arguments.value(1));
     const HostileReport report = runHostileChild(QStringLiteral(HOSTILE_OPEN_CHILD), arguments, childTimeCapMs);
     const auto &values = report.values;
     QVERIFY2(report.failure.isEmpty(), qPrintable(report.failure));
@@ -87,9 +98,16 @@ void TestHostileProjects::opensBounded()
         const qint64 resources = values.value(QStringLiteral("resourceBytes"), QStringLiteral("-1")).toLongLong();
         QVERIFY2(resources >= 0 && resources <= textResourceLimit,
             qPrintable(QStringLiteral("%1 bytes of decoded resources").arg(resources)));
+        const qint64 sheetWork = values.value(QStringLiteral("styleSheetWork"), QStringLiteral("-1")).toLongLong();
+        QVERIFY2(sheetWork >= 0 && sheetWork <= SafeTextDocument::ProjectStyleSheetWork,
+            qPrintable(QStringLiteral("style-sheet work %1").arg(sheetWork)));
+        const qint64 pictures = values.value(QStringLiteral("pictureBytes"), QStringLiteral("-1")).toLongLong();
+        QVERIFY2(pictures >= 0 && pictures <= pictureLimit,
+            qPrintable(QStringLiteral("%1 bytes of decoded photos").arg(pictures)));
     }
     // The user's files are as they were.
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' ')), before);
+    QCOMPARE(contents(arguments.value(1)), opened);
 }
 
 ZT_TEST_MAIN(TestHostileProjects)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 class TestPendingFile : public QObject
 {
     Q_OBJECT
@@ -26,7 +28,10 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QStringList entries() const
     {
-        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+        QStringList names
+            = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+        names.sort();
+        return names;
     }
     static bool write(const QString &file, const QByteArray &contents);
     static QByteArray read(const QString &file);
@@ -56,6 +61,10 @@ void TestPendingFile::commitReplacesTargetInPlace()
     PendingFile file(target);
     QVERIFY(file.create());
     QCOMPARE(QFileInfo(file.temporaryPath()).absolutePath(), QFileInfo(target).absolutePath());
+    // Named after its target, with this program's mark.
+    const QString name = QFileInfo(file.temporaryPath()).fileName();
+    QVERIFY2(QRegularExpression(QStringLiteral("^page\\.pdf\\.zenvoro-[A-Za-z0-9]{6}\\.part$")).match(name).hasMatch(),
+        qPrintable(name));
     QVERIFY(write(file.temporaryPath(), "new"));
     QCOMPARE(read(target), QByteArray("old"));
 
@@ -157,17 +166,28 @@ void TestPendingFile::leftByAKilledWriter_data()
 
 // The next write of the target removes the temporary file of a writer killed
 // in the middle (kill -9), and only that: not the one of a writer still at
-// work, nor anything else named like it.
+// work, nor anything else named like it, nor a file of this program's form
+// that is not a regular file or belongs to another user.
 void TestPendingFile::leftByAKilledWriter()
 {
     QFETCH(bool, killed);
     const QString target = path(QStringLiteral("page.pdf"));
     QVERIFY(write(target, "old"));
-    for (const char *name : { "page.pdf.abcde.part", "other.pdf.abcdef.part", "page.pdf.abcdef.partial",
-             "xpage.pdf.abcdef.part", "page.pdf.ab_def.part" })
+    for (const char *name : { "page.pdf.backup.part", "page.pdf.abcdef.part", "page.pdf.zenvoro-abcde.part",
+             "other.pdf.zenvoro-abcdef.part", "page.pdf.zenvoro-abcdef.partial", "xpage.pdf.zenvoro-abcdef.part",
+             "page.pdf.zenvoro-ab_def.part", "page.pdf.zenvorO-abcdef.part", "page.pdf.other-abcdef.part" })
         QVERIFY(write(path(QString::fromLatin1(name)), "someone's"));
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("page.pdf.folder.part")));
-    QVERIFY(QFile::link(target, path(QStringLiteral("page.pdf.linked.part"))));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("page.pdf.zenvoro-folder.part")));
+    QVERIFY(QFile::link(target, path(QStringLiteral("page.pdf.zenvoro-linked.part"))));
+    // The superuser sees the files of every user; another's stays.
+    if (::geteuid() == 0) {
+        const QString others = path(QStringLiteral("page.pdf.zenvoro-others.part"));
+        QVERIFY(write(others, "another user's"));
+        QCOMPARE(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+    }
+
+    // The writer cleans up too, when it begins.
+    QStringList expected = entries();
 
     QProcess writer;
     writer.start(QStringLiteral(PENDING_FILE_CHILD), { target });
@@ -181,9 +201,12 @@ void TestPendingFile::leftByAKilledWriter()
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
         QVERIFY(QFileInfo(part).isFile());
     }
-    QStringList expected = entries();
-    if (killed)
-        expected.removeOne(QFileInfo(part).fileName());
+    QStringList withPart = expected;
+    withPart << QFileInfo(part).fileName();
+    withPart.sort();
+    QCOMPARE(entries(), withPart);
+    if (!killed)
+        expected = withPart;
 
     {
         PendingFile file(target);

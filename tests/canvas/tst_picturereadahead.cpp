@@ -9,6 +9,7 @@
 
 #include <QDomDocument>
 #include <QImageIOPlugin>
+#include <QImageReader>
 #include <QThreadPool>
 #include <QtPlugin>
 #include <QtTest>
@@ -162,15 +163,51 @@ private slots:
     void decodesOnWorkersTogether();
     void boundedAhead_data();
     void boundedAhead();
+    void weighsEachPhotoInOrder_data();
+    void weighsEachPhotoInOrder();
+    void refusedPhotosAreNotDecoded();
+    void undeclaredSizesHoldTheLimitWhileDecoding();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString writeProbe(const QString &name, const QImage &image);
     QString project(const QList<Entry> &entries) const;
+    // Reads the project of entries into canvas, the pictures left out to
+    // lost; false when the project does not parse.
+    bool readProject(Canvas &canvas, const QList<Entry> &entries, QList<Canvas::LostPicture> *lost) const;
 
     QTemporaryDir m_dir;
     QMap<QString, QImage> m_photos;
+    const int m_allocationLimit = QImageReader::allocationLimit();
 };
+
+namespace {
+
+// The memory a test lets the photos of a project take.
+std::int64_t budget = -1;
+std::int64_t testBudget()
+{
+    return budget;
+}
+
+void setBudget(std::int64_t bytes)
+{
+    budget = bytes;
+    PictureReadAhead::setMemorySource(&testBudget);
+}
+
+} // namespace
+
+bool TestPictureReadAhead::readProject(
+    Canvas &canvas, const QList<Entry> &entries, QList<Canvas::LostPicture> *lost) const
+{
+    canvas.baseDir = QDir(m_dir.path());
+    QDomDocument document;
+    if (!document.setContent(project(entries)))
+        return false;
+    canvas.readXml(document.documentElement().firstChildElement(QStringLiteral("canvas")), lost);
+    return true;
+}
 
 QString TestPictureReadAhead::writeProbe(const QString &name, const QImage &image)
 {
@@ -235,6 +272,14 @@ void TestPictureReadAhead::initTestCase()
     QVERIFY(cut.write(whole.read(whole.size() / 2)) > 0);
     for (int i = 0; i < 6; ++i)
         QVERIFY(!writeProbe(QStringLiteral("p%1.probe").arg(i), TestPictures::asymmetric(10 + i, 7)).isEmpty());
+    // Photos whose headers declare 1, 4 and 16 MB of pixels.
+    for (int side : { 500, 1000, 2000 }) {
+        QImage photo(side, side, QImage::Format_RGB32);
+        photo.fill(Qt::darkYellow);
+        const QString name = QStringLiteral("w%1.png").arg(side);
+        QVERIFY(photo.save(path(name)));
+        m_photos.insert(name, QImage(path(name)));
+    }
     // Several workers, whatever the machine has.
     PictureReadAhead::workers()->setMaxThreadCount(4);
 }
@@ -248,7 +293,8 @@ void TestPictureReadAhead::cleanup()
 {
     Probe::instance().release();
     PictureReadAhead::workers()->setMaxThreadCount(4);
-    PictureReadAhead::setMemoryCheck(nullptr);
+    PictureReadAhead::setMemorySource(nullptr);
+    QImageReader::setAllocationLimit(m_allocationLimit);
 }
 
 void TestPictureReadAhead::readsAsOneAfterAnother_data()
@@ -299,11 +345,8 @@ void TestPictureReadAhead::readsAsOneAfterAnother()
     QFETCH(int, background);
 
     Canvas canvas(96, 96, nullptr);
-    canvas.baseDir = QDir(m_dir.path());
-    QDomDocument document;
-    QVERIFY(document.setContent(project(entries)));
-    QStringList lostFiles;
-    canvas.readXml(document.documentElement().firstChildElement(QStringLiteral("canvas")), &lostFiles);
+    QList<Canvas::LostPicture> lostFiles;
+    QVERIFY(readProject(canvas, entries, &lostFiles));
 
     QStringList items;
     for (AbstractContent *item : canvas.contents()) {
@@ -328,8 +371,10 @@ void TestPictureReadAhead::readsAsOneAfterAnother()
     if (background < 0)
         QCOMPARE(canvas.backContent(), nullptr);
     QStringList lostNames;
-    for (const QString &file : std::as_const(lostFiles))
-        lostNames << QDir(m_dir.path()).relativeFilePath(file);
+    for (const Canvas::LostPicture &picture : std::as_const(lostFiles)) {
+        QCOMPARE(picture.reason, Canvas::LostPicture::NotFound);
+        lostNames << QDir(m_dir.path()).relativeFilePath(picture.file);
+    }
     QCOMPARE(lostNames, lost);
     QVERIFY(!canvas.isModified());
 }
@@ -338,6 +383,8 @@ void TestPictureReadAhead::readsAsOneAfterAnother()
 // first decode waits until a second one runs beside it.
 void TestPictureReadAhead::decodesOnWorkersTogether()
 {
+    // Probe files declare no size; memory shall not be what holds them apart.
+    setBudget(-1);
     Probe &probe = Probe::instance();
     probe.reset(INT_MAX, true);
     QList<Entry> entries;
@@ -363,26 +410,21 @@ void TestPictureReadAhead::decodesOnWorkersTogether()
 void TestPictureReadAhead::boundedAhead_data()
 {
     QTest::addColumn<int>("workers");
-    QTest::addColumn<bool>("memoryToSpare");
     QTest::addColumn<int>("together"); // decodes that run at once
 
-    QTest::newRow("two workers") << 2 << true << 2;
-    QTest::newRow("four workers") << 4 << true << 4;
-    QTest::newRow("no memory to spare") << 4 << false << 1;
+    QTest::newRow("two workers") << 2 << 2;
+    QTest::newRow("four workers") << 4 << 4;
 }
 
-// Decodes run at most the worker count ahead of the reader, and only one
-// runs when memory holds no more; each waits for the reader to take one
-// before the next starts.
+// Decodes run at most the worker count ahead of the reader; each waits for
+// the reader to take one before the next starts.
 void TestPictureReadAhead::boundedAhead()
 {
     QFETCH(int, workers);
-    QFETCH(bool, memoryToSpare);
     QFETCH(int, together);
 
     PictureReadAhead::workers()->setMaxThreadCount(workers);
-    if (!memoryToSpare)
-        PictureReadAhead::setMemoryCheck([](std::int64_t) { return false; });
+    setBudget(-1);
     Probe &probe = Probe::instance();
     probe.reset(0, false);
     QList<QStringList> sources;
@@ -409,6 +451,132 @@ void TestPictureReadAhead::boundedAhead()
     QCOMPARE(probe.read(&Probe::started), 6);
     // Past the last source there is nothing to take.
     QCOMPARE(ahead.take().decoded, -1);
+}
+
+void TestPictureReadAhead::weighsEachPhotoInOrder_data()
+{
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<QList<Entry>>("entries");
+    // As in readsAsOneAfterAnother; the pictures left out for memory apart.
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("lost");
+    QTest::addColumn<QStringList>("noMemory");
+
+    constexpr qint64 MB = 1000 * 1000;
+    // w500 declares 1 MB of pixels, w1000 4 MB, w2000 16 MB.
+    QTest::newRow("all fit") << 20 * MB
+                             << QList<Entry> { photo({ "w1000.png" }), photo({ "w1000.png" }), photo({ "w500.png" }) }
+                             << QStringList { "0 w1000.png", "1 w1000.png", "2 w500.png" } << QStringList()
+                             << QStringList();
+    QTest::newRow("those that do not fit stay out, smaller ones after them open")
+        << 9 * MB
+        << QList<Entry> { photo({ "w1000.png" }), photo({ "w1000.png" }), photo({ "w1000.png" }), photo({ "w500.png" }),
+               photo({ "w2000.png" }) }
+        << QStringList { "0 w1000.png", "1 w1000.png", "3 w500.png" } << QStringList()
+        << QStringList { "w1000.png", "w2000.png" };
+    QTest::newRow("a photo larger than all the memory")
+        << 1 * MB << QList<Entry> { photo({ "w2000.png" }), photo({ "w500.png" }) } << QStringList { "1 w500.png" }
+        << QStringList() << QStringList { "w2000.png" };
+    QTest::newRow("unreadable files take nothing")
+        << 8 * MB
+        << QList<Entry> { photo({ "junk.png" }), photo({ "gone.png" }), photo({ "w1000.png" }), photo({ "w1000.png" }) }
+        << QStringList { "2 w1000.png", "3 w1000.png" } << QStringList { "junk.png", "gone.png" } << QStringList();
+    QTest::newRow("a later file of the picture that fits")
+        << 5 * MB << QList<Entry> { photo({ "w2000.png", "w1000.png" }) } << QStringList { "0 w1000.png" }
+        << QStringList() << QStringList();
+    QTest::newRow("no memory at all") << 0 * MB << QList<Entry> { photo({ "w500.png" }), text() }
+                                      << QStringList { "1 text" } << QStringList() << QStringList { "w500.png" };
+    QTest::newRow("memory not told") << qint64(-1) << QList<Entry> { photo({ "w2000.png" }), photo({ "w2000.png" }) }
+                                     << QStringList { "0 w2000.png", "1 w2000.png" } << QStringList() << QStringList();
+}
+
+// Before its decode, each photo's pixels as its header declares them are
+// weighed with those of the photos before it against the memory the project
+// may take: those that fit open, in file order, the others are left out for
+// memory and named as such.
+void TestPictureReadAhead::weighsEachPhotoInOrder()
+{
+    QFETCH(qint64, budget);
+    QFETCH(QList<Entry>, entries);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, lost);
+    QFETCH(QStringList, noMemory);
+
+    setBudget(budget);
+    Canvas canvas(96, 96, nullptr);
+    QList<Canvas::LostPicture> lostPictures;
+    QVERIFY(readProject(canvas, entries, &lostPictures));
+
+    QStringList items;
+    for (AbstractContent *item : canvas.contents()) {
+        const QString position = QString::number(int(item->pos().x()) / 10);
+        auto *picture = dynamic_cast<PictureContent *>(item);
+        if (!picture) {
+            items << position + QStringLiteral(" text");
+            continue;
+        }
+        QVERIFY(picture->pixmap());
+        const QString file = QFileInfo(picture->filePaths().last()).fileName();
+        QCOMPARE(picture->pixmap()->toImage(), m_photos.value(file).convertToFormat(QImage::Format_RGB32));
+        items << position + QLatin1Char(' ') + file;
+    }
+    QCOMPARE(items, shown);
+    QStringList lostNames;
+    QStringList noMemoryNames;
+    for (const Canvas::LostPicture &picture : std::as_const(lostPictures))
+        (picture.reason == Canvas::LostPicture::NoMemory ? noMemoryNames : lostNames)
+            << QDir(m_dir.path()).relativeFilePath(picture.file);
+    QCOMPARE(lostNames, lost);
+    QCOMPARE(noMemoryNames, noMemory);
+}
+
+// A photo left out for memory is not decoded at all.
+void TestPictureReadAhead::refusedPhotosAreNotDecoded()
+{
+    // Probe files declare no size: their decodes may take all the reader's
+    // allocation limit, which is more than there is.
+    QImageReader::setAllocationLimit(8);
+    setBudget(qint64(4) << 20);
+    Probe &probe = Probe::instance();
+    QList<QStringList> sources;
+    for (int i = 0; i < 6; ++i)
+        sources << QStringList { path(QStringLiteral("p%1.probe").arg(i)) };
+    PictureReadAhead ahead(sources);
+    for (int i = 0; i < 6; ++i) {
+        const PictureContent::Source photo = ahead.take();
+        QCOMPARE(photo.decoded, -1);
+        QVERIFY(photo.noMemory);
+    }
+    QCOMPARE(probe.read(&Probe::started), 0);
+}
+
+// A decode whose size its header does not declare holds what the reader's
+// allocation limit lets it take while it runs, and only what it made once
+// it is done: with room for two such decodes, two run at once, and all open.
+void TestPictureReadAhead::undeclaredSizesHoldTheLimitWhileDecoding()
+{
+    QImageReader::setAllocationLimit(8);
+    setBudget(qint64(20) << 20);
+    PictureReadAhead::workers()->setMaxThreadCount(4);
+    Probe &probe = Probe::instance();
+    probe.reset(0, false);
+    QList<QStringList> sources;
+    for (int i = 0; i < 6; ++i)
+        sources << QStringList { path(QStringLiteral("p%1.probe").arg(i)) };
+    PictureReadAhead ahead(sources);
+
+    // Four workers, but memory for two decodes: the other two wait to be
+    // weighed.
+    QTRY_COMPARE(probe.read(&Probe::inside), 2);
+    QCOMPARE(PictureReadAhead::workers()->activeThreadCount(), 4);
+    probe.release();
+    for (int i = 0; i < 6; ++i) {
+        const PictureContent::Source photo = ahead.take();
+        QCOMPARE(photo.decoded, 0);
+        QCOMPARE(photo.image, m_photos.value(QStringLiteral("p%1.probe").arg(i)));
+    }
+    QCOMPARE(probe.read(&Probe::maxInside), 2);
+    QCOMPARE(probe.read(&Probe::finished), 6);
 }
 
 ZT_TEST_MAIN(TestPictureReadAhead)

@@ -357,6 +357,15 @@ void TestEngineImage::corruptFiles_data()
         h.biHeight = 30000;
     });
     QTest::newRow("huge palette count") << header([](BITMAPINFOHEADER &h) { h.biClrUsed = 0x40000000; });
+    // Rows of 5.8 GB times 1.9 billion: a signed 64-bit product wraps to a
+    // negative size, which a check of the largest block lets through.
+    QTest::newRow("54-byte file whose rows times height wrap")
+        << QByteArray::fromBase64("Qk12AAIAAAAAADYAAAAoAAAAABAAdG1wZnMBABgAAAAAAAAAAAAAAAAAADw8PDw8PDw8PDw8");
+    QTest::newRow("largest width and height") << header([](BITMAPINFOHEADER &h) {
+        h.biWidth = 0x7fffffff;
+        h.biHeight = 0x7fffffff;
+        h.biBitCount = 32;
+    });
 }
 
 void TestEngineImage::corruptFiles()
@@ -395,6 +404,15 @@ void TestEngineImage::loadArgumentsAndJpeg()
     CImage other;
     QCOMPARE(other.Load(QStringLiteral("/photos/broken.jpg")), int(PanoImageBadFile));
     QCOMPARE(fixture.releaseCalls, 1);
+    // Nor is one whose rows times its height wrap past 64 bits.
+    QByteArray wrapping = makePhotoDib(6, 3);
+    auto *huge = reinterpret_cast<BITMAPINFOHEADER *>(wrapping.data());
+    huge->biWidth = 0x74001000;
+    huge->biHeight = 0x73666d70;
+    fixture.addRawDib(QStringLiteral("/photos/wrapping.jpg"), wrapping);
+    CImage third;
+    QCOMPARE(third.Load(QStringLiteral("/photos/wrapping.jpg")), int(PanoImageBadFile));
+    QCOMPARE(fixture.releaseCalls, 2);
 }
 
 void TestEngineImage::attachAndDetach()

@@ -1,3 +1,4 @@
+#include "iconfile.h"
 #include "richtexteditor.h"
 #include "safetextdocument.h"
 #include "testmain.h"
@@ -85,6 +86,65 @@ bool writeSparse(const QString &path, const QByteArray &start, qint64 size)
     return file.open(QIODevice::WriteOnly) && file.write(start) == start.size() && file.resize(size);
 }
 
+// A red GIF of 3 x 2 pixels (Qt writes no GIF). Its LZW codes are three
+// bits each: a clear code before every two pixels keeps the table small.
+QByteArray gifBytes()
+{
+    QByteArray gif("GIF89a\x03\x00\x02\x00\x80\x00\x00\x00\x00\x00\xff\x00\x00", 19);
+    gif += QByteArray("\x2c\x00\x00\x00\x00\x03\x00\x02\x00\x00\x02", 11);
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    for (int code : { 4, 1, 1, 4, 1, 1, 4, 1, 1, 5 }) {
+        bits |= quint32(code) << count;
+        count += 3;
+        while (count >= 8) {
+            data += char(bits & 0xff);
+            bits >>= 8;
+            count -= 8;
+        }
+    }
+    if (count > 0)
+        data += char(bits & 0xff);
+    return gif + char(data.size()) + data + QByteArray("\x00\x3b", 2);
+}
+
+QByteArray imageBytes(const char *format)
+{
+    if (qstrcmp(format, "gif") == 0)
+        return gifBytes();
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Tells what the document hands on: the bytes of style sheet that go to the
+// style parser.
+class CountingDocument : public SafeTextDocument
+{
+public:
+    qint64 sheetBytes = 0;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        const QVariant resource = SafeTextDocument::loadResource(type, name);
+        if (type == StyleSheetResource)
+            sheetBytes += resource.toString().size();
+        return resource;
+    }
+};
+
 } // namespace
 
 class TestSafeTextDocument : public QObject
@@ -99,6 +159,15 @@ private slots:
     void oneRuleForEveryResource_data();
     void oneRuleForEveryResource();
     void oneBudgetForTheDocument();
+    void oneStyleSheetBudget();
+    void ownStyleSheetsShareTheBudget();
+    void styleSheetWorkGrowsWithTheText_data();
+    void styleSheetWorkGrowsWithTheText();
+    void oneAllowanceForManyDocuments();
+    void oneFileUnderManyNames();
+    void onlyFormatsThatDeclareTheirPicture_data();
+    void onlyFormatsThatDeclareTheirPicture();
+    void failedDecodesAreCharged();
     void editorUsesIt();
 
 private:
@@ -125,7 +194,7 @@ void TestSafeTextDocument::initTestCase()
     sheet.write("p { color: #00ff00; }");
     sheet.close();
     QVERIFY(writeSparse(
-        m_dir.filePath(QStringLiteral("long.css")), "p { color: #00ff00; }", SafeTextDocument::StyleSheetLimit + 1));
+        m_dir.filePath(QStringLiteral("long.css")), "p { color: #00ff00; }", SafeTextDocument::StyleSheetBudget + 1));
 }
 
 void TestSafeTextDocument::images_data()
@@ -230,7 +299,10 @@ void TestSafeTextDocument::oneRuleForEveryResource()
         const QColor colour = cursor.charFormat().foreground().color();
         QCOMPARE(colour == QColor(0, 255, 0), loaded);
     }
-    QCOMPARE(document.resourceBudgetLeft() < SafeTextDocument::ResourceBudget, loaded);
+    if (type == QTextDocument::ImageResource)
+        QCOMPARE(document.resourceBudgetLeft() < SafeTextDocument::ResourceBudget, loaded);
+    else
+        QCOMPARE(document.styleSheetBudgetLeft() < SafeTextDocument::StyleSheetBudget, loaded);
 }
 
 // Six pictures that each fit the budget do not fit together: the first five
@@ -260,6 +332,214 @@ void TestSafeTextDocument::oneBudgetForTheDocument()
 
     document.clear();
     QCOMPARE(document.resourceBudgetLeft(), SafeTextDocument::ResourceBudget);
+}
+
+// All style sheets of a document share one budget: of two sheets that each
+// fit, the second is not applied when both do not.
+void TestSafeTextDocument::oneStyleSheetBudget()
+{
+    const qint64 size = SafeTextDocument::StyleSheetBudget * 2 / 3;
+    const QString first = m_dir.filePath(QStringLiteral("first.css"));
+    const QString second = m_dir.filePath(QStringLiteral("second.css"));
+    QVERIFY(writeBytes(first, "p { color: #00ff00; }" + QByteArray(size - 21, ' ')));
+    QVERIFY(writeBytes(second, "p { font-weight: bold; }" + QByteArray(size - 24, ' ')));
+    CountingDocument document;
+    document.setHtml(
+        QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">"
+                       "<link rel=\"stylesheet\" type=\"text/css\" href=\"%2\"></head><body><p>A</p></body></html>")
+            .arg(first, second));
+    QTextCursor cursor(&document);
+    cursor.setPosition(1);
+    QCOMPARE(cursor.charFormat().foreground().color(), QColor(0, 255, 0));
+    QVERIFY(cursor.charFormat().fontWeight() != QFont::Bold);
+    QCOMPARE(document.sheetBytes, size);
+    QCOMPARE(document.styleSheetBudgetLeft(), SafeTextDocument::StyleSheetBudget - size);
+}
+
+// The text's own style sheets take from the same budget, in order; one
+// beyond what is left is not applied. Setting the text again charges its
+// sheets in place of the earlier ones.
+void TestSafeTextDocument::ownStyleSheetsShareTheBudget()
+{
+    const QString green = QStringLiteral("p { color: #00ff00; }");
+    const QString bold
+        = QStringLiteral("p { font-weight: bold; }") + QString(SafeTextDocument::StyleSheetBudget, QLatin1Char(' '));
+    const QString html = QStringLiteral("<html><head><STYLE type=\"text/css\">%1</style><style>%2</style></head>"
+                                        "<body><p>A</p></body></html>")
+                             .arg(green, bold);
+    SafeTextDocument document;
+    for (int time = 0; time < 3; ++time) {
+        document.setHtml(html);
+        QTextCursor cursor(&document);
+        cursor.setPosition(1);
+        QCOMPARE(cursor.charFormat().foreground().color(), QColor(0, 255, 0));
+        QVERIFY(cursor.charFormat().fontWeight() != QFont::Bold);
+        QCOMPARE(document.styleSheetBudgetLeft(), SafeTextDocument::StyleSheetBudget - green.size());
+    }
+}
+
+void TestSafeTextDocument::styleSheetWorkGrowsWithTheText_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("applied");
+
+    const QString flat = QStringLiteral("<div>A</div>") + QStringLiteral("<div>x</div>").repeated(199);
+    const QString nested = QStringLiteral("<div>A") + QStringLiteral("<div>x").repeated(199);
+    const QString closed = nested + QStringLiteral("</div>").repeated(200);
+    QTest::newRow("200 elements side by side") << flat << true;
+    // Matching each of its rules walks up through 200 ancestors.
+    QTest::newRow("200 elements nested") << nested << false;
+    QTest::newRow("200 elements nested, closed") << closed << false;
+    // Elements that hold nothing do not nest.
+    QTest::newRow("200 line breaks") << QStringLiteral("<div>A") + QStringLiteral("<br>").repeated(199) << true;
+}
+
+// A sheet that fits the budget in bytes is applied or not by its matching
+// work: its bytes times the text's elements and their nesting depth.
+void TestSafeTextDocument::styleSheetWorkGrowsWithTheText()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, applied);
+
+    const QString rule = QStringLiteral("div { color: #00ff00; }");
+    const QString sheet = rule + QString(2048 - rule.size(), QLatin1Char(' '));
+    SafeTextDocument document;
+    document.setHtml(QStringLiteral("<html><head><style>%1</style></head><body>%2</body></html>").arg(sheet, body));
+    QTextCursor cursor(&document);
+    cursor.setPosition(1);
+    QCOMPARE(cursor.charFormat().foreground().color() == QColor(0, 255, 0), applied);
+    QVERIFY(document.styleSheetWork() <= SafeTextDocument::StyleSheetWork);
+    QCOMPARE(document.styleSheetWork() > 0, applied);
+}
+
+// While an allowance is open, the documents share it: a sheet each one
+// could take alone is not applied once the others have spent it, and
+// without an allowance it is again.
+void TestSafeTextDocument::oneAllowanceForManyDocuments()
+{
+    const QString html = QStringLiteral("<html><head><style>p { color: #00ff00; }</style></head>"
+                                        "<body><p>A</p></body></html>");
+    const auto green = [&html] {
+        SafeTextDocument document;
+        document.setHtml(html);
+        QTextCursor cursor(&document);
+        cursor.setPosition(1);
+        return std::pair(cursor.charFormat().foreground().color() == QColor(0, 255, 0), document.styleSheetWork());
+    };
+    const auto [alone, work] = green();
+    QVERIFY(alone);
+    QVERIFY(work > 0);
+    {
+        const SafeTextDocument::StyleSheetAllowance allowance(work * 3);
+        QList<bool> applied;
+        for (int i = 0; i < 5; ++i)
+            applied << green().first;
+        QCOMPARE(applied, QList<bool>({ true, true, true, false, false }));
+        QCOMPARE(allowance.left(), 0);
+    }
+    QVERIFY(green().first);
+}
+
+// One file is one resource, whatever the name: under 256 queries, another
+// path and a link it is read, charged and handed to the style parser once,
+// and a picture is decoded once and shows under every name.
+void TestSafeTextDocument::oneFileUnderManyNames()
+{
+    const QString sheet = m_dir.filePath(QStringLiteral("sheet.css"));
+    const QString picture = m_dir.filePath(QStringLiteral("picture.png"));
+    const QString sheetLink = m_dir.filePath(QStringLiteral("sheet-link.css"));
+    const QString pictureLink = m_dir.filePath(QStringLiteral("picture-link.png"));
+    QFile::remove(sheetLink);
+    QFile::remove(pictureLink);
+    QVERIFY(QFile::link(sheet, sheetLink));
+    QVERIFY(QFile::link(picture, pictureLink));
+    QStringList sheetNames { sheetLink, m_dir.path() + QStringLiteral("/./sheet.css") };
+    QStringList pictureNames { pictureLink, QUrl::fromLocalFile(picture).toString() };
+    for (int i = 0; i < 256; ++i) {
+        sheetNames << QUrl::fromLocalFile(sheet).toString() + QStringLiteral("?%1").arg(i);
+        pictureNames << QUrl::fromLocalFile(picture).toString() + QStringLiteral("?%1").arg(i);
+    }
+    QString html = QStringLiteral("<html><head>");
+    for (const QString &name : std::as_const(sheetNames))
+        html += QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">").arg(name);
+    html += QStringLiteral("</head><body><p>A");
+    for (const QString &name : std::as_const(pictureNames))
+        html += QStringLiteral("<img src=\"%1\">").arg(name);
+    html += QStringLiteral("</p></body></html>");
+
+    CountingDocument document;
+    document.setHtml(html);
+    document.documentLayout()->documentSize();
+
+    // The same text naming a sheet that is not there: the budgets as they
+    // are before any sheet.
+    SafeTextDocument unstyled;
+    unstyled.setHtml(QString(html).replace(QStringLiteral(".css"), QStringLiteral(".missing")));
+
+    const qint64 sheetSize = QFileInfo(sheet).size();
+    QCOMPARE(document.sheetBytes, sheetSize);
+    QCOMPARE(document.styleSheetBudgetLeft(), unstyled.styleSheetBudgetLeft() - sheetSize);
+    QTextCursor cursor(&document);
+    cursor.setPosition(1);
+    QCOMPARE(cursor.charFormat().foreground().color(), QColor(0, 255, 0));
+    for (const QString &name : std::as_const(pictureNames))
+        QCOMPARE(document.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>().size(), QSize(3, 2));
+    QCOMPARE(document.resourceBudgetLeft(), SafeTextDocument::ResourceBudget - 3 * 2 * 4);
+}
+
+void TestSafeTextDocument::onlyFormatsThatDeclareTheirPicture_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loaded");
+
+    for (const char *format : { "png", "jpeg", "gif", "bmp", "webp" })
+        QTest::newRow(format) << imageBytes(format) << true;
+    for (const char *format : { "ico", "tiff", "xpm" })
+        QTest::newRow(format) << imageBytes(format) << false;
+    // The directory says 1 x 1 pixels, the picture inside is 20,000 x 20,000.
+    QTest::newRow("icon holding a larger picture") << zt::test::iconHolding(bilevelPng(20000, 20000, true)) << false;
+}
+
+// Only a format whose header declares the picture it holds is decoded: for
+// any other, the size told before the decode may not be what the decoder
+// makes. Nothing is charged for a picture left out before its decode.
+void TestSafeTextDocument::onlyFormatsThatDeclareTheirPicture()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loaded);
+    QVERIFY(!bytes.isEmpty());
+    const QString file = m_dir.filePath(QStringLiteral("format-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY(writeBytes(file, bytes));
+
+    SafeTextDocument document;
+    const QImage image = document.resource(QTextDocument::ImageResource, QUrl::fromLocalFile(file)).value<QImage>();
+    QCOMPARE(image.size(), loaded ? QSize(3, 2) : QSize(1, 1));
+    QCOMPARE(document.resourceBudgetLeft(), SafeTextDocument::ResourceBudget - (loaded ? 3 * 2 * 4 : 0));
+}
+
+// A decode that fails costs what its header declared, as one that succeeds
+// would: pictures whose data is cut short cannot be decoded again and again
+// for nothing, and once they have taken the budget nothing more is decoded.
+void TestSafeTextDocument::failedDecodesAreCharged()
+{
+    // 2,000 x 2,000 pixels declared: 16 MB each, sixteen to the budget.
+    QByteArray cut = bilevelPng(2000, 2000, false);
+    cut.truncate(cut.size() - 40);
+    const qint64 declared = qint64(2000) * 2000 * 4;
+    QString html;
+    for (int i = 0; i < 20; ++i) {
+        const QString name = m_dir.filePath(QStringLiteral("cut-%1.png").arg(i));
+        QVERIFY(writeBytes(name, cut));
+        html += QStringLiteral("<img src=\"%1\"><img src=\"%1?again\">").arg(name);
+    }
+    SafeTextDocument document;
+    document.setHtml(html);
+    document.documentLayout()->documentSize();
+    for (int i = 0; i < 20; ++i) {
+        const QUrl name = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("cut-%1.png").arg(i)));
+        QCOMPARE(document.resource(QTextDocument::ImageResource, name).value<QImage>().size(), QSize(1, 1));
+    }
+    QCOMPARE(document.resourceBudgetLeft(), SafeTextDocument::ResourceBudget % declared);
 }
 
 void TestSafeTextDocument::editorUsesIt()
