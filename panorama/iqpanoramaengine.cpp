@@ -7,8 +7,14 @@
 #include "panocallbacks.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -210,7 +216,7 @@ QImage IQPanoramaEngine::readPhoto(const QString &path) const
     ImageFileReader file(path);
     const int shift = reductionShift(m_sizeOption);
     if (shift == 0)
-        return file.read();
+        return file.readBgr888();
     QImageReader &reader = file.reader();
     // The stored size, before any orientation is applied: the reader scales
     // first and turns afterwards. Decoders that can (JPEG's) decode at the
@@ -218,12 +224,66 @@ QImage IQPanoramaEngine::readPhoto(const QString &path) const
     const QSize stored = reader.size();
     if (stored.width() >= 1 && stored.height() >= 1) {
         reader.setScaledSize(reducedSize(stored, shift));
-        return file.read();
+        return file.readBgr888();
     }
     const QImage whole = file.read();
     if (whole.isNull())
         return {};
-    return whole.scaledToWidth(std::max(whole.width() >> shift, 1), Qt::SmoothTransformation);
+    return whole.scaledToWidth(std::max(whole.width() >> shift, 1), Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_BGR888);
+}
+
+std::vector<QImage> IQPanoramaEngine::readPhotosInParallel(const QStringList &paths)
+{
+    const int n = int(paths.size());
+    std::vector<QImage> photos(static_cast<std::size_t>(n));
+    std::atomic<int> next { 0 };
+    std::atomic<bool> failed { false };
+    std::mutex lock;
+    std::condition_variable finished;
+    int done = 0;
+    // Each worker takes the next photo not yet taken; after a photo that
+    // cannot be read, or a cancel, no further photo is started.
+    const auto work = [&]() {
+        for (int i = next++; i < n && !failed.load() && !isCancelled(); i = next++) {
+            photos[std::size_t(i)] = readPhoto(paths[i]);
+            if (photos[std::size_t(i)].isNull())
+                failed.store(true);
+            const std::lock_guard<std::mutex> guard(lock);
+            ++done;
+            finished.notify_one();
+        }
+    };
+    const int wanted = std::min(n, std::max(1, int(std::thread::hardware_concurrency())));
+    std::vector<std::thread> workers;
+    workers.reserve(std::size_t(wanted));
+    for (int t = 0; t < wanted; ++t) {
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    if (workers.empty())
+        work();
+    // The progress reports stay on this thread, one as each photo is read.
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        int reported = 0;
+        while (done < n && !failed.load() && !isCancelled()) {
+            if (done != reported) {
+                reported = done;
+                guard.unlock();
+                report(IQPanoramaStep::Reading, unsigned(reported * 100 / n));
+                guard.lock();
+                continue;
+            }
+            finished.wait_for(guard, std::chrono::milliseconds(50));
+        }
+    }
+    for (std::thread &worker : workers)
+        worker.join();
+    return photos;
 }
 
 QSize IQPanoramaEngine::plannedSize(const QString &path) const
@@ -261,19 +321,18 @@ int IQPanoramaEngine::readPhotos(const QStringList &paths, std::vector<PanoImage
         report(IQPanoramaStep::Reading, 100);
         return PanoImageNoMemory;
     }
+    // Read on several threads at once, which the memory allows: the check
+    // above counts every photo twice over (as kept and as the engine's copy)
+    // while a photo being read needs at most a third more than as kept.
+    report(IQPanoramaStep::Reading, 0);
+    std::vector<QImage> photos = readPhotosInParallel(paths);
     sizes.reserve(std::size_t(n));
     int code = PanoOk;
-    for (int i = 0; i < n && code == PanoOk; ++i) {
-        report(IQPanoramaStep::Reading, unsigned(i * 100 / n));
-        if (isCancelled()) {
-            code = PanoCancelled;
-            break;
-        }
-        QImage photo = readPhoto(paths[i]);
-        if (!photo.isNull())
-            photo.convertTo(QImage::Format_BGR888);
+    for (int i = 0; i < n; ++i) {
+        const QImage &photo = photos[std::size_t(i)];
         if (photo.isNull()) {
-            code = PanoBadInput;
+            // Not read, or not started after a failure or a cancel.
+            code = isCancelled() ? PanoCancelled : PanoBadInput;
             break;
         }
         sizes.push_back(PanoImageSize { photo.width(), photo.height() });

@@ -132,8 +132,13 @@ private:
     static void progressCallback(unsigned percent, bool *cancel, void *user);
     void beginStep(IQPanoramaStep step);
     void report(IQPanoramaStep step, unsigned percent);
-    // Reads one photo at the reduced size; null when it cannot be read.
+    // Reads one photo at the reduced size, 24-bit BGR; null when it cannot be read.
     QImage readPhoto(const QString &path) const;
+    // Reads the photos on as many threads as there are processors (at most
+    // one per photo), in path order; a photo not read (unreadable, or not
+    // started after an unreadable one or a cancel) is null. The progress
+    // reports come from the calling thread.
+    std::vector<QImage> readPhotosInParallel(const QStringList &paths);
     // The size readPhoto will give, from the file's header without decoding;
     // invalid when the header does not tell.
     QSize plannedSize(const QString &path) const;
