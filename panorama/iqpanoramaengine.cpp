@@ -266,13 +266,14 @@ std::vector<QImage> IQPanoramaEngine::readPhotosInParallel(const QStringList &pa
     }
     if (workers.empty())
         work();
-    // The progress reports stay on this thread, one as each photo is read.
+    // The progress reports stay on this thread, one for each photo read in
+    // turn; the last (100) comes when the reading ends.
     {
         std::unique_lock<std::mutex> guard(lock);
         int reported = 0;
-        while (done < n && !failed.load() && !isCancelled()) {
-            if (done != reported) {
-                reported = done;
+        while (reported < n - 1 && !failed.load() && !isCancelled()) {
+            if (done > reported) {
+                ++reported;
                 guard.unlock();
                 report(IQPanoramaStep::Reading, unsigned(reported * 100 / n));
                 guard.lock();
@@ -327,12 +328,14 @@ int IQPanoramaEngine::readPhotos(const QStringList &paths, std::vector<PanoImage
     report(IQPanoramaStep::Reading, 0);
     std::vector<QImage> photos = readPhotosInParallel(paths);
     sizes.reserve(std::size_t(n));
-    int code = PanoOk;
-    for (int i = 0; i < n; ++i) {
+    // A cancel during the reading keeps none of the photos, even those that
+    // were being read when it came.
+    int code = isCancelled() ? PanoCancelled : PanoOk;
+    for (int i = 0; i < n && code == PanoOk; ++i) {
         const QImage &photo = photos[std::size_t(i)];
         if (photo.isNull()) {
-            // Not read, or not started after a failure or a cancel.
-            code = isCancelled() ? PanoCancelled : PanoBadInput;
+            // Not readable, or not started after a photo that was not.
+            code = PanoBadInput;
             break;
         }
         sizes.push_back(PanoImageSize { photo.width(), photo.height() });
