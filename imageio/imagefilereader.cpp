@@ -1,7 +1,6 @@
 #include "imagefilereader.h"
 
 #include "imagesuffixes.h"
-#include "jpegbgrdecoder.h"
 #include "jpegcompleteness.h"
 
 #include <QFileInfo>
@@ -34,26 +33,6 @@ QImage ImageFileReader::read()
     if (m_reader.format() == "jpeg" && !jpegIsComplete(&m_file))
         return {};
     return m_reader.read();
-}
-
-QImage ImageFileReader::readBgr888()
-{
-    if (!m_reader.device())
-        return {};
-    const QSize scaled = m_reader.scaledSize();
-    const bool whole = (!scaled.isValid() || scaled == m_reader.size()) && m_reader.clipRect().isNull()
-        && m_reader.scaledClipRect().isNull();
-    if (whole && m_reader.format() == "jpeg" && m_reader.transformation() == QImageIOHandler::TransformationNone) {
-        if (!jpegIsComplete(&m_file))
-            return {};
-        QImage picture = decodeJpegBgr888(&m_file);
-        if (!picture.isNull())
-            return picture;
-    }
-    QImage picture = read();
-    if (!picture.isNull())
-        picture.convertTo(QImage::Format_BGR888);
-    return picture;
 }
 
 QImage readImageFile(const QString &path)

@@ -41,10 +41,6 @@ public:
     // file, unreadable, of an unknown format, cut short or beyond the
     // allocation limit.
     QImage read();
-    // As read, as a QImage::Format_BGR888 picture. A JPEG read whole and
-    // stored upright is decoded straight into that byte order; anything else
-    // is read as above and converted.
-    QImage readBgr888();
 
 private:
     RegularFile m_file; // outlives the reader, which reads from it

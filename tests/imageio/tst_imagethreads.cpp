@@ -175,9 +175,6 @@ private slots:
     void nonPictureFilesFailAtOnce();
     void jpegWithoutEndMarker_data();
     void jpegWithoutEndMarker();
-    void bgrReadMatchesTheReader_data();
-    void bgrReadMatchesTheReader();
-    void orientedJpegReadsUpright();
     void rawSuffixOnlyForTheRawDecoder_data();
     void rawSuffixOnlyForTheRawDecoder();
     void largeImageWithinLimitLoads();
@@ -419,70 +416,6 @@ void TestImageThreads::jpegWithoutEndMarker()
     if (readable)
         QCOMPARE(image, readImageFile(write(QStringLiteral("whole.jpg"), whole)));
     QCOMPARE(readImageThumbnail(path, QSize(120, 120)).isNull(), !readable);
-}
-
-void TestImageThreads::bgrReadMatchesTheReader_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("suffix");
-    QTest::addColumn<QSize>("scaled"); // asked of the reader when valid
-    // Odd sides, so that rows are padded and the chroma's last block is half.
-    QImage busy(257, 131, QImage::Format_RGB32);
-    for (int y = 0; y < busy.height(); ++y)
-        for (int x = 0; x < busy.width(); ++x)
-            busy.setPixel(x, y, qRgb((x * 7 + y * 3) & 0xff, (x * x + y * 11) & 0xff, (x ^ y) & 0xff));
-    const QByteArray baseline = jpegBytes(busy, false);
-    QByteArray grey;
-    QBuffer buffer(&grey);
-    QVERIFY(buffer.open(QIODevice::WriteOnly));
-    QVERIFY(busy.convertToFormat(QImage::Format_Grayscale8).save(&buffer, "JPG", 90));
-    QByteArray png;
-    QBuffer pngBuffer(&png);
-    QVERIFY(pngBuffer.open(QIODevice::WriteOnly));
-    QVERIFY(busy.save(&pngBuffer, "PNG"));
-
-    QTest::newRow("baseline") << baseline << "jpg" << QSize();
-    QTest::newRow("progressive") << jpegBytes(busy, true) << "jpg" << QSize();
-    QTest::newRow("no end marker") << baseline.chopped(2) << "jpg" << QSize();
-    QTest::newRow("cut in its scan") << baseline.left(baseline.size() * 3 / 4) << "jpg" << QSize();
-    QTest::newRow("asked at half size") << baseline << "jpg" << QSize(128, 65);
-    QTest::newRow("grey") << grey << "jpg" << QSize();
-    QTest::newRow("not a JPEG") << png << "png" << QSize();
-    QTest::newRow("a JPEG named otherwise") << baseline << "png" << QSize();
-}
-
-void TestImageThreads::bgrReadMatchesTheReader()
-{
-    // Read in blue, green, red order: the same pixels as the reader's picture
-    // converted afterwards, whichever way the file is decoded, and null where
-    // the reader gives null.
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, suffix);
-    QFETCH(QSize, scaled);
-    const QString path = write(QStringLiteral("bgr-%1.%2").arg(QTest::currentDataTag(), suffix), bytes);
-    ImageFileReader direct(path), ordinary(path);
-    if (scaled.isValid()) {
-        direct.reader().setScaledSize(scaled);
-        ordinary.reader().setScaledSize(scaled);
-    }
-    const QImage expected = ordinary.read();
-    const QImage picture = direct.readBgr888();
-    QCOMPARE(picture.isNull(), expected.isNull());
-    if (expected.isNull())
-        return;
-    QCOMPARE(picture.format(), QImage::Format_BGR888);
-    QCOMPARE(picture, expected.convertToFormat(QImage::Format_BGR888));
-}
-
-void TestImageThreads::orientedJpegReadsUpright()
-{
-    // A photo stored turned comes upright through the ordinary road.
-    const QString path = zt::test::testDataPath(QStringLiteral("jpeg/orientation-6.jpg"));
-    ImageFileReader direct(path);
-    const QImage picture = direct.readBgr888();
-    QVERIFY(!picture.isNull());
-    QVERIFY(picture.height() > picture.width());
-    QCOMPARE(picture, readImageFile(path).convertToFormat(QImage::Format_BGR888));
 }
 
 void TestImageThreads::rawSuffixOnlyForTheRawDecoder_data()

@@ -127,6 +127,17 @@ double psnr(double squaredError, std::int64_t samples)
     return mse == 0.0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
 }
 
+// The warp of cell 0 that the layout's renderer runs.
+int warpFor(int layout, CStitchBlend &blend, CImage &source, PanoImageEntry &entry, std::unique_ptr<CImage> &warped,
+    CMask &mask, bool &locked)
+{
+    if (layout == PanoLayoutColumn)
+        return blend.WarpColumnImage(source, entry, 0, warped, mask, locked, 0, 100);
+    if (layout == PanoLayoutGrid)
+        return blend.WarpGridImage(source, entry, 0, warped, mask, locked, 0, 100);
+    return blend.WarpImage(source, entry, 0, warped, mask, locked, 0, 100);
+}
+
 } // namespace
 
 class TestWarp : public QObject
@@ -320,9 +331,7 @@ void TestWarp::brightnessOffset()
     std::unique_ptr<CImage> warped;
     CMask mask;
     bool locked = false;
-    const int code = layout == PanoLayoutColumn ? blend.WarpColumnImage(source, entry, 0, warped, mask, locked, 0, 100)
-        : layout == PanoLayoutGrid              ? blend.WarpGridImage(source, entry, 0, warped, mask, locked, 0, 100)
-                                                : blend.WarpImage(source, entry, 0, warped, mask, locked, 0, 100);
+    const int code = warpFor(layout, blend, source, entry, warped, mask, locked);
     QCOMPARE(code, 0);
     const RECT &rect = blend.placements[0].rect;
     const int x = (rect.right - rect.left) / 2, y = (rect.bottom - rect.top) / 2;
@@ -418,9 +427,7 @@ void TestWarp::warpsDrawWhatTheSamplerDraws()
     std::unique_ptr<CImage> warped;
     CMask mask;
     bool locked = false;
-    const int code = layout == PanoLayoutColumn ? blend.WarpColumnImage(source, entry, 0, warped, mask, locked, 0, 100)
-        : layout == PanoLayoutGrid              ? blend.WarpGridImage(source, entry, 0, warped, mask, locked, 0, 100)
-                                                : blend.WarpImage(source, entry, 0, warped, mask, locked, 0, 100);
+    const int code = warpFor(layout, blend, source, entry, warped, mask, locked);
     QCOMPARE(code, 0);
 
     // Each pixel's ray as the surfaces give it, one pixel at a time.
