@@ -5,19 +5,26 @@
 #include "image.h"
 #include "imagefilereader.h"
 #include "panocallbacks.h"
+#include "panoengine.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
 
 // The engine's callbacks for release and output notification; memory is
 // plain heap blocks, a handle the block's address, as the engine's defaults.
-void releaseBlock(PanoDibHandle *slot, void *)
+// A decoded photo is lent: the owner keeps it, the engine forgets it.
+void releaseLent(PanoDibHandle *slot, void *)
 {
-    std::free(*slot);
     *slot = nullptr;
 }
 
@@ -52,13 +59,64 @@ std::int64_t rgb24Bytes(std::int64_t width, std::int64_t height)
     return CImage::StrideFor(width, 24) * height;
 }
 
+// Blue, green, red of a row of 32-bit pixels, three bytes each.
+void packBgr(const QRgb *pixels, std::uint8_t *out, int width)
+{
+    for (int x = 0; x < width; ++x) {
+        const QRgb p = pixels[x];
+        out[3 * x] = std::uint8_t(qBlue(p));
+        out[3 * x + 1] = std::uint8_t(qGreen(p));
+        out[3 * x + 2] = std::uint8_t(qRed(p));
+    }
+}
+
+// The picture as a 24-bit bottom-up packed DIB in one heap block, made in one
+// pass that reverses the rows: a 32-bit picture (a JPEG's, as the reader
+// decodes it) is packed pixel by pixel, a BGR888 one copied row by row, any
+// other format converted first. Null when the memory cannot be had.
+std::shared_ptr<std::uint8_t> packedDib(const QImage &picture)
+{
+    const QImage::Format format = picture.format();
+    const bool wide = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
+    const QImage source
+        = wide || format == QImage::Format_BGR888 ? picture : picture.convertToFormat(QImage::Format_BGR888);
+    if (source.isNull())
+        return {};
+    const int width = source.width(), height = source.height();
+    BITMAPINFOHEADER header = Rgb24DibHeader(width, height);
+    header.biXPelsPerMeter = 72;
+    header.biYPelsPerMeter = 72;
+    DibLayout layout;
+    if (!DibLayoutOf(header, layout))
+        return {};
+    auto *block = static_cast<std::uint8_t *>(std::malloc(std::size_t(layout.blockBytes)));
+    if (!block)
+        return {};
+    std::shared_ptr<std::uint8_t> kept(block, std::free);
+
+    const std::size_t rowBytes = 3 * std::size_t(width);
+    const std::size_t stride = std::size_t(layout.stride);
+    std::memcpy(block, &header, sizeof header);
+    std::uint8_t *rows = block + sizeof header;
+    for (int i = 0; i < height; ++i) {
+        std::uint8_t *row = rows + std::size_t(i) * stride;
+        const uchar *line = source.constScanLine(height - 1 - i);
+        if (wide)
+            packBgr(reinterpret_cast<const QRgb *>(line), row, width);
+        else
+            std::memcpy(row, line, rowBytes);
+        std::memset(row + rowBytes, 0, stride - rowBytes);
+    }
+    return kept;
+}
+
 } // namespace
 
 IQPanoramaEngine::IQPanoramaEngine(int style, int sizeOption)
     : m_style(style)
     , m_sizeOption(sizeOption)
 {
-    m_callbacks = PanoCallbacks { this, progressCallback, decodeImageCallback, releaseBlock, acceptOutput,
+    m_callbacks = PanoCallbacks { this, progressCallback, decodeImageCallback, releaseLent, acceptOutput,
         PanoDefaultAlloc, PanoDefaultLock, PanoDefaultUnlock, PanoDefaultFree };
     // The size option is applied once, when the photos are read: the engine
     // works at their full resolution (level option 0).
@@ -67,8 +125,9 @@ IQPanoramaEngine::IQPanoramaEngine(int style, int sizeOption)
 
 IQPanoramaEngine::~IQPanoramaEngine()
 {
+    // The engine forgets the photos it was lent before they are freed.
     PanoDestroy(m_handle);
-    m_images.clear();
+    m_photos.clear();
 }
 
 void IQPanoramaEngine::progressCallback(unsigned percent, bool *cancel, void *user)
@@ -149,40 +208,16 @@ int IQPanoramaEngine::decodeImageCallback(const QString *path, PanoDibHandle *ou
     const auto *self = static_cast<const IQPanoramaEngine *>(user);
     if (!path || !self)
         return PanoBadInput;
-    const auto found = self->m_images.constFind(*path);
-    if (found == self->m_images.cend() || found->isNull())
+    const auto found = self->m_photos.constFind(*path);
+    if (found == self->m_photos.cend() || !found->block)
         return PanoBadInput;
-    const QImage photo
-        = found->format() == QImage::Format_BGR888 ? *found : found->convertToFormat(QImage::Format_BGR888);
-    if (photo.isNull())
-        return PanoBadInput;
-    const int width = photo.width(), height = photo.height();
-    BITMAPINFOHEADER header = Rgb24DibHeader(width, height);
-    header.biXPelsPerMeter = 72;
-    header.biYPelsPerMeter = 72;
-    DibLayout layout;
-    if (!DibLayoutOf(header, layout))
-        return PanoBadInput;
-    auto *block = static_cast<std::uint8_t *>(std::malloc(std::size_t(layout.blockBytes)));
-    if (!block)
-        return PanoBadInput;
-
-    const std::size_t rowBytes = 3 * std::size_t(width);
-    const std::size_t stride = std::size_t(layout.stride);
-    std::memcpy(block, &header, sizeof header);
-    std::uint8_t *rows = block + sizeof header;
-    for (int i = 0; i < height; ++i) {
-        std::uint8_t *row = rows + std::size_t(i) * stride;
-        std::memcpy(row, photo.constScanLine(height - 1 - i), rowBytes);
-        std::memset(row + rowBytes, 0, stride - rowBytes);
-    }
-    *out = block;
+    *out = found->block.get();
     return PanoOk;
 }
 
-QImage IQPanoramaEngine::dibToQImage(PanoDibHandle dib)
+QImage IQPanoramaEngine::dibToQImage(PanoDibHandle dib, bool giveBackRows)
 {
-    const BITMAPINFOHEADER *header = PanoLock(dib);
+    BITMAPINFOHEADER *header = PanoLock(dib);
     if (!header)
         return {};
     QImage picture;
@@ -192,20 +227,28 @@ QImage IQPanoramaEngine::dibToQImage(PanoDibHandle dib)
         // No palette at 24 bits unless one is declared.
         const std::size_t palette = std::size_t(header->biClrUsed) * 4;
         const std::size_t stride = (3 * std::size_t(width) + 3) & ~std::size_t(3);
-        const auto *rows = reinterpret_cast<const std::uint8_t *>(header) + header->biSize + palette;
+        auto *rows = reinterpret_cast<std::uint8_t *>(header) + header->biSize + palette;
+        // Picture row y comes from stored row height - 1 - y: the rows used
+        // up lie at the end of the DIB, and their pages go back a few
+        // megabytes at a time.
+        constexpr std::size_t giveBackStep = std::size_t(1) << 20;
+        std::uint8_t *givenBackFrom = rows + std::size_t(height) * stride;
         picture = QImage(width, height, QImage::Format_ARGB32);
         for (int y = 0; y < height && !picture.isNull(); ++y) {
-            const std::uint8_t *source = rows + std::size_t(height - 1 - y) * stride;
+            std::uint8_t *row = rows + std::size_t(height - 1 - y) * stride;
+            const std::uint8_t *source = row;
             auto *target = reinterpret_cast<QRgb *>(picture.scanLine(y));
             for (int x = 0; x < width; ++x, source += 3)
                 target[x] = qRgb(source[2], source[1], source[0]);
+            if (giveBackRows && std::size_t(givenBackFrom - row) >= giveBackStep)
+                givenBackFrom = zt::discardWholePages(row, givenBackFrom);
         }
     }
     PanoUnlock(dib);
     return picture;
 }
 
-QImage IQPanoramaEngine::readPhoto(const QString &path) const
+QImage IQPanoramaEngine::readPicture(const QString &path) const
 {
     ImageFileReader file(path);
     const int shift = reductionShift(m_sizeOption);
@@ -226,6 +269,96 @@ QImage IQPanoramaEngine::readPhoto(const QString &path) const
     return whole.scaledToWidth(std::max(whole.width() >> shift, 1), Qt::SmoothTransformation);
 }
 
+IQPanoramaEngine::Photo IQPanoramaEngine::readPhoto(const QString &path) const
+{
+    // The decoded picture goes as soon as the engine's form is made.
+    const QImage picture = readPicture(path);
+    if (picture.isNull())
+        return {};
+    return Photo { packedDib(picture), picture.size() };
+}
+
+std::vector<IQPanoramaEngine::Photo> IQPanoramaEngine::readPhotosInParallel(
+    const QStringList &paths, const QList<QSize> &planned)
+{
+    const int n = int(paths.size());
+    std::vector<Photo> photos(static_cast<std::size_t>(n));
+    // The decoded pictures of the photos being read at once (four bytes a
+    // pixel, beside the kept photos' three) stay within what all the kept
+    // photos take, which the memory check counts a second time; one photo is
+    // always read, and a photo whose size is not known in advance is read
+    // alone.
+    std::int64_t budget = 0;
+    for (const QSize &size : planned)
+        budget += size.isValid() ? rgb24Bytes(size.width(), size.height()) : 0;
+    const auto decodedBytes = [&](int i) {
+        const QSize size = planned.value(i);
+        return size.isValid() ? 4 * std::int64_t(size.width()) * size.height() : budget + 1;
+    };
+    int next = 0;
+    std::int64_t reading = 0;
+    std::atomic<bool> failed { false };
+    std::mutex lock;
+    std::condition_variable changed;
+    int done = 0;
+    const auto stopped = [&]() { return failed.load() || isCancelled(); };
+    // Each worker takes the next photo not yet taken and starts it when the
+    // memory allows; after a photo that cannot be read, or a cancel, no
+    // further photo is started.
+    const auto work = [&]() {
+        std::unique_lock<std::mutex> guard(lock);
+        while (next < n && !stopped()) {
+            const int i = next++;
+            const std::int64_t bytes = decodedBytes(i);
+            while (reading > 0 && reading + bytes > budget && !stopped())
+                changed.wait_for(guard, std::chrono::milliseconds(50));
+            if (stopped())
+                break;
+            reading += bytes;
+            guard.unlock();
+            Photo photo = readPhoto(paths[i]);
+            guard.lock();
+            if (!photo.block)
+                failed.store(true);
+            photos[std::size_t(i)] = std::move(photo);
+            reading -= bytes;
+            ++done;
+            changed.notify_all();
+        }
+    };
+    const int wanted = std::min(n, std::max(1, int(std::thread::hardware_concurrency())));
+    std::vector<std::thread> workers;
+    workers.reserve(std::size_t(wanted));
+    for (int t = 0; t < wanted; ++t) {
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    if (workers.empty())
+        work();
+    // The progress reports stay on this thread, one for each photo read in
+    // turn; the last (100) comes when the reading ends.
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        int reported = 0;
+        while (reported < n - 1 && !stopped()) {
+            if (done > reported) {
+                ++reported;
+                guard.unlock();
+                report(IQPanoramaStep::Reading, unsigned(reported * 100 / n));
+                guard.lock();
+                continue;
+            }
+            changed.wait_for(guard, std::chrono::milliseconds(50));
+        }
+    }
+    for (std::thread &worker : workers)
+        worker.join();
+    return photos;
+}
+
 QSize IQPanoramaEngine::plannedSize(const QString &path) const
 {
     ImageFileReader file(path);
@@ -237,7 +370,10 @@ QSize IQPanoramaEngine::plannedSize(const QString &path) const
 
 QImage IQPanoramaEngine::takeOutput(PanoDibHandle out, int &errorCode)
 {
-    QImage picture = dibToQImage(out);
+    // The output and the picture are each hundreds of megabytes for a large
+    // panorama: the output's rows go as the picture's are made, since the
+    // engine's output is freed right after.
+    QImage picture = dibToQImage(out, m_handle && out == m_handle->output);
     PanoFreeDib(m_handle);
     if (picture.isNull())
         errorCode = PanoFailure;
@@ -261,23 +397,24 @@ int IQPanoramaEngine::readPhotos(const QStringList &paths, std::vector<PanoImage
         report(IQPanoramaStep::Reading, 100);
         return PanoImageNoMemory;
     }
+    // Read on several threads at once, which the memory allows: the check
+    // above counts every photo twice over, and the pictures being decoded at
+    // once take at most as much as the kept photos.
+    report(IQPanoramaStep::Reading, 0);
+    std::vector<Photo> photos = readPhotosInParallel(paths, planned);
     sizes.reserve(std::size_t(n));
-    int code = PanoOk;
+    // A cancel during the reading keeps none of the photos, even those that
+    // were being read when it came.
+    int code = isCancelled() ? PanoCancelled : PanoOk;
     for (int i = 0; i < n && code == PanoOk; ++i) {
-        report(IQPanoramaStep::Reading, unsigned(i * 100 / n));
-        if (isCancelled()) {
-            code = PanoCancelled;
-            break;
-        }
-        QImage photo = readPhoto(paths[i]);
-        if (!photo.isNull())
-            photo.convertTo(QImage::Format_BGR888);
-        if (photo.isNull()) {
+        Photo &photo = photos[std::size_t(i)];
+        if (!photo.block) {
+            // Not readable, or not started after a photo that was not.
             code = PanoBadInput;
             break;
         }
-        sizes.push_back(PanoImageSize { photo.width(), photo.height() });
-        m_images.insert(paths[i], photo);
+        sizes.push_back(PanoImageSize { photo.size.width(), photo.size.height() });
+        m_photos.insert(paths[i], std::move(photo));
     }
     report(IQPanoramaStep::Reading, 100);
     return code;

@@ -2,9 +2,9 @@
 
 // IQPanoramaEngine: the application's owner of one stitch engine. It installs
 // the callback table, reads the photos once (at the reduced size the size
-// option asks for) and keeps them for the engine's decode requests, checks
-// them, runs the engine's calls in order and turns the engine's packed DIB
-// into a QImage.
+// option asks for) and keeps them, in the engine's own form, for its decode
+// requests, checks them, runs the engine's calls in order and turns the
+// engine's packed DIB into a QImage.
 //
 // Everything but cancel() runs on the worker thread of one stitch or
 // fine-tune. cancel() may be called from any thread: the engine stops at its
@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The two failures of the application's own checks, besides the engine's codes.
@@ -70,8 +71,8 @@ public:
     QImage loadAndStitch(const QStringList &paths, QStringList &arranged, RECT &crop, int &errorCode);
 
     // The memory a stitch of photos of these sizes (as read) holds at once:
-    // each photo as kept for the engine, the engine's own copy of it from the
-    // decode callback and its level pyramid.
+    // each photo as kept for the engine, as much again for reading it and
+    // for the engine's work beside it, and its level pyramid.
     static std::int64_t stitchBytes(const QList<QSize> &sizes);
 
     // Whether photos of these sizes may be stitched; false with -7 (fewer
@@ -80,11 +81,16 @@ public:
     static bool checkStitchInputs(const PanoImageSize *sizes, int count, int *errorCode);
 
     // The decode slot: the photo read for *path as a 24-bit bottom-up packed
-    // DIB. -3 for a path that was not read or memory that cannot be had.
+    // DIB, -3 for a path that was not read. The block is this owner's, lent
+    // to the engine until it hands it back through the release slot (which
+    // leaves it to the owner) and freed with the owner: the engine only reads
+    // a decoded photo and asks for each one several times.
     static int decodeImageCallback(const QString *path, PanoDibHandle *out, void *user);
     // A 24-bit bottom-up packed DIB as an ARGB32 picture; null when the DIB
-    // is not such a picture or the memory cannot be had.
-    static QImage dibToQImage(PanoDibHandle dib);
+    // is not such a picture or the memory cannot be had. With giveBackRows
+    // the memory of the DIB's rows goes back to the system as they are used
+    // up, for a DIB that is freed right after: its rows are lost.
+    static QImage dibToQImage(PanoDibHandle dib, bool giveBackRows = false);
 
     // Appends the pair rectangles of the last output (stored rows, canvas-relative).
     void copyPairRects(QList<RECT> *out) const;
@@ -126,14 +132,32 @@ public:
     std::uint16_t *const *outlines() const { return m_outlines; }
     // The size of a photo as read (and handed to the engine); invalid for
     // a path that was not read.
-    QSize photoSize(const QString &path) const { return m_images.value(path).size(); }
+    QSize photoSize(const QString &path) const { return m_photos.value(path).size; }
 
 private:
+    // A photo as read and kept for the engine: one 24-bit bottom-up packed
+    // DIB in a heap block, and the picture's size.
+    struct Photo
+    {
+        std::shared_ptr<std::uint8_t> block;
+        QSize size;
+    };
+
     static void progressCallback(unsigned percent, bool *cancel, void *user);
     void beginStep(IQPanoramaStep step);
     void report(IQPanoramaStep step, unsigned percent);
     // Reads one photo at the reduced size; null when it cannot be read.
-    QImage readPhoto(const QString &path) const;
+    QImage readPicture(const QString &path) const;
+    // Reads one photo into the form kept for the engine; without a block
+    // when it cannot be read or the memory cannot be had.
+    Photo readPhoto(const QString &path) const;
+    // Reads the photos on as many threads as there are processors (at most
+    // one per photo), in path order, as many at once as the memory planned
+    // for the reading allows (planned: the sizes readPhoto will give, invalid
+    // where unknown); a photo not read (unreadable, or not started after an
+    // unreadable one or a cancel) has no block. The progress reports come
+    // from the calling thread.
+    std::vector<Photo> readPhotosInParallel(const QStringList &paths, const QList<QSize> &planned);
     // The size readPhoto will give, from the file's header without decoding;
     // invalid when the header does not tell.
     QSize plannedSize(const QString &path) const;
@@ -152,8 +176,8 @@ private:
     int m_cols = 0;
     int m_rows = 0;
     PanoCallbacks m_callbacks {};
-    // The photos as read, 24-bit BGR, keyed by path.
-    QMap<QString, QImage> m_images;
+    // The photos as read, keyed by path.
+    QMap<QString, Photo> m_photos;
 
     std::atomic<bool> m_cancel { false };
     std::atomic<unsigned> m_lastProgress { 0 };

@@ -127,7 +127,18 @@ QImage PanoramaState::runStitch(const QStringList &paths, RECT *crop, int *error
 
 QImage PanoramaState::croppedImage() const
 {
-    return m_image.copy(m_cropRect);
+    if (m_image.depth() != 32 || m_cropRect.isEmpty() || !m_image.rect().contains(m_cropRect))
+        return m_image.copy(m_cropRect);
+    // A panorama runs to hundreds of megabytes: the crop reads the stitched
+    // picture's own pixels, which it keeps alive, instead of copying them.
+    // It is read-only, so the first change made to it copies it first, and
+    // the stitched picture never changes under it.
+    auto *kept = new QImage(m_image);
+    const qsizetype stride = kept->bytesPerLine();
+    const uchar *origin = kept->constBits() + m_cropRect.y() * stride + m_cropRect.x() * qsizetype(4);
+    return QImage(
+        origin, m_cropRect.width(), m_cropRect.height(), stride, kept->format(),
+        [](void *picture) { delete static_cast<QImage *>(picture); }, kept);
 }
 
 bool PanoramaState::frameCell(int frame, bool vertical, PanoCell *cell) const

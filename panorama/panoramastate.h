@@ -98,7 +98,8 @@ public:
     // thread): the picture, or a null image with errorCode; crop receives the
     // engine's crop rectangle (stored rows).
     QImage runStitch(const QStringList &paths, RECT *crop, int *errorCode);
-    // The stitched picture cut to the crop rectangle.
+    // The stitched picture cut to the crop rectangle. It shares the stitched
+    // picture's pixels, read-only: a change to it makes a copy of its own.
     QImage croppedImage() const;
 
     // The frames of the neighbour pairs from the engine owner's pair rectangles.

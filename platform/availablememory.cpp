@@ -1,6 +1,8 @@
 #include "availablememory.h"
 
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -314,6 +316,18 @@ bool fitsInAvailableMemory(std::int64_t bytes)
         return false;
     const std::int64_t spare = spareMemory();
     return spare < 0 || bytes <= spare;
+}
+
+unsigned char *discardWholePages(unsigned char *begin, unsigned char *end)
+{
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (std::uintptr_t(begin) + page - 1) & ~(page - 1);
+    const std::uintptr_t last = std::uintptr_t(end) & ~(page - 1);
+    if (first >= last)
+        return end;
+    // Advice only: where it is not taken the pages simply stay.
+    madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+    return reinterpret_cast<unsigned char *>(first);
 }
 
 } // namespace zt

@@ -44,4 +44,12 @@ std::int64_t spareMemory();
 // later, when the pages are touched; work that may need gigabytes asks first.
 bool fitsInAvailableMemory(std::int64_t bytes);
 
+// Gives the memory pages that lie wholly inside [begin, end) back to the
+// system while they stay the caller's: their contents are lost (they read as
+// zero), and the block they belong to is freed as usual. For a large block
+// whose bytes have been used up before it is freed. Returns the first byte
+// given back (end when no whole page lies inside), to pass as the end of the
+// next call over the range just below, so that no page in between is missed.
+unsigned char *discardWholePages(unsigned char *begin, unsigned char *end);
+
 } // namespace zt

@@ -4,7 +4,7 @@
 // appliance runs it, with the work folder in a cache folder of its own.
 //
 //   pano_stitch PHOTO... --style h|v|360|tile --size 0|1|2 --out FILE
-//               [--json FILE] [--cancel-at [STEP:]PERCENT] [--pano-stitch]
+//               [--json FILE] [--cancel-at [STEP:]PERCENT] [--pano-stitch] [--dib-sha256]
 //
 // Prints the time of each step (reading, levels, layout, align, blend), the
 // last progress, the result code and the peak resident memory. --json writes
@@ -13,10 +13,14 @@
 // (blend when none is named) reports the percent, and prints how long the
 // stitch took to stop. --pano-stitch takes the engine's one-call road
 // (arrangement over grid, row and column trials) instead of the application's.
+// --dib-sha256 prints the SHA-256 of the packed DIB (header, palette and rows)
+// that the engine hands back, taken when the blend reports 100 percent, so
+// that two builds can be shown to give the same bytes, not only the same file.
 // A request to terminate (SIGTERM, SIGINT, SIGHUP) ends it as it ends the
 // application: the stitch is cancelled and its work files removed.
 
 #include "availablememory.h"
+#include "image.h"
 #include "imagefilereader.h"
 #include "iqpanoramaengine.h"
 #include "panoengine.h"
@@ -25,6 +29,7 @@
 #include "terminationsignals.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -68,7 +73,7 @@ const char *stepName(IQPanoramaStep step)
 {
     std::fprintf(stderr,
         "usage: pano_stitch PHOTO... --style h|v|360|tile --size 0|1|2 --out FILE [--json FILE]\n"
-        "                   [--cancel-at [STEP:]PERCENT] [--pano-stitch]\n");
+        "                   [--cancel-at [STEP:]PERCENT] [--pano-stitch] [--dib-sha256]\n");
     std::exit(2);
 }
 
@@ -82,6 +87,7 @@ struct Options
     QString cancelStep = QStringLiteral("blend");
     int cancelPercent = -1;
     bool panoStitch = false;
+    bool dibHash = false;
 };
 
 Options parse(const QStringList &arguments)
@@ -114,6 +120,8 @@ Options parse(const QStringList &arguments)
             o.cancelPercent = parts.last().toInt();
         } else if (a == QLatin1String("--pano-stitch")) {
             o.panoStitch = true;
+        } else if (a == QLatin1String("--dib-sha256")) {
+            o.dibHash = true;
         } else if (a.startsWith(QLatin1String("--"))) {
             usage();
         } else {
@@ -190,6 +198,21 @@ QJsonObject describe(const PanoramaState &state, const IQPanoramaEngine &owner, 
     return o;
 }
 
+// The SHA-256 of a packed DIB's whole block; empty when it cannot be read.
+QByteArray dibSha256(PanoDibHandle dib)
+{
+    const BITMAPINFOHEADER *header = dib ? PanoLock(dib) : nullptr;
+    if (!header)
+        return {};
+    const qint64 palette = CImage::PaletteSize(header) * 4;
+    const qint64 rows = CImage::StrideFor(header->biWidth, header->biBitCount) * header->biHeight;
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char *>(header), qsizetype(header->biSize + palette + rows)),
+        QCryptographicHash::Sha256);
+    PanoUnlock(dib);
+    return digest.toHex();
+}
+
 // Writes an opaque picture as a three-channel PNG the way OpenCV's imwrite
 // does by default (zlib level 1, every row's filter "sub", run-length
 // strategy), so the whole-process times compare like with like: Qt's writer
@@ -247,7 +270,12 @@ int main(int argc, char **argv)
     std::map<IQPanoramaStep, std::pair<qint64, qint64>> steps; // first and last report, ms
     std::atomic<bool> cancelNow { false };
     QElapsedTimer stopping;
+    QByteArray outputHash;
     owner->setProgressObserver([&](IQPanoramaStep step, unsigned percent) {
+        // On the stitching thread, while the engine waits for the report.
+        if (options.dibHash && (step == IQPanoramaStep::Blend || step == IQPanoramaStep::Align) && percent == 100
+            && owner->handle() && owner->handle()->output)
+            outputHash = dibSha256(owner->handle()->output);
         {
             const std::lock_guard<std::mutex> guard(lock);
             auto found = steps.find(step);
@@ -318,6 +346,8 @@ int main(int argc, char **argv)
     if (stopMs >= 0)
         std::printf("cancel asked at %s %d%%, stitch stopped %.3f s later\n", qPrintable(options.cancelStep),
             options.cancelPercent, stopMs / 1000.0);
+    if (options.dibHash)
+        std::printf("output DIB sha256 %s\n", outputHash.isEmpty() ? "none" : outputHash.constData());
     if (!panorama.isNull())
         std::printf("panorama %d x %d, order %s\n", panorama.width(), panorama.height(),
             qPrintable(order.join(QLatin1Char(' '))));

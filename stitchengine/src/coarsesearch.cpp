@@ -2,7 +2,6 @@
 
 #include "image.h"
 #include "panocallbacks.h"
-#include "parallelgroups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -246,14 +245,10 @@ int CCoarseSearch::Search(int *dx, int *dy, double *angle, RECT window, double *
     std::vector<int> C(S.size());
     std::vector<double> phi(S.size(), 0.0);
 
-    // 1. Every shift straight. Each score is a shift's own, so they are
-    // worked out on several threads (a column of shifts each) and taken in
-    // order after.
-    PanoRunInGroups(columns, 1, [&](int from, int to) {
-        for (int x = window.left + from; x < window.left + to; ++x)
-            for (int y = window.top; y <= window.bottom; ++y)
-                S[index(x, y)] = StraightScore(x, y, &C[index(x, y)]);
-    });
+    // 1. Every shift straight.
+    for (int x = window.left; x <= window.right; ++x)
+        for (int y = window.top; y <= window.bottom; ++y)
+            S[index(x, y)] = StraightScore(x, y, &C[index(x, y)]);
     double g = -1024.0;
     for (int x = window.left; x <= window.right; ++x) {
         for (int y = window.top; y <= window.bottom; ++y) {
@@ -284,8 +279,8 @@ int CCoarseSearch::Search(int *dx, int *dy, double *angle, RECT window, double *
         }
     }
 
-    // 3. The marked shifts with B turned: the turned scores on several
-    // threads, then taken in order.
+    // 3. The marked shifts with B turned: the turned scores first, then
+    // taken in order.
     std::vector<POINT> turnedShifts;
     for (int x = window.left; x <= window.right; ++x)
         for (int y = window.top; y <= window.bottom; ++y)
@@ -293,14 +288,11 @@ int CCoarseSearch::Search(int *dx, int *dy, double *angle, RECT window, double *
                 turnedShifts.push_back(POINT { x, y });
     std::vector<double> turnedScores(turnedShifts.size() * TurnCount);
     std::vector<int> turnedStrong(turnedScores.size());
-    PanoRunInGroups(int(turnedShifts.size()), 1, [&](int from, int to) {
-        for (int i = from; i < to; ++i)
-            for (int t = 0; t < TurnCount; ++t) {
-                const std::size_t k = std::size_t(i) * TurnCount + std::size_t(t);
-                turnedScores[k]
-                    = TurnedScore(turnedShifts[std::size_t(i)].x, turnedShifts[std::size_t(i)].y, t, &turnedStrong[k]);
-            }
-    });
+    for (std::size_t i = 0; i < turnedShifts.size(); ++i)
+        for (int t = 0; t < TurnCount; ++t) {
+            const std::size_t k = i * TurnCount + std::size_t(t);
+            turnedScores[k] = TurnedScore(turnedShifts[i].x, turnedShifts[i].y, t, &turnedStrong[k]);
+        }
     for (std::size_t i = 0; i < turnedShifts.size(); ++i) {
         const int x = turnedShifts[i].x, y = turnedShifts[i].y;
         for (int t = 0; t < TurnCount; ++t) {

@@ -12,7 +12,8 @@ int PanoHalveImage(CImage &source, CImage &dest, int fromPercent, int toPercent)
         return PanoBadInput;
     const int width = source.Width() / 2;
     const int height = source.Height() / 2;
-    if (dest.Create(width, height, 24) != PanoOk)
+    // Every pixel of dest is written below.
+    if (dest.CreateForWriting(width, height, 24) != PanoOk)
         return PanoMissingArgument;
     if (source.Lock() != PanoOk)
         return PanoMissingArgument;

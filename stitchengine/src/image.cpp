@@ -77,6 +77,16 @@ PanoDibHandle CImage::Detach()
 
 int CImage::Create(int width, int height, int bitCount)
 {
+    return Make(width, height, bitCount, true);
+}
+
+int CImage::CreateForWriting(int width, int height, int bitCount)
+{
+    return Make(width, height, bitCount, false);
+}
+
+int CImage::Make(int width, int height, int bitCount, bool clearPixels)
+{
     if (!DibBitCountSupported(bitCount)) {
         Release();
         return PanoImageBadFile;
@@ -111,8 +121,18 @@ int CImage::Create(int width, int height, int bitCount)
         Release();
         return PanoImageNoMemory;
     }
-    std::memset(block, 0, std::size_t(layout.blockBytes));
+    const std::size_t headBytes = std::size_t(layout.blockBytes - layout.pixelBytes);
+    std::memset(block, 0, clearPixels ? std::size_t(layout.blockBytes) : headBytes);
     *block = h;
+    if (!clearPixels) {
+        const std::size_t rowStride = std::size_t(layout.stride);
+        const std::size_t used = (std::size_t(bitCount) * std::size_t(width) + 7) / 8;
+        if (used < rowStride) {
+            auto *rows = reinterpret_cast<std::uint8_t *>(block) + headBytes;
+            for (int y = 0; y < height; ++y)
+                std::memset(rows + std::size_t(y) * rowStride + used, 0, rowStride - used);
+        }
+    }
     auto *palette = reinterpret_cast<std::uint8_t *>(block + 1);
     if (bitCount == 8) {
         for (int i = 0; i < 256; ++i)

@@ -51,6 +51,10 @@ public:
     // bit count, -1001 when the memory is not obtained; the image is empty
     // after any failure.
     int Create(int width, int height, int bitCount);
+    // As Create, for a caller that writes every pixel itself before the image
+    // is read: the pixel bytes are left as the memory came, only each row's
+    // padding past its last pixel is zeroed (so no stray bytes reach a file).
+    int CreateForWriting(int width, int height, int bitCount);
     // header and bits for the DIB; -1001 when it cannot be addressed (also for
     // an empty image), -1003 when its bit count is not one the engine handles.
     int Lock();
@@ -108,6 +112,9 @@ public:
     std::int32_t stride = 0;
 
 private:
+    // Create's work; clearPixels false leaves the pixel bytes but the row padding.
+    int Make(int width, int height, int bitCount, bool clearPixels);
+
     void Install(PanoDibHandle handle, bool attached, const BITMAPINFOHEADER &h);
 
     PanoDibHandle m_hDib = nullptr;

@@ -123,13 +123,18 @@ int CStitchBlend::CreateCanvas(std::unique_ptr<CImage> &image, CMask &mask, cons
     const std::int64_t height = std::int64_t(rect.bottom) - rect.top;
     if (width < 1 || height < 1 || width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())
         return PanoMissingArgument;
+    // One pass over the pixels: a black background is Create's zero, any
+    // other colour is written over memory that is not cleared first.
+    const bool black = (engine->background & 0xffffff) == 0;
     auto made = std::make_unique<CImage>();
-    if (made->Create(int(width), int(height), 24) != PanoOk || !mask.Create(int(width), int(height))
-        || made->Lock() != PanoOk) {
+    const int created
+        = black ? made->Create(int(width), int(height), 24) : made->CreateForWriting(int(width), int(height), 24);
+    if (created != PanoOk || !mask.Create(int(width), int(height)) || made->Lock() != PanoOk) {
         mask = CMask();
         return PanoMissingArgument;
     }
-    made->Fill(engine->background);
+    if (!black)
+        made->Fill(engine->background);
     image = std::move(made);
     locked = true;
     return PanoOk;

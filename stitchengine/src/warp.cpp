@@ -5,14 +5,15 @@
 // (-f u.x / u.z + (w - 1) / 2, -f u.y / u.z + (h - 1) / 2).
 //
 // The walk goes column by column (row by row for the column layout), as the
-// progress is counted, in strips (warpwalk.h) whose columns are drawn on
-// several threads: every pixel is drawn from its own line's state alone, into
-// a warped image and mask that start at the footprint's first column.
+// progress is counted, in strips (warpwalk.h). Pixels are drawn a run of
+// neighbouring canvas columns of one row at a time: the rays of the run
+// first, then their source positions in one loop of plain arithmetic over
+// arrays, which the compiler turns into vector code, then the samples.
 
 #include "panoengine.h"
 #include "projection.h"
+#include "rounding.h"
 #include "stitchblend.h"
-#include "warpsampler.h"
 #include "warpwalk.h"
 
 #include <algorithm>
@@ -22,6 +23,14 @@
 
 namespace {
 
+// The camera-frame rays of a run of up to stripWidth neighbouring canvas
+// pixels of one row. A pixel the footprint does not cover gets u.z = 0, which
+// no pixel is drawn from.
+struct WarpRun
+{
+    std::array<double, stripWidth> ux, uy, uz;
+};
+
 // What every warp of one photo shares: its target, its camera, and the
 // source it samples through its colour tables.
 class WarpContext
@@ -30,7 +39,10 @@ public:
     WarpContext(const CImage &source, const PanoImageEntry &entry, const RECT &rect, double focal, int offset,
         CImage &warped, CMask &mask)
         : m(entry.camera.m)
-        , m_sampler(source)
+        , m_bits(source.bits)
+        , m_stride(source.stride)
+        , m_width(source.Width())
+        , m_height(source.Height())
         , m_f(focal)
         , m_cx((source.Width() - 1) / 2.0)
         , m_cy((source.Height() - 1) / 2.0)
@@ -42,29 +54,79 @@ public:
     {
     }
 
-    // Draws canvas pixel (c, r) from the camera-frame ray u, unless u looks
-    // away from the photo (u.z >= 0) or lands outside it.
-    [[gnu::always_inline]] void Draw(int c, int r, double ux, double uy, double uz)
+    // The camera-frame ray of a ray v in the panorama frame, into the run at k.
+    [[gnu::always_inline]] void SetRay(WarpRun &run, int k, const CVector3 &v) const
     {
-        if (!(uz < 0.0))
-            return;
-        const double scale = -m_f / uz;
-        std::uint8_t *pixel = m_warped.Row(r - m_rect.top) + 3 * std::ptrdiff_t(c - m_rect.left);
-        if (m_sampler.Sample(ux * scale + m_cx, uy * scale + m_cy, m_luts, m_offset, pixel))
-            m_mask.SetBit(r - m_rect.top, c - m_rect.left, true);
+        run.ux[std::size_t(k)] = m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z;
+        run.uy[std::size_t(k)] = m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z;
+        run.uz[std::size_t(k)] = m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z;
     }
 
-    // Draws (c, r) from a ray in the panorama frame.
-    [[gnu::always_inline]] void DrawRay(int c, int r, const CVector3 &v)
+    // Draws the covered pixels of the run: canvas row r, columns c0 .. c0 + n - 1.
+    // A pixel is drawn unless its ray looks away from the photo (u.z >= 0)
+    // or lands where its square of four source pixels is not wholly inside
+    // the picture (also for a position that is no number); it then keeps the
+    // background and its mask bit stays clear. The source position rounds to
+    // the pixel centre x0 = round(x - 0.5) (halves to even) and the fraction
+    // fx = round((x - x0) 256 - 0.5) in 0..256, and likewise in y.
+    void DrawRun(int r, int c0, int n, const WarpRun &run)
     {
-        Draw(c, r, m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
-            m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z);
+        // 1. Source squares and fractions, every pixel alike (no branches).
+        const double width = m_width, height = m_height;
+        for (int k = 0; k < n; ++k) {
+            const std::size_t i = std::size_t(k);
+            const double uz = run.uz[i];
+            const double scale = -m_f / uz;
+            const double x = run.ux[i] * scale + m_cx;
+            const double y = run.uy[i] * scale + m_cy;
+            // & rather than &&: every test is made, without a branch.
+            const bool inside = (uz < 0.0) & (x >= 0.0) & (y >= 0.0) & (x < width) & (y < height);
+            const double xs = inside ? x : 0.0, ys = inside ? y : 0.0;
+            const double x0 = PanoRoundHalfEven(xs - 0.5), y0 = PanoRoundHalfEven(ys - 0.5);
+            const bool drawn = inside & (x0 <= width - 2.0) & (y0 <= height - 2.0);
+            // xs and ys lie within the picture, or are 0: the conversions are
+            // made for every pixel and then chosen from.
+            const int ix0 = int(x0);
+            m_x0[i] = drawn ? ix0 : -1;
+            m_y0[i] = int(y0);
+            m_fx[i] = int(PanoRoundHalfEven((xs - x0) * 256.0 - 0.5));
+            m_fy[i] = int(PanoRoundHalfEven((ys - y0) * 256.0 - 0.5));
+        }
+        // 2. The samples, through the colour tables, offset and clamped.
+        const int y = r - m_rect.top, x = c0 - m_rect.left;
+        std::uint8_t *out = m_warped.Row(y) + 3 * std::ptrdiff_t(x);
+        const std::uint8_t *const blue = m_luts[0], *const green = m_luts[1], *const red = m_luts[2];
+        const int offset = m_offset;
+        for (int k = 0; k < n; ++k) {
+            const std::size_t i = std::size_t(k);
+            if (m_x0[i] < 0)
+                continue;
+            const int fx = m_fx[i], fy = m_fy[i];
+            const int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy);
+            const int w01 = (256 - fx) * fy, w11 = fx * fy;
+            const std::uint8_t *p0 = m_bits + std::ptrdiff_t(m_y0[i]) * m_stride + 3 * std::ptrdiff_t(m_x0[i]);
+            const std::uint8_t *p1 = p0 + m_stride;
+            const auto mix = [&](const std::uint8_t *lut, int c) {
+                const int v
+                    = ((w00 * lut[p0[c]] + w10 * lut[p0[c + 3]] + w01 * lut[p1[c]] + w11 * lut[p1[c + 3]]) >> 16)
+                    + offset;
+                return std::uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
+            };
+            std::uint8_t *pixel = out + 3 * k;
+            pixel[0] = mix(blue, 0);
+            pixel[1] = mix(green, 1);
+            pixel[2] = mix(red, 2);
+            m_mask.SetBit(y, x + k, true);
+        }
     }
 
     const double (&m)[3][3];
 
 private:
-    const CWarpSampler m_sampler;
+    const std::uint8_t *const m_bits;
+    const std::ptrdiff_t m_stride;
+    const int m_width;
+    const int m_height;
     const double m_f;
     const double m_cx;
     const double m_cy;
@@ -73,6 +135,8 @@ private:
     const RECT m_rect;
     CImage &m_warped;
     CMask &m_mask;
+    // The run's source squares (x0 -1: not drawn) and fractions.
+    std::array<int, stripWidth> m_x0, m_y0, m_fx, m_fy;
 };
 
 } // namespace
@@ -133,6 +197,13 @@ int RunWarp(CStitchBlend &blend, const CImage &source, const PanoImageEntry &ent
     return PanoProgress(unsigned(progressTo)) ? PanoCancelled : PanoOk;
 }
 
+// Whether line k of a strip covers `along`.
+[[gnu::always_inline]] inline bool Covers(
+    int k, int along, const std::array<int, stripWidth> &first, const std::array<int, stripWidth> &last)
+{
+    return (along >= first[std::size_t(k)]) & (along <= last[std::size_t(k)]);
+}
+
 // The cylinders of rows (about the y axis, byColumns) and of columns (about
 // the x axis). Canvas line l (a column of a row, a row of a column) lies at
 // angle theta = l / R round the axis, and its pixel at position a along the
@@ -146,21 +217,69 @@ bool WalkCylinder(const CImagePlacement &placement, WarpContext &warp, bool byCo
     const int turn = byColumns ? 0 : 1, axis = byColumns ? 1 : 0;
     // Copied out: the pixels written could otherwise be the camera's bytes.
     const double ax = m[axis][0], ay = m[axis][1], az = m[axis][2];
-    std::array<CVector3, stripWidth> base;
-    return WalkStrips(
-        placement, byColumns, placement.rect, progressFrom, progressTo,
+    const auto lineBase = [&](int line) {
+        const double theta = line / radius;
+        const double s = radius * std::sin(theta), t = -radius * std::cos(theta);
+        return CVector3 { m[turn][0] * s + m[2][0] * t, m[turn][1] * s + m[2][1] * t, m[turn][2] * s + m[2][2] * t };
+    };
+    WarpRun run;
+    if (!byColumns) {
+        // A row of the column layout: the line is the canvas row itself.
+        return WalkRows(placement, placement.rect, progressFrom, progressTo, [&](int r, int first, int last) {
+            const CVector3 b = lineBase(r);
+            for (int c0 = first; c0 <= last; c0 += stripWidth) {
+                const int n = std::min(stripWidth, last - c0 + 1);
+                for (int k = 0; k < n; ++k) {
+                    const int along = c0 + k;
+                    run.ux[std::size_t(k)] = b.x + along * ax;
+                    run.uy[std::size_t(k)] = b.y + along * ay;
+                    run.uz[std::size_t(k)] = b.z + along * az;
+                }
+                warp.DrawRun(r, c0, n, run);
+            }
+        });
+    }
+    std::array<double, stripWidth> bx, by, bz;
+    return WalkStripsAcross(
+        placement, true, placement.rect, progressFrom, progressTo,
         [&](int k, int line, int, int) {
-            const double theta = line / radius;
-            const double s = radius * std::sin(theta), t = -radius * std::cos(theta);
-            base[std::size_t(k)]
-                = CVector3 { m[turn][0] * s + m[2][0] * t, m[turn][1] * s + m[2][1] * t, m[turn][2] * s + m[2][2] * t };
+            const CVector3 b = lineBase(line);
+            bx[std::size_t(k)] = b.x;
+            by[std::size_t(k)] = b.y;
+            bz[std::size_t(k)] = b.z;
         },
-        [&](int k, int line, int along) {
-            const CVector3 &b = base[std::size_t(k)];
-            warp.Draw(byColumns ? line : along, byColumns ? along : line, b.x + along * ax, b.y + along * ay,
-                b.z + along * az);
-        },
-        true);
+        [&](int line0, int n, int along, const std::array<int, stripWidth> &first,
+            const std::array<int, stripWidth> &last) {
+            for (int k = 0; k < n; ++k) {
+                run.ux[std::size_t(k)] = bx[std::size_t(k)] + along * ax;
+                run.uy[std::size_t(k)] = by[std::size_t(k)] + along * ay;
+                const double uz = bz[std::size_t(k)] + along * az;
+                run.uz[std::size_t(k)] = Covers(k, along, first, last) ? uz : 0.0;
+            }
+            warp.DrawRun(along, line0, n, run);
+        });
+}
+
+// Walks the footprint's columns in strips with rays worked out one by one:
+// begin(k, c, first, last) for each column of a strip, then ray(k, c, r) for
+// every covered pixel, down each column in order, giving its ray in the
+// panorama frame.
+template <typename Begin, typename Ray>
+bool WalkRays(
+    const CImagePlacement &placement, WarpContext &warp, int progressFrom, int progressTo, Begin begin, Ray ray)
+{
+    WarpRun run;
+    return WalkStripsAcross(placement, true, placement.rect, progressFrom, progressTo, begin,
+        [&](int line0, int n, int along, const std::array<int, stripWidth> &first,
+            const std::array<int, stripWidth> &last) {
+            for (int k = 0; k < n; ++k) {
+                if (Covers(k, along, first, last))
+                    warp.SetRay(run, k, ray(k, line0 + k, along));
+                else
+                    run.ux[std::size_t(k)] = run.uy[std::size_t(k)] = run.uz[std::size_t(k)] = 0.0;
+            }
+            warp.DrawRun(along, line0, n, run);
+        });
 }
 
 } // namespace
@@ -176,14 +295,14 @@ int CStitchBlend::WarpImage(const CImage &source, const PanoImageEntry &entry, i
             if (layout != PanoLayoutRing || !ringAxis)
                 return WalkCylinder(placement, warp, true, radius, progressFrom, progressTo);
             std::array<CRingColumnRays, stripWidth> rays;
-            return WalkStrips(
-                placement, true, placement.rect, progressFrom, progressTo,
+            return WalkRays(
+                placement, warp, progressFrom, progressTo,
                 [&](int k, int c, int first, int last) {
                     const PanoAngleSpan &angles = placement.ColAngle(c);
                     rays[std::size_t(k)].Start(
                         c / radius, radius, first, last, *ringAxis, angles.startAngle, angles.endAngle);
                 },
-                [&](int k, int c, int r) { warp.DrawRay(c, r, rays[std::size_t(k)].Next()); }, true);
+                [&](int k, int, int) { return rays[std::size_t(k)].Next(); });
         });
 }
 
@@ -203,14 +322,13 @@ int CStitchBlend::WarpGridImage(const CImage &source, const PanoImageEntry &entr
     return RunWarp(*this, source, entry, cell, 0, warped, mask, locked, progressFrom, progressTo,
         [&](const CImagePlacement &placement, WarpContext &warp) {
             if (projection.surface != CProjection::Sphere)
-                return WalkStrips(
-                    placement, true, placement.rect, progressFrom, progressTo, [](int, int, int, int) {},
+                return WalkRays(
+                    placement, warp, progressFrom, progressTo, [](int, int, int, int) {},
                     [&](int, int c, int r) {
                         CVector3 ray;
                         projection.PanoToRay(CVector3 { double(c), double(r), radius }, ray);
-                        warp.DrawRay(c, r, ray);
-                    },
-                    true);
+                        return ray;
+                    });
             // The ray of (c, r) is R (cos lat sin lon, sin lat, -cos lat cos lon)
             // with lon = c / R and lat = r / R, as CProjection::SphereToRay has
             // it: the latitudes' sines and cosines are taken once per row.
@@ -221,18 +339,16 @@ int CStitchBlend::WarpGridImage(const CImage &source, const PanoImageEntry &entr
                 sinLat.push_back(std::sin(r / radius));
             }
             std::array<double, stripWidth> sinLon, cosLon;
-            return WalkStrips(
-                placement, true, rect, progressFrom, progressTo,
+            return WalkRays(
+                placement, warp, progressFrom, progressTo,
                 [&](int k, int c, int, int) {
                     sinLon[std::size_t(k)] = std::sin(c / radius);
                     cosLon[std::size_t(k)] = std::cos(c / radius);
                 },
-                [&](int k, int c, int r) {
+                [&](int k, int, int r) {
                     const double cl = cosLat[std::size_t(r - rect.top)];
-                    warp.DrawRay(c, r,
-                        CVector3 { radius * (cl * sinLon[std::size_t(k)]), radius * sinLat[std::size_t(r - rect.top)],
-                            radius * (-cl * cosLon[std::size_t(k)]) });
-                },
-                true);
+                    return CVector3 { radius * (cl * sinLon[std::size_t(k)]),
+                        radius * sinLat[std::size_t(r - rect.top)], radius * (-cl * cosLon[std::size_t(k)]) };
+                });
         });
 }

@@ -9,7 +9,6 @@
 // one pixel to the next.
 
 #include "panocallbacks.h"
-#include "parallelgroups.h"
 #include "stitchblend.h"
 
 #include <algorithm>
@@ -17,9 +16,6 @@
 #include <cstdint>
 
 constexpr int stripWidth = 512;
-// Lines a thread of a strip draws at least, and multiples of it: a byte of a
-// mask never spans two threads' lines.
-constexpr int lineGroupUnit = 64;
 
 // The percentage of step k of n between from and to.
 inline unsigned StepProgress(int from, int to, std::int64_t k, std::int64_t n)
@@ -27,30 +23,23 @@ inline unsigned StepProgress(int from, int to, std::int64_t k, std::int64_t n)
     return unsigned(from + (k * (to - from)) / n);
 }
 
-// Walks the columns of area (its rows unless byColumns), a part of the
-// placement's rect, in strips. For each line of a strip it reports progress
-// (line k of the area from progressFrom towards progressTo) and, when the
-// line's span has covered pixels first..last within the area, calls
-// begin(k, line, first, last), k being its place in the strip; then
-// draw(k, line, along) for every covered pixel of the strip, across the
-// strip's lines for each position along them, along increasing (so each
-// line's pixels come in order). False when cancelled.
-//
-// With inParallel, the lines of a strip are drawn in groups on several
-// threads once the strip's progress and begin calls are made (on the calling
-// thread, in order, as without it). draw must then touch only what belongs
-// to its own line and pixel: each line's pixels still come in order, so every
-// pixel gets what the walk on one thread gives it. Groups are whole multiples
-// of lineGroupUnit lines from the area's first line, so masks whose bits
-// start there never share a byte between two groups.
-template <typename Begin, typename DrawAt>
-bool WalkStrips(const CImagePlacement &placement, bool byColumns, const RECT &area, int progressFrom, int progressTo,
-    Begin begin, DrawAt draw, bool inParallel = false)
+// Walks the lines of area (its columns when byColumns, else its rows), a part
+// of the placement's rect, in strips of up to stripWidth neighbouring lines
+// (one line at a time along rows, which lie along memory already). For each
+// line it reports progress (line k of the area from progressFrom towards
+// progressTo) and, when the line's span has covered pixels first..last within
+// the area, calls begin(k, line, first, last), k being its place in the strip.
+// Then, for each position `along` the strip's lines in increasing order,
+// drawAcross(line0, n, along, first, last) draws what the strip's n lines
+// cover there: line line0 + k covers `along` when first[k] <= along <= last[k].
+// False when cancelled.
+template <typename Begin, typename DrawAcross>
+bool WalkStripsAcross(const CImagePlacement &placement, bool byColumns, const RECT &area, int progressFrom,
+    int progressTo, Begin begin, DrawAcross drawAcross)
 {
     const int lineStart = byColumns ? area.left : area.top, lineEnd = byColumns ? area.right : area.bottom;
     const int alongStart = byColumns ? area.top : area.left, alongEnd = byColumns ? area.bottom : area.right;
     const std::int64_t lines = std::int64_t(lineEnd) - lineStart;
-    // Rows are drawn whole, one at a time: they lie along memory already.
     const int strip = byColumns ? stripWidth : 1;
     std::array<int, stripWidth> first, last;
     for (int line0 = lineStart; line0 < lineEnd; line0 += strip) {
@@ -69,16 +58,43 @@ bool WalkStrips(const CImagePlacement &placement, bool byColumns, const RECT &ar
             low = std::min(low, first[std::size_t(k)]);
             high = std::max(high, last[std::size_t(k)]);
         }
-        const auto drawLines = [&](int kFrom, int kTo) {
-            for (int along = low; along <= high; ++along)
-                for (int k = kFrom; k < kTo; ++k)
-                    if (along >= first[std::size_t(k)] && along <= last[std::size_t(k)])
-                        draw(k, line0 + k, along);
-        };
-        if (inParallel)
-            PanoRunInGroups(n, lineGroupUnit, drawLines);
-        else
-            drawLines(0, n);
+        for (int along = low; along <= high; ++along)
+            drawAcross(line0, n, along, first, last);
+    }
+    return true;
+}
+
+// As WalkStripsAcross, drawing one pixel at a time: draw(k, line, along) for
+// every covered pixel of a strip, across the strip's lines for each position
+// along them (so each line's pixels come in order).
+template <typename Begin, typename DrawAt>
+bool WalkStrips(const CImagePlacement &placement, bool byColumns, const RECT &area, int progressFrom, int progressTo,
+    Begin begin, DrawAt draw)
+{
+    return WalkStripsAcross(placement, byColumns, area, progressFrom, progressTo, begin,
+        [&](int line0, int n, int along, const std::array<int, stripWidth> &first,
+            const std::array<int, stripWidth> &last) {
+            for (int k = 0; k < n; ++k)
+                if (along >= first[std::size_t(k)] && along <= last[std::size_t(k)])
+                    draw(k, line0 + k, along);
+        });
+}
+
+// Walks the rows of area one by one, reporting progress for each (row k of
+// the area from progressFrom towards progressTo), and calls
+// drawRow(row, first, last) for a row whose span covers first..last within
+// the area. False when cancelled.
+template <typename DrawRow>
+bool WalkRows(const CImagePlacement &placement, const RECT &area, int progressFrom, int progressTo, DrawRow drawRow)
+{
+    const std::int64_t rows = std::int64_t(area.bottom) - area.top;
+    for (int row = area.top; row < area.bottom; ++row) {
+        if (PanoProgress(StepProgress(progressFrom, progressTo, row - area.top, rows)))
+            return false;
+        const PanoSpan &span = placement.RowSpan(row);
+        const int first = std::max(span.min, area.left), last = std::min(span.max, area.right - 1);
+        if (first <= last)
+            drawRow(row, first, last);
     }
     return true;
 }

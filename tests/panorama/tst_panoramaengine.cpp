@@ -1,17 +1,19 @@
 #include "testmain.h"
 
 #include "dibheader.h"
+#include "imagefilereader.h"
 #include "iqpanoramaengine.h"
 #include "panoramastate.h"
 #include "photofile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -22,11 +24,18 @@ const BITMAPINFOHEADER &headerOf(PanoDibHandle dib)
     return *static_cast<const BITMAPINFOHEADER *>(dib);
 }
 
-struct DibDeleter
+QByteArray encoded(const QImage &picture, const char *format, bool progressive = false)
 {
-    void operator()(void *block) const { std::free(block); }
-};
-using DibPtr = std::unique_ptr<void, DibDeleter>;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.setQuality(90);
+    if (!writer.write(picture))
+        qFatal("cannot encode: %s", qPrintable(writer.errorString()));
+    return bytes;
+}
 
 } // namespace
 
@@ -38,7 +47,10 @@ private slots:
     void checkStitchInputs_data();
     void checkStitchInputs();
     void decodeImageCallback();
+    void photoAsTheEngineTakesIt_data();
+    void photoAsTheEngineTakesIt();
     void dibToQImage();
+    void dibToQImageGivingBackRows();
     void pictureRect();
     void outlineOnPicture();
     void triangles_data();
@@ -92,7 +104,10 @@ void TestPanoramaEngine::decodeImageCallback()
 
     PanoDibHandle dib = nullptr;
     QCOMPARE(IQPanoramaEngine::decodeImageCallback(&path, &dib, &owner), 0);
-    const DibPtr held(dib);
+    // The owner's block, lent again at every request and freed with the owner.
+    PanoDibHandle again = nullptr;
+    QCOMPARE(IQPanoramaEngine::decodeImageCallback(&path, &again, &owner), 0);
+    QCOMPARE(again, dib);
     const BITMAPINFOHEADER &h = headerOf(dib);
     QCOMPARE(h.biSize, 40u);
     QCOMPARE(h.biWidth, 5);
@@ -121,6 +136,76 @@ void TestPanoramaEngine::decodeImageCallback()
     QVERIFY(!dib);
 }
 
+void TestPanoramaEngine::photoAsTheEngineTakesIt_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: the sample photo stored turned
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("sizeOption");
+    // Odd sides, so that rows are padded and the chroma's last block is half.
+    QImage busy(257, 131, QImage::Format_ARGB32);
+    for (int y = 0; y < busy.height(); ++y)
+        for (int x = 0; x < busy.width(); ++x)
+            busy.setPixel(x, y, qRgba((x * 7 + y * 3) & 0xff, (x * x + y * 11) & 0xff, (x ^ y) & 0xff, (x + y) & 0xff));
+    const QImage opaque = busy.convertToFormat(QImage::Format_RGB32);
+    const QByteArray jpeg = encoded(opaque, "jpeg");
+
+    QTest::newRow("JPEG") << jpeg << "jpg" << 0;
+    QTest::newRow("progressive JPEG") << encoded(opaque, "jpeg", true) << "jpg" << 0;
+    QTest::newRow("JPEG at half size") << jpeg << "jpg" << 1;
+    QTest::newRow("JPEG at a quarter size") << jpeg << "jpg" << 2;
+    QTest::newRow("grey JPEG") << encoded(opaque.convertToFormat(QImage::Format_Grayscale8), "jpeg") << "jpg" << 0;
+    QTest::newRow("PNG with alpha") << encoded(busy, "png") << "png" << 0;
+    QTest::newRow("PNG with a palette") << encoded(opaque.convertToFormat(QImage::Format_Indexed8), "png") << "png"
+                                        << 0;
+    QTest::newRow("PNG at half size") << encoded(opaque, "png") << "png" << 1;
+    QTest::newRow("JPEG stored turned") << QByteArray() << "jpg" << 0;
+}
+
+void TestPanoramaEngine::photoAsTheEngineTakesIt()
+{
+    // Whatever the reader decodes a photo to, the engine gets its blue,
+    // green, red bottom-up: the reader's picture (at the size the option
+    // asks for, upright) converted, with each row's padding zero.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, suffix);
+    QFETCH(int, sizeOption);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("photo.") + suffix);
+    if (bytes.isEmpty()) {
+        path = zt::test::testDataPath(QStringLiteral("jpeg/orientation-6.jpg"));
+        if (!QFile::exists(path))
+            QSKIP("no sample photos");
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    ImageFileReader expectedFile(path);
+    const QSize stored = expectedFile.reader().size();
+    if (sizeOption)
+        expectedFile.reader().setScaledSize(QSize(stored.width() >> sizeOption, stored.height() >> sizeOption));
+    const QImage expected = expectedFile.read().convertToFormat(QImage::Format_BGR888);
+    QVERIFY(!expected.isNull());
+
+    IQPanoramaEngine owner(PanoLayoutRow, sizeOption);
+    std::vector<PanoImageSize> sizes;
+    QCOMPARE(owner.readPhotos({ path }, sizes), 0);
+    PanoDibHandle dib = nullptr;
+    QCOMPARE(IQPanoramaEngine::decodeImageCallback(&path, &dib, &owner), 0);
+    const BITMAPINFOHEADER &h = headerOf(dib);
+    QCOMPARE(QSize(h.biWidth, h.biHeight), expected.size());
+    QCOMPARE(h.biBitCount, 24);
+    const int width = expected.width(), height = expected.height();
+    const int stride = (3 * width + 3) & ~3;
+    const auto *rows = static_cast<const std::uint8_t *>(dib) + 40;
+    for (int r = 0; r < height; ++r) {
+        const std::uint8_t *row = rows + std::size_t(r) * stride;
+        QVERIFY2(std::memcmp(row, expected.constScanLine(height - 1 - r), 3 * std::size_t(width)) == 0,
+            qPrintable(QStringLiteral("stored row %1").arg(r)));
+        for (int pad = 3 * width; pad < stride; ++pad)
+            QCOMPARE(int(row[pad]), 0);
+    }
+}
+
 void TestPanoramaEngine::dibToQImage()
 {
     // A 3 x 2 DIB: stored row 0 (the bottom row shown) blue, green, red;
@@ -145,6 +230,25 @@ void TestPanoramaEngine::dibToQImage()
     std::memcpy(block.data(), &header, 40);
     QVERIFY(IQPanoramaEngine::dibToQImage(block.data()).isNull());
     QVERIFY(IQPanoramaEngine::dibToQImage(nullptr).isNull());
+}
+
+void TestPanoramaEngine::dibToQImageGivingBackRows()
+{
+    // Several megabytes, so that the rows go back in several steps while the
+    // picture is made: it comes out as from a DIB that keeps its rows.
+    const int width = 1001, height = 1700;
+    const BITMAPINFOHEADER header = Rgb24DibHeader(width, height);
+    const std::size_t stride = (3 * std::size_t(width) + 3) & ~std::size_t(3);
+    auto *block = static_cast<std::uint8_t *>(std::malloc(40 + stride * height));
+    QVERIFY(block);
+    std::memcpy(block, &header, 40);
+    for (std::size_t i = 0; i < stride * height; ++i)
+        block[40 + i] = std::uint8_t(i * 7 + i / stride);
+    const QImage expected = IQPanoramaEngine::dibToQImage(block);
+    const QImage picture = IQPanoramaEngine::dibToQImage(block, true);
+    std::free(block);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(picture, expected);
 }
 
 void TestPanoramaEngine::pictureRect()

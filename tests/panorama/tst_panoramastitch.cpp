@@ -351,8 +351,21 @@ void TestPanoramaStitch::threadReportsOnce()
     QCOMPARE(result.reports, 1);
     QCOMPARE(result.code, code);
     QCOMPARE(result.image.isNull(), code != 0);
-    if (code == 0)
-        QCOMPARE(result.image, state.croppedImage());
+    if (code != 0)
+        return;
+    QCOMPARE(result.image, state.image().copy(state.cropRect()));
+    // The crop reads the stitched picture's pixels without a copy, yet a
+    // change to either leaves the other as it was, and it outlives them.
+    const uchar *first = state.image().constBits();
+    QVERIFY(result.image.constBits() >= first && result.image.constBits() < first + state.image().sizeInBytes());
+    const QImage stitched = state.image().copy(), crop = result.image.copy();
+    QImage changed = result.image;
+    changed.fill(Qt::magenta);
+    QCOMPARE(state.image(), stitched);
+    QImage stitchedChanged = state.image();
+    stitchedChanged.fill(Qt::cyan);
+    state.setImage(stitchedChanged);
+    QCOMPARE(result.image, crop);
 }
 
 void TestPanoramaStitch::threadDeletedOnlyByDeleteLater()

@@ -10,6 +10,8 @@
 #include "warpsampler.h"
 #include "warpwalk.h"
 
+#include <QDir>
+
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -125,6 +127,17 @@ double psnr(double squaredError, std::int64_t samples)
     return mse == 0.0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
 }
 
+// The warp of cell 0 that the layout's renderer runs.
+int warpFor(int layout, CStitchBlend &blend, CImage &source, PanoImageEntry &entry, std::unique_ptr<CImage> &warped,
+    CMask &mask, bool &locked)
+{
+    if (layout == PanoLayoutColumn)
+        return blend.WarpColumnImage(source, entry, 0, warped, mask, locked, 0, 100);
+    if (layout == PanoLayoutGrid)
+        return blend.WarpGridImage(source, entry, 0, warped, mask, locked, 0, 100);
+    return blend.WarpImage(source, entry, 0, warped, mask, locked, 0, 100);
+}
+
 } // namespace
 
 class TestWarp : public QObject
@@ -139,8 +152,9 @@ private slots:
     void brightnessOffset_data();
     void brightnessOffset();
     void ringRaysAdvanceExactly();
-    void lineGroupsDrawEachLineOnce_data();
-    void lineGroupsDrawEachLineOnce();
+    void warpsDrawWhatTheSamplerDraws_data();
+    void warpsDrawWhatTheSamplerDraws();
+    void warpsRunOnTheCallersThread();
     void cameraLookingAway();
     void cancelled();
     void footprintTooLarge();
@@ -317,9 +331,7 @@ void TestWarp::brightnessOffset()
     std::unique_ptr<CImage> warped;
     CMask mask;
     bool locked = false;
-    const int code = layout == PanoLayoutColumn ? blend.WarpColumnImage(source, entry, 0, warped, mask, locked, 0, 100)
-        : layout == PanoLayoutGrid              ? blend.WarpGridImage(source, entry, 0, warped, mask, locked, 0, 100)
-                                                : blend.WarpImage(source, entry, 0, warped, mask, locked, 0, 100);
+    const int code = warpFor(layout, blend, source, entry, warped, mask, locked);
     QCOMPARE(code, 0);
     const RECT &rect = blend.placements[0].rect;
     const int x = (rect.right - rect.left) / 2, y = (rect.bottom - rect.top) / 2;
@@ -375,33 +387,131 @@ void TestWarp::ringRaysAdvanceExactly()
     }
 }
 
-void TestWarp::lineGroupsDrawEachLineOnce_data()
+void TestWarp::warpsDrawWhatTheSamplerDraws_data()
 {
-    QTest::addColumn<int>("lines");
-    for (const int n : { 1, 63, 64, 65, 200, stripWidth })
-        QTest::newRow(qPrintable(QStringLiteral("%1 lines").arg(n))) << n;
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("width");
+    for (const int layout : { int(PanoLayoutRow), int(PanoLayoutColumn), int(PanoLayoutGrid) }) {
+        // Footprints narrower and wider than one strip of columns.
+        QTest::addRow("layout %d, 300 wide", layout) << layout << 300;
+        QTest::addRow("layout %d, 700 wide", layout) << layout << 700;
+    }
 }
 
-void TestWarp::lineGroupsDrawEachLineOnce()
+void TestWarp::warpsDrawWhatTheSamplerDraws()
 {
-    // Every line is drawn once, and each group but the first starts at a
-    // multiple of 64 lines, so two groups never share a byte of a mask.
-    QFETCH(int, lines);
-    std::vector<std::atomic<int>> drawn(static_cast<std::size_t>(lines));
-    std::mutex lock;
-    std::vector<std::pair<int, int>> groups;
-    PanoRunInGroups(lines, lineGroupUnit, [&](int from, int to) {
-        for (int k = from; k < to; ++k)
-            ++drawn[std::size_t(k)];
-        const std::lock_guard<std::mutex> guard(lock);
-        groups.emplace_back(from, to);
-    });
-    for (int k = 0; k < lines; ++k)
-        QCOMPARE(drawn[std::size_t(k)].load(), 1);
-    for (const auto &[from, to] : groups) {
-        QCOMPARE_LT(from, to);
-        QCOMPARE(from % lineGroupUnit, 0);
+    // A turned photo of busy pixels through uneven colour tables: every
+    // canvas pixel is what the one-pixel sampler gives for its own ray, byte
+    // for byte, drawn or not, at the photo's edges too.
+    QFETCH(int, layout);
+    QFETCH(int, width);
+    EngineFixture fixture;
+    const int height = width * 3 / 4;
+    const double f = width * 0.9;
+    PanoEngine engine;
+    engine.focal = f;
+    engine.renderMode = layout == PanoLayoutGrid ? PanoRenderGrid : PanoRenderRows;
+    makePhotos(engine, layout, 1, 1, width, height);
+    PanoImageEntry &entry = engine.grid.entries[0];
+    entry.camera.Product(rotationAbout(0, 1, 0, -0.45), rotationAbout(1, 0, 0.3, 0.2));
+    for (int v = 0; v < 256; ++v) {
+        entry.lutBlue[v] = std::uint8_t(255 - v);
+        entry.lutGreen[v] = std::uint8_t(v * v / 255);
+        entry.lutRed[v] = std::uint8_t(v / 2 + 60);
     }
+    CStitchBlend blend(&engine, 0);
+    layOut(blend);
+    CImage source;
+    QVERIFY(makeImage(source, width, height, channels(photoValue)));
+    QCOMPARE(source.Lock(), 0);
+    std::unique_ptr<CImage> warped;
+    CMask mask;
+    bool locked = false;
+    const int code = warpFor(layout, blend, source, entry, warped, mask, locked);
+    QCOMPARE(code, 0);
+
+    // Each pixel's ray as the surfaces give it, one pixel at a time.
+    const auto &m = entry.camera.m;
+    const double R = blend.radius;
+    const CWarpSampler sampler(source);
+    const std::uint8_t *luts[3] = { entry.lutBlue, entry.lutGreen, entry.lutRed };
+    const CImagePlacement &placement = blend.placements[0];
+    const RECT &rect = placement.rect;
+    int drawn = 0, undrawn = 0;
+    for (int r = rect.top; r < rect.bottom; ++r) {
+        for (int c = rect.left; c < rect.right; ++c) {
+            const PanoSpan &span = placement.ColSpan(c);
+            const PanoSpan &rowSpan = placement.RowSpan(r);
+            const bool covered
+                = layout == PanoLayoutColumn ? c >= rowSpan.min && c <= rowSpan.max : r >= span.min && r <= span.max;
+            double ux = 0, uy = 0, uz = 0;
+            if (layout == PanoLayoutGrid) {
+                const double cl = std::cos(r / R);
+                const CVector3 v { R * (cl * std::sin(c / R)), R * std::sin(r / R), R * (-cl * std::cos(c / R)) };
+                ux = m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z;
+                uy = m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z;
+                uz = m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z;
+            } else {
+                // A part constant along the line plus the position along it
+                // times the camera's row for the cylinder's axis.
+                const bool byColumns = layout == PanoLayoutRow;
+                const int turn = byColumns ? 0 : 1, axis = byColumns ? 1 : 0;
+                const int line = byColumns ? c : r, along = byColumns ? r : c;
+                const double s = R * std::sin(line / R), t = -R * std::cos(line / R);
+                ux = (m[turn][0] * s + m[2][0] * t) + along * m[axis][0];
+                uy = (m[turn][1] * s + m[2][1] * t) + along * m[axis][1];
+                uz = (m[turn][2] * s + m[2][2] * t) + along * m[axis][2];
+            }
+            std::uint8_t expected[3] = { 0xFF, 0xFF, 0xFF };
+            const bool draws = covered && uz < 0.0
+                && sampler.Sample(
+                    ux * (-f / uz) + (width - 1) / 2.0, uy * (-f / uz) + (height - 1) / 2.0, luts, 0, expected);
+            const int x = c - rect.left, y = r - rect.top;
+            QCOMPARE(mask.GetBit(y, x), draws);
+            const std::uint8_t *pixel = warped->Row(y) + 3 * x;
+            if (pixel[0] != expected[0] || pixel[1] != expected[1] || pixel[2] != expected[2])
+                QFAIL(qPrintable(QStringLiteral("(%1, %2): %3 %4 %5, sampler %6 %7 %8")
+                                     .arg(c)
+                                     .arg(r)
+                                     .arg(pixel[0])
+                                     .arg(pixel[1])
+                                     .arg(pixel[2])
+                                     .arg(expected[0])
+                                     .arg(expected[1])
+                                     .arg(expected[2])));
+            ++(draws ? drawn : undrawn);
+        }
+    }
+    // Most of the footprint is drawn, and its edges leave some pixels out.
+    QVERIFY2(drawn > width * height / 2 && undrawn > 0, qPrintable(QStringLiteral("%1 %2").arg(drawn).arg(undrawn)));
+    source.Unlock();
+}
+
+void TestWarp::warpsRunOnTheCallersThread()
+{
+    // The engine starts no threads of its own: while a warp of a photo wider
+    // than several strips runs, the process has the threads it had before.
+    const auto threads
+        = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    EngineFixture fixture;
+    OnePhoto one;
+    one.engine.focal = 2000.0;
+    makePhotos(one.engine, PanoLayoutRow, 1, 1, 1800, 300);
+    layOut(one.blend);
+    QVERIFY(makeImage(one.source, 1800, 300, channels(ramp)));
+    QCOMPARE(one.source.Lock(), 0);
+    const auto before = threads();
+    QVERIFY(before >= 1);
+    int reports = 0;
+    auto most = before;
+    fixture.onProgress = [&](unsigned) {
+        ++reports;
+        most = std::max(most, threads());
+    };
+    QCOMPARE(one.Warp(0, 100), 0);
+    QVERIFY2(reports > 1000, qPrintable(QString::number(reports)));
+    QCOMPARE(most, before);
+    one.source.Unlock();
 }
 
 void TestWarp::cameraLookingAway()
