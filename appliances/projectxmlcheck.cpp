@@ -82,31 +82,22 @@ public:
                 m_run = c == '?' ? 1 : 0;
                 break;
             case Declaration:
-                if (m_quote) {
-                    if (c == m_quote)
-                        m_quote = 0;
-                } else if (c == '"' || c == '\'') {
-                    m_quote = c;
-                } else if (c == '[') {
+                if (quoted(c))
+                    break;
+                if (c == '[')
                     ++m_nesting;
-                } else if (c == ']') {
+                else if (c == ']')
                     --m_nesting;
-                } else if (c == '>' && m_nesting <= 0) {
+                else if (c == '>' && m_nesting <= 0)
                     m_state = Text;
-                }
                 break;
             case StartTag:
-                if (m_quote) {
-                    if (c == m_quote)
-                        m_quote = 0;
-                } else if (c == '"' || c == '\'') {
-                    m_quote = c;
-                } else if (c == '=') {
-                    if (++m_attributes > m_limit)
-                        return false;
-                } else if (c == '>') {
+                if (quoted(c))
+                    break;
+                if (c == '=' && ++m_attributes > m_limit)
+                    return false;
+                if (c == '>')
                     m_state = Text;
-                }
                 break;
             case EndTag:
                 if (c == '>')
@@ -119,6 +110,21 @@ public:
 
 private:
     enum State { Text, Open, Bang, Comment, CharacterData, Instruction, Declaration, StartTag, EndTag };
+
+    // True when c opens, closes or lies inside a quoted value.
+    bool quoted(char c)
+    {
+        if (m_quote) {
+            if (c == m_quote)
+                m_quote = 0;
+            return true;
+        }
+        if (c == '"' || c == '\'') {
+            m_quote = c;
+            return true;
+        }
+        return false;
+    }
 
     const int m_limit;
     State m_state = Text;

@@ -2,6 +2,8 @@
 
 #include "canvas.h"
 #include "iconfile.h"
+#include "photofile.h"
+#include "photopattern.h"
 #include "picturecontent.h"
 #include "projectxmlcheck.h"
 #include "textcontent.h"
@@ -94,25 +96,6 @@ QString formattedHtml(int paragraphs)
         }
     }
     return document.toHtml();
-}
-
-// A photo-like JPEG of width x height: gradients with fine texture, so it
-// has a camera photo's size on disk.
-QByteArray cameraPhoto(int width, int height, int seed)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int grain = ((x * 13 + y * 7 + seed * 31) ^ (x * y)) & 15;
-            row[x] = qRgb((x / 24 + seed * 11 + grain) & 255, (y / 16 + grain) & 255, ((x + y) / 40 + seed * 5) & 255);
-        }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 90);
-    return bytes;
 }
 
 QByteArray repeated(const QByteArray &item, int count, const QByteArray &key = QByteArray())
@@ -541,7 +524,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     const QSize photoSize = photos == HostilePhotos::CameraSized ? QSize(6000, 4000) : QSize(1600, 1200);
     QByteArray collage;
     for (int i = 0; i < 4; ++i) {
-        const QByteArray bytes = cameraPhoto(photoSize.width(), photoSize.height(), i);
+        const QByteArray bytes = zt::test::jpegBytes(makePhoto(photoSize.width(), photoSize.height(), i), 90);
         for (int copy = i; copy < 40; copy += 4) {
             const QString file = files.write(QStringLiteral("camera-%1.jpg").arg(copy), bytes);
             collage += pictureItem(file, QRect(-160, -120, 320, 240));

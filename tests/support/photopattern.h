@@ -2,9 +2,9 @@
 
 #include <QImage>
 
-// A photo-like picture for the canvas benchmarks: smooth gradients with fine
-// texture, so a JPEG of it has a realistic size and scaling it does real
-// work. Null when memory cannot hold it.
+// A photo-like picture of camera size for benchmarks and tests: smooth
+// gradients with fine texture, so a JPEG of it has a camera photo's size on
+// disk and scaling it does real work. Null when memory cannot hold it.
 inline QImage makePhoto(int width, int height, int seed)
 {
     QImage image(width, height, QImage::Format_RGB32);
