@@ -115,10 +115,16 @@ void CanvasAppliance::slotAddPicture()
     QStringList files;
     const int answer = getOpenImageFileNames(
         dialogParent(), &files, ImageFileType, settings->collageLoadPicturesDir(), QFileDialog::ExistingFiles);
-    if (answer == QDialog::Accepted && !files.isEmpty()) {
+    if (answer != QDialog::Accepted)
+        files.clear();
+    if (!files.isEmpty())
+        settings->setCollageLoadPicturesDir(QFileInfo(files.first()).path());
+    // Only as many as the project keeps are read at all.
+    if (Canvas *document = canvas(); document && !files.isEmpty())
+        files = files.first(document->admitItems(int(files.size())));
+    if (!files.isEmpty()) {
         if (m_scene)
             m_scene->clearSelection();
-        settings->setCollageLoadPicturesDir(QFileInfo(files.first()).path());
         auto *worker = new LoadImageThread(files);
         connect(worker, &LoadImageThread::loaded, this, &CanvasAppliance::onPictureLoaded);
         QWaitingDialog waiting(dialogParent());

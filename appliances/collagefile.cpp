@@ -73,6 +73,8 @@ QString faultText(ProjectXmlCheck::Fault fault, const QString &readerError)
         return QObject::tr("a picture holds more than %L1 effects").arg(Check::MaximumEffects);
     case Check::TextTooLong:
         return QObject::tr("a text holds more than %L1 characters").arg(Check::MaximumTextCharacters);
+    case Check::TooMuchMarkup:
+        return QObject::tr("a text holds more formatting than its characters allow");
     case Check::TooMuchText:
         return QObject::tr("the texts hold more than %L1 characters together").arg(Check::MaximumProjectTextCharacters);
     case Check::NoFault:

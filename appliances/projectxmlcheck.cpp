@@ -24,7 +24,7 @@ struct OpenItem
     bool picture = false;
     int files = 0;
     int effects = 0;
-    qint64 characters = 0;
+    RichTextBounds::Counter text; // what its "html-text" holds, for a text
 };
 
 // Counts the attributes of each start tag in the raw bytes, before the XML
@@ -155,18 +155,37 @@ public:
         case QXmlStreamReader::EndElement:
             if (reader.name() == QLatin1String("html-text"))
                 --m_openHtml;
-            if (!m_items.empty() && m_items.back().depth == m_depth)
+            if (!m_items.empty() && m_items.back().depth == m_depth) {
+                const OpenItem item = m_items.back();
                 m_items.pop_back();
+                if (!item.picture) {
+                    // The text is whole: its markup is weighed against
+                    // its characters as the canvas weighed it.
+                    const RichTextBounds::Size size = item.text.size();
+                    if (!RichTextBounds::fits(size))
+                        return size.characters > Check::MaximumTextCharacters ? Check::TextTooLong
+                                                                              : Check::TooMuchMarkup;
+                    m_characters += size.characters;
+                }
+            }
             --m_depth;
             break;
         case QXmlStreamReader::Characters:
             if (m_openHtml > 0) {
-                const qsizetype count = reader.text().size();
-                for (OpenItem &item : m_items)
-                    if (!item.picture && (item.characters += count) > Check::MaximumTextCharacters)
+                // Refused as soon as no ending could bring it within bounds.
+                for (OpenItem &item : m_items) {
+                    if (item.picture)
+                        continue;
+                    item.text.feed(reader.text());
+                    const RichTextBounds::Size size = item.text.size();
+                    if (size.characters > Check::MaximumTextCharacters)
                         return Check::TextTooLong;
-                if ((m_characters += count) > Check::MaximumProjectTextCharacters)
-                    return Check::TooMuchText;
+                    if (size.markup > RichTextBounds::markupAllowance(Check::MaximumTextCharacters)
+                        || size.nesting > RichTextBounds::MaximumNesting)
+                        return Check::TooMuchMarkup;
+                    if (m_characters + size.characters > Check::MaximumProjectTextCharacters)
+                        return Check::TooMuchText;
+                }
             }
             break;
         default:
@@ -188,7 +207,7 @@ private:
         if (name == QLatin1String("picture") || name == QLatin1String("text")) {
             if (++m_itemCount > Check::MaximumItems)
                 return Check::TooManyItems;
-            m_items.push_back(OpenItem { m_depth, name == QLatin1String("picture") });
+            m_items.push_back(OpenItem { m_depth, name == QLatin1String("picture"), 0, 0, {} });
         } else if (name == QLatin1String("html-text")) {
             ++m_openHtml;
         } else if (name == QLatin1String("fileUrl") || name == QLatin1String("effect")) {
@@ -210,7 +229,7 @@ private:
     int m_elements = 0;
     qint64 m_attributes = 0;
     int m_itemCount = 0;
-    qint64 m_characters = 0;
+    qint64 m_characters = 0; // of the texts read whole
     int m_openHtml = 0; // "html-text" elements
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "projectbounds.h"
+#include "richtextbounds.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -29,12 +32,15 @@ class QIODevice;
 //   items ("picture" and "text" elements, wherever they stand);
 // - a picture naming more than MaximumFiles files ("fileUrl" elements) or
 //   holding more than MaximumEffects effect records ("effect" elements);
-// - a text holding more than MaximumTextCharacters characters of rich text
-//   ("html-text"), or all texts together more than
-//   MaximumProjectTextCharacters.
-// The limits lie far above what real collages hold (tens of items, each
-// picture with nine effect records and a few file names, pages of text) and
-// low enough that the largest accepted project opens in well under a second.
+// - a text ("html-text") holding more than MaximumTextCharacters characters
+//   a user sees, or more markup beside them or deeper nesting than
+//   RichTextBounds allows, or all texts together more than
+//   MaximumProjectTextCharacters characters.
+// The bounds on what a project holds are those the canvas keeps the user
+// within (ProjectBounds, RichTextBounds), and the others lie beyond
+// everything a project within those can hold, so that every project the
+// application writes opens again in full; a crafted file cannot take more
+// than the largest such project.
 class ProjectXmlCheck
 {
 public:
@@ -51,19 +57,29 @@ public:
         TooManyFiles,
         TooManyEffects,
         TextTooLong,
+        TooMuchMarkup,
         TooMuchText,
     };
 
-    static constexpr qint64 MaximumFileBytes = qint64(8) << 20;
+    static constexpr int MaximumItems = ProjectBounds::MaximumItems;
+    static constexpr int MaximumFiles = ProjectBounds::MaximumFileNames;
+    static constexpr int MaximumEffects = ProjectBounds::MaximumEffects;
+    static constexpr qint64 MaximumTextCharacters = RichTextBounds::MaximumCharacters;
+    static constexpr qint64 MaximumProjectTextCharacters = ProjectBounds::MaximumTextCharacters;
+
+    // An item element writes some twenty elements and attributes of its own
+    // (rectangle, position, frame, shadow, text font and curve) besides its
+    // file names and effect records (three attributes each); the canvas
+    // element some thirty. Each bound has twice that room.
+    static constexpr int MaximumElements = MaximumItems * (48 + MaximumFiles + MaximumEffects) + 1024;
+    static constexpr int MaximumAttributes = MaximumItems * (48 + 3 * MaximumEffects) + 1024;
+    // The largest project within the bounds above: its texts' markup
+    // (RichTextBounds::MarkupBase a text and MarkupPerCharacter a
+    // character, some 24 M characters) escaped for XML, and a thousand
+    // pictures with their file names.
+    static constexpr qint64 MaximumFileBytes = qint64(64) << 20;
     static constexpr int MaximumDepth = 256;
     static constexpr int MaximumElementAttributes = 32;
-    static constexpr int MaximumElements = 50000;
-    static constexpr int MaximumAttributes = 64000;
-    static constexpr int MaximumItems = 1000;
-    static constexpr int MaximumFiles = 32;
-    static constexpr int MaximumEffects = 64;
-    static constexpr int MaximumTextCharacters = 20000;
-    static constexpr int MaximumProjectTextCharacters = 200000;
 
     // Reads the device from its current position to the first fault or the
     // end; the caller rewinds it before parsing. On ReaderError the reader's

@@ -7,6 +7,7 @@
 #include "filteritems.h"
 #include "framecatalog.h"
 #include "picturecontent.h"
+#include "projectbounds.h"
 #include "selectionproperties.h"
 #include "textcontent.h"
 
@@ -58,6 +59,11 @@ Canvas::Canvas(int dpiX, int dpiY, QObject *parent)
     , m_checker(CanvasBackdrop::checkerTile())
 {
     m_sizeMode->setDpi(float(dpiX), float(dpiY));
+    // Items overlap, move and cover most of the scene: a spatial index files
+    // each under most of its cells, so a thousand texts made a render of the
+    // scene take seconds and a gigabyte; a plain list of a thousand costs
+    // nothing to scan.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
     zt::srand15(std::uint32_t(std::time(nullptr)));
     connect(this, &QGraphicsScene::selectionChanged, this, &Canvas::slotSelectionChanged);
     connect(&m_backdrop, &BackdropCache::ready, this, [this] { update(); });
@@ -150,6 +156,8 @@ TextContent *Canvas::createText(const QPoint &pos)
 
 bool Canvas::addPicture(const QString &filePath, const QImage &image, const QPoint &pos)
 {
+    if (admitItems(1) < 1)
+        return false;
     const bool wasModified = m_modified;
     PictureContent *picture = createPicture(pos, false);
     if (!picture->loadImage(filePath, image, true, true, false)) {
@@ -186,9 +194,61 @@ bool Canvas::addPicture(const QString &filePath, const QImage &image, const QPoi
 
 void Canvas::addText()
 {
+    static const RichTextBounds::Size placeholder
+        = RichTextBounds::measure(TextContent::plainTextHtml(TextContent::placeholderText()));
+    if (const QString refusal = textRefusal(placeholder, nullptr); !refusal.isEmpty()) {
+        tellRefusal(refusal);
+        return;
+    }
+    if (admitItems(1) < 1)
+        return;
     clearSelection();
     TextContent *text = createText(nearCenterPos());
     text->setSelected(true);
+}
+
+int Canvas::admitItems(int wanted)
+{
+    const int room = std::max(0, ProjectBounds::MaximumItems - contentCount());
+    const int taken = std::clamp(wanted, 0, room);
+    if (taken == wanted)
+        return taken;
+    if (wanted == 1)
+        tellRefusal(tr("A project holds at most %L1 items, and this canvas holds that many already.")
+                        .arg(ProjectBounds::MaximumItems));
+    else
+        tellRefusal(tr("A project holds at most %L1 items: %n of the pictures were left out.", nullptr, wanted - taken)
+                        .arg(ProjectBounds::MaximumItems));
+    return taken;
+}
+
+qint64 Canvas::textCharacters(const TextContent *except) const
+{
+    qint64 characters = 0;
+    for (const AbstractContent *content : m_contents)
+        if (const auto *text = dynamic_cast<const TextContent *>(content); text && text != except)
+            characters += text->storedSize().characters;
+    return characters;
+}
+
+QString Canvas::textRefusal(const RichTextBounds::Size &size, const TextContent *except) const
+{
+    if (const QString refusal = RichTextBounds::refusal(size); !refusal.isEmpty())
+        return refusal;
+    const qint64 others = textCharacters(except);
+    if (others + size.characters <= ProjectBounds::MaximumTextCharacters)
+        return QString();
+    return tr("The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 "
+              "of the others.")
+        .arg(ProjectBounds::MaximumTextCharacters)
+        .arg(size.characters)
+        .arg(others);
+}
+
+void Canvas::tellRefusal(const QString &text) const
+{
+    QGraphicsView *view = firstView();
+    QuestionAsker::instance()->inform(view ? view->window() : nullptr, QGuiApplication::applicationDisplayName(), text);
 }
 
 void Canvas::deleteContent(AbstractContent *content)
@@ -316,6 +376,8 @@ bool Canvas::setBackPixmap(const QString &filePath, const QPixmap &pixmap, const
 bool Canvas::replaceBackPicture(const std::function<bool(PictureContent *)> &load)
 {
     clearSelection();
+    if (!m_backContent && admitItems(1) < 1)
+        return false;
     const bool wasModified = m_modified;
     PictureContent *picture = createPicture(nearCenterPos(), false);
     if (!load(picture)) {
@@ -438,6 +500,14 @@ void Canvas::pasteFromClipboard()
 {
     const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     if (text.trimmed().isEmpty())
+        return;
+    // Stopped here, before the text exists, rather than at the next open.
+    const RichTextBounds::Size size = RichTextBounds::measure(TextContent::plainTextHtml(text));
+    if (const QString refusal = textRefusal(size, nullptr); !refusal.isEmpty()) {
+        tellRefusal(refusal);
+        return;
+    }
+    if (admitItems(1) < 1)
         return;
     QPointF at = sceneRect().center();
     if (QGraphicsView *view = firstView())
@@ -633,11 +703,12 @@ void Canvas::dropEvent(QGraphicsSceneDragDropEvent *event)
         return;
     event->accept();
     QPoint pos(roundedToInt(event->scenePos().x()), roundedToInt(event->scenePos().y()));
-    const QList<QUrl> urls = mime->urls();
-    for (const QUrl &url : urls) {
-        const QString path = url.toLocalFile();
-        if (path.isEmpty() || !QFileInfo::exists(path))
-            continue;
+    QStringList paths;
+    for (const QUrl &url : mime->urls())
+        if (const QString path = url.toLocalFile(); !path.isEmpty() && QFileInfo::exists(path))
+            paths << path;
+    paths = paths.first(admitItems(int(paths.size())));
+    for (const QString &path : std::as_const(paths)) {
         const bool wasModified = m_modified;
         PictureContent *picture = createPicture(pos, false);
         if (picture->loadFile(path, true, true, true, false))

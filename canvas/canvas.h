@@ -8,6 +8,8 @@
 #include "longwork.h"
 #include "pictureeffect.h"
 
+#include "richtextbounds.h"
+
 #include <QDir>
 #include <QImage>
 #include <QList>
@@ -61,6 +63,18 @@ public:
     bool addPicture(const QString &filePath, const QImage &image, const QPoint &pos);
     // A new selected text near the view's centre.
     void addText();
+
+    // What a project may hold (ProjectBounds) is kept where items and texts
+    // are made: each of these tells the user, with a box, what was refused.
+    // How many of wanted new items the canvas takes; a new background
+    // picture that replaces one needs no room.
+    int admitItems(int wanted);
+    // Characters all texts but except hold together (RichTextBounds counts).
+    qint64 textCharacters(const TextContent *except = nullptr) const;
+    // Why a text of size cannot be kept in place of except (null for a new
+    // text): beyond what one text holds, or what the project's texts hold
+    // together; empty when it can.
+    QString textRefusal(const RichTextBounds::Size &size, const TextContent *except) const;
     // Takes the item out of the list and lets it fade out (the background item
     // goes at once). Items that are not contents of this canvas are ignored.
     void deleteContent(AbstractContent *content);
@@ -192,6 +206,8 @@ private:
     // A new picture loaded by load becomes the background in place of the
     // old one; when it fails to load, the canvas stays as it was.
     bool replaceBackPicture(const std::function<bool(PictureContent *)> &load);
+    // Tells the user why something was not made.
+    void tellRefusal(const QString &text) const;
     // Undoes the addition of an item whose picture could not be made.
     void discardContent(AbstractContent *content, bool wasModified);
     // Contents no longer listed but still fading out.

@@ -2,6 +2,7 @@
 
 #include "cpixmap.h"
 #include "pictureproperties.h"
+#include "projectbounds.h"
 #include "xmlvalues.h"
 
 #include "finetunewidget.h"
@@ -333,10 +334,16 @@ void PictureContent::writeXml(QDomElement &element, const QDir &baseDir)
     AbstractContent::writeXml(element, baseDir);
     element.setTagName(QStringLiteral("picture"));
 
+    // Each move of a project with its photos appends the path they were
+    // found through; what a project keeps is the first name and the newest.
+    QStringList kept = m_filePaths;
+    if (kept.size() > ProjectBounds::MaximumFileNames)
+        kept = QStringList { kept.first() } + kept.sliced(kept.size() - (ProjectBounds::MaximumFileNames - 1));
+
     // One relative path, before the first local file's entry, so a project
     // moved with its photos still finds them.
     bool relativeDecided = false;
-    for (const QString &path : std::as_const(m_filePaths)) {
+    for (const QString &path : std::as_const(kept)) {
         if (!relativeDecided && !isRemote(path)) {
             relativeDecided = true;
             const QString relative = m_relativeFilePath.isEmpty() ? baseDir.relativeFilePath(path) : m_relativeFilePath;

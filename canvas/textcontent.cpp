@@ -1,6 +1,7 @@
 #include "textcontent.h"
 
 #include "beziercubicitem.h"
+#include "canvas.h"
 #include "textproperties.h"
 #include "xmlvalues.h"
 
@@ -65,6 +66,22 @@ QString writeControlPoint(const QPointF &point)
 
 const char *const controlPointNames[] = { "one", "two", "three", "four" };
 
+QFont newTextFont()
+{
+    QFont font;
+    font.setPointSize(32);
+    return font;
+}
+
+// The HTML a document with this default font would store for html.
+QString storedHtml(const QString &html, const QFont &defaultFont)
+{
+    SafeTextDocument document;
+    document.setDefaultFont(defaultFont);
+    document.setHtml(html);
+    return document.toHtml();
+}
+
 } // namespace
 
 TextContent::TextContent(bool fadeIn, QGraphicsScene *scene, int frameClass, QGraphicsItem *parent)
@@ -73,10 +90,8 @@ TextContent::TextContent(bool fadeIn, QGraphicsScene *scene, int frameClass, QGr
     setFrame(nullptr);
     m_document = new SafeTextDocument(this);
     m_textMargin = int(m_document->documentMargin());
-    QFont font;
-    font.setPointSize(32);
-    m_document->setDefaultFont(font);
-    setPlainText(tr("Double click to edit..."));
+    m_document->setDefaultFont(newTextFont());
+    setPlainText(placeholderText());
 
     m_shapeEditor = new BezierCubicItem(this);
     m_shapeEditor->hide();
@@ -125,6 +140,7 @@ QString TextContent::toHtml() const
 void TextContent::setHtml(const QString &htmlCode)
 {
     m_document->setHtml(htmlCode);
+    m_storedSize.reset();
     updateTextLayout();
 }
 
@@ -134,7 +150,28 @@ void TextContent::setPlainText(const QString &plainText)
     // format and keeps it whatever the default font becomes.
     m_document->setPlainText(plainText);
     m_document->setHtml(m_document->toHtml());
+    m_storedSize.reset();
     updateTextLayout();
+}
+
+QString TextContent::placeholderText()
+{
+    return tr("Double click to edit...");
+}
+
+QString TextContent::plainTextHtml(const QString &plainText)
+{
+    SafeTextDocument document;
+    document.setDefaultFont(newTextFont());
+    document.setPlainText(plainText);
+    return storedHtml(document.toHtml(), newTextFont());
+}
+
+RichTextBounds::Size TextContent::storedSize() const
+{
+    if (!m_storedSize)
+        m_storedSize = RichTextBounds::measure(toHtml());
+    return *m_storedSize;
 }
 
 bool TextContent::hasShape() const
@@ -419,12 +456,23 @@ void TextContent::editText()
     RichTextEditorDialog dialog;
     dialog.setFixedSize(600, 300);
     dialog.setText(m_document->toHtml());
+    // Measured as this text would store it, against what the project has
+    // room for beside its other texts.
+    const QPointer<TextContent> alive(this);
+    dialog.setTextCheck([this, alive](const QString &html) {
+        if (!alive)
+            return QString();
+        const RichTextBounds::Size size = RichTextBounds::measure(storedHtml(html, m_document->defaultFont()));
+        if (auto *canvas = qobject_cast<Canvas *>(scene()))
+            return canvas->textRefusal(size, this);
+        return RichTextBounds::refusal(size);
+    });
     dialog.adjustSize();
     dialog.beforeShow();
-    const QPointer<TextContent> alive(this);
     if (dialog.showModal() != 1 || !alive)
         return;
     m_document->setHtml(dialog.text(Qt::RichText));
+    m_storedSize.reset();
     updateTextLayout();
 }
 
@@ -534,6 +582,7 @@ bool TextContent::readXml(QDomElement &element, const QDir &baseDir)
         if (size > 0 && size <= maximumFontSize)
             font.setPointSize(size);
         m_document->setDefaultFont(font);
+        m_storedSize.reset();
     }
 
     const QDomElement shape = element.firstChildElement(QStringLiteral("shape"));

@@ -3,11 +3,14 @@
 #include "abstractcontent.h"
 #include "shapedtextline.h"
 
+#include "richtextbounds.h"
+
 #include <QPainterPath>
 #include <QRect>
 #include <QTransform>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class BezierCubicItem;
@@ -56,6 +59,12 @@ public:
     QRect shapeRect() const { return m_shapeRect; }
     // The default font of new text; the project file keeps it.
     QFont defaultFont() const;
+    // What the text costs a project, counted in the HTML it is stored as.
+    RichTextBounds::Size storedSize() const;
+    // What a new text says until it is edited.
+    static QString placeholderText();
+    // The HTML a new text holding plainText is stored as.
+    static QString plainTextHtml(const QString &plainText);
     BezierCubicItem *shapeEditor() const { return m_shapeEditor; }
 
     // Opens the "Edit Text" dialog; an accepted edit replaces the text.
@@ -122,4 +131,5 @@ private:
     QPainterPath m_shapeCurve;
     QRect m_shapeRect;
     QRectF m_inkRect;
+    mutable std::optional<RichTextBounds::Size> m_storedSize;
 };

@@ -14,6 +14,11 @@ QMessageBox::StandardButton QuestionAsker::question(QWidget *parent, const QStri
     return QMessageBox::question(parent, title, text, buttons, defaultButton);
 }
 
+void QuestionAsker::inform(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::warning(parent, title, text);
+}
+
 QuestionAsker *QuestionAsker::instance()
 {
     static QuestionAsker messageBoxes;

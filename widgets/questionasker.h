@@ -14,6 +14,9 @@ public:
     virtual QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
 
+    // Tells the user something that needs no answer (a warning box with Ok).
+    virtual void inform(QWidget *parent, const QString &title, const QString &text);
+
     // The installed asker, else the one that shows message boxes.
     static QuestionAsker *instance();
     // Not owned; null restores the message boxes.

@@ -1,6 +1,12 @@
 #include "richtexteditor.h"
 
+#include "questionasker.h"
 #include "safetextdocument.h"
+
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTextDocumentFragment>
+#include <memory>
 
 #include <QFontInfo>
 #include <QPaintEvent>
@@ -40,6 +46,38 @@ RichTextEditor::RichTextEditor(QWidget *parent)
     // Text without a colour of its own, and the caret, are black on the
     // paper, whatever colour the surrounding dark look gives text.
     setStyleSheet(QStringLiteral("QTextEdit{color:#000000;}"));
+}
+
+QString RichTextEditor::textRefusal() const
+{
+    return m_textCheck ? m_textCheck(toHtml()) : QString();
+}
+
+void RichTextEditor::insertFromMimeData(const QMimeData *source)
+{
+    if (!m_textCheck || !source || !canInsertFromMimeData(source)) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // The paste is tried on a copy first, the way the editor itself takes
+    // it: rich text when it may, else the plain text.
+    QTextDocumentFragment fragment;
+    if (acceptRichText() && source->hasHtml())
+        fragment = QTextDocumentFragment::fromHtml(source->html(), document());
+    else if (source->hasText())
+        fragment = QTextDocumentFragment::fromPlainText(source->text());
+    const std::unique_ptr<QTextDocument> trial(document()->clone());
+    const QTextCursor here = textCursor();
+    QTextCursor cursor(trial.get());
+    cursor.setPosition(here.anchor());
+    cursor.setPosition(here.position(), QTextCursor::KeepAnchor);
+    cursor.insertFragment(fragment);
+    const QString refusal = m_textCheck(trial->toHtml());
+    if (refusal.isEmpty()) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QuestionAsker::instance()->inform(this, QGuiApplication::applicationDisplayName(), refusal);
 }
 
 void RichTextEditor::paintEvent(QPaintEvent *event)

@@ -2,6 +2,8 @@
 
 #include <QTextEdit>
 
+#include <functional>
+
 // A text editor whose formatting slots always act on the whole text: a canvas
 // text item is styled as one block, not character by character. The text is
 // shown on a light paper, as it will be seen on the canvas, whatever the
@@ -18,6 +20,13 @@ public:
     QString text(Qt::TextFormat format) const;
     void setDefaultFont(const QFont &font);
 
+    // Why the text, as HTML, cannot be kept; empty when it can. A paste
+    // that would make such a text is refused, and the user told why.
+    using TextCheck = std::function<QString(const QString &html)>;
+    void setTextCheck(const TextCheck &check) { m_textCheck = check; }
+    // The check's answer for the text as it stands.
+    QString textRefusal() const;
+
 signals:
     void wheelScrolled(int steps);
     void stateChanged();
@@ -31,9 +40,12 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     // Selects everything, applies `change`, then drops the selection with
     // the caret at the end and takes the focus.
     template <typename Change> void applyToAll(Change change);
+
+    TextCheck m_textCheck;
 };

@@ -2,6 +2,7 @@
 
 #include "pixmapbutton.h"
 #include "qcolorwidget.h"
+#include "questionasker.h"
 #include "richtexteditor.h"
 #include "rsintvalidator.h"
 
@@ -11,6 +12,7 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTextCursor>
 
@@ -179,6 +181,22 @@ void RichTextEditorDialog::setText(const QString &text)
     QTextCursor cursor = m_editor->textCursor();
     cursor.movePosition(QTextCursor::End, QTextCursor::MoveAnchor);
     m_editor->setTextCursor(cursor);
+}
+
+void RichTextEditorDialog::setTextCheck(const std::function<QString(const QString &)> &check)
+{
+    m_editor->setTextCheck(check);
+}
+
+void RichTextEditorDialog::accept()
+{
+    // Typing, too, can take a text past what a project keeps; the user
+    // shortens it here, where the text is made, rather than meet it later.
+    if (const QString refusal = m_editor->textRefusal(); !refusal.isEmpty()) {
+        QuestionAsker::instance()->inform(this, QGuiApplication::applicationDisplayName(), refusal);
+        return;
+    }
+    QDialog::accept();
 }
 
 QString RichTextEditorDialog::text(Qt::TextFormat format) const

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class PixmapButton;
 class QColorWidget;
 class QComboBox;
@@ -24,9 +26,15 @@ public:
     // A hook the caller runs just before showModal(); nothing to do yet.
     void beforeShow() { }
     void setDefaultFont(const QFont &font);
+    // See RichTextEditor::setTextCheck: OK keeps the dialog open, and tells
+    // why, while the text is refused.
+    void setTextCheck(const std::function<QString(const QString &html)> &check);
 
     RichTextEditor *editor() const { return m_editor; }
     bool textChanged() const { return m_textChangedFlag; }
+
+public slots:
+    void accept() override;
 
 private slots:
     void slotRichTextChanged();

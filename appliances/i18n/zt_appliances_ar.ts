@@ -339,6 +339,10 @@
         <source>Not enough memory.</source>
         <translation>لا تتوفر ذاكرة كافية.</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>يحمل نصٌّ تنسيقًا أكثر مما تسمح به أحرفه</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Ikke nok hukommelse.</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>en tekst har mere formatering, end dens tegn tillader</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>ein Text trägt mehr Formatierung, als seine Zeichen erlauben</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

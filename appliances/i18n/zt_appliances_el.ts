@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Δεν υπάρχει αρκετή μνήμη.</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>ένα κείμενο έχει περισσότερη μορφοποίηση από όση επιτρέπουν οι χαρακτήρες του</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Not enough memory.</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>a text holds more formatting than its characters allow</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>No hay suficiente memoria.</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>un texto lleva más formato del que permiten sus caracteres</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

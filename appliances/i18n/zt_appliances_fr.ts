@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Mémoire insuffisante.</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>un texte porte plus de mise en forme que ses caractères ne le permettent</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Memoria insufficiente.</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>un testo ha più formattazione di quanta ne consentano i suoi caratteri</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

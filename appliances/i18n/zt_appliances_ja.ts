@@ -334,6 +334,10 @@
         <source>Not enough memory.</source>
         <translation>メモリが不足しています。</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>テキストに、その文字数に対して許される以上の書式があります</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

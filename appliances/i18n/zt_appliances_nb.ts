@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Ikke nok minne.</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>en tekst har mer formatering enn tegnene tillater</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

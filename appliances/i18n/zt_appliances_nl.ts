@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Onvoldoende geheugen.</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>een tekst heeft meer opmaak dan zijn tekens toestaan</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

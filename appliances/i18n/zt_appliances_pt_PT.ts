@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Memória insuficiente.</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>um texto tem mais formatação do que os seus caracteres permitem</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -336,6 +336,10 @@
         <source>Not enough memory.</source>
         <translation>Недостаточно памяти.</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>в тексте больше форматирования, чем позволяют его символы</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

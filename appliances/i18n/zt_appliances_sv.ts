@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Inte tillräckligt med minne.</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>en text har mer formatering än dess tecken tillåter</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

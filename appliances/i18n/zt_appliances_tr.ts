@@ -334,6 +334,10 @@
         <source>Not enough memory.</source>
         <translation>Yeterli bellek yok.</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>bir metin, karakterlerinin izin verdiğinden fazla biçimlendirme taşıyor</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

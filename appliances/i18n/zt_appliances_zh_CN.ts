@@ -334,6 +334,10 @@
         <source>Not enough memory.</source>
         <translation>内存不足。</translation>
     </message>
+    <message>
+        <source>a text holds more formatting than its characters allow</source>
+        <translation>某个文本的格式超出了其字符所允许的范围</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -54,6 +54,18 @@
         <source>All the %1 selected content will be deleted, do you want to continue?</source>
         <translation>سيتم حذف جميع العناصر المحددة وعددها %1، هل تريد المتابعة؟</translation>
     </message>
+    <message>
+        <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
+        <translation>يتسع المشروع لـ %L1 عنصرًا على الأكثر، وهذه اللوحة تضم هذا العدد بالفعل.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <translation><numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: لم تُضف أي صورة (%n).</numerusform><numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت صورة واحدة (%n).</numerusform><numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت صورتان (%n).</numerusform><numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت %n صور.</numerusform><numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت %n صورة.</numerusform><numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت %n صورة.</numerusform></translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>تتسع نصوص المشروع مجتمعةً لـ %L1 حرفًا على الأكثر؛ وهذا النص سيضم %L2 إلى جانب %L3 في النصوص الأخرى.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

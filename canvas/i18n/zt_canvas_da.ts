@@ -54,6 +54,18 @@
         <source>All the %1 selected content will be deleted, do you want to continue?</source>
         <translation>Alle %1 valgte elementer bliver slettet. Vil du fortsætte?</translation>
     </message>
+    <message>
+        <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
+        <translation>Et projekt kan højst rumme %L1 elementer, og dette lærred har allerede så mange.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <translation><numerusform>Et projekt kan højst rumme %L1 elementer: %n af billederne blev udeladt.</numerusform><numerusform>Et projekt kan højst rumme %L1 elementer: %n af billederne blev udeladt.</numerusform></translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Et projekts tekster kan tilsammen højst rumme %L1 tegn; denne tekst ville rumme %L2 ud over de andres %L3.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -54,6 +54,18 @@
         <source>All the %1 selected content will be deleted, do you want to continue?</source>
         <translation>Alle %1 ausgewählten Inhalte werden gelöscht. Möchten Sie fortfahren?</translation>
     </message>
+    <message>
+        <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
+        <translation>Ein Projekt fasst höchstens %L1 Elemente, und diese Leinwand hat bereits so viele.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <translation><numerusform>Ein Projekt fasst höchstens %L1 Elemente: %n der Bilder wurde weggelassen.</numerusform><numerusform>Ein Projekt fasst höchstens %L1 Elemente: %n der Bilder wurden weggelassen.</numerusform></translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Die Texte eines Projekts fassen zusammen höchstens %L1 Zeichen; dieser Text hätte %L2 neben den %L3 der anderen.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

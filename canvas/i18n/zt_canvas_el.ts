@@ -54,6 +54,18 @@
         <source>All the %1 selected content will be deleted, do you want to continue?</source>
         <translation>Θα διαγραφούν και τα %1 επιλεγμένα στοιχεία. Θέλετε να συνεχίσετε;</translation>
     </message>
+    <message>
+        <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
+        <translation>Ένα έργο χωράει το πολύ %L1 στοιχεία, και αυτός ο καμβάς έχει ήδη τόσα.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <translation><numerusform>Ένα έργο χωράει το πολύ %L1 στοιχεία: %n από τις εικόνες παραλείφθηκε.</numerusform><numerusform>Ένα έργο χωράει το πολύ %L1 στοιχεία: %n από τις εικόνες παραλείφθηκαν.</numerusform></translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Τα κείμενα ενός έργου χωρούν μαζί το πολύ %L1 χαρακτήρες· αυτό το κείμενο θα είχε %L2 δίπλα στους %L3 των άλλων.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -54,6 +54,18 @@
         <source>All the %1 selected content will be deleted, do you want to continue?</source>
         <translation>All the %1 selected content will be deleted, do you want to continue?</translation>
     </message>
+    <message>
+        <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
+        <translation>A project holds at most %L1 items, and this canvas holds that many already.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <translation><numerusform>A project holds at most %L1 items: %n of the pictures was left out.</numerusform><numerusform>A project holds at most %L1 items: %n of the pictures were left out.</numerusform></translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -54,6 +54,18 @@
         <source>All the %1 selected content will be deleted, do you want to continue?</source>
         <translation>Se eliminarán los %1 elementos seleccionados. ¿Desea continuar?</translation>
     </message>
+    <message>
+        <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
+        <translation>Un proyecto admite como máximo %L1 elementos, y este lienzo ya tiene esa cantidad.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <translation><numerusform>Un proyecto admite como máximo %L1 elementos: %n de las imágenes quedó fuera.</numerusform><numerusform>Un proyecto admite como máximo %L1 elementos: %n de las imágenes quedaron fuera.</numerusform></translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Los textos de un proyecto admiten en total como máximo %L1 caracteres; este texto tendría %L2 junto a los %L3 de los demás.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

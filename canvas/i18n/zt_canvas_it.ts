@@ -54,6 +54,18 @@
         <source>All the %1 selected content will be deleted, do you want to continue?</source>
         <translation>Tutti i %1 elementi selezionati verranno eliminati. Continuare?</translation>
     </message>
+    <message>
+        <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
+        <translation>Un progetto contiene al massimo %L1 elementi, e questa tela ne ha già tanti.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <translation><numerusform>Un progetto contiene al massimo %L1 elementi: %n delle immagini è stata esclusa.</numerusform><numerusform>Un progetto contiene al massimo %L1 elementi: %n delle immagini sono state escluse.</numerusform></translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>I testi di un progetto contengono insieme al massimo %L1 caratteri; questo testo ne conterrebbe %L2 oltre ai %L3 degli altri.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>
@@ -91,15 +103,15 @@
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation>Colore dell&apos;ombra</translation>
+        <translation>Colore dell'ombra</translation>
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Scegli il colore dell&apos;ombra</translation>
+        <translation>Scegli il colore dell'ombra</translation>
     </message>
     <message>
         <source>Shadow Radius</source>
-        <translation>Raggio dell&apos;ombra</translation>
+        <translation>Raggio dell'ombra</translation>
     </message>
 </context>
 <context>
@@ -110,7 +122,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Scegli il colore dell&apos;ombra</translation>
+        <translation>Scegli il colore dell'ombra</translation>
     </message>
     <message>
         <source>Opacity</source>

@@ -54,6 +54,18 @@
         <source>All the %1 selected content will be deleted, do you want to continue?</source>
         <translation>選択した %1 個のコンテンツをすべて削除します。続行しますか?</translation>
     </message>
+    <message>
+        <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
+        <translation>1 つのプロジェクトに入る項目は最大 %L1 個で、このキャンバスにはすでにその数があります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <translation><numerusform>1 つのプロジェクトに入る項目は最大 %L1 個です。%n 枚の画像は追加されませんでした。</numerusform></translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>1 つのプロジェクトのテキストに入る文字数は合計で最大 %L1 文字です。このテキストは %L2 文字で、ほかのテキストに %L3 文字あります。</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

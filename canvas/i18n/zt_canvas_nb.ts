@@ -54,6 +54,18 @@
         <source>All the %1 selected content will be deleted, do you want to continue?</source>
         <translation>Alle de %1 valgte elementene blir slettet. Vil du fortsette?</translation>
     </message>
+    <message>
+        <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
+        <translation>Et prosjekt kan høyst inneholde %L1 elementer, og dette lerretet har allerede så mange.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <translation><numerusform>Et prosjekt kan høyst inneholde %L1 elementer: %n av bildene ble utelatt.</numerusform><numerusform>Et prosjekt kan høyst inneholde %L1 elementer: %n av bildene ble utelatt.</numerusform></translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Et prosjekts tekster kan til sammen høyst inneholde %L1 tegn; denne teksten ville inneholdt %L2 i tillegg til de andres %L3.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -54,6 +54,18 @@
         <source>All the %1 selected content will be deleted, do you want to continue?</source>
         <translation>Alle %1 geselecteerde onderdelen worden verwijderd. Wilt u doorgaan?</translation>
     </message>
+    <message>
+        <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
+        <translation>Een project bevat hoogstens %L1 items, en dit canvas heeft er al zoveel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <translation><numerusform>Een project bevat hoogstens %L1 items: %n van de afbeeldingen is weggelaten.</numerusform><numerusform>Een project bevat hoogstens %L1 items: %n van de afbeeldingen zijn weggelaten.</numerusform></translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>De teksten van een project bevatten samen hoogstens %L1 tekens; deze tekst zou er %L2 bevatten naast de %L3 van de andere.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

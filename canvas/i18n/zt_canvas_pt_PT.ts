@@ -54,6 +54,18 @@
         <source>All the %1 selected content will be deleted, do you want to continue?</source>
         <translation>Os %1 elementos selecionados serão eliminados. Pretende continuar?</translation>
     </message>
+    <message>
+        <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
+        <translation>Um projeto contém no máximo %L1 elementos, e esta tela já tem esse número.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <translation><numerusform>Um projeto contém no máximo %L1 elementos: %n das imagens ficou de fora.</numerusform><numerusform>Um projeto contém no máximo %L1 elementos: %n das imagens ficaram de fora.</numerusform></translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Os textos de um projeto contêm no total no máximo %L1 caracteres; este texto conteria %L2 além dos %L3 dos outros.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

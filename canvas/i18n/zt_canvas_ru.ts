@@ -54,6 +54,18 @@
         <source>All the %1 selected content will be deleted, do you want to continue?</source>
         <translation>Все выбранные элементы (%1) будут удалены. Продолжить?</translation>
     </message>
+    <message>
+        <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
+        <translation>Проект вмещает не более %L1 элементов, и на этом холсте их уже столько.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <translation><numerusform>Проект вмещает не более %L1 элементов: %n изображение не добавлено.</numerusform><numerusform>Проект вмещает не более %L1 элементов: %n изображения не добавлены.</numerusform><numerusform>Проект вмещает не более %L1 элементов: %n изображений не добавлено.</numerusform></translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Тексты проекта вместе вмещают не более %L1 символов; в этом тексте было бы %L2 при %L3 в остальных.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -54,6 +54,18 @@
         <source>All the %1 selected content will be deleted, do you want to continue?</source>
         <translation>Alla %1 markerade objekt tas bort. Vill du fortsätta?</translation>
     </message>
+    <message>
+        <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
+        <translation>Ett projekt rymmer högst %L1 objekt, och den här duken har redan så många.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <translation><numerusform>Ett projekt rymmer högst %L1 objekt: %n av bilderna utelämnades.</numerusform><numerusform>Ett projekt rymmer högst %L1 objekt: %n av bilderna utelämnades.</numerusform></translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Ett projekts texter rymmer tillsammans högst %L1 tecken; den här texten skulle rymma %L2 utöver de andras %L3.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -54,6 +54,18 @@
         <source>All the %1 selected content will be deleted, do you want to continue?</source>
         <translation>Seçili %1 öğenin tümü silinecek. Devam etmek istiyor musunuz?</translation>
     </message>
+    <message>
+        <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
+        <translation>Bir proje en fazla %L1 öğe tutar ve bu tuvalde zaten o kadar öğe var.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <translation><numerusform>Bir proje en fazla %L1 öğe tutar: resimlerden %n tanesi dışarıda bırakıldı.</numerusform></translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Bir projenin metinleri toplamda en fazla %L1 karakter tutar; bu metin, diğerlerinin %L3 karakterinin yanında %L2 karakter tutacaktı.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -54,6 +54,18 @@
         <source>All the %1 selected content will be deleted, do you want to continue?</source>
         <translation>将删除所选的全部 %1 项内容，是否继续？</translation>
     </message>
+    <message>
+        <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
+        <translation>一个项目最多容纳 %L1 个项目元素，此画布已有这么多。</translation>
+    </message>
+    <message numerus="yes">
+        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <translation><numerusform>一个项目最多容纳 %L1 个项目元素：有 %n 张图片未添加。</numerusform></translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>一个项目的所有文本合计最多容纳 %L1 个字符；此文本将包含 %L2 个，其他文本已有 %L3 个。</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>The selected photos do not have the same pixel size and therefore cannot be stitched.</source>
-        <translation>Οι επιλεγμένες φωτογραφίες δεν έχουν το ίδιο μέγεθος σε pixel και γι' αυτό δεν μπορούν να συρραφούν.</translation>
+        <translation>Οι επιλεγμένες φωτογραφίες δεν έχουν το ίδιο μέγεθος σε pixel και γι&apos; αυτό δεν μπορούν να συρραφούν.</translation>
     </message>
     <message>
         <source>Stitching failed.</source>

@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>The selected photos do not have the same pixel size and therefore cannot be stitched.</source>
-        <translation>Les photos sélectionnées n'ont pas la même taille en pixels et ne peuvent donc pas être assemblées.</translation>
+        <translation>Les photos sélectionnées n&apos;ont pas la même taille en pixels et ne peuvent donc pas être assemblées.</translation>
     </message>
     <message>
         <source>Stitching failed.</source>
-        <translation>L'assemblage a échoué.</translation>
+        <translation>L&apos;assemblage a échoué.</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Original Size</source>
-        <translation>Taille d'origine</translation>
+        <translation>Taille d&apos;origine</translation>
     </message>
     <message>
         <source>1/2 Size</source>
@@ -135,8 +135,8 @@
     <message>
         <source>For printing,  select original size.  
 For digital display or web sharing,  select a small size.</source>
-        <translation>Pour l'impression, choisissez la taille d'origine.
-Pour l'affichage à l'écran ou le partage sur le Web, choisissez une petite taille.</translation>
+        <translation>Pour l&apos;impression, choisissez la taille d&apos;origine.
+Pour l&apos;affichage à l&apos;écran ou le partage sur le Web, choisissez une petite taille.</translation>
     </message>
     <message>
         <source>Horizontal</source>

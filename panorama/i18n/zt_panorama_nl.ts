@@ -59,19 +59,19 @@
     </message>
     <message>
         <source>For horizontal panoramas, you need to select 2 or more photos.</source>
-        <translation>Voor horizontale panorama's moet u 2 of meer foto's selecteren.</translation>
+        <translation>Voor horizontale panorama&apos;s moet u 2 of meer foto&apos;s selecteren.</translation>
     </message>
     <message>
         <source>For vertical panoramas, you need to select 2 or more photos.</source>
-        <translation>Voor verticale panorama's moet u 2 of meer foto's selecteren.</translation>
+        <translation>Voor verticale panorama&apos;s moet u 2 of meer foto&apos;s selecteren.</translation>
     </message>
     <message>
         <source>For 360-degree panoramas, you need to select 6 or more photos.</source>
-        <translation>Voor 360-gradenpanorama's moet u 6 of meer foto's selecteren.</translation>
+        <translation>Voor 360-gradenpanorama&apos;s moet u 6 of meer foto&apos;s selecteren.</translation>
     </message>
     <message>
         <source>For tile panoramas, you need to select 4 to 16 photos.</source>
-        <translation>Voor tegelpanorama's moet u 4 tot 16 foto's selecteren.</translation>
+        <translation>Voor tegelpanorama&apos;s moet u 4 tot 16 foto&apos;s selecteren.</translation>
     </message>
     <message>
         <source>%1 of %2 file(s) selected.</source>
@@ -83,15 +83,15 @@
     </message>
     <message>
         <source>The selected photos are too small.</source>
-        <translation>De geselecteerde foto's zijn te klein.</translation>
+        <translation>De geselecteerde foto&apos;s zijn te klein.</translation>
     </message>
     <message>
         <source>Some selected photos are not supported or damaged.</source>
-        <translation>Sommige geselecteerde foto's worden niet ondersteund of zijn beschadigd.</translation>
+        <translation>Sommige geselecteerde foto&apos;s worden niet ondersteund of zijn beschadigd.</translation>
     </message>
     <message>
         <source>The selected photos do not have the same pixel size and therefore cannot be stitched.</source>
-        <translation>De geselecteerde foto's hebben niet dezelfde pixelgrootte en kunnen daarom niet worden samengevoegd.</translation>
+        <translation>De geselecteerde foto&apos;s hebben niet dezelfde pixelgrootte en kunnen daarom niet worden samengevoegd.</translation>
     </message>
     <message>
         <source>Stitching failed.</source>
@@ -106,11 +106,11 @@
     </message>
     <message>
         <source>Add Photos</source>
-        <translation>Foto's toevoegen</translation>
+        <translation>Foto&apos;s toevoegen</translation>
     </message>
     <message>
         <source>Select a group of photos and suitable options.</source>
-        <translation>Selecteer een groep foto's en passende opties.</translation>
+        <translation>Selecteer een groep foto&apos;s en passende opties.</translation>
     </message>
     <message>
         <source>Options</source>

@@ -136,7 +136,7 @@
         <source>For printing,  select original size.  
 For digital display or web sharing,  select a small size.</source>
         <translation>Yazdırmak için özgün boyutu seçin.
-Ekranda göstermek veya web'de paylaşmak için küçük bir boyut seçin.</translation>
+Ekranda göstermek veya web&apos;de paylaşmak için küçük bir boyut seçin.</translation>
     </message>
     <message>
         <source>Horizontal</source>

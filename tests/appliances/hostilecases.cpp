@@ -339,12 +339,21 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         files.write(QStringLiteral("style.rvx2"),
             project(textItem(QStringLiteral("<p style=\"background-image:url(%1)\">styled</p>").arg(hugeUrl)))),
         1);
-    // A data URL of such a picture is far longer than a text may be; six
-    // make a file larger than a project may be.
+    // A data URL of such a picture is far more markup than the few
+    // characters beside it allow.
     const QString longText
         = QStringLiteral("a text holds more than %L1 characters").arg(ProjectXmlCheck::MaximumTextCharacters);
+    const QString markupText = QStringLiteral("a text holds more formatting than its characters allow");
     const QString largeFile
         = QStringLiteral("the file is larger than %L1 MB").arg(ProjectXmlCheck::MaximumFileBytes >> 20);
+    // A project a byte larger than the largest the bounds admit (sparse: it
+    // is refused by its size, unread).
+    QFile oversized(files.path(QStringLiteral("oversized.rvx2")));
+    if (!oversized.open(QIODevice::WriteOnly) || oversized.write(project(QByteArray())) <= 0
+        || !oversized.resize(ProjectXmlCheck::MaximumFileBytes + 1))
+        files.fail(QStringLiteral("cannot make %1").arg(oversized.fileName()));
+    oversized.close();
+    refused("a file larger than the largest project", oversized.fileName(), largeFile);
     for (int urls : { 1, 6 }) {
         QString html;
         for (int i = 0; i < urls; ++i)
@@ -352,8 +361,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
                         .arg(QString::fromLatin1(blackPng(20000, QByteArray::number(i)).toBase64()))
                         .arg(i);
         refused((QStringLiteral("text: %1 data URL of 20000 x 20000").arg(urls)),
-            files.write(QStringLiteral("data-%1.rvx2").arg(urls), project(textItem(html))),
-            urls == 1 ? longText : largeFile);
+            files.write(QStringLiteral("data-%1.rvx2").arg(urls), project(textItem(html))), markupText);
     }
 
     // Items: far too many (as small as an item can be written), and as many
@@ -372,7 +380,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
             project(repeated(
                 "<picture><fileUrl>" + files.path(QStringLiteral("missing-%1.png")).toUtf8() + "</fileUrl></picture>\n",
                 100000, "%1"))),
-        largeFile);
+        many);
     const QByteArray text = textItem(QStringLiteral("Summer %1"));
     const QByteArray picture = pictureItem(tiny);
     if (picture.isEmpty())
@@ -382,10 +390,8 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     if (missing == picture)
         files.fail(QStringLiteral("the missing picture's name is not in its item"));
     const int bound = ProjectXmlCheck::MaximumItems;
-    // As many texts as the characters of all texts allow, pictures for the
-    // rest of the items.
-    const int texts
-        = int(ProjectXmlCheck::MaximumProjectTextCharacters / textItem(QStringLiteral("Summer 999")).size());
+    // Half the items texts, half pictures.
+    const int texts = bound / 2;
     loaded("as many items as accepted, texts among them",
         files.write(QStringLiteral("texts-bound.rvx2"),
             project(repeated(text, texts, "%1") + repeated(picture, bound - texts))),
@@ -430,8 +436,8 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
             + claimingFiles.join(QLatin1Char('\n')),
         0, 0 });
 
-    // Links to one style sheet under different queries: 256 to 1 MiB make a
-    // text longer than a text may be; 150 to a sheet within what a text's
+    // Links to one style sheet under different queries: 256 to 1 MiB are
+    // more markup than a text may hold; 50 to a sheet within what a text's
     // sheets may hold load it once.
     const auto links = [&files](qsizetype size, int count) {
         const QByteArray rule = "p { color: #00ff00; }\n";
@@ -444,8 +450,8 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         return files.write(QStringLiteral("links-%1.rvx2").arg(count),
             project(textItem(QStringLiteral("<html><head>%1</head><body><p>styled</p></body></html>").arg(html))));
     };
-    refused("text: 256 links to one style sheet of 1 MiB", links(1 << 20, 256), longText);
-    loaded("text: 150 links to one style sheet of 600 bytes", links(600, 150), 1);
+    refused("text: 256 links to one style sheet of 1 MiB", links(1 << 20, 256), markupText);
+    loaded("text: 50 links to one style sheet of 600 bytes", links(600, 50), 1);
 
     // An icon whose directory says 1 x 1 and which holds a 20,000 x 20,000
     // PNG, as a paragraph's background, and the same under 20 names.
@@ -465,30 +471,34 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     // effect records, and an element of 50,000 attributes.
     refused("text: 1000000 paragraphs",
         files.write(QStringLiteral("paragraphs.rvx2"), project(textItem(QStringLiteral("<p>x</p>").repeated(1000000)))),
-        largeFile);
-    // 40-step descendant selectors over 3,000 elements: paragraphs, which
-    // the rich-text parser closes, and divisions, which nest, so matching
-    // costs the sheet's bytes times the elements times their depth.
-    const auto selectors = [&files](const QString &name, const QByteArray &element, qsizetype sheetSize) {
+        longText);
+    // 40-step descendant selectors over 3,000 elements: paragraphs, one
+    // after another, and divisions, a hundred nested (as deep as a text
+    // may nest) thirty times, so matching costs the sheet's bytes times the
+    // elements times their depth. Each innermost element holds as many
+    // characters as its markup needs beside it.
+    const auto selectors = [&files](const QString &name, const QByteArray &element, qsizetype sheetSize, int depth) {
         const QByteArray selector = (element + ' ').repeated(40) + "{ color: red; }\n";
         const QString sheet
             = files.write(QStringLiteral("deep-%1.css").arg(name), selector.repeated(sheetSize / selector.size()));
-        const QString tag = QStringLiteral("<%1>").arg(QString::fromLatin1(element));
+        const QString open = QStringLiteral("<%1>").arg(QString::fromLatin1(element));
+        const QString close = QStringLiteral("</%1>").arg(QString::fromLatin1(element));
+        const QString nested = open.repeated(depth) + QStringLiteral("x").repeated(depth) + close.repeated(depth);
         return files.write(QStringLiteral("selectors-%1.rvx2").arg(name),
             project(textItem(QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">"
-                                            "</head><body>%2x</body></html>")
-                                 .arg(sheet, tag.repeated(3000)))));
+                                            "</head><body>%2</body></html>")
+                                 .arg(sheet, nested.repeated(3000 / depth)))));
     };
-    loaded("text: 1 MiB of 40-step selectors over 3000 nested paragraphs", selectors("p", "p", 1 << 20), 1);
-    loaded("text: 1 KiB of 40-step selectors over 3000 nested divisions", selectors("div", "div", 1024), 1);
+    loaded("text: 1 MiB of 40-step selectors over 3000 paragraphs", selectors("p", "p", 1 << 20, 1), 1);
+    loaded(
+        "text: 1 KiB of 40-step selectors over 3000 divisions nested 100 deep", selectors("div", "div", 1024, 100), 1);
     for (int count : { 1000000, 10000 }) {
         QByteArray urls;
         for (int i = 0; i < count; ++i)
             urls += "<fileUrl>" + files.path(QStringLiteral("gone-%1.png").arg(i)).toUtf8() + "</fileUrl>";
         refused((QStringLiteral("picture of %1 file names").arg(count)),
             files.write(QStringLiteral("urls-%1.rvx2").arg(count), project("<picture>" + urls + "</picture>\n")),
-            count > 100000 ? largeFile
-                           : QStringLiteral("a picture names more than %L1 files").arg(ProjectXmlCheck::MaximumFiles));
+            QStringLiteral("a picture names more than %L1 files").arg(ProjectXmlCheck::MaximumFiles));
     }
     refused("picture of 100000 effect records",
         files.write(QStringLiteral("effects.rvx2"),
@@ -504,7 +514,8 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
 
     // Accepted: a project of 1,000 items with pages of formatted text, a few
     // style sheets and pictures with their effect records and moved files;
-    // a collage of 40 camera photos and 10 formatted texts.
+    // the largest project the bounds admit; a collage of 40 camera photos
+    // and 10 formatted texts.
     const QString smallSheet = files.write(
         QStringLiteral("small.css"), QByteArray("p { margin: 2px; }\n.title { font-weight: bold; }\n").repeated(8));
     const QString twoPages = formattedHtml(22);
@@ -516,9 +527,31 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         "<fileUrl>" + files.path(QStringLiteral("old/1/tiny.png")).toUtf8() + "</fileUrl><fileUrl>"
             + files.path(QStringLiteral("old/2/tiny.png")).toUtf8() + "</fileUrl><fileUrl>"
             + files.path(QStringLiteral("old/3/tiny.png")).toUtf8() + "</fileUrl><fileUrl>");
-    const QByteArray largest = richTextItem(twoPages).repeated(5) + richTextItem(styled).repeated(3)
-        + richTextItem(caption).repeated(70) + moved.repeated(bound - 78);
-    loaded("largest accepted project", files.write(QStringLiteral("largest.rvx2"), project(largest)), bound);
+    loaded("1000 items with pages of formatted text",
+        files.write(QStringLiteral("pages.rvx2"),
+            project(richTextItem(twoPages).repeated(5) + richTextItem(styled).repeated(3)
+                + richTextItem(caption).repeated(70) + moved.repeated(bound - 78))),
+        bound);
+    // Every bound at once: texts of the most characters all texts may hold,
+    // each character in a run of its own with as much markup as it allows;
+    // the other items pictures of as many file names (all but the last
+    // gone) and effect records as a picture may hold.
+    const int fullTexts = int(ProjectXmlCheck::MaximumProjectTextCharacters / ProjectXmlCheck::MaximumTextCharacters);
+    const QByteArray fullText = textItem(
+        QStringLiteral("<span style=\"color:#123\">x</span>").repeated(int(ProjectXmlCheck::MaximumTextCharacters)));
+    QByteArray fullPicture = picture;
+    QByteArray goneNames;
+    for (int i = 1; i < ProjectXmlCheck::MaximumFiles; ++i)
+        goneNames += "<fileUrl>" + files.path(QStringLiteral("old/%1/tiny.png").arg(i)).toUtf8() + "</fileUrl>";
+    fullPicture.replace("<fileUrl>", goneNames + "<fileUrl>");
+    const int records = int(fullPicture.count("<effect "));
+    fullPicture.replace("<effects>",
+        "<effects>"
+            + repeated("<effect type=\"15\" param=\"10\" enable=\"1\"/>", ProjectXmlCheck::MaximumEffects - records));
+    loaded("largest accepted project",
+        files.write(QStringLiteral("largest.rvx2"),
+            project(fullText.repeated(fullTexts) + fullPicture.repeated(bound - fullTexts))),
+        bound);
     // The photos are four pictures under 40 names; a picture item is
     // written from the file, so it is made from a small copy of each.
     const QSize photoSize = photos == HostilePhotos::CameraSized ? QSize(6000, 4000) : QSize(1600, 1200);

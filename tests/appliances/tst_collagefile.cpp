@@ -400,8 +400,8 @@ void TestCollageFile::refusedBeforeParsing_data()
                                    << QStringLiteral("the file is larger than %L1 MB").arg(fileBytes >> 20);
 
     // Characters of rich text, of one text and of all together.
-    const int longest = ProjectXmlCheck::MaximumTextCharacters;
-    const int most = ProjectXmlCheck::MaximumProjectTextCharacters;
+    const int longest = int(ProjectXmlCheck::MaximumTextCharacters);
+    const int most = int(ProjectXmlCheck::MaximumProjectTextCharacters);
     const auto text
         = [](int characters) { return "<text><html-text>" + QByteArray(characters, 'x') + "</html-text></text>"; };
     QTest::newRow("longest text accepted") << pictures(text(longest)) << QString();
@@ -416,6 +416,22 @@ void TestCollageFile::refusedBeforeParsing_data()
     QTest::newRow("one character more in all")
         << pictures(text(longest).repeated(most / longest) + text(1))
         << QStringLiteral("the texts hold more than %L1 characters together").arg(most);
+    // Markup counts beside the characters, not as them: as much as they
+    // allow (seven characters an empty element), and an element more;
+    // elements nested as deep as a text may, and a level more.
+    const auto marked = [](int characters, int elements, int nesting = 0) {
+        return "<text><html-text>" + QByteArray("&lt;i&gt;&lt;/i&gt;").repeated(elements)
+            + QByteArray("&lt;b&gt;").repeated(nesting) + QByteArray(characters, 'x') + "</html-text></text>";
+    };
+    const int allowed = int(RichTextBounds::markupAllowance(10) / 7);
+    const QString tooMuchMarkup = QStringLiteral("a text holds more formatting than its characters allow");
+    QTest::newRow("most markup of ten characters accepted") << pictures(marked(10, allowed)) << QString();
+    QTest::newRow("one element more") << pictures(marked(10, allowed + 1)) << tooMuchMarkup;
+    QTest::newRow("markup of the longest text does not count as its characters")
+        << pictures(marked(longest, 100000)) << QString();
+    const int deepest = RichTextBounds::MaximumNesting;
+    QTest::newRow("deepest nesting accepted") << pictures(marked(10, 0, deepest)) << QString();
+    QTest::newRow("one level deeper") << pictures(marked(10, 0, deepest + 1)) << tooMuchMarkup;
 }
 
 void TestCollageFile::refusedBeforeParsing()
@@ -474,13 +490,15 @@ void TestCollageFile::refusalReadsNoFurther_data()
     QTest::newRow("effects") << open(
         "<picture><effects>" + QByteArray("<effect/>").repeated(ProjectXmlCheck::MaximumEffects + 1))
                              << int(ProjectXmlCheck::TooManyEffects);
-    QTest::newRow("text") << open("<text><html-text>" + QByteArray(ProjectXmlCheck::MaximumTextCharacters + 1, 'x'))
+    const int longest = int(ProjectXmlCheck::MaximumTextCharacters);
+    QTest::newRow("text") << open("<text><html-text>" + QByteArray(longest + 1, 'x'))
                           << int(ProjectXmlCheck::TextTooLong);
+    QTest::newRow("markup") << open(
+        "<text><html-text>" + QByteArray("&lt;i&gt;").repeated(RichTextBounds::markupAllowance(longest) / 3 + 1))
+                            << int(ProjectXmlCheck::TooMuchMarkup);
     QByteArray texts;
-    for (int left = ProjectXmlCheck::MaximumProjectTextCharacters + 1; left > 0;
-         left -= ProjectXmlCheck::MaximumTextCharacters)
-        texts += "<text><html-text>" + QByteArray(std::min(left, ProjectXmlCheck::MaximumTextCharacters), 'x')
-            + "</html-text></text>";
+    for (int left = int(ProjectXmlCheck::MaximumProjectTextCharacters) + 1; left > 0; left -= longest)
+        texts += "<text><html-text>" + QByteArray(std::min(left, longest), 'x') + "</html-text></text>";
     QTest::newRow("all texts") << open(texts) << int(ProjectXmlCheck::TooMuchText);
 }
 

@@ -75,6 +75,21 @@
     </message>
 </context>
 <context>
+    <name>RichTextBounds</name>
+    <message>
+        <source>A text holds at most %L1 characters; this one would hold %L2.</source>
+        <translation>En tekst kan højst rumme %L1 tegn; denne ville rumme %L2.</translation>
+    </message>
+    <message>
+        <source>This text nests its formatting more than %L1 levels deep.</source>
+        <translation>Denne tekst indlejrer sin formatering mere end %L1 niveauer dybt.</translation>
+    </message>
+    <message>
+        <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>Denne tekst har mere formatering, end dens %L1 tegn tillader. Indsæt den i mindre dele eller med færre formatskift.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextEditorDialog</name>
     <message>
         <source>Edit Text</source>

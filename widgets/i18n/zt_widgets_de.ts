@@ -75,6 +75,21 @@
     </message>
 </context>
 <context>
+    <name>RichTextBounds</name>
+    <message>
+        <source>A text holds at most %L1 characters; this one would hold %L2.</source>
+        <translation>Ein Text fasst höchstens %L1 Zeichen; dieser hätte %L2.</translation>
+    </message>
+    <message>
+        <source>This text nests its formatting more than %L1 levels deep.</source>
+        <translation>Dieser Text verschachtelt seine Formatierung mehr als %L1 Ebenen tief.</translation>
+    </message>
+    <message>
+        <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>Dieser Text trägt mehr Formatierung, als seine %L1 Zeichen erlauben. Fügen Sie ihn in kleineren Teilen oder mit weniger Formatwechseln ein.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextEditorDialog</name>
     <message>
         <source>Edit Text</source>

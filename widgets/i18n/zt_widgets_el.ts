@@ -75,6 +75,21 @@
     </message>
 </context>
 <context>
+    <name>RichTextBounds</name>
+    <message>
+        <source>A text holds at most %L1 characters; this one would hold %L2.</source>
+        <translation>Ένα κείμενο χωράει το πολύ %L1 χαρακτήρες· αυτό θα είχε %L2.</translation>
+    </message>
+    <message>
+        <source>This text nests its formatting more than %L1 levels deep.</source>
+        <translation>Αυτό το κείμενο εμφωλεύει τη μορφοποίησή του σε βάθος πάνω από %L1 επίπεδα.</translation>
+    </message>
+    <message>
+        <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>Αυτό το κείμενο έχει περισσότερη μορφοποίηση από όση επιτρέπουν οι %L1 χαρακτήρες του. Επικολλήστε το σε μικρότερα τμήματα ή με λιγότερες αλλαγές μορφής.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextEditorDialog</name>
     <message>
         <source>Edit Text</source>

@@ -75,6 +75,21 @@
     </message>
 </context>
 <context>
+    <name>RichTextBounds</name>
+    <message>
+        <source>A text holds at most %L1 characters; this one would hold %L2.</source>
+        <translation>A text holds at most %L1 characters; this one would hold %L2.</translation>
+    </message>
+    <message>
+        <source>This text nests its formatting more than %L1 levels deep.</source>
+        <translation>This text nests its formatting more than %L1 levels deep.</translation>
+    </message>
+    <message>
+        <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextEditorDialog</name>
     <message>
         <source>Edit Text</source>

@@ -75,6 +75,21 @@
     </message>
 </context>
 <context>
+    <name>RichTextBounds</name>
+    <message>
+        <source>A text holds at most %L1 characters; this one would hold %L2.</source>
+        <translation>Un texte contient au plus %L1 caractères ; celui-ci en contiendrait %L2.</translation>
+    </message>
+    <message>
+        <source>This text nests its formatting more than %L1 levels deep.</source>
+        <translation>Ce texte imbrique sa mise en forme sur plus de %L1 niveaux.</translation>
+    </message>
+    <message>
+        <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>Ce texte porte plus de mise en forme que ses %L1 caractères ne le permettent. Collez-le en parties plus petites ou avec moins de changements de format.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextEditorDialog</name>
     <message>
         <source>Edit Text</source>

@@ -75,6 +75,21 @@
     </message>
 </context>
 <context>
+    <name>RichTextBounds</name>
+    <message>
+        <source>A text holds at most %L1 characters; this one would hold %L2.</source>
+        <translation>1 つのテキストに入る文字数は最大 %L1 文字です。このテキストは %L2 文字になります。</translation>
+    </message>
+    <message>
+        <source>This text nests its formatting more than %L1 levels deep.</source>
+        <translation>このテキストは書式が %L1 段階を超えて入れ子になっています。</translation>
+    </message>
+    <message>
+        <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>このテキストには、%L1 文字に対して許される以上の書式があります。より小さく分けるか、書式の変更を減らして貼り付けてください。</translation>
+    </message>
+</context>
+<context>
     <name>RichTextEditorDialog</name>
     <message>
         <source>Edit Text</source>

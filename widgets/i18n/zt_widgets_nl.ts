@@ -75,6 +75,21 @@
     </message>
 </context>
 <context>
+    <name>RichTextBounds</name>
+    <message>
+        <source>A text holds at most %L1 characters; this one would hold %L2.</source>
+        <translation>Een tekst bevat hoogstens %L1 tekens; deze zou er %L2 bevatten.</translation>
+    </message>
+    <message>
+        <source>This text nests its formatting more than %L1 levels deep.</source>
+        <translation>Deze tekst nest zijn opmaak meer dan %L1 niveaus diep.</translation>
+    </message>
+    <message>
+        <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>Deze tekst heeft meer opmaak dan zijn %L1 tekens toestaan. Plak hem in kleinere delen of met minder opmaakwisselingen.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextEditorDialog</name>
     <message>
         <source>Edit Text</source>

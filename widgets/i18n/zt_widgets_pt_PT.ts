@@ -75,6 +75,21 @@
     </message>
 </context>
 <context>
+    <name>RichTextBounds</name>
+    <message>
+        <source>A text holds at most %L1 characters; this one would hold %L2.</source>
+        <translation>Um texto contém no máximo %L1 caracteres; este conteria %L2.</translation>
+    </message>
+    <message>
+        <source>This text nests its formatting more than %L1 levels deep.</source>
+        <translation>Este texto aninha a sua formatação em mais de %L1 níveis.</translation>
+    </message>
+    <message>
+        <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>Este texto tem mais formatação do que os seus %L1 caracteres permitem. Cole-o em partes mais pequenas ou com menos mudanças de formato.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextEditorDialog</name>
     <message>
         <source>Edit Text</source>

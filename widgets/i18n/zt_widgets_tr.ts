@@ -75,6 +75,21 @@
     </message>
 </context>
 <context>
+    <name>RichTextBounds</name>
+    <message>
+        <source>A text holds at most %L1 characters; this one would hold %L2.</source>
+        <translation>Bir metin en fazla %L1 karakter tutar; bu metin %L2 karakter tutacaktı.</translation>
+    </message>
+    <message>
+        <source>This text nests its formatting more than %L1 levels deep.</source>
+        <translation>Bu metnin biçimlendirmesi %L1 düzeyden daha derin iç içe geçiyor.</translation>
+    </message>
+    <message>
+        <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>Bu metin, %L1 karakterinin izin verdiğinden fazla biçimlendirme taşıyor. Daha küçük parçalar halinde veya daha az biçim değişikliğiyle yapıştırın.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextEditorDialog</name>
     <message>
         <source>Edit Text</source>

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtGlobal>
+
+// What one canvas, and so one project, may hold. The project reader admits
+// nothing beyond these, and the canvas stops the user where an item or a
+// text would take it past them, so that every project the application
+// writes opens again in full. Each text on its own is bound by
+// RichTextBounds.
+namespace ProjectBounds {
+
+// Items, the background picture included: several times the largest
+// collages made by hand, and as many as open in a few seconds.
+constexpr int MaximumItems = 1000;
+// Characters a user sees in all texts together (RichTextBounds counts
+// them): five texts as long as one may be, or a caption of some 500
+// characters on every item.
+constexpr qint64 MaximumTextCharacters = 500000;
+// File names a picture keeps: where it was first added from and where it
+// was found since. A picture found again after its folder moved appends
+// the path it was found through; the oldest of those make way, the first
+// stays.
+constexpr int MaximumFileNames = 32;
+// Effect records of a picture: its nine slots, with room for records a
+// later version may add.
+constexpr int MaximumEffects = 64;
+
+} // namespace ProjectBounds

@@ -1,0 +1,337 @@
+#include "canvas.h"
+#include "collagefile.h"
+#include "modaldialogs.h"
+#include "picturecontent.h"
+#include "projectbounds.h"
+#include "questionasker.h"
+#include "richtexteditor.h"
+#include "richtexteditordialog.h"
+#include "testmain.h"
+#include "textcontent.h"
+
+#include <QClipboard>
+#include <QDomDocument>
+#include <QGraphicsSceneDragDropEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+using zt::test::Box;
+using zt::test::noteMessageBox;
+using zt::test::whenModalShown;
+
+namespace {
+
+// Notes what the user was told instead of showing a box.
+class NotingAsker : public QuestionAsker
+{
+public:
+    void inform(QWidget *, const QString &, const QString &text) override { told << text; }
+    QStringList told;
+};
+
+// How a row makes its items, each through the application's own path.
+enum class Path {
+    TextButton, // Canvas::addText, the Text button
+    Paste, // Canvas::pasteFromClipboard of a plain text
+    RichPaste, // a rich text pasted into the editor of a new text
+    AddPictures, // pictures added one by one (Canvas::addPicture)
+    DropPictures, // files dropped onto the canvas at once
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// The project without its preview, which is rendered anew each time.
+QString withoutPreview(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    static const QRegularExpression preview(QStringLiteral("<preview>.*</preview>\n"),
+        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::InvertedGreedinessOption);
+    return text.remove(preview);
+}
+
+// Plain text of lines of about the given length, words of five letters.
+QString plainLines(int lines, int lineLength)
+{
+    const QString word = QStringLiteral("words ");
+    QStringList text;
+    for (int i = 0; i < lines; ++i)
+        text << word.repeated(lineLength / word.size() + 1).left(lineLength - 1) + QString::number(i % 10);
+    return text.join(QLatin1Char('\n'));
+}
+
+// HTML as a word processor's copy brings it: a change of font, weight,
+// slant, colour or size every three words, in paragraphs of forty runs,
+// holding the given characters.
+QString formattedEveryFewWords(int characters)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    const QStringList families { QStringLiteral("Serif"), QStringLiteral("Sans"), QStringLiteral("Monospace") };
+    const QString words = QStringLiteral("one two six ");
+    int written = 0;
+    for (int run = 0; written < characters; ++run) {
+        QTextCharFormat format;
+        format.setFontFamilies({ families.at(run % 3) });
+        format.setFontWeight(run % 2 ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(run % 5 == 0);
+        format.setForeground(QColor::fromHsv(run * 37 % 360, 200, 160));
+        format.setFontPointSize(10 + run % 7);
+        if (run % 40 == 39)
+            cursor.insertBlock();
+        const QString piece = words.left(std::min<int>(int(words.size()), characters - written));
+        cursor.insertText(piece, format);
+        written += int(piece.size());
+    }
+    return document.toHtml();
+}
+
+} // namespace
+
+class TestProjectBounds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void roundTrips_data();
+    void roundTrips();
+    void movedProjectKeepsItsNames();
+
+private:
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    // Makes count items (texts, or pictures of red.png) through path; text
+    // is what is pasted.
+    void make(Canvas &canvas, Path path, int count, const QString &text);
+    void pasteIntoNewText(Canvas &canvas, const QString &html);
+
+    QTemporaryDir m_dir;
+    NotingAsker m_asker;
+};
+
+void TestProjectBounds::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QCoreApplication::setApplicationName(QStringLiteral("Zenvoro Tarmeno"));
+    QImage red(60, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(filePath(QStringLiteral("red.png"))));
+}
+
+void TestProjectBounds::init()
+{
+    m_asker.told.clear();
+    QuestionAsker::setInstance(&m_asker);
+}
+
+void TestProjectBounds::cleanup()
+{
+    QuestionAsker::setInstance(nullptr);
+}
+
+void TestProjectBounds::pasteIntoNewText(Canvas &canvas, const QString &html)
+{
+    canvas.addText();
+    auto *text = static_cast<TextContent *>(canvas.contents().constLast());
+    bool edited = false;
+    whenModalShown<RichTextEditorDialog>([&](RichTextEditorDialog *dialog) {
+        auto *mime = new QMimeData;
+        mime->setHtml(html);
+        QGuiApplication::clipboard()->setMimeData(mime);
+        dialog->editor()->selectAll();
+        dialog->editor()->paste();
+        edited = true;
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    text->editText();
+    QVERIFY(edited);
+}
+
+void TestProjectBounds::make(Canvas &canvas, Path path, int count, const QString &text)
+{
+    const QString red = filePath(QStringLiteral("red.png"));
+    switch (path) {
+    case Path::TextButton:
+        for (int i = 0; i < count; ++i)
+            canvas.addText();
+        break;
+    case Path::Paste:
+        QGuiApplication::clipboard()->setText(text);
+        for (int i = 0; i < count; ++i)
+            canvas.pasteFromClipboard();
+        break;
+    case Path::RichPaste:
+        for (int i = 0; i < count; ++i)
+            pasteIntoNewText(canvas, text);
+        break;
+    case Path::AddPictures:
+        for (int i = 0; i < count; ++i)
+            canvas.addPicture(red, QImage(red), QPoint(10 + i % 50, 10 + i / 50));
+        break;
+    case Path::DropPictures: {
+        QMimeData mime;
+        mime.setUrls(QList<QUrl>(count, QUrl::fromLocalFile(red)));
+        QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+        drop.setMimeData(&mime);
+        drop.setScenePos(QPointF(20, 20));
+        QCoreApplication::sendEvent(&canvas, &drop);
+        break;
+    }
+    }
+}
+
+void TestProjectBounds::roundTrips_data()
+{
+    QTest::addColumn<Path>("path");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("items"); // on the canvas once all were made
+    QTest::addColumn<QString>("told"); // the last refusal, empty for none
+
+    const int itemBound = ProjectBounds::MaximumItems;
+    const QString fullCanvas
+        = QStringLiteral("A project holds at most %L1 items, and this canvas holds that many already.").arg(itemBound);
+    const auto longText = [](qint64 characters) {
+        return QStringLiteral("A text holds at most %L1 characters; this one would hold %L2.")
+            .arg(RichTextBounds::MaximumCharacters)
+            .arg(characters);
+    };
+    const int longest = int(RichTextBounds::MaximumCharacters);
+
+    QTest::newRow("untouched texts at the item bound")
+        << Path::TextButton << itemBound << QString() << itemBound << QString();
+    QTest::newRow("untouched texts, one past the item bound")
+        << Path::TextButton << itemBound + 1 << QString() << itemBound << fullCanvas;
+    QTest::newRow("pasted note of 130 lines") << Path::Paste << 1 << plainLines(130, 44) << 1 << QString();
+    QTest::newRow("pasted text of 100,000 characters in 2,000 lines")
+        << Path::Paste << 1 << plainLines(2000, 50) << 1 << QString();
+    QTest::newRow("pasted line at the text bound")
+        << Path::Paste << 1 << QString(longest, QLatin1Char('x')) << 1 << QString();
+    QTest::newRow("pasted line one past the text bound")
+        << Path::Paste << 1 << QString(longest + 1, QLatin1Char('x')) << 0 << longText(longest + 1);
+    const int fill = int(ProjectBounds::MaximumTextCharacters / longest);
+    QTest::newRow("pasted texts at the bound of all texts")
+        << Path::Paste << fill << QString(longest, QLatin1Char('x')) << fill << QString();
+    QTest::newRow("pasted texts, one past the bound of all texts")
+        << Path::Paste << fill + 1 << QString(longest, QLatin1Char('x')) << fill
+        << QStringLiteral("The texts of a project hold at most %L1 characters together; this text would hold %L2 "
+                          "beside the %L3 of the others.")
+               .arg(ProjectBounds::MaximumTextCharacters)
+               .arg(longest)
+               .arg(ProjectBounds::MaximumTextCharacters);
+    QTest::newRow("rich paste of two pages, formatted every few words")
+        << Path::RichPaste << 1 << formattedEveryFewWords(6250) << 1 << QString();
+    QTest::newRow("rich paste at the text bound, formatted every few words")
+        << Path::RichPaste << 1 << formattedEveryFewWords(longest) << 1 << QString();
+    QTest::newRow("rich paste one past the text bound")
+        << Path::RichPaste << 1 << formattedEveryFewWords(longest + 1) << 1 << longText(longest + 1);
+    QTest::newRow("pictures at the item bound")
+        << Path::AddPictures << itemBound << QString() << itemBound << QString();
+    QTest::newRow("pictures, one past the item bound")
+        << Path::AddPictures << itemBound + 1 << QString() << itemBound << fullCanvas;
+    QTest::newRow("pictures dropped past the item bound")
+        << Path::DropPictures << itemBound + 3 << QString() << itemBound
+        << QStringLiteral("A project holds at most %L1 items: 3 of the pictures were left out.").arg(itemBound);
+}
+
+// Whatever the user made, the project saved opens again with every item as
+// it was saved; where a bound stopped the user, it did so where the item or
+// text was made and said why.
+void TestProjectBounds::roundTrips()
+{
+    QFETCH(Path, path);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QFETCH(int, items);
+    QFETCH(QString, told);
+
+    Canvas canvas(96, 96, nullptr);
+    make(canvas, path, count, text);
+    QCOMPARE(canvas.contentCount(), items);
+    QCOMPARE(m_asker.told.value(m_asker.told.size() - 1), told);
+    if (path == Path::RichPaste) {
+        // A refused paste leaves the new text as it was.
+        const auto *made = static_cast<TextContent *>(canvas.contents().constFirst());
+        QCOMPARE(made->toHtml().contains(TextContent::placeholderText()), !told.isEmpty());
+    }
+
+    const QString saved = filePath(QStringLiteral("saved.rvx2"));
+    QVERIFY(saveCollageFile(saved, &canvas));
+    Canvas reopened(96, 96, nullptr);
+    Box box;
+    QPointer<QTimer> watcher = noteMessageBox(&box);
+    const bool loaded = loadCollageFile(saved, &reopened, false);
+    delete watcher;
+    QVERIFY2(loaded && box.shown == 0, qPrintable(box.text));
+    QCOMPARE(reopened.contentCount(), items);
+    // Every item as saved: written again, the project is the same.
+    const QString again = filePath(QStringLiteral("again.rvx2"));
+    QVERIFY(saveCollageFile(again, &reopened));
+    QCOMPARE(withoutPreview(contents(again)), withoutPreview(contents(saved)));
+}
+
+// A project moved with its photos, opened and saved again, again and again:
+// each time the photo is found through the project's folder and that path
+// is kept, while the picture keeps no more names than a project takes.
+void TestProjectBounds::movedProjectKeepsItsNames()
+{
+    const QString working = QDir::currentPath();
+    QString folder = filePath(QStringLiteral("album-0"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/pics")));
+    QVERIFY(QFile::copy(filePath(QStringLiteral("red.png")), folder + QStringLiteral("/pics/red.png")));
+    QVERIFY(QDir::setCurrent(folder));
+    QString first;
+    {
+        Canvas canvas(96, 96, nullptr);
+        const QString photo = folder + QStringLiteral("/pics/red.png");
+        QVERIFY(canvas.addPicture(photo, QImage(photo), QPoint(50, 50)));
+        first = static_cast<PictureContent *>(canvas.contents().constFirst())->filePaths().constFirst();
+        QVERIFY(saveCollageFile(folder + QStringLiteral("/album.rvx2"), &canvas));
+    }
+
+    const int moves = 40;
+    QStringList names;
+    for (int move = 1; move <= moves; ++move) {
+        const QString moved = filePath(QStringLiteral("album-%1").arg(move));
+        QVERIFY(QDir().rename(folder, moved));
+        folder = moved;
+        QVERIFY(QDir::setCurrent(folder));
+        Canvas canvas(96, 96, nullptr);
+        Box box;
+        QPointer<QTimer> watcher = noteMessageBox(&box);
+        const bool loaded = loadCollageFile(folder + QStringLiteral("/album.rvx2"), &canvas, false);
+        delete watcher;
+        QVERIFY2(loaded && box.shown == 0, qPrintable(QStringLiteral("move %1: %2").arg(move).arg(box.text)));
+        QCOMPARE(canvas.contentCount(), 1);
+        const auto *picture = static_cast<PictureContent *>(canvas.contents().constFirst());
+        QVERIFY(picture->pixmap());
+        names = picture->filePaths();
+        QCOMPARE(names.constLast(), folder + QStringLiteral("/pics/red.png"));
+        QVERIFY(saveCollageFile(folder + QStringLiteral("/album.rvx2"), &canvas));
+    }
+    QDir::setCurrent(working);
+
+    // In memory the picture holds what it was read with and the path it was
+    // found through; the file keeps the first name and the newest.
+    QCOMPARE(names.size(), ProjectBounds::MaximumFileNames + 1);
+    QCOMPARE(names.constFirst(), first);
+    QDomDocument document;
+    QVERIFY(document.setContent(contents(folder + QStringLiteral("/album.rvx2"))));
+    const QDomNodeList written = document.elementsByTagName(QStringLiteral("fileUrl"));
+    QCOMPARE(written.size(), ProjectBounds::MaximumFileNames);
+    QCOMPARE(written.at(0).toElement().text(), first);
+    QCOMPARE(written.at(written.size() - 1).toElement().text(), names.constLast());
+    QCOMPARE(written.at(1).toElement().text(), filePath(QStringLiteral("album-%1/pics/red.png").arg(moves - 30)));
+}
+
+ZT_TEST_MAIN(TestProjectBounds)
+#include "tst_projectbounds.moc"
