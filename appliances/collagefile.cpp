@@ -5,6 +5,7 @@
 #include "imagefiledialogs.h"
 #include "projectxmlcheck.h"
 #include "qwaitingdialog.h"
+#include "safetextdocument.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -75,6 +76,8 @@ QString faultText(ProjectXmlCheck::Fault fault, const QString &readerError)
         return QObject::tr("a text holds more than %L1 characters").arg(Check::MaximumTextCharacters);
     case Check::TooMuchText:
         return QObject::tr("the texts hold more than %L1 characters together").arg(Check::MaximumProjectTextCharacters);
+    case Check::TablesTooDeep:
+        return QObject::tr("a text nests tables deeper than %1 levels").arg(SafeTextDocument::MaximumTableNesting);
     case Check::NoFault:
         break;
     }

@@ -31,7 +31,10 @@ class QIODevice;
 //   holding more than MaximumEffects effect records ("effect" elements);
 // - a text holding more than MaximumTextCharacters characters of rich text
 //   ("html-text"), or all texts together more than
-//   MaximumProjectTextCharacters.
+//   MaximumProjectTextCharacters;
+// - a text whose tables nest deeper than the rich-text editor lets them
+//   (SafeTextDocument::MaximumTableNesting): laying it out would take
+//   longer with every level, and the text is never opened changed.
 // The limits lie far above what real collages hold (tens of items, each
 // picture with nine effect records and a few file names, pages of text) and
 // low enough that the largest accepted project opens in well under a second.
@@ -52,6 +55,7 @@ public:
         TooManyEffects,
         TextTooLong,
         TooMuchText,
+        TablesTooDeep,
     };
 
     static constexpr qint64 MaximumFileBytes = qint64(8) << 20;

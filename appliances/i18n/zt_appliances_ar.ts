@@ -339,6 +339,10 @@
         <source>Not enough memory.</source>
         <translation>لا تتوفر ذاكرة كافية.</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>نص يتضمن جداول متداخلة بعمق يتجاوز %1 مستويات</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

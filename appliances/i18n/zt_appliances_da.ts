@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Ikke nok hukommelse.</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>en tekst indlejrer tabeller dybere end %1 niveauer</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>ein Text verschachtelt Tabellen tiefer als %1 Ebenen</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

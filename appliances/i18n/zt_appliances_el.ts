@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Δεν υπάρχει αρκετή μνήμη.</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>ένα κείμενο ενθέτει πίνακες σε βάθος μεγαλύτερο από %1 επίπεδα</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Not enough memory.</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>a text nests tables deeper than %1 levels</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>No hay suficiente memoria.</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>un texto anida tablas a más de %1 niveles de profundidad</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Mémoire insuffisante.</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>un texte imbrique des tableaux sur plus de %1 niveaux</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Memoria insufficiente.</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>un testo annida tabelle per più di %1 livelli</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -334,6 +334,10 @@
         <source>Not enough memory.</source>
         <translation>メモリが不足しています。</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>テキストの表の入れ子が %1 階層を超えています</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

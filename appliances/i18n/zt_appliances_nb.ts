@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Ikke nok minne.</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>en tekst nøster tabeller dypere enn %1 nivåer</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

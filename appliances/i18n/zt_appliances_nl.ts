@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Onvoldoende geheugen.</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>een tekst nest tabellen dieper dan %1 niveaus</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Memória insuficiente.</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>um texto aninha tabelas a mais de %1 níveis de profundidade</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -336,6 +336,10 @@
         <source>Not enough memory.</source>
         <translation>Недостаточно памяти.</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>текст содержит таблицы с вложенностью глубже %1 уровней</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

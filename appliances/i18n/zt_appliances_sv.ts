@@ -335,6 +335,10 @@
         <source>Not enough memory.</source>
         <translation>Inte tillräckligt med minne.</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>en text nästlar tabeller djupare än %1 nivåer</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -334,6 +334,10 @@
         <source>Not enough memory.</source>
         <translation>Yeterli bellek yok.</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>bir metin tabloları %1 düzeyden daha derin iç içe yerleştiriyor</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

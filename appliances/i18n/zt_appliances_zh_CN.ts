@@ -334,6 +334,10 @@
         <source>Not enough memory.</source>
         <translation>内存不足。</translation>
     </message>
+    <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>某个文本的表格嵌套超过 %1 层</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>
