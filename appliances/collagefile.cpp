@@ -5,6 +5,7 @@
 #include "imagefiledialogs.h"
 #include "projectxmlcheck.h"
 #include "qwaitingdialog.h"
+#include "safetextdocument.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -77,6 +78,8 @@ QString faultText(ProjectXmlCheck::Fault fault, const QString &readerError)
         return QObject::tr("a text holds more formatting than its characters allow");
     case Check::TooMuchText:
         return QObject::tr("the texts hold more than %L1 characters together").arg(Check::MaximumProjectTextCharacters);
+    case Check::TablesTooDeep:
+        return QObject::tr("a text nests tables deeper than %1 levels").arg(SafeTextDocument::MaximumTableNesting);
     case Check::NoFault:
         break;
     }

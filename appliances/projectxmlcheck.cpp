@@ -1,8 +1,13 @@
 #include "projectxmlcheck.h"
 
+#include "safetextdocument.h"
+
 #include <QIODevice>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -27,13 +32,17 @@ struct OpenItem
     RichTextBounds::Counter text; // what its "html-text" holds, for a text
 };
 
-// Counts the attributes of each start tag in the raw bytes, before the XML
-// reader sees them: the reader compares every attribute of a tag with all
-// before it, so one tag of 50,000 attributes (half a megabyte) would keep it
-// busy for seconds before it reported the tag. A light scan of the markup
-// (comments, character data sections, processing instructions and
-// declarations are skipped; quoted values may hold anything) finds each
-// "=" that follows an attribute name.
+// Counts the attributes of each start tag before the XML reader sees it:
+// the reader compares every attribute of a tag with all before it, so one
+// tag of 50,000 attributes (half a megabyte) would keep it busy for seconds
+// before it reported the tag. A light scan of the markup finds each "=" that
+// follows an attribute name; comments, character data sections, processing
+// instructions and declarations are skipped, quoted values may hold
+// anything. It reads characters as the reader decodes them (a UTF-16
+// project has a zero byte beside each "<") and follows the document type
+// declaration's internal subset as the reader does: a comment or a
+// processing instruction there is no quoted text, only the values of the
+// markup declarations are.
 class StartTagScan
 {
 public:
@@ -45,81 +54,143 @@ public:
     // False once a start tag holds more than the limit.
     bool feed(const QByteArray &bytes)
     {
-        for (const char c : bytes) {
-            switch (m_state) {
-            case Text:
-                if (c == '<')
-                    m_state = Open;
-                break;
-            case Open:
-                m_state = c == '!' ? Bang : c == '?' ? Instruction : c == '/' ? EndTag : StartTag;
-                m_quote = 0;
-                m_attributes = 0;
-                break;
-            case Bang:
-                // "<!--" a comment, "<![" a character data section, any
-                // other a declaration.
-                m_state = c == '-' ? Comment : c == '[' ? CharacterData : Declaration;
-                m_run = 0;
-                m_nesting = c == '[' ? 1 : 0;
-                break;
-            case Comment:
-                // Ends at "-->".
-                if (c == '>' && m_run >= 2)
-                    m_state = Text;
-                m_run = c == '-' ? m_run + 1 : 0;
-                break;
-            case CharacterData:
-                // Ends at "]]>".
-                if (c == '>' && m_run >= 2)
-                    m_state = Text;
-                m_run = c == ']' ? m_run + 1 : 0;
-                break;
-            case Instruction:
-                // Ends at "?>".
-                if (c == '>' && m_run >= 1)
-                    m_state = Text;
-                m_run = c == '?' ? 1 : 0;
-                break;
-            case Declaration:
-                if (quoted(c))
-                    break;
-                if (c == '[')
-                    ++m_nesting;
-                else if (c == ']')
-                    --m_nesting;
-                else if (c == '>' && m_nesting <= 0)
-                    m_state = Text;
-                break;
-            case StartTag:
-                if (quoted(c))
-                    break;
-                if (c == '=' && ++m_attributes > m_limit)
-                    return false;
-                if (c == '>')
-                    m_state = Text;
-                break;
-            case EndTag:
-                if (c == '>')
-                    m_state = Text;
-                break;
-            }
-        }
+        if (!m_decoder.isValid())
+            m_decoder = decoderFor(bytes);
+        const QString text = m_decoder.decode(bytes);
+        for (const QChar c : text)
+            if (!step(c.unicode()))
+                return false;
         return true;
     }
 
 private:
-    enum State { Text, Open, Bang, Comment, CharacterData, Instruction, Declaration, StartTag, EndTag };
+    enum State {
+        Text,
+        Open,
+        Bang,
+        Comment,
+        CharacterData,
+        Instruction,
+        Declaration,
+        Subset,
+        SubsetOpen,
+        SubsetBang,
+        MarkupDeclaration,
+        StartTag,
+        EndTag,
+    };
+
+    // The reader's choice: a byte order mark or the zero bytes of UTF-16
+    // or UTF-32 around the first "<", else the encoding the XML
+    // declaration names, else UTF-8.
+    static QStringDecoder decoderFor(const QByteArray &start)
+    {
+        const std::optional<QStringConverter::Encoding> found = QStringConverter::encodingForData(start, u'<');
+        if (found && *found != QStringConverter::Utf8)
+            return QStringDecoder(*found);
+        static const QRegularExpression declared(
+            QStringLiteral("^<\\?xml[^>]*\\sencoding\\s*=\\s*[\"']([A-Za-z][A-Za-z0-9._-]*)[\"']"));
+        const QRegularExpressionMatch name = declared.match(QString::fromLatin1(start.left(256)));
+        if (name.hasMatch()) {
+            QStringDecoder decoder(name.captured(1).toLatin1().constData());
+            if (decoder.isValid())
+                return decoder;
+        }
+        return QStringDecoder(QStringConverter::Utf8);
+    }
+
+    bool step(char16_t c)
+    {
+        switch (m_state) {
+        case Text:
+            if (c == u'<')
+                m_state = Open;
+            break;
+        case Open:
+            m_state = c == u'!' ? Bang : c == u'?' ? Instruction : c == u'/' ? EndTag : StartTag;
+            m_resume = Text;
+            m_quote = 0;
+            m_attributes = 0;
+            m_run = 0;
+            break;
+        case Bang:
+            // "<!--" a comment, "<![" a character data section, any other
+            // a declaration.
+            m_state = c == u'-' ? Comment : c == u'[' ? CharacterData : Declaration;
+            break;
+        case Comment:
+            // Ends at "-->".
+            if (c == u'>' && m_run >= 2)
+                m_state = m_resume;
+            m_run = c == u'-' ? m_run + 1 : 0;
+            break;
+        case CharacterData:
+            // Ends at "]]>".
+            if (c == u'>' && m_run >= 2)
+                m_state = Text;
+            m_run = c == u']' ? m_run + 1 : 0;
+            break;
+        case Instruction:
+            // Ends at "?>".
+            if (c == u'>' && m_run >= 1)
+                m_state = m_resume;
+            m_run = c == u'?' ? 1 : 0;
+            break;
+        case Declaration:
+            // The document type: a quoted identifier, then perhaps an
+            // internal subset in brackets.
+            if (quoted(c))
+                break;
+            if (c == u'[')
+                m_state = Subset;
+            else if (c == u'>')
+                m_state = Text;
+            break;
+        case Subset:
+            if (c == u'<')
+                m_state = SubsetOpen;
+            else if (c == u']')
+                m_state = Declaration;
+            break;
+        case SubsetOpen:
+            m_state = c == u'!' ? SubsetBang : c == u'?' ? Instruction : MarkupDeclaration;
+            m_resume = Subset;
+            m_run = 0;
+            break;
+        case SubsetBang:
+            m_state = c == u'-' ? Comment : MarkupDeclaration;
+            break;
+        case MarkupDeclaration:
+            if (quoted(c))
+                break;
+            if (c == u'>')
+                m_state = Subset;
+            break;
+        case StartTag:
+            if (quoted(c))
+                break;
+            if (c == u'=' && ++m_attributes > m_limit)
+                return false;
+            if (c == u'>')
+                m_state = Text;
+            break;
+        case EndTag:
+            if (c == u'>')
+                m_state = Text;
+            break;
+        }
+        return true;
+    }
 
     // True when c opens, closes or lies inside a quoted value.
-    bool quoted(char c)
+    bool quoted(char16_t c)
     {
         if (m_quote) {
             if (c == m_quote)
                 m_quote = 0;
             return true;
         }
-        if (c == '"' || c == '\'') {
+        if (c == u'"' || c == u'\'') {
             m_quote = c;
             return true;
         }
@@ -127,11 +198,12 @@ private:
     }
 
     const int m_limit;
+    QStringDecoder m_decoder;
     State m_state = Text;
-    char m_quote = 0;
+    State m_resume = Text; // where a comment or instruction returns to
+    char16_t m_quote = 0;
     int m_attributes = 0;
     int m_run = 0; // closing characters seen in a row
-    int m_nesting = 0; // open brackets of a declaration
 };
 
 // What the document holds so far, fed one token at a time.
@@ -233,6 +305,39 @@ private:
     int m_openHtml = 0; // "html-text" elements
 };
 
+// The rich text of each "html-text" element, gathered from its character
+// tokens and read whole when the element ends, for how deep its tables nest.
+class TableNesting
+{
+public:
+    bool take(const QXmlStreamReader &reader)
+    {
+        switch (reader.tokenType()) {
+        case QXmlStreamReader::StartElement:
+            m_open += reader.name() == QLatin1String("html-text") ? 1 : 0;
+            break;
+        case QXmlStreamReader::Characters:
+            if (m_open > 0)
+                m_html += reader.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            if (reader.name() != QLatin1String("html-text") || --m_open > 0)
+                break;
+            if (SafeTextDocument::tableNesting(m_html) > SafeTextDocument::MaximumTableNesting)
+                return false;
+            m_html.clear();
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+
+private:
+    int m_open = 0;
+    QString m_html;
+};
+
 } // namespace
 
 ProjectXmlCheck::Fault ProjectXmlCheck::check(QIODevice *device, QString *readerError)
@@ -241,6 +346,7 @@ ProjectXmlCheck::Fault ProjectXmlCheck::check(QIODevice *device, QString *reader
         return TooLarge;
     StartTagScan tags(MaximumElementAttributes);
     Counts counts;
+    TableNesting tables;
     QXmlStreamReader reader;
     // As the document parser reads: a prefix is part of the name.
     reader.setNamespaceProcessing(false);
@@ -258,6 +364,8 @@ ProjectXmlCheck::Fault ProjectXmlCheck::check(QIODevice *device, QString *reader
                 break;
             if (const Fault fault = counts.take(reader); fault != NoFault)
                 return fault;
+            if (!tables.take(reader))
+                return TablesTooDeep;
         }
         if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError || chunk.isEmpty())
             break;

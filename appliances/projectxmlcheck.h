@@ -36,6 +36,9 @@ class QIODevice;
 //   a user sees, or more markup beside them or deeper nesting than
 //   RichTextBounds allows, or all texts together more than
 //   MaximumProjectTextCharacters characters.
+// - a text whose tables nest deeper than the rich-text editor lets them
+//   (SafeTextDocument::MaximumTableNesting): laying it out would take
+//   longer with every level, and the text is never opened changed.
 // The bounds on what a project holds are those the canvas keeps the user
 // within (ProjectBounds, RichTextBounds), and the others lie beyond
 // everything a project within those can hold, so that every project the
@@ -59,6 +62,7 @@ public:
         TextTooLong,
         TooMuchMarkup,
         TooMuchText,
+        TablesTooDeep,
     };
 
     static constexpr int MaximumItems = ProjectBounds::MaximumItems;

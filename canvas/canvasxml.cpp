@@ -84,8 +84,10 @@ void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostP
         if (isPicture(element))
             photoFiles << PictureContent::sourceFiles(element, baseDir);
     PictureReadAhead photos(std::move(photoFiles));
-    // The style sheets of all texts share one allowance of matching work.
+    // The style sheets of all texts share one allowance of matching work,
+    // their images one of memory.
     const SafeTextDocument::StyleSheetAllowance sheets(SafeTextDocument::ProjectStyleSheetWork);
+    const SafeTextDocument::ImageAllowance images(SafeTextDocument::ProjectResourceBudget);
 
     for (QDomElement element = content.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         AbstractContent *item = nullptr;

@@ -9,10 +9,15 @@
 #include <memory>
 
 #include <QFontInfo>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +60,8 @@ QString RichTextEditor::textRefusal() const
 
 void RichTextEditor::insertFromMimeData(const QMimeData *source)
 {
+    if (source && nestsTablesTooDeep(source))
+        return;
     if (!m_textCheck || !source || !canInsertFromMimeData(source)) {
         QTextEdit::insertFromMimeData(source);
         return;
@@ -88,6 +95,26 @@ void RichTextEditor::paintEvent(QPaintEvent *event)
         painter.fillRect(event->rect(), paper);
     }
     QTextEdit::paintEvent(event);
+}
+
+bool RichTextEditor::nestsTablesTooDeep(const QMimeData *source)
+{
+    if (!acceptRichText())
+        return false;
+    // The editor reads its own rich-text format before HTML; both are HTML.
+    const QString richText = QString::fromUtf8(source->data(QStringLiteral("application/x-qrichtext")));
+    const int pasted = std::max(SafeTextDocument::tableNesting(richText),
+        source->hasHtml() ? SafeTextDocument::tableNesting(source->html()) : 0);
+    if (pasted == 0)
+        return false;
+    int around = 0;
+    for (QTextFrame *frame = textCursor().currentFrame(); frame; frame = frame->parentFrame())
+        around += qobject_cast<QTextTable *>(frame) ? 1 : 0;
+    if (around + pasted <= SafeTextDocument::MaximumTableNesting)
+        return false;
+    QMessageBox::warning(this, tr("Paste"),
+        tr("Tables nested more than %1 deep cannot be pasted here.").arg(SafeTextDocument::MaximumTableNesting));
+    return true;
 }
 
 template <typename Change> void RichTextEditor::applyToAll(Change change)

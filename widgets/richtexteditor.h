@@ -43,6 +43,10 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    // True, once the user is told, when the rich text of source would nest
+    // tables at the caret deeper than a text may hold them.
+    bool nestsTablesTooDeep(const QMimeData *source);
+
     // Selects everything, applies `change`, then drops the selection with
     // the caret at the end and takes the focus.
     template <typename Change> void applyToAll(Change change);

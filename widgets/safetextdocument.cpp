@@ -1,11 +1,12 @@
 #include "safetextdocument.h"
 
+#include "htmlmarkup.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -132,35 +133,8 @@ QImage leftOutImage()
     return image;
 }
 
-// Elements of html times the depth they nest to, read from its tags: an end
-// tag closes the innermost open element; elements that hold nothing (and
-// tags that close themselves) do not nest. Where the rich-text parser closes
-// an element of its own accord this counts deeper than it nests, never less.
-qint64 styleSheetWeight(const QString &html)
-{
-    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)[^>]*>"));
-    static const QStringList empty { QStringLiteral("area"), QStringLiteral("base"), QStringLiteral("br"),
-        QStringLiteral("col"), QStringLiteral("embed"), QStringLiteral("hr"), QStringLiteral("img"),
-        QStringLiteral("input"), QStringLiteral("link"), QStringLiteral("meta"), QStringLiteral("param"),
-        QStringLiteral("source"), QStringLiteral("track"), QStringLiteral("wbr") };
-    qint64 elements = 0;
-    qint64 depth = 0;
-    qint64 deepest = 0;
-    for (QRegularExpressionMatchIterator tags = tag.globalMatch(html); tags.hasNext();) {
-        const QRegularExpressionMatch match = tags.next();
-        if (!match.capturedView(1).isEmpty()) {
-            depth = std::max<qint64>(depth - 1, 0);
-            continue;
-        }
-        ++elements;
-        if (!match.capturedView(0).endsWith(QLatin1String("/>"))
-            && !empty.contains(match.capturedView(2).toString().toLower()))
-            deepest = std::max(deepest, ++depth);
-    }
-    return std::max<qint64>(elements * std::max<qint64>(deepest, 1), 1);
-}
-
 thread_local SafeTextDocument::StyleSheetAllowance *openAllowance = nullptr;
+thread_local SafeTextDocument::ImageAllowance *openImages = nullptr;
 
 } // namespace
 
@@ -176,9 +150,26 @@ SafeTextDocument::StyleSheetAllowance::~StyleSheetAllowance()
     openAllowance = m_outer;
 }
 
+SafeTextDocument::ImageAllowance::ImageAllowance(qint64 bytes)
+    : m_left(bytes)
+    , m_outer(openImages)
+{
+    openImages = this;
+}
+
+SafeTextDocument::ImageAllowance::~ImageAllowance()
+{
+    openImages = m_outer;
+}
+
 SafeTextDocument::SafeTextDocument(QObject *parent)
     : QTextDocument(parent)
 {
+}
+
+int SafeTextDocument::tableNesting(QStringView html)
+{
+    return HtmlMarkup::read(html).tableDepth;
 }
 
 qint64 SafeTextDocument::styleSheetBudgetLeft() const
@@ -199,29 +190,23 @@ void SafeTextDocument::chargeStyleSheet(qint64 bytes, qint64 *to)
 
 void SafeTextDocument::setHtml(const QString &html)
 {
-    // The rich-text parser reads a <style> element's text, up to the next
-    // tag, as a style sheet. What lies between its start tag and "</style"
-    // is counted, which is never less than that.
-    static const QRegularExpression start(
-        QStringLiteral("<style(?=[\\s/>])[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression end(QStringLiteral("</style"), QRegularExpression::CaseInsensitiveOption);
     // The sheets of the text this replaces apply no more; those it holds
-    // and names are matched against its own elements.
+    // and names are matched against its own elements, each as often as the
+    // parser reads it.
+    const HtmlMarkup markup = HtmlMarkup::read(html);
     m_ownSheetBytes = 0;
-    m_sheetWeight = styleSheetWeight(html);
+    m_sheetWeight = std::max<qint64>(markup.elements * std::max(markup.deepest, 1), 1);
     QString admitted;
     qsizetype from = 0;
-    for (QRegularExpressionMatch element = start.match(html); element.hasMatch(); element = start.match(html, from)) {
-        const qsizetype sheet = element.capturedEnd();
-        const QRegularExpressionMatch close = end.match(html, sheet);
-        const qsizetype sheetEnd = close.hasMatch() ? close.capturedStart() : html.size();
-        const qsizetype size = sheetEnd - sheet;
-        admitted += QStringView(html).sliced(from, sheet - from);
-        if (size <= styleSheetBudgetLeft()) {
-            chargeStyleSheet(size, &m_ownSheetBytes);
-            admitted += QStringView(html).sliced(sheet, size);
+    for (const HtmlMarkup::StyleSheet &sheet : markup.styleSheets) {
+        if (sheet.charged <= styleSheetBudgetLeft()) {
+            chargeStyleSheet(sheet.charged, &m_ownSheetBytes);
+            continue;
         }
-        from = sheetEnd;
+        // Emptied: what lies between the start tag and the next element
+        // or closing tag is text, comments and end tags that close nothing.
+        admitted += QStringView(html).sliced(from, sheet.begin - from);
+        from = sheet.end;
     }
     if (from == 0) {
         QTextDocument::setHtml(html);
@@ -250,13 +235,13 @@ QVariant SafeTextDocument::loadResource(int type, const QUrl &name)
     const QString identity = identityOf(name);
     QVariant resource;
     if (identity.isEmpty()) {
-        resource = admit(type, name);
+        resource = admit(type, name, identity);
     } else if (const auto met = m_loaded.constFind(identity); met != m_loaded.cend()) {
         // A style sheet met under another name is in place already; its
         // rules once more would change nothing but cost their matching.
         resource = type == StyleSheetResource && met->name != name ? QVariant(QString()) : met->value;
     } else {
-        resource = admit(type, name);
+        resource = admit(type, name, identity);
         m_loaded.insert(identity, Loaded { name, resource });
     }
     // Kept, so that layouts and repaints neither read the resource again
@@ -265,7 +250,7 @@ QVariant SafeTextDocument::loadResource(int type, const QUrl &name)
     return resource;
 }
 
-QVariant SafeTextDocument::admit(int type, const QUrl &name)
+QVariant SafeTextDocument::admit(int type, const QUrl &name, const QString &identity)
 {
     if (type == StyleSheetResource) {
         const std::unique_ptr<QIODevice> device = openResource(name, styleSheetBudgetLeft());
@@ -275,13 +260,32 @@ QVariant SafeTextDocument::admit(int type, const QUrl &name)
         chargeStyleSheet(text.size(), &m_sheetBytes);
         return QString::fromUtf8(text);
     }
-    const qint64 left = resourceBudgetLeft();
+    const QImage image = admitImage(name, identity);
+    if (image.isNull())
+        return leftOutImage();
+    return image;
+}
+
+QImage SafeTextDocument::admitImage(const QUrl &name, const QString &identity)
+{
+    qint64 left = resourceBudgetLeft();
+    if (openImages) {
+        // Another text of the project shows it already: this one shares
+        // its pixels, which take no memory, budget or decoding of its own.
+        if (const auto decoded = openImages->m_decoded.constFind(identity);
+            !identity.isEmpty() && decoded != openImages->m_decoded.cend())
+            return *decoded;
+        left = std::min(left, openImages->m_left);
+    }
     // An image file is never larger than its decoded pixels would be.
     const std::unique_ptr<QIODevice> device = openResource(name, left);
     qint64 cost = 0;
     const QImage image = device ? readImage(device.get(), left, &cost) : QImage();
     m_spent += cost;
-    if (image.isNull())
-        return leftOutImage();
+    if (openImages) {
+        openImages->m_left -= cost;
+        if (!image.isNull() && !identity.isEmpty())
+            openImages->m_decoded.insert(identity, image);
+    }
     return image;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QTextDocument>
 
 // A text document that fetches only what a user's own text could show. Rich
@@ -47,6 +48,13 @@ public:
     static constexpr qint64 StyleSheetWork = 4000000;
     // What all texts of one project may do together: twice one document's.
     static constexpr qint64 ProjectStyleSheetWork = 2 * StyleSheetWork;
+    // How deep tables may nest in a text. Laying a text out takes twice as
+    // long with each level: at eight, a few milliseconds, which the editor
+    // spends again at every key.
+    static constexpr int MaximumTableNesting = 8;
+
+    // How deep the tables of html nest, as the rich-text parser builds them.
+    static int tableNesting(QStringView html);
 
     // The style-sheet work all documents on this thread may do together
     // while it lives (opening a project): each document's sheets are
@@ -68,13 +76,41 @@ public:
         StyleSheetAllowance *m_outer;
     };
 
+    // The memory the images of all texts of one project may take
+    // together: four documents' budgets.
+    static constexpr qint64 ProjectResourceBudget = 4 * ResourceBudget;
+
+    // The image memory all documents on this thread may take together
+    // while it lives (opening a project), on top of each document's own
+    // budget. An image file is decoded once under it, however many texts
+    // show it, and charged once, to the allowance and to the first document
+    // that shows it; the others share its pixels. Allowances do not nest;
+    // the innermost counts.
+    class ImageAllowance
+    {
+    public:
+        explicit ImageAllowance(qint64 bytes);
+        ~ImageAllowance();
+        ImageAllowance(const ImageAllowance &) = delete;
+        ImageAllowance &operator=(const ImageAllowance &) = delete;
+
+        qint64 left() const { return m_left; }
+
+    private:
+        friend class SafeTextDocument;
+        qint64 m_left;
+        // The pictures decoded so far, by what they are.
+        QHash<QString, QImage> m_decoded;
+        ImageAllowance *m_outer;
+    };
+
     explicit SafeTextDocument(QObject *parent = nullptr);
 
     // QTextDocument::setHtml, once the text's own style sheets (its <style>
-    // elements, in order) are charged to the style-sheet budget in place of
-    // those of the text it replaces; those beyond what is left of it are
-    // emptied. Hides the base class's function, which the rule would not
-    // bind.
+    // elements, in order, found and counted as the rich-text parser reads
+    // them) are charged to the style-sheet budget in place of those of the
+    // text it replaces; those beyond what is left of it are emptied. Hides
+    // the base class's function, which the rule would not bind.
     void setHtml(const QString &html);
 
     // What of the budgets is still open, in bytes: an image counts four
@@ -94,7 +130,8 @@ protected:
     QVariant loadResource(int type, const QUrl &name) override;
 
 private:
-    QVariant admit(int type, const QUrl &name);
+    QVariant admit(int type, const QUrl &name, const QString &identity);
+    QImage admitImage(const QUrl &name, const QString &identity);
     // Counts bytes of style sheet as admitted, in every budget.
     void chargeStyleSheet(qint64 bytes, qint64 *to);
 

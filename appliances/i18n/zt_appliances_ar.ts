@@ -340,6 +340,10 @@
         <translation>لا تتوفر ذاكرة كافية.</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>نص يتضمن جداول متداخلة بعمق يتجاوز %1 مستويات</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>يحمل نصٌّ تنسيقًا أكثر مما تسمح به أحرفه</translation>
     </message>

@@ -336,6 +336,10 @@
         <translation>Ikke nok hukommelse.</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>en tekst indlejrer tabeller dybere end %1 niveauer</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>en tekst har mere formatering, end dens tegn tillader</translation>
     </message>

@@ -336,6 +336,10 @@
         <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>ein Text verschachtelt Tabellen tiefer als %1 Ebenen</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>ein Text trägt mehr Formatierung, als seine Zeichen erlauben</translation>
     </message>

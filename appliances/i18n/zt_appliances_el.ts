@@ -336,6 +336,10 @@
         <translation>Δεν υπάρχει αρκετή μνήμη.</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>ένα κείμενο ενθέτει πίνακες σε βάθος μεγαλύτερο από %1 επίπεδα</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>ένα κείμενο έχει περισσότερη μορφοποίηση από όση επιτρέπουν οι χαρακτήρες του</translation>
     </message>

@@ -336,6 +336,10 @@
         <translation>Not enough memory.</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>a text nests tables deeper than %1 levels</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>a text holds more formatting than its characters allow</translation>
     </message>

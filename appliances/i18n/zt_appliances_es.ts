@@ -336,6 +336,10 @@
         <translation>No hay suficiente memoria.</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>un texto anida tablas a más de %1 niveles de profundidad</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>un texto lleva más formato del que permiten sus caracteres</translation>
     </message>

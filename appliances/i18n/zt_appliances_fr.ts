@@ -336,6 +336,10 @@
         <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>un texte imbrique des tableaux sur plus de %1 niveaux</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>un texte porte plus de mise en forme que ses caractères ne le permettent</translation>
     </message>

@@ -336,6 +336,10 @@
         <translation>Memoria insufficiente.</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>un testo annida tabelle per più di %1 livelli</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>un testo ha più formattazione di quanta ne consentano i suoi caratteri</translation>
     </message>

@@ -335,6 +335,10 @@
         <translation>メモリが不足しています。</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>テキストの表の入れ子が %1 階層を超えています</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>テキストに、その文字数に対して許される以上の書式があります</translation>
     </message>

@@ -336,6 +336,10 @@
         <translation>Ikke nok minne.</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>en tekst nøster tabeller dypere enn %1 nivåer</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>en tekst har mer formatering enn tegnene tillater</translation>
     </message>

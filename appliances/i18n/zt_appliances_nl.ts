@@ -336,6 +336,10 @@
         <translation>Onvoldoende geheugen.</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>een tekst nest tabellen dieper dan %1 niveaus</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>een tekst heeft meer opmaak dan zijn tekens toestaan</translation>
     </message>

@@ -336,6 +336,10 @@
         <translation>Memória insuficiente.</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>um texto aninha tabelas a mais de %1 níveis de profundidade</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>um texto tem mais formatação do que os seus caracteres permitem</translation>
     </message>

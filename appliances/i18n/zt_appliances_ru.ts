@@ -337,6 +337,10 @@
         <translation>Недостаточно памяти.</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>текст содержит таблицы с вложенностью глубже %1 уровней</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>в тексте больше форматирования, чем позволяют его символы</translation>
     </message>

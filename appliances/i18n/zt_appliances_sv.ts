@@ -336,6 +336,10 @@
         <translation>Inte tillräckligt med minne.</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>en text nästlar tabeller djupare än %1 nivåer</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>en text har mer formatering än dess tecken tillåter</translation>
     </message>

@@ -335,6 +335,10 @@
         <translation>Yeterli bellek yok.</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>bir metin tabloları %1 düzeyden daha derin iç içe yerleştiriyor</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>bir metin, karakterlerinin izin verdiğinden fazla biçimlendirme taşıyor</translation>
     </message>

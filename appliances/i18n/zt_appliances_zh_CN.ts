@@ -335,6 +335,10 @@
         <translation>内存不足。</translation>
     </message>
     <message>
+        <source>a text nests tables deeper than %1 levels</source>
+        <translation>某个文本的表格嵌套超过 %1 层</translation>
+    </message>
+    <message>
         <source>a text holds more formatting than its characters allow</source>
         <translation>某个文本的格式超出了其字符所允许的范围</translation>
     </message>

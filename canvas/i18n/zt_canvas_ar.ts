@@ -60,7 +60,14 @@
     </message>
     <message numerus="yes">
         <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
-        <translation><numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: لم تُضف أي صورة (%n).</numerusform><numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت صورة واحدة (%n).</numerusform><numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت صورتان (%n).</numerusform><numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت %n صور.</numerusform><numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت %n صورة.</numerusform><numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت %n صورة.</numerusform></translation>
+        <translation>
+            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: لم تُضف أي صورة (%n).</numerusform>
+            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت صورة واحدة (%n).</numerusform>
+            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت صورتان (%n).</numerusform>
+            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت %n صور.</numerusform>
+            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت %n صورة.</numerusform>
+            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت %n صورة.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>

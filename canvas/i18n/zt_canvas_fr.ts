@@ -15,7 +15,7 @@
  - Double click to restore rotation.</source>
         <translation>Faites glisser avec le bouton gauche ou droit de la souris.
  - Maintenez MAJ pour redimensionner librement
- - Maintenez COMMANDE pour mettre à l'échelle uniquement
+ - Maintenez COMMANDE pour mettre à l&apos;échelle uniquement
  - Maintenez ALT pour faire pivoter uniquement
  - Double-cliquez pour rétablir la rotation.</translation>
     </message>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Delete content</source>
@@ -60,11 +60,14 @@
     </message>
     <message numerus="yes">
         <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
-        <translation><numerusform>Un projet contient au plus %L1 éléments : %n des images a été laissée de côté.</numerusform><numerusform>Un projet contient au plus %L1 éléments : %n des images ont été laissées de côté.</numerusform></translation>
+        <translation>
+            <numerusform>Un projet contient au plus %L1 éléments : %n des images a été laissée de côté.</numerusform>
+            <numerusform>Un projet contient au plus %L1 éléments : %n des images ont été laissées de côté.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
-        <translation>Les textes d'un projet contiennent au plus %L1 caractères au total ; celui-ci en contiendrait %L2 en plus des %L3 des autres.</translation>
+        <translation>Les textes d&apos;un projet contiennent au plus %L1 caractères au total ; celui-ci en contiendrait %L2 en plus des %L3 des autres.</translation>
     </message>
 </context>
 <context>
@@ -87,7 +90,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Perspective</source>
@@ -103,15 +106,15 @@
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation>Couleur de l'ombre</translation>
+        <translation>Couleur de l&apos;ombre</translation>
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Choisir la couleur de l'ombre</translation>
+        <translation>Choisir la couleur de l&apos;ombre</translation>
     </message>
     <message>
         <source>Shadow Radius</source>
-        <translation>Rayon de l'ombre</translation>
+        <translation>Rayon de l&apos;ombre</translation>
     </message>
 </context>
 <context>
@@ -122,7 +125,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Choisir la couleur de l'ombre</translation>
+        <translation>Choisir la couleur de l&apos;ombre</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -161,7 +164,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -238,7 +241,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Edit Text</source>

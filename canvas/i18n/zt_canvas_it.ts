@@ -60,7 +60,10 @@
     </message>
     <message numerus="yes">
         <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
-        <translation><numerusform>Un progetto contiene al massimo %L1 elementi: %n delle immagini è stata esclusa.</numerusform><numerusform>Un progetto contiene al massimo %L1 elementi: %n delle immagini sono state escluse.</numerusform></translation>
+        <translation>
+            <numerusform>Un progetto contiene al massimo %L1 elementi: %n delle immagini è stata esclusa.</numerusform>
+            <numerusform>Un progetto contiene al massimo %L1 elementi: %n delle immagini sono state escluse.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
@@ -103,15 +106,15 @@
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation>Colore dell'ombra</translation>
+        <translation>Colore dell&apos;ombra</translation>
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Scegli il colore dell'ombra</translation>
+        <translation>Scegli il colore dell&apos;ombra</translation>
     </message>
     <message>
         <source>Shadow Radius</source>
-        <translation>Raggio dell'ombra</translation>
+        <translation>Raggio dell&apos;ombra</translation>
     </message>
 </context>
 <context>
@@ -122,7 +125,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Scegli il colore dell'ombra</translation>
+        <translation>Scegli il colore dell&apos;ombra</translation>
     </message>
     <message>
         <source>Opacity</source>

@@ -60,7 +60,9 @@
     </message>
     <message numerus="yes">
         <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
-        <translation><numerusform>1 つのプロジェクトに入る項目は最大 %L1 個です。%n 枚の画像は追加されませんでした。</numerusform></translation>
+        <translation>
+            <numerusform>1 つのプロジェクトに入る項目は最大 %L1 個です。%n 枚の画像は追加されませんでした。</numerusform>
+        </translation>
     </message>
     <message>
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>

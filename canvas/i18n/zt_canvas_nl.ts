@@ -60,7 +60,10 @@
     </message>
     <message numerus="yes">
         <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
-        <translation><numerusform>Een project bevat hoogstens %L1 items: %n van de afbeeldingen is weggelaten.</numerusform><numerusform>Een project bevat hoogstens %L1 items: %n van de afbeeldingen zijn weggelaten.</numerusform></translation>
+        <translation>
+            <numerusform>Een project bevat hoogstens %L1 items: %n van de afbeeldingen is weggelaten.</numerusform>
+            <numerusform>Een project bevat hoogstens %L1 items: %n van de afbeeldingen zijn weggelaten.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>

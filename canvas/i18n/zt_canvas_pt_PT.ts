@@ -60,7 +60,10 @@
     </message>
     <message numerus="yes">
         <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
-        <translation><numerusform>Um projeto contém no máximo %L1 elementos: %n das imagens ficou de fora.</numerusform><numerusform>Um projeto contém no máximo %L1 elementos: %n das imagens ficaram de fora.</numerusform></translation>
+        <translation>
+            <numerusform>Um projeto contém no máximo %L1 elementos: %n das imagens ficou de fora.</numerusform>
+            <numerusform>Um projeto contém no máximo %L1 elementos: %n das imagens ficaram de fora.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>

@@ -60,7 +60,11 @@
     </message>
     <message numerus="yes">
         <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
-        <translation><numerusform>Проект вмещает не более %L1 элементов: %n изображение не добавлено.</numerusform><numerusform>Проект вмещает не более %L1 элементов: %n изображения не добавлены.</numerusform><numerusform>Проект вмещает не более %L1 элементов: %n изображений не добавлено.</numerusform></translation>
+        <translation>
+            <numerusform>Проект вмещает не более %L1 элементов: %n изображение не добавлено.</numerusform>
+            <numerusform>Проект вмещает не более %L1 элементов: %n изображения не добавлены.</numerusform>
+            <numerusform>Проект вмещает не более %L1 элементов: %n изображений не добавлено.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>

@@ -60,7 +60,9 @@
     </message>
     <message numerus="yes">
         <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
-        <translation><numerusform>Bir proje en fazla %L1 öğe tutar: resimlerden %n tanesi dışarıda bırakıldı.</numerusform></translation>
+        <translation>
+            <numerusform>Bir proje en fazla %L1 öğe tutar: resimlerden %n tanesi dışarıda bırakıldı.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>

@@ -60,7 +60,9 @@
     </message>
     <message numerus="yes">
         <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
-        <translation><numerusform>一个项目最多容纳 %L1 个项目元素：有 %n 张图片未添加。</numerusform></translation>
+        <translation>
+            <numerusform>一个项目最多容纳 %L1 个项目元素：有 %n 张图片未添加。</numerusform>
+        </translation>
     </message>
     <message>
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>

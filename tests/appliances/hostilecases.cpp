@@ -6,6 +6,7 @@
 #include "photopattern.h"
 #include "picturecontent.h"
 #include "projectxmlcheck.h"
+#include "safetextdocument.h"
 #include "textcontent.h"
 
 #include <QBuffer>
@@ -489,9 +490,47 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
                                             "</head><body>%2</body></html>")
                                  .arg(sheet, nested.repeated(3000 / depth)))));
     };
-    loaded("text: 1 MiB of 40-step selectors over 3000 paragraphs", selectors("p", "p", 1 << 20, 1), 1);
-    loaded(
-        "text: 1 KiB of 40-step selectors over 3000 divisions nested 100 deep", selectors("div", "div", 1024, 100), 1);
+    const auto unstyled = [&](const QString &name, const QString &file) {
+        cases.append({ name, opening(file), QString(), QString(), 1, 0, 0 });
+    };
+    unstyled("text: 1 MiB of 40-step selectors over 3000 paragraphs", selectors("p", "p", 1 << 20, 1));
+    unstyled(
+        "text: 1 KiB of 40-step selectors over 3000 divisions nested 100 deep", selectors("div", "div", 1024, 100));
+    // The text's own sheet of 1 KiB of such selectors, spelled as the
+    // rich-text parser reads it but a pattern would not: after a blank, over
+    // divisions written so too; and over divisions that end tags matching
+    // nothing seem to close. Nested that deep, both are refused.
+    const QByteArray divisionRule = QByteArray("div ").repeated(40) + "{ color: red; }\n";
+    const QString divisionSheet = QString::fromLatin1(divisionRule.repeated(1024 / divisionRule.size()));
+    cases.append({ QStringLiteral("text: a sheet after a blank over two divisions after a blank"),
+        opening(files.write(QStringLiteral("blank-style-applied.rvx2"),
+            project(textItem(QStringLiteral("< style>div div { color: red; }</style>< div>< div>x"))))),
+        QString(), QString(), 1, 0, 1 });
+    refused("text: 1 KiB sheet after a blank over 1500 divisions after a blank",
+        files.write(QStringLiteral("blank-style.rvx2"),
+            project(textItem(
+                QStringLiteral("< style>%1</style>%2x").arg(divisionSheet, QStringLiteral("< div>").repeated(1500))))),
+        markupText);
+    refused("text: 1 KiB sheet over 600 divisions each followed by an unmatched end tag",
+        files.write(QStringLiteral("unmatched-end.rvx2"),
+            project(textItem(
+                QStringLiteral("<style>%1</style>%2x").arg(divisionSheet, QStringLiteral("<div></x>").repeated(600))))),
+        markupText);
+    // Tables nested 22 deep: a text of 330 characters whose layout takes
+    // twice as long with each level.
+    refused("text: tables nested 22 deep",
+        files.write(QStringLiteral("nested-tables.rvx2"),
+            project(textItem(QStringLiteral("<table><tr><td>").repeated(22) + QStringLiteral("x")))),
+        QStringLiteral("a text nests tables deeper than %1 levels").arg(SafeTextDocument::MaximumTableNesting));
+    // Sixteen texts showing one 8,000 x 8,000 picture (265 KB, 256 MB
+    // decoded) as a table's background: decoded once for all of them.
+    const QString sharedPicture = files.write(QStringLiteral("shared-8000.png"), blackPng(8000, "shared"));
+    loaded("16 texts with one 8000 x 8000 table background",
+        files.write(QStringLiteral("shared-background.rvx2"),
+            project(textItem(QStringLiteral("<table background=\"%1\"><tr><td>cell</td></tr></table>")
+                                 .arg(QUrl::fromLocalFile(sharedPicture).toString()))
+                        .repeated(16))),
+        16);
     for (int count : { 1000000, 10000 }) {
         QByteArray urls;
         for (int i = 0; i < count; ++i)
@@ -508,9 +547,32 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     QByteArray attributes;
     for (int i = 0; i < 50000; ++i)
         attributes += " a" + QByteArray::number(i) + "=\"1\"";
+    const QString tooManyAttributes
+        = QStringLiteral("an element has more than %L1 attributes").arg(ProjectXmlCheck::MaximumElementAttributes);
     refused("element of 50000 attributes",
-        files.write(QStringLiteral("attributes.rvx2"), project("<a" + attributes + "/>")),
-        QStringLiteral("an element has more than %L1 attributes").arg(ProjectXmlCheck::MaximumElementAttributes));
+        files.write(QStringLiteral("attributes.rvx2"), project("<a" + attributes + "/>")), tooManyAttributes);
+    // An element of 63,000 attributes after a quote the reader does not read
+    // as one: in a comment or an instruction of the document type's internal
+    // subset, and in a comment of a UTF-16 project.
+    QByteArray manyAttributes;
+    for (int i = 0; i < 63000; ++i)
+        manyAttributes += " a" + QByteArray::number(i) + "=\"1\"";
+    const QByteArray manyAttributesItem = "<a" + manyAttributes + "/>";
+    refused("quote in a comment of the internal subset, element of 63000 attributes",
+        files.write(
+            QStringLiteral("subset-comment.rvx2"), project(manyAttributesItem, "<!DOCTYPE Collage [ <!-- ' --> ]>\n")),
+        tooManyAttributes);
+    refused("quote in an instruction of the internal subset, element of 63000 attributes",
+        files.write(QStringLiteral("subset-instruction.rvx2"),
+            project(manyAttributesItem, "<!DOCTYPE Collage [ <?pi ' ?> ]>\n")),
+        tooManyAttributes);
+    const QString utf16 = QString::fromUtf8(project("<!-- it's a comment -->\n" + manyAttributesItem));
+    refused("UTF-16 project: quote in a comment, element of 63000 attributes",
+        files.write(QStringLiteral("utf16.rvx2"),
+            QByteArray("\xff\xfe", 2)
+                + QByteArray(
+                    reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * qsizetype(sizeof(char16_t)))),
+        tooManyAttributes);
 
     // Accepted: a project of 1,000 items with pages of formatted text, a few
     // style sheets and pictures with their effect records and moved files;

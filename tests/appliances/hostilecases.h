@@ -18,6 +18,9 @@ struct HostileCase
     QString text; // its text (for lost pictures, how it begins)
     int items = 0; // items on the canvas after a project's opening
     int code = 0; // a panorama's result code
+    // Characters the texts show in red, the colour of the crafted style
+    // sheets' rules: 0 where a sheet must not be applied; -1, not looked at.
+    int redCharacters = -1;
 };
 
 // How the lost-pictures box begins; its full text depends on the files.

@@ -12,6 +12,7 @@
 //   the screen), details: N (lines of detailed text), items: N,
 //   resourceBytes: N (the decoded resources the texts hold),
 //   styleSheetWork: N (their style sheets' bytes times elements and depth),
+//   redCharacters: N (characters the texts show in pure red),
 //   pictureBytes: N (the photos the pictures hold decoded), code: N,
 //   leftover: FILES (in the work folder or beside the photos),
 //   outOfMemory: N (allocations Qt reported as failed), peakKB: VmHWM,
@@ -42,6 +43,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <cstdio>
@@ -237,11 +239,16 @@ int main(int argc, char **argv)
             say(QStringLiteral("items"), QString::number(canvas->contents().size()));
             qint64 resources = 0;
             qint64 sheetWork = 0;
+            qint64 redCharacters = 0;
             qint64 pictureBytes = 0;
             for (const QObject *item : canvas->contents()) {
                 for (const SafeTextDocument *document : item->findChildren<SafeTextDocument *>()) {
                     resources += SafeTextDocument::ResourceBudget - document->resourceBudgetLeft();
                     sheetWork += document->styleSheetWork();
+                    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+                        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+                            if (fragment.fragment().charFormat().foreground().color() == QColor(Qt::red))
+                                redCharacters += fragment.fragment().length();
                 }
                 if (const auto *picture = dynamic_cast<const PictureContent *>(item); picture && picture->pixmap())
                     pictureBytes += qint64(picture->pixmap()->width()) * picture->pixmap()->height()
@@ -249,6 +256,7 @@ int main(int argc, char **argv)
             }
             say(QStringLiteral("resourceBytes"), QString::number(resources));
             say(QStringLiteral("styleSheetWork"), QString::number(sheetWork));
+            say(QStringLiteral("redCharacters"), QString::number(redCharacters));
             say(QStringLiteral("pictureBytes"), QString::number(pictureBytes));
             appliance = std::make_unique<CollageAppliance>(canvas, nullptr);
             auto *watch = new PaintWatch(appliance->view()->viewport());

@@ -52,6 +52,7 @@ void TestHostileProjects::opensBounded_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("code");
+    QTest::addColumn<int>("redCharacters");
 
     QVERIFY(m_dir.isValid());
     QString error;
@@ -59,7 +60,7 @@ void TestHostileProjects::opensBounded_data()
     QVERIFY2(!cases.isEmpty(), qPrintable(error));
     for (const HostileCase &input : cases)
         QTest::newRow(qPrintable(input.name))
-            << input.arguments << input.box << input.text << input.items << input.code;
+            << input.arguments << input.box << input.text << input.items << input.code << input.redCharacters;
 }
 
 void TestHostileProjects::opensBounded()
@@ -69,6 +70,7 @@ void TestHostileProjects::opensBounded()
     QFETCH(QString, text);
     QFETCH(int, items);
     QFETCH(int, code);
+    QFETCH(int, redCharacters);
 
     const QString before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' '));
     const QByteArray opened = contents(arguments.value(1));
@@ -104,6 +106,9 @@ void TestHostileProjects::opensBounded()
         const qint64 pictures = values.value(QStringLiteral("pictureBytes"), QStringLiteral("-1")).toLongLong();
         QVERIFY2(pictures >= 0 && pictures <= pictureLimit,
             qPrintable(QStringLiteral("%1 bytes of decoded photos").arg(pictures)));
+        // A crafted sheet too costly to match is not applied.
+        if (redCharacters >= 0)
+            QCOMPARE(values.value(QStringLiteral("redCharacters")).toInt(), redCharacters);
     }
     // The user's files are as they were.
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' ')), before);

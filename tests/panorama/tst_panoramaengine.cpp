@@ -138,7 +138,7 @@ void TestPanoramaEngine::decodeImageCallback()
 
 void TestPanoramaEngine::photoAsTheEngineTakesIt_data()
 {
-    QTest::addColumn<QByteArray>("bytes"); // empty: the sample photo stored turned
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<int>("sizeOption");
     // Odd sides, so that rows are padded and the chroma's last block is half.
@@ -158,7 +158,8 @@ void TestPanoramaEngine::photoAsTheEngineTakesIt_data()
     QTest::newRow("PNG with a palette") << encoded(opaque.convertToFormat(QImage::Format_Indexed8), "png") << "png"
                                         << 0;
     QTest::newRow("PNG at half size") << encoded(opaque, "png") << "png" << 1;
-    QTest::newRow("JPEG stored turned") << QByteArray() << "jpg" << 0;
+    // Stored turned a quarter clockwise, as a camera held upright writes it.
+    QTest::newRow("JPEG stored turned") << zt::test::orientedJpeg(opaque, 6) << "jpg" << 0;
 }
 
 void TestPanoramaEngine::photoAsTheEngineTakesIt()
@@ -170,15 +171,10 @@ void TestPanoramaEngine::photoAsTheEngineTakesIt()
     QFETCH(QString, suffix);
     QFETCH(int, sizeOption);
     QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("photo.") + suffix);
-    if (bytes.isEmpty()) {
-        path = zt::test::testDataPath(QStringLiteral("jpeg/orientation-6.jpg"));
-        if (!QFile::exists(path))
-            QSKIP("no sample photos");
-    } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    }
+    const QString path = dir.filePath(QStringLiteral("photo.") + suffix);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
     ImageFileReader expectedFile(path);
     const QSize stored = expectedFile.reader().size();
     if (sizeOption)

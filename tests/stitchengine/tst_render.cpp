@@ -614,13 +614,16 @@ void TestRender::lookBeforeRendering_data()
 {
     // What goes wrong with the grid of gridAcrossLongitudeZero crossing by a
     // pixel: 0 none, 1 the crossing photo left at the end of the turn, 2 a
-    // camera that is no number, 3 a planar photo drawn 40 times its size.
+    // camera that is no number, 3 a planar photo drawn 40 times its size, 4
+    // a camera that turns to no number after the photos were laid out where
+    // they belong (only the cameras themselves show it).
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("result");
     QTest::newRow("laid out") << 0 << 0;
     QTest::newRow("a photo a turn away") << 1 << -5;
     QTest::newRow("a camera that is no number") << 2 << -5;
     QTest::newRow("a canvas beyond the photos' sizes") << 3 << -5;
+    QTest::newRow("laid out, then a camera that is no number") << 4 << -5;
 }
 
 void TestRender::lookBeforeRendering()
@@ -639,6 +642,12 @@ void TestRender::lookBeforeRendering()
         return;
     }
     PanoImageEntry &entry = grid.engine.grid.entries[5];
+    if (fault == 4) {
+        QCOMPARE(grid.Check(), 0);
+        entry.camera.m[1][1] = std::numeric_limits<double>::quiet_NaN();
+        QCOMPARE(grid.Check(), result);
+        return;
+    }
     if (fault == 2)
         entry.camera.m[1][1] = std::numeric_limits<double>::quiet_NaN();
     if (fault == 3)

@@ -8,12 +8,17 @@
 #include "richtexteditordialog.h"
 
 #include "applicationstylesheet.h"
+#include "modaldialogs.h"
+#include "safetextdocument.h"
+#include "tablenesting.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -90,6 +95,8 @@ private slots:
     void okAndCancel_data();
     void okAndCancel();
     void wordWrapCheckBox();
+    void pasteNestsTablesWithinTheBound_data();
+    void pasteNestsTablesWithinTheBound();
 };
 
 void TestRichTextEditor::formatsApplyToWholeText_data()
@@ -329,6 +336,61 @@ void TestRichTextEditor::wordWrapCheckBox()
 
     box.setProperty("text", QStringLiteral("Short"));
     QCOMPARE(label->text(), QStringLiteral("Short"));
+}
+
+void TestRichTextEditor::pasteNestsTablesWithinTheBound_data()
+{
+    QTest::addColumn<int>("around"); // tables around the caret
+    QTest::addColumn<int>("pasted"); // tables nested in the pasted text
+    QTest::addColumn<QString>("format");
+
+    const int bound = SafeTextDocument::MaximumTableNesting;
+    const QString html = QStringLiteral("text/html");
+    const QString ownFormat = QStringLiteral("application/x-qrichtext");
+    QTest::newRow("as deep as the bound") << 0 << bound << html;
+    QTest::newRow("a level deeper") << 0 << bound + 1 << html;
+    QTest::newRow("into cells, as deep as the bound") << 3 << bound - 3 << html;
+    QTest::newRow("into cells, a level deeper") << 3 << bound - 2 << html;
+    QTest::newRow("the editor's own format, a level deeper") << 0 << bound + 1 << ownFormat;
+}
+
+// Rich text pasted into the editor may nest tables only as deep as a text
+// may hold them, counted from the caret: a deeper paste is refused with a
+// message and leaves the text as it was.
+void TestRichTextEditor::pasteNestsTablesWithinTheBound()
+{
+    QFETCH(int, around);
+    QFETCH(int, pasted);
+    QFETCH(QString, format);
+
+    const QString cell = QStringLiteral("<table><tr><td>");
+    RichTextEditor editor;
+    editor.setHtml(cell.repeated(around) + QStringLiteral("here"));
+    QTextCursor cursor = editor.textCursor();
+    cursor.setPosition(editor.toPlainText().indexOf(QLatin1String("here")));
+    editor.setTextCursor(cursor);
+    const QString before = editor.toHtml();
+
+    auto *mime = new QMimeData;
+    mime->setData(format, (cell.repeated(pasted) + QStringLiteral("pasted")).toUtf8());
+    QGuiApplication::clipboard()->setMimeData(mime);
+    const bool refused = around + pasted > SafeTextDocument::MaximumTableNesting;
+    zt::test::Box box;
+    QPointer<QTimer> watch = zt::test::noteMessageBox(&box);
+    editor.paste();
+    if (!refused)
+        delete watch;
+    QTRY_COMPARE(box.shown, refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(box.title, QStringLiteral("Paste"));
+        QCOMPARE(box.text,
+            QStringLiteral("Tables nested more than %1 deep cannot be pasted here.")
+                .arg(SafeTextDocument::MaximumTableNesting));
+        QCOMPARE(editor.toHtml(), before);
+    } else {
+        QVERIFY(editor.toPlainText().contains(QLatin1String("pasted")));
+        QCOMPARE(zt::test::tableNesting(editor.document()->rootFrame()), around + pasted);
+    }
 }
 
 ZT_TEST_MAIN(TestRichTextEditor)

@@ -1,6 +1,8 @@
+#include "htmlmarkup.h"
 #include "iconfile.h"
 #include "richtexteditor.h"
 #include "safetextdocument.h"
+#include "tablenesting.h"
 #include "testmain.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -147,6 +149,48 @@ protected:
 
 } // namespace
 
+namespace {
+
+// The marker "m" closing every spelling: deeper than any of them nests.
+const QString marker = QStringLiteral("<span>").repeated(12) + QStringLiteral("m");
+
+QTextCharFormat markerFormat(const QString &html, const QString &defaultSheet = QString())
+{
+    QTextDocument document;
+    document.setDefaultStyleSheet(defaultSheet);
+    document.setHtml(html);
+    const qsizetype at = document.toPlainText().indexOf(QLatin1Char('m'));
+    if (at < 0)
+        return {};
+    QTextCursor cursor(&document);
+    cursor.setPosition(int(at) + 1);
+    return cursor.charFormat();
+}
+
+// How many elements hold the marker in the document Qt builds: the most
+// universal selectors in a row that still reach it.
+int builtDepth(const QString &html)
+{
+    int depth = 0;
+    while (depth < 100
+        && markerFormat(html, QStringLiteral("* ").repeated(depth + 1) + QStringLiteral("{ color: #ff0000; }"))
+                .foreground()
+                .color()
+            == QColor(255, 0, 0))
+        ++depth;
+    return depth;
+}
+
+// How deep the tables of the document Qt builds nest.
+int builtTableNesting(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return zt::test::tableNesting(document.rootFrame());
+}
+
+} // namespace
+
 class TestSafeTextDocument : public QObject
 {
     Q_OBJECT
@@ -169,6 +213,11 @@ private slots:
     void onlyFormatsThatDeclareTheirPicture();
     void failedDecodesAreCharged();
     void editorUsesIt();
+    void spellingsCountedAsBuilt_data();
+    void spellingsCountedAsBuilt();
+    void sheetReadAtEveryEndTag();
+    void oneDecodeForAllTexts();
+    void tableNestingOfText();
 
 private:
     QTemporaryDir m_dir;
@@ -392,6 +441,17 @@ void TestSafeTextDocument::styleSheetWorkGrowsWithTheText_data()
     QTest::newRow("200 elements nested, closed") << closed << false;
     // Elements that hold nothing do not nest.
     QTest::newRow("200 line breaks") << QStringLiteral("<div>A") + QStringLiteral("<br>").repeated(199) << true;
+    // Nested as the parser reads them, however they are spelled.
+    QTest::newRow("200 elements nested, blank after <")
+        << QStringLiteral("< div>A") + QStringLiteral("< div>x").repeated(199) << false;
+    QTest::newRow("200 elements nested, upper case")
+        << QStringLiteral("<DIV>A") + QStringLiteral("<Div>x").repeated(199) << false;
+    QTest::newRow("200 elements nested, end tags matching nothing")
+        << QStringLiteral("<div>A</x>") + QStringLiteral("<div>x</x>").repeated(199) << false;
+    QTest::newRow("200 elements nested, unknown to the parser")
+        << QStringLiteral("<div>A") + QStringLiteral("<input>x").repeated(199) << false;
+    QTest::newRow("200 elements in a comment")
+        << QStringLiteral("<div>A</div><!--") + QStringLiteral("<div>x").repeated(199) + QStringLiteral("-->") << true;
 }
 
 // A sheet that fits the budget in bytes is applied or not by its matching
@@ -551,6 +611,131 @@ void TestSafeTextDocument::editorUsesIt()
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QCOMPARE(editor.toPlainText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("AB"));
+}
+
+void TestSafeTextDocument::spellingsCountedAsBuilt_data()
+{
+    QTest::addColumn<QString>("html");
+
+    const QString underline = QStringLiteral("span { text-decoration: underline; }");
+    const auto row = [](const char *name, const QString &html) { QTest::newRow(name) << html; };
+    row("plain", QStringLiteral("<div><div>"));
+    row("blank after <", QStringLiteral("< div><\n\tdiv>"));
+    row("blank before an end tag's slash", QStringLiteral("<div><div>< /div><div>"));
+    row("blank after an end tag's slash", QStringLiteral("<div></ div><div>"));
+    row("end tags matching nothing", QStringLiteral("<div></x><div></x><div></p>"));
+    row("end tag closing elements within", QStringLiteral("<div><b><i></div><div>"));
+    row("upper and mixed case", QStringLiteral("<DIV><Div></DIV><div></dIv><DIV>"));
+    row("comment", QStringLiteral("<!-- <div><div> --><div>"));
+    row("comment opened by <!-->", QStringLiteral("<!--><div>--><div>"));
+    row("character data section", QStringLiteral("<![CDATA[<div>]]><div>"));
+    row("document type", QStringLiteral("<!DOCTYPE html><div>"));
+    row("processing instruction", QStringLiteral("<?pi x?><div>"));
+    row("attribute without quotes", QStringLiteral("<div title=a>b><div title=c/d>"));
+    row("quoted >", QStringLiteral("<div title=\"a>b\"><div title='c>d'>"));
+    row("quote inside a value without quotes", QStringLiteral("<div title=a\"b><div>\">"));
+    row("closed by a slash", QStringLiteral("<div/><div /><div a=b/><div /x><div>"));
+    row("slash in a name or value", QStringLiteral("<div/ x><div a=x/ ><div>"));
+    row("character reference in a name", QStringLiteral("<d&#105;v><d&#x69;v></d&#105;v><div>"));
+    row("element without a name", QStringLiteral("<div><>x<div>"));
+    row("tag cut short by <", QStringLiteral("<div<div><div x<div>"));
+    row("elements that hold nothing", QStringLiteral("<img><br><hr><meta><IMG/><div>"));
+    row("elements unknown to the parser", QStringLiteral("<input><wbr><col><area><x-y>"));
+    row("paragraph beside a paragraph", QStringLiteral("<p><b><p><i><p>"));
+    row("list item beside a list item", QStringLiteral("<li><li><b><li>"));
+    row("definitions", QStringLiteral("<dl><dt><dd><dd><div><dt>"));
+    row("cell without a row", QStringLiteral("<td><td><div><td>"));
+    row("row without a table", QStringLiteral("<div><tr><td>x<tbody><tr><td>"));
+    row("caption's cells nest tables", QStringLiteral("<table><tr><td>x<caption><td><caption><td><caption><td>"));
+    row("tables nested", QStringLiteral("<table><tr><td>").repeated(4));
+    row("sheet", QStringLiteral("<style>%1</style>").arg(underline));
+    row("sheet after a blank", QStringLiteral("< style>%1</style>").arg(underline));
+    row("sheet in upper case", QStringLiteral("<STYLE>%1</STYLE>").arg(underline));
+    row("sheet named by a character reference", QStringLiteral("<st&#121;le>%1</style>").arg(underline));
+    row("sheet in a comment", QStringLiteral("<!-- <style>%1</style> -->").arg(underline));
+    row("sheet closed by a slash", QStringLiteral("<style/>%1</style>").arg(underline));
+    row("sheet holding an element", QStringLiteral("<style>%1<b></b></style>").arg(underline));
+    row("sheet and end tags matching nothing", QStringLiteral("<style>%1</x></b></style>").arg(underline));
+    row("sheet closed with its parent", QStringLiteral("<div><style>%1</div>").arg(underline));
+}
+
+// The counts a text is charged by are those of the document Qt builds from
+// it: how deep its elements and tables nest, and whether a style sheet is
+// read at all.
+void TestSafeTextDocument::spellingsCountedAsBuilt()
+{
+    QFETCH(QString, html);
+
+    const QString text = html + marker;
+    const HtmlMarkup markup = HtmlMarkup::read(text);
+    QCOMPARE(markup.deepest, builtDepth(text));
+    QCOMPARE(markup.tableDepth, builtTableNesting(text));
+    const bool read = std::any_of(markup.styleSheets.cbegin(), markup.styleSheets.cend(),
+        [](const HtmlMarkup::StyleSheet &sheet) { return sheet.charged > 0; });
+    QCOMPARE(read, markerFormat(text).fontUnderline());
+}
+
+// An end tag that matches nothing has the parser read the sheet again, and
+// each reading is charged; the sheet's text ends at the next element.
+void TestSafeTextDocument::sheetReadAtEveryEndTag()
+{
+    const QString sheet = QStringLiteral("p { color: #00ff00; }");
+    const QString html = QStringLiteral("<style>%1</x></b></style><p>A</p><style>%1<b></b></style>").arg(sheet);
+    const HtmlMarkup markup = HtmlMarkup::read(html);
+    QCOMPARE(markup.styleSheets.size(), 2);
+    QCOMPARE(markup.styleSheets[0].charged, 3 * sheet.size() + QStringLiteral("</x></b>").size() + 4);
+    QCOMPARE(html.sliced(markup.styleSheets[0].begin, markup.styleSheets[0].end - markup.styleSheets[0].begin),
+        sheet + QStringLiteral("</x></b>"));
+    QCOMPARE(markup.styleSheets[1].charged, 0);
+    SafeTextDocument document;
+    document.setHtml(html);
+    QCOMPARE(document.styleSheetBudgetLeft(), SafeTextDocument::StyleSheetBudget - markup.styleSheets[0].charged);
+}
+
+// While an image allowance is open (a project being read), a picture that
+// several texts show is decoded once, charged to the allowance once and to
+// no text but the first; a picture beyond what is left of the allowance is
+// left out.
+void TestSafeTextDocument::oneDecodeForAllTexts()
+{
+    const QString picture = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("picture.png"))).toString();
+    const QString html
+        = QStringLiteral("<table background=\"%1\"><tr><td><img src=\"%1\"></td></tr></table>").arg(picture);
+    const qint64 cost = 3 * 2 * 4;
+    {
+        const SafeTextDocument::ImageAllowance allowance(SafeTextDocument::ProjectResourceBudget);
+        SafeTextDocument first;
+        SafeTextDocument second;
+        for (SafeTextDocument *document : { &first, &second }) {
+            document->setHtml(html);
+            document->setTextWidth(200);
+            document->documentLayout()->documentSize();
+        }
+        const QImage shown = first.resource(QTextDocument::ImageResource, QUrl(picture)).value<QImage>();
+        QCOMPARE(shown.size(), QSize(3, 2));
+        QCOMPARE(
+            second.resource(QTextDocument::ImageResource, QUrl(picture)).value<QImage>().cacheKey(), shown.cacheKey());
+        QCOMPARE(first.resourceBudgetLeft(), SafeTextDocument::ResourceBudget - cost);
+        QCOMPARE(second.resourceBudgetLeft(), SafeTextDocument::ResourceBudget);
+        QCOMPARE(allowance.left(), SafeTextDocument::ProjectResourceBudget - cost);
+    }
+    {
+        const SafeTextDocument::ImageAllowance allowance(cost - 1);
+        SafeTextDocument document;
+        document.setHtml(html);
+        document.documentLayout()->documentSize();
+        QCOMPARE(document.resource(QTextDocument::ImageResource, QUrl(picture)).value<QImage>().size(), QSize(1, 1));
+    }
+}
+
+void TestSafeTextDocument::tableNestingOfText()
+{
+    const QString cell = QStringLiteral("<table><tr><td>");
+    QCOMPARE(SafeTextDocument::tableNesting(cell.repeated(SafeTextDocument::MaximumTableNesting)),
+        SafeTextDocument::MaximumTableNesting);
+    QCOMPARE(SafeTextDocument::tableNesting(cell + QStringLiteral("</table>") + cell), 1);
+    QCOMPARE(SafeTextDocument::tableNesting(QStringLiteral("<td><div><td>")), 1);
+    QCOMPARE(SafeTextDocument::tableNesting(QStringLiteral("x")), 0);
 }
 
 ZT_TEST_MAIN(TestSafeTextDocument)

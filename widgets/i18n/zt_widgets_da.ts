@@ -90,6 +90,17 @@
     </message>
 </context>
 <context>
+    <name>RichTextEditor</name>
+    <message>
+        <source>Paste</source>
+        <translation>Indsæt</translation>
+    </message>
+    <message>
+        <source>Tables nested more than %1 deep cannot be pasted here.</source>
+        <translation>Tabeller indlejret mere end %1 niveauer dybt kan ikke indsættes her.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextEditorDialog</name>
     <message>
         <source>Edit Text</source>

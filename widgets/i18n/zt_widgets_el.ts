@@ -90,6 +90,17 @@
     </message>
 </context>
 <context>
+    <name>RichTextEditor</name>
+    <message>
+        <source>Paste</source>
+        <translation>Επικόλληση</translation>
+    </message>
+    <message>
+        <source>Tables nested more than %1 deep cannot be pasted here.</source>
+        <translation>Πίνακες ενθεμένοι σε βάθος μεγαλύτερο από %1 επίπεδα δεν μπορούν να επικολληθούν εδώ.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextEditorDialog</name>
     <message>
         <source>Edit Text</source>

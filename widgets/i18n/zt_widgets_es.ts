@@ -90,6 +90,17 @@
     </message>
 </context>
 <context>
+    <name>RichTextEditor</name>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Tables nested more than %1 deep cannot be pasted here.</source>
+        <translation>No se pueden pegar aquí tablas anidadas a más de %1 niveles de profundidad.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextEditorDialog</name>
     <message>
         <source>Edit Text</source>

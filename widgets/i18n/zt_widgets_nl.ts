@@ -90,6 +90,17 @@
     </message>
 </context>
 <context>
+    <name>RichTextEditor</name>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Tables nested more than %1 deep cannot be pasted here.</source>
+        <translation>Tabellen die meer dan %1 niveaus diep genest zijn, kunnen hier niet worden geplakt.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextEditorDialog</name>
     <message>
         <source>Edit Text</source>

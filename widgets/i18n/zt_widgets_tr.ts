@@ -90,6 +90,17 @@
     </message>
 </context>
 <context>
+    <name>RichTextEditor</name>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Tables nested more than %1 deep cannot be pasted here.</source>
+        <translation>%1 düzeyden daha derin iç içe geçmiş tablolar buraya yapıştırılamaz.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextEditorDialog</name>
     <message>
         <source>Edit Text</source>
