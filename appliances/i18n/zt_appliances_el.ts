@@ -335,6 +335,18 @@
         <source>Not enough memory.</source>
         <translation>Δεν υπάρχει αρκετή μνήμη.</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>Αυτές οι εικόνες του έργου εμφανίζονται χωρίς τα εφέ τους: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>Αν αποθηκεύσετε τώρα το έργο, θα γραφτεί χωρίς τις εικόνες που παραλείφθηκαν.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>Η αποθήκευση του έργου διατηρεί τα εφέ τους.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -334,6 +334,18 @@
         <source>Not enough memory.</source>
         <translation>Yeterli bellek yok.</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>Projenin şu resimleri efektleri olmadan gösteriliyor: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>Proje şimdi kaydedilirse dışarıda bırakılan resimler olmadan yazılır.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>Proje kaydedildiğinde efektleri korunur.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -18,6 +18,9 @@ struct HostileCase
     QString text; // its text (for lost pictures, how it begins)
     int items = 0; // items on the canvas after a project's opening
     int code = 0; // a panorama's result code
+    // The process's address space never comes within the memory margin of
+    // the cap the child runs under (its third argument, in MB).
+    bool withinMargin = false;
 };
 
 // How the lost-pictures box begins; its full text depends on the files.
