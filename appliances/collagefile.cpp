@@ -7,6 +7,7 @@
 #include "qwaitingdialog.h"
 #include "safetextdocument.h"
 #include "settings.h"
+#include "terminationrequest.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -86,11 +87,11 @@ QString faultText(ProjectXmlCheck::Fault fault, const QString &readerError)
     return QString();
 }
 
-// The pictures left out, one per line, under the reason they were left out
-// for. The box grows with its text, so only the names that fit in half the
-// screen's height are listed there (half leaves room for the title, the
-// buttons and names that wrap); the others go to the box's details, which
-// scroll.
+// The pictures left out, and those shown without their effects, one per
+// line under the reason, and what saving now does with them. The box grows
+// with its text, so only the names that fit in half the screen's height are
+// listed there (half leaves room for the title, the buttons and names that
+// wrap); the others go to the box's details, which scroll.
 void showLostPictures(const QList<Canvas::LostPicture> &lost)
 {
     struct Group
@@ -98,21 +99,33 @@ void showLostPictures(const QList<Canvas::LostPicture> &lost)
         QString heading;
         QStringList files;
     };
+    const QString noMemory = QObject::tr("Not enough memory.");
     Group groups[] = {
         { QObject::tr("These pictures of the project could not be found:"), {} },
-        { QObject::tr("These pictures of the project were left out: %1").arg(QObject::tr("Not enough memory.")), {} },
+        { QObject::tr("These pictures of the project were left out: %1").arg(noMemory), {} },
+        { QObject::tr("These pictures of the project are shown without their effects: %1").arg(noMemory), {} },
     };
-    for (const Canvas::LostPicture &picture : lost)
-        groups[picture.reason == Canvas::LostPicture::NoMemory ? 1 : 0].files << picture.file;
+    for (const Canvas::LostPicture &picture : lost) {
+        const int group = picture.reason == Canvas::LostPicture::NoMemory ? 1
+            : picture.reason == Canvas::LostPicture::EffectsWithheld      ? 2
+                                                                          : 0;
+        groups[group].files << picture.file;
+    }
+    QStringList notes;
+    if (!groups[0].files.isEmpty() || !groups[1].files.isEmpty())
+        notes << QObject::tr("Saving the project now writes it without the pictures left out.");
+    if (!groups[2].files.isEmpty())
+        notes << QObject::tr("Saving the project keeps their effects.");
 
     // When not all fit, the last line that fits says how many more there
-    // are; a group none of whose names fit is named in the details. A second
-    // heading takes three lines.
+    // are; a group none of whose names fit is named in the details. A
+    // further heading takes three lines, a note two.
     const QScreen *screen = QApplication::primaryScreen();
     const int height = screen ? screen->availableGeometry().height() : 480;
     const int lineHeight = qMax(1, QFontMetrics(QApplication::font("QMessageBox")).lineSpacing());
-    const bool bothReasons = !groups[0].files.isEmpty() && !groups[1].files.isEmpty();
-    const int fitting = qMax(1, height / 2 / lineHeight - 4 - (bothReasons ? 3 : 0));
+    const int headings = int(
+        std::count_if(std::begin(groups), std::end(groups), [](const Group &group) { return !group.files.isEmpty(); }));
+    const int fitting = qMax(1, height / 2 / lineHeight - 4 - 3 * qMax(headings - 1, 0) - 2 * int(notes.size()));
     const int total = int(lost.size());
     const int listed = total <= fitting ? total : fitting - 1;
     int room = listed;
@@ -137,6 +150,8 @@ void showLostPictures(const QList<Canvas::LostPicture> &lost)
         text << QObject::tr("%n more in the details.", nullptr, total - listed);
         box.setDetailedText(details.join(QLatin1Char('\n')));
     }
+    for (const QString &note : std::as_const(notes))
+        text << QString() << note;
     box.setText(text.join(QLatin1Char('\n')));
     box.exec();
 }
@@ -236,7 +251,8 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
         canvas->readXml(element, &lost, [&waiting](const std::function<void()> &wait) { waiting.runUntilDone(wait); });
     }
     // The next save would drop these pictures from the project for good.
-    if (!lost.isEmpty())
+    // A process asked to terminate closes without asking anything.
+    if (!lost.isEmpty() && !zt::terminationRequested())
         showLostPictures(lost);
     if (addToRecent)
         addToRecentProjects(path);

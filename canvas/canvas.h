@@ -134,12 +134,14 @@ public:
     // Appends "mode", "background", "content" and "preview" to canvasElement.
     void writeXml(QDomElement &canvasElement);
 
-    // A picture of a project that was left out: the file it names and why.
+    // A picture of a project that was left out, or opened without its
+    // effects: the file it names and why.
     struct LostPicture
     {
         enum Reason {
             NotFound, // no file it names could be read
             NoMemory, // its photo did not fit in the memory left
+            EffectsWithheld, // it opened, but memory refused to show its effects
         };
         QString file;
         Reason reason = NotFound;
@@ -148,9 +150,10 @@ public:
     // Replaces contents and settings with those of canvasElement. What cannot
     // be read is left out silently; the pictures left out go to
     // lostPictures when given, so the caller can tell the user before the next
-    // write drops them for good. The photos decode on worker threads; each
+    // write drops them for good, and so do those shown without their effects
+    // (which the next write keeps). The photos decode on worker threads; each
     // wait for the next one goes to wait, the items are made here in file
-    // order.
+    // order. A request to terminate the process ends the reading early.
     void readXml(const QDomElement &canvasElement, QList<LostPicture> *lostPictures = nullptr,
         const LongWorkRunner &wait = runInPlace);
 

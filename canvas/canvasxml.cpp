@@ -6,6 +6,8 @@
 #include "safetextdocument.h"
 #include "textcontent.h"
 
+#include "terminationrequest.h"
+
 #include <QBuffer>
 #include <QDomDocument>
 
@@ -79,27 +81,33 @@ void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostP
     const auto isPicture = [](const QDomElement &element) { return element.tagName() == QLatin1String("picture"); };
     // The photos decode on worker threads, in document order, while the
     // items are read here.
-    QList<QStringList> photoFiles;
+    QList<PictureReadAhead::Picture> pictures;
     for (QDomElement element = content.firstChildElement(); !element.isNull(); element = element.nextSiblingElement())
         if (isPicture(element))
-            photoFiles << PictureContent::sourceFiles(element, baseDir);
-    PictureReadAhead photos(std::move(photoFiles));
+            pictures << PictureReadAhead::Picture { PictureContent::sourceFiles(element, baseDir),
+                PictureContent::effectRecords(element) };
+    PictureReadAhead photos(std::move(pictures));
     // The style sheets of all texts share one allowance of matching work,
     // their images one of memory.
     const SafeTextDocument::StyleSheetAllowance sheets(SafeTextDocument::ProjectStyleSheetWork);
     const SafeTextDocument::ImageAllowance images(SafeTextDocument::ProjectResourceBudget);
 
-    for (QDomElement element = content.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
+    // A request to terminate ends the reading between two items (the render
+    // of a picture's effects runs here, on this thread).
+    for (QDomElement element = content.firstChildElement(); !element.isNull() && !zt::terminationRequested();
+         element = element.nextSiblingElement()) {
         AbstractContent *item = nullptr;
         bool read = false;
         bool noMemory = false;
         if (isPicture(element)) {
             if (!photos.nextReady())
                 wait([&photos] { photos.waitForNext(); });
+            if (zt::terminationRequested())
+                break;
             PictureContent *picture = createPicture(QPoint(0, 0), false);
-            PictureContent::Source photo = photos.take();
-            noMemory = photo.noMemory;
-            read = picture->readXml(element, baseDir, std::move(photo));
+            read = picture->readXml(element, baseDir, photos.take(), &noMemory);
+            if (read && picture->effectsWithheld() && lostPictures)
+                *lostPictures << LostPicture { picture->filePaths().value(0), LostPicture::EffectsWithheld };
             item = picture;
         } else if (element.tagName() == QLatin1String("text")) {
             item = createText(QPoint(0, 0));

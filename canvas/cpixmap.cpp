@@ -42,6 +42,57 @@ bool isFinetune(int type)
     return type >= PictureEffect::Saturation && type <= PictureEffect::Tint;
 }
 
+// The nine slots as a new picture has them.
+PictureEffectList defaultSlots()
+{
+    static constexpr struct
+    {
+        int type;
+        double param;
+        bool enabled;
+    } defaults[CPixmap::SlotCount] = {
+        { PictureEffect::Saturation, 0, false },
+        { PictureEffect::Contrast, 0, false },
+        { PictureEffect::Brightness, 0, false },
+        { PictureEffect::Sharpness, 0, false },
+        { PictureEffect::Temperature, 5000, false },
+        { PictureEffect::Tint, 10, false },
+        { PictureEffect::FlipHorizontal, 0, false },
+        { PictureEffect::FlipVertical, 0, false },
+        { PictureEffect::Opacity, 1.0, true },
+    };
+    PictureEffectList slotList;
+    for (const auto &d : defaults)
+        slotList.append(QSharedPointer<PictureEffect>::create(PictureEffect { d.type, d.param, QRect(), d.enabled }));
+    return slotList;
+}
+
+// Records read from a project into the slots: the fine-tune values and the
+// opacity take value and flag, the flips their flag.
+void takeRecords(const PictureEffectList &slotList, const PictureEffectList &records)
+{
+    for (const QSharedPointer<PictureEffect> &record : records) {
+        if (!record)
+            continue;
+        const int index = slotOf(record->type);
+        if (index < 0)
+            continue;
+        PictureEffect &slot = *slotList.at(index);
+        if (index != CPixmap::FlipHorizontalSlot && index != CPixmap::FlipVerticalSlot)
+            slot.param = record->param;
+        slot.enabled = record->enabled;
+    }
+}
+
+// Whether any fine-tune slot is on.
+bool adjusts(const PictureEffectList &slotList)
+{
+    for (int i = CPixmap::FirstFinetuneSlot; i <= CPixmap::LastFinetuneSlot; ++i)
+        if (slotList.at(i)->enabled)
+            return true;
+    return false;
+}
+
 CPixmap::MemoryCheck memoryCheck = &zt::fitsInAvailableMemory;
 
 } // namespace
@@ -74,26 +125,7 @@ void CPixmap::setMemoryCheck(MemoryCheck check)
 
 void CPixmap::initEffects()
 {
-    static constexpr struct
-    {
-        int type;
-        double param;
-        bool enabled;
-    } defaults[SlotCount] = {
-        { PictureEffect::Saturation, 0, false },
-        { PictureEffect::Contrast, 0, false },
-        { PictureEffect::Brightness, 0, false },
-        { PictureEffect::Sharpness, 0, false },
-        { PictureEffect::Temperature, 5000, false },
-        { PictureEffect::Tint, 10, false },
-        { PictureEffect::FlipHorizontal, 0, false },
-        { PictureEffect::FlipVertical, 0, false },
-        { PictureEffect::Opacity, 1.0, true },
-    };
-    m_effectList.clear();
-    for (const auto &d : defaults)
-        m_effectList.append(
-            QSharedPointer<PictureEffect>::create(PictureEffect { d.type, d.param, QRect(), d.enabled }));
+    m_effectList = defaultSlots();
 }
 
 void CPixmap::initAlphaMask(const QImage &image)
@@ -128,20 +160,11 @@ void CPixmap::applyEffect(const PictureEffect &effect)
     }
 }
 
-void CPixmap::setEffects(const PictureEffectList &effects)
+bool CPixmap::setEffects(const PictureEffectList &effects)
 {
     const SlotValues before = slotValues();
-    for (const QSharedPointer<PictureEffect> &effect : effects) {
-        if (!effect)
-            continue;
-        const int index = slotOf(effect->type);
-        if (index < 0)
-            continue;
-        if (index != FlipHorizontalSlot && index != FlipVerticalSlot)
-            slot(index).param = effect->param;
-        slot(index).enabled = effect->enabled;
-    }
-    rerenderOrRestore(before);
+    takeRecords(m_effectList, effects);
+    return rerenderOrRestore(before);
 }
 
 void CPixmap::resetEffects()
@@ -248,10 +271,39 @@ bool CPixmap::ensureAlpha()
     return !m_alpha.isNull();
 }
 
-void CPixmap::rerenderOrRestore(const SlotValues &before)
+bool CPixmap::rerenderOrRestore(const SlotValues &before)
 {
-    if (!rerender())
-        restoreSlots(before);
+    if (rerender())
+        return true;
+    restoreSlots(before);
+    return false;
+}
+
+CPixmap::RenderBytes CPixmap::renderBytes(std::int64_t pixels, bool makesWorkingCopy, bool adjusts, bool stretchesMask)
+{
+    RenderBytes bytes;
+    bytes.passing = 4 * pixels; // the new pixmap, when the old one's pixels are shared
+    if (makesWorkingCopy)
+        bytes.kept += 3 * pixels;
+    if (adjusts)
+        bytes.passing += 3 * pixels + 3 * pixels; // the render buffer and the filters' own
+    if (stretchesMask) {
+        bytes.kept += pixels; // the mask as the picture's alpha
+        bytes.passing += 4 * pixels; // the opaque picture it is drawn on
+    }
+    return bytes;
+}
+
+CPixmap::RenderBytes CPixmap::firstRenderBytes(std::int64_t pixels, bool alpha, const PictureEffectList &records)
+{
+    // The slots a new picture starts with, given the records.
+    const PictureEffectList slotList = defaultSlots();
+    takeRecords(slotList, records);
+    const bool adjust = adjusts(slotList);
+    const bool flip = slotList.at(FlipHorizontalSlot)->enabled || slotList.at(FlipVerticalSlot)->enabled;
+    if (!adjust && !flip && !alpha)
+        return {};
+    return renderBytes(pixels, true, adjust, alpha);
 }
 
 bool CPixmap::rerender()
@@ -259,9 +311,7 @@ bool CPixmap::rerender()
     if (isNull())
         return true;
 
-    bool adjust = false;
-    for (int i = FirstFinetuneSlot; i <= LastFinetuneSlot; ++i)
-        adjust = adjust || slot(i).enabled;
+    const bool adjust = adjusts(m_effectList);
     const bool flipH = slot(FlipHorizontalSlot).enabled;
     const bool flipV = slot(FlipVerticalSlot).enabled;
     // Nothing to draw: the render would write the very bytes shown.
@@ -269,15 +319,9 @@ bool CPixmap::rerender()
         return true;
 
     // What the steps below may allocate, besides what exists already.
-    const std::int64_t pixels = std::int64_t(width()) * height();
-    std::int64_t bytes = 4 * pixels; // the new pixmap, when the old one's pixels are shared
-    if (!hasWorkingImage())
-        bytes += 3 * pixels;
-    if (adjust)
-        bytes += 3 * pixels + 3 * pixels; // the render buffer and the filters' own
-    if (!m_alphaMask.isNull() && m_alpha.isNull())
-        bytes += 5 * pixels; // the mask stretched to the picture
-    if (!memoryAllows(bytes) || !ensureWorkingImage() || !ensureAlpha())
+    const RenderBytes bytes = renderBytes(
+        std::int64_t(width()) * height(), !hasWorkingImage(), adjust, !m_alphaMask.isNull() && m_alpha.isNull());
+    if (!memoryAllows(bytes.kept + bytes.passing) || !ensureWorkingImage() || !ensureAlpha())
         return false;
 
     if (!adjust) {

@@ -61,8 +61,9 @@ public:
     void applyEffect(const PictureEffect &effect);
     // Effects read from a project: types 15 to 20 and 7 give their slot
     // their value and enabled flag, the flips their enabled flag; then one
-    // render.
-    void setEffects(const PictureEffectList &effects);
+    // render. False when memory refused the render: the slots are as they
+    // were.
+    bool setEffects(const PictureEffectList &effects);
     // Disables every slot, keeping their values, and renders.
     void resetEffects();
     // Shows the working copy under the mask (white where opaque, stretched
@@ -85,6 +86,20 @@ public:
     void discardWorkingImage();
     bool hasWorkingImage() const { return !m_workingImage.isNull(); }
 
+    // What rendering takes beyond the pixmap: what stays with the picture
+    // (its working copy, the mask as alpha) and what the render needs
+    // besides only while it runs (its buffers, a new pixmap).
+    struct RenderBytes
+    {
+        std::int64_t kept = 0;
+        std::int64_t passing = 0;
+    };
+    // For a picture of `pixels` pixels made from a photo (with an alpha
+    // channel when `alpha`, which its first render applies as a mask),
+    // whose first render takes the records of a project (setEffects);
+    // nothing when that render has nothing to draw.
+    static RenderBytes firstRenderBytes(std::int64_t pixels, bool alpha, const PictureEffectList &records);
+
     // Whether `bytes` more may be allocated now; zt::fitsInAvailableMemory
     // unless a test puts a smaller budget in place (null restores it).
     using MemoryCheck = bool (*)(std::int64_t bytes);
@@ -96,7 +111,7 @@ private:
     void initEffects();
     void initAlphaMask(const QImage &image);
     // Renders; on false (memory refused) the slots get `before` back.
-    void rerenderOrRestore(const SlotValues &before);
+    bool rerenderOrRestore(const SlotValues &before);
     bool rerender();
     // Makes the pixmap the BGR picture under the mask, mirrored as asked.
     bool show(const QImage &bgr, bool flipH, bool flipV);
@@ -106,6 +121,7 @@ private:
     bool showsPlainForm() const;
     bool ensureAlpha();
     bool memoryAllows(std::int64_t newBytes) const;
+    static RenderBytes renderBytes(std::int64_t pixels, bool makesWorkingCopy, bool adjusts, bool stretchesMask);
     SlotValues slotValues() const;
     void restoreSlots(const SlotValues &values);
     PictureEffect &slot(int index) { return *m_effectList[index]; }

@@ -100,26 +100,33 @@ bool PictureContent::adopt(
     }
     if (refit)
         refitContentRect();
+    // A photo loaded by other means starts from the default slots.
     if (applyEffects)
         applyLoadedEffects();
+    else
+        m_pendingEffects.clear();
     update();
     emit contentChanged();
     return true;
 }
 
-void PictureContent::applyLoadedEffects()
+bool PictureContent::applyLoadedEffects()
 {
     if (!m_pixmap)
-        return;
-    m_pixmap->setEffects(m_pendingEffects);
-    m_pendingEffects.clear();
+        return false;
+    const bool shown = m_pixmap->setEffects(m_pendingEffects);
+    if (shown)
+        m_pendingEffects.clear();
     m_screenCopy.clear();
     update();
+    return shown;
 }
 
 void PictureContent::applyEffect(const PictureEffect &effect)
 {
-    if (!m_pixmap)
+    // An effect on top of slots that lack the project's would be saved in
+    // their place and lose them.
+    if (!m_pixmap || (effectsWithheld() && !applyLoadedEffects()))
         return;
     m_pixmap->applyEffect(effect);
     if (effect.type == PictureEffect::Opacity)
@@ -354,11 +361,12 @@ void PictureContent::writeXml(QDomElement &element, const QDir &baseDir)
     }
 
     // The item's opacity is the one truth; the opacity slot carries a copy.
+    // Records the picture could not show stand in for its slots, which lack
+    // them: saved as they were read, they come back whole.
     PictureEffectList records = m_pendingEffects;
-    if (m_pixmap) {
-        const PictureEffectList slotList = m_pixmap->effects();
-        slotList.at(CPixmap::OpacitySlot)->param = contentOpacity();
-        records += slotList;
+    if (m_pixmap && records.isEmpty()) {
+        records = m_pixmap->effects();
+        records.at(CPixmap::OpacitySlot)->param = contentOpacity();
     }
     QDomDocument document = element.ownerDocument();
     QDomElement effects = document.createElement(QStringLiteral("effects"));
@@ -377,26 +385,33 @@ bool PictureContent::readXml(QDomElement &element, const QDir &baseDir)
     return readXml(element, baseDir, decodeSource(sourceFiles(element, baseDir)));
 }
 
-bool PictureContent::readXml(QDomElement &element, const QDir &baseDir, Source source)
+PictureEffectList PictureContent::effectRecords(const QDomElement &element)
 {
     using namespace XmlValues;
-    AbstractContent::readXml(element, baseDir);
-
-    // The opacity came with the common part; a type-7 record only fills the
-    // picture's opacity slot.
-    m_pendingEffects.clear();
+    PictureEffectList records;
     const QDomElement effects = element.firstChildElement(QStringLiteral("effects"));
     for (QDomElement e = effects.firstChildElement(QStringLiteral("effect")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("effect"))) {
         const int type = readInt(e.attribute(QStringLiteral("type")));
         const double param = PictureEffect::boundedParam(type, readDouble(e.attribute(QStringLiteral("param"))));
         const bool enabled = readInt(e.attribute(QStringLiteral("enable"))) != 0;
-        m_pendingEffects.append(QSharedPointer<PictureEffect>::create(PictureEffect { type, param, QRect(), enabled }));
+        records.append(QSharedPointer<PictureEffect>::create(PictureEffect { type, param, QRect(), enabled }));
     }
+    return records;
+}
+
+bool PictureContent::readXml(QDomElement &element, const QDir &baseDir, Source source, bool *noMemory)
+{
+    AbstractContent::readXml(element, baseDir);
+
+    // The opacity came with the common part; a type-7 record only fills the
+    // picture's opacity slot.
+    m_pendingEffects = effectRecords(element);
 
     m_relativeFilePath = element.firstChildElement(QStringLiteral("relativeFilePath")).text();
     m_filePaths = namedFiles(element);
 
+    bool memoryShort = source.noMemory;
     while (source.decoded >= 0) {
         const QString path = source.files.at(source.decoded);
         if (adopt(std::make_unique<CPixmap>(std::move(source.image)), path, false, false, true)) {
@@ -405,8 +420,13 @@ bool PictureContent::readXml(QDomElement &element, const QDir &baseDir, Source s
                 m_filePaths.append(path);
             return true;
         }
+        // A decoded photo whose pixmap cannot be made.
+        memoryShort = true;
         source = decodeSource(std::move(source.files), source.decoded + 1);
+        memoryShort = memoryShort || source.noMemory;
     }
+    if (noMemory)
+        *noMemory = memoryShort;
     return false;
 }
 
@@ -426,11 +446,14 @@ PictureContent::Source PictureContent::decodeSource(QStringList files, int from)
     Source source;
     source.files = std::move(files);
     for (int i = std::max(from, 0); i < source.files.size(); ++i) {
-        source.image = readImageFile(source.files.at(i));
+        ImageFileReader file(source.files.at(i));
+        source.image = file.read();
         if (!source.image.isNull()) {
             source.decoded = i;
+            source.noMemory = false;
             break;
         }
+        source.noMemory = source.noMemory || file.ranOutOfMemory();
     }
     return source;
 }

@@ -41,7 +41,12 @@ public:
     // render on.
     bool loadPixmap(const QString &filePath, const QPixmap &pixmap, const QImage &mask, bool keepPath, bool refit,
         bool applyEffects);
-    void applyLoadedEffects();
+    // Hands the effects read from a project to the picture. When memory
+    // refuses their render the picture shows without them and they are
+    // kept as read (effectsWithheld), to be saved unchanged; false then.
+    bool applyLoadedEffects();
+    // Whether the picture shows without the effects its project gave it.
+    bool effectsWithheld() const { return m_pixmap && !m_pendingEffects.isEmpty(); }
 
     // The photo of a project's "picture" element: the files it names, in the
     // order a read tries them, and the first of them that could be decoded.
@@ -50,8 +55,8 @@ public:
         QStringList files;
         int decoded = -1; // index into files; -1 when none could be read
         QImage image;
-        // None was decoded because memory could not hold it (the read-ahead
-        // weighs each photo before its decode).
+        // None was decoded because memory could not hold it: the read-ahead
+        // weighed it and found no room, or its decode ran out of memory.
         bool noMemory = false;
     };
     // The files of element, as readXml tries them with baseDir.
@@ -61,10 +66,15 @@ public:
     static Source decodeSource(QStringList files, int from = 0);
     // readXml with the photo decoded beforehand, from sourceFiles() of the
     // same element and folder. A decoded photo the item cannot take (no
-    // memory for its pixmap) makes it try the files after that one.
-    bool readXml(QDomElement &element, const QDir &baseDir, Source source);
+    // memory for its pixmap) makes it try the files after that one. On
+    // false, noMemory tells whether memory was what kept every file out.
+    bool readXml(QDomElement &element, const QDir &baseDir, Source source, bool *noMemory = nullptr);
+    // The effect records of a picture element, as readXml takes them.
+    static PictureEffectList effectRecords(const QDomElement &element);
 
-    // Nothing without a picture; opacity (7) also sets contentOpacity.
+    // Nothing without a picture; opacity (7) also sets contentOpacity. While
+    // the project's effects are withheld they are tried first, and nothing
+    // changes unless they can be shown.
     void applyEffect(const PictureEffect &effect);
     // The picture's nine effect slots, empty without a picture.
     PictureEffectList effects() const;

@@ -1,12 +1,19 @@
 #include "picturereadahead.h"
 
+#include "cpixmap.h"
+#include "screencopy.h"
+
 #include "availablememory.h"
 #include "imagefilereader.h"
+#include "terminationrequest.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -15,45 +22,74 @@ namespace {
 
 std::atomic<PictureReadAhead::MemorySource> memorySource { &zt::spareMemory };
 
+bool hasAlpha(QImage::Format format)
+{
+    return QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha;
+}
+
 } // namespace
 
 // Shared with the decodes, which may outlive the reader.
 struct PictureReadAhead::State
 {
-    State(QList<QStringList> list, std::int64_t bytes)
-        : sources(std::move(list))
+    State(QList<Picture> list, std::int64_t bytes, const QSize &screenPixels)
+        : pictures(std::move(list))
         , budget(bytes)
-        , photos(std::size_t(sources.size()))
-        , decoded(std::size_t(sources.size()), false)
+        , screen(screenPixels)
+        , photos(std::size_t(pictures.size()))
+        , decoded(std::size_t(pictures.size()), false)
     {
     }
 
     void decode(int index);
-    // Whether a decode of `bytes` is let to start: when it fits beside what
-    // is held, or else once no decode under way can give memory back.
-    // Counts it as held when it is.
-    bool admit(std::unique_lock<std::mutex> &lock, std::int64_t bytes);
-    bool fits(std::int64_t bytes) const { return budget < 0 || bytes <= budget - held; }
+    // What the picture of the photo in file holds once shown, from the
+    // file's header.
+    Weight weighFile(ImageFileReader &file, std::int64_t decodeBytes, const PictureEffectList &effects) const;
+    // Whether a decode is let to start: when what its picture holds fits
+    // beside what is held, or else once no decode under way can give
+    // memory back. Counts it as held when it is.
+    bool admit(std::unique_lock<std::mutex> &lock, const Weight &weight);
+    bool fits(const Weight &weight) const
+    {
+        return budget < 0 || held + weight.held + std::max(passing, weight.passing) <= budget;
+    }
 
-    const QList<QStringList> sources;
+    const QList<Picture> pictures;
     const std::int64_t budget;
+    const QSize screen;
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<PictureContent::Source> photos;
     std::vector<bool> decoded;
-    // The photos decoded, and what the decodes under way may allocate.
+    // What the pictures of the photos decoded and being decoded hold, and
+    // the most one of their renders needs while it runs.
     std::int64_t held = 0;
+    std::int64_t passing = 0;
     int decoding = 0;
     // The source whose first file is weighed next.
     int weighing = 0;
 };
 
-bool PictureReadAhead::State::admit(std::unique_lock<std::mutex> &lock, std::int64_t bytes)
+PictureReadAhead::Weight PictureReadAhead::State::weighFile(
+    ImageFileReader &file, std::int64_t decodeBytes, const PictureEffectList &effects) const
 {
-    changed.wait(lock, [&] { return fits(bytes) || decoding == 0; });
-    if (!fits(bytes))
+    QImageReader &reader = file.reader();
+    const QSize size = reader.size();
+    if (size.isValid() && file.declaresItsPicture()) {
+        return weigh(
+            decodeBytes, std::int64_t(size.width()) * size.height(), hasAlpha(reader.imageFormat()), effects, screen);
+    }
+    // As large a picture as the decode may make, with an alpha channel.
+    return weigh(decodeBytes, decodeBytes / 4, true, effects, screen);
+}
+
+bool PictureReadAhead::State::admit(std::unique_lock<std::mutex> &lock, const Weight &weight)
+{
+    changed.wait(lock, [&] { return fits(weight) || decoding == 0; });
+    if (!fits(weight))
         return false;
-    held += bytes;
+    held += weight.held;
+    passing = std::max(passing, weight.passing);
     ++decoding;
     return true;
 }
@@ -61,19 +97,21 @@ bool PictureReadAhead::State::admit(std::unique_lock<std::mutex> &lock, std::int
 void PictureReadAhead::State::decode(int index)
 {
     PictureContent::Source photo;
-    photo.files = sources.at(index);
+    const Picture &picture = pictures.at(index);
+    photo.files = picture.files;
     bool inTurn = true;
-    for (int i = 0; i < photo.files.size() && photo.decoded < 0; ++i) {
+    for (int i = 0; i < photo.files.size() && photo.decoded < 0 && !zt::terminationRequested(); ++i) {
         ImageFileReader file(photo.files.at(i));
         const std::int64_t bytes = file.decodeBytes();
+        // A file no reader takes is passed over without a decode.
+        const Weight weight = bytes >= 0 ? weighFile(file, bytes, picture.effects) : Weight();
         bool admitted = false;
         {
             std::unique_lock lock(mutex);
             if (inTurn)
                 changed.wait(lock, [&] { return weighing == index; });
-            // A file no reader takes is passed over without a decode.
             if (bytes >= 0) {
-                admitted = admit(lock, bytes);
+                admitted = admit(lock, weight);
                 photo.noMemory = photo.noMemory || !admitted;
             }
             if (inTurn) {
@@ -85,16 +123,24 @@ void PictureReadAhead::State::decode(int index)
         if (!admitted)
             continue;
         QImage image = file.read();
+        // What the picture holds now that its photo is known: a raster
+        // pixmap has four bytes a pixel.
+        const std::int64_t pixels = std::int64_t(image.width()) * image.height();
+        const Weight made = image.isNull() ? Weight()
+                                           : weigh(std::max<std::int64_t>(image.sizeInBytes(), 4 * pixels), pixels,
+                                               image.hasAlphaChannel(), picture.effects, screen);
         {
             std::lock_guard lock(mutex);
             --decoding;
-            held += (image.isNull() ? 0 : image.sizeInBytes()) - bytes;
+            held += made.held - weight.held;
         }
         changed.notify_all();
         if (!image.isNull()) {
             photo.image = std::move(image);
             photo.decoded = i;
             photo.noMemory = false;
+        } else {
+            photo.noMemory = photo.noMemory || file.ranOutOfMemory();
         }
     }
     {
@@ -110,8 +156,8 @@ void PictureReadAhead::State::decode(int index)
     changed.notify_all();
 }
 
-PictureReadAhead::PictureReadAhead(QList<QStringList> sources)
-    : m_state(std::make_shared<State>(std::move(sources), memorySource.load()()))
+PictureReadAhead::PictureReadAhead(QList<Picture> pictures)
+    : m_state(std::make_shared<State>(std::move(pictures), memorySource.load()(), screenSize()))
 {
     startNext();
 }
@@ -120,14 +166,15 @@ PictureReadAhead::~PictureReadAhead() = default;
 
 PictureContent::Source PictureReadAhead::take()
 {
-    if (m_taken >= m_state->sources.size())
+    if (m_taken >= m_state->pictures.size())
         return {};
     waitForNext();
     const auto index = std::size_t(m_taken++);
     PictureContent::Source photo;
     {
         std::lock_guard lock(m_state->mutex);
-        photo = std::move(m_state->photos[index]);
+        if (m_state->decoded[index])
+            photo = std::move(m_state->photos[index]);
     }
     startNext();
     return photo;
@@ -135,7 +182,7 @@ PictureContent::Source PictureReadAhead::take()
 
 bool PictureReadAhead::nextReady() const
 {
-    if (m_taken >= m_state->sources.size())
+    if (m_taken >= m_state->pictures.size() || zt::terminationRequested())
         return true;
     std::lock_guard lock(m_state->mutex);
     return m_state->decoded[std::size_t(m_taken)];
@@ -143,18 +190,23 @@ bool PictureReadAhead::nextReady() const
 
 void PictureReadAhead::waitForNext() const
 {
-    if (m_taken >= m_state->sources.size())
+    if (m_taken >= m_state->pictures.size())
         return;
     const auto index = std::size_t(m_taken);
     std::unique_lock lock(m_state->mutex);
-    m_state->changed.wait(lock, [&] { return bool(m_state->decoded[index]); });
+    // The request to terminate comes from a signal handler, which cannot
+    // wake the wait: it is looked for now and then.
+    constexpr auto terminationPoll = std::chrono::milliseconds(100);
+    while (!m_state->changed.wait_for(lock, terminationPoll, [&] { return bool(m_state->decoded[index]); }))
+        if (zt::terminationRequested())
+            return;
 }
 
 void PictureReadAhead::startNext()
 {
     QThreadPool *pool = workers();
     const int ahead = std::max(pool->maxThreadCount(), 1);
-    while (m_started < m_state->sources.size() && m_started - m_taken < ahead) {
+    while (m_started < m_state->pictures.size() && m_started - m_taken < ahead) {
         pool->start([state = m_state, index = m_started] { state->decode(index); });
         ++m_started;
     }
@@ -164,9 +216,24 @@ QThreadPool *PictureReadAhead::workers()
 {
     // Not the global pool: Qt's image code on the GUI thread (conversions
     // and smooth scaling of large pictures, as the items take their photos)
-    // splits its work over that one and waits for it.
-    static QThreadPool pool;
-    return &pool;
+    // splits its work over that one and waits for it. Never destroyed: a
+    // process asked to terminate does not wait at its exit for a decode
+    // that is still running.
+    static QThreadPool *const pool = new QThreadPool;
+    return pool;
+}
+
+PictureReadAhead::Weight PictureReadAhead::weigh(
+    std::int64_t decodeBytes, std::int64_t pixels, bool alpha, const PictureEffectList &effects, const QSize &screen)
+{
+    const CPixmap::RenderBytes render = CPixmap::firstRenderBytes(pixels, alpha, effects);
+    return Weight { decodeBytes + render.kept + ScreenCopy::mostBytes(pixels, screen), render.passing };
+}
+
+QSize PictureReadAhead::screenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() * screen->devicePixelRatio() : QSize();
 }
 
 void PictureReadAhead::setMemorySource(MemorySource source)

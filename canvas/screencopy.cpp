@@ -54,6 +54,15 @@ void paintDirectly(QPainter *painter, const QPixmap &picture, const QRect &targe
 
 } // namespace
 
+qint64 ScreenCopy::mostBytes(qint64 pixels, const QSize &device)
+{
+    // The copy is at most the picture scaled down (an enlarged one is drawn
+    // from itself), and holds at most the device with its margins; four
+    // bytes a pixel.
+    const qint64 devicePixels = qint64(device.width() + 2 * margin) * (device.height() + 2 * margin);
+    return 4 * std::min(pixels, devicePixels);
+}
+
 void ScreenCopy::clear()
 {
     m_copy = QImage();

@@ -35,6 +35,10 @@ public:
     // The copy's size in pixels; empty when the last paint needed none.
     QSize size() const { return m_copy.size(); }
 
+    // The most a copy of a picture of `pixels` pixels can hold when it is
+    // painted on a device of `device` pixels.
+    static qint64 mostBytes(qint64 pixels, const QSize &device);
+
 private:
     // Draws the picture itself, keeping no copy.
     void paintWithoutCopy(QPainter *painter, const QPixmap &picture, const QRect &target);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -13,12 +14,25 @@ namespace {
 // Formats whose decoders allocate the picture their header declares: Qt's
 // own, the HEIF decoder (the primary image's size) and the RAW decoder (the
 // camera's output size).
-bool declaresItsPicture(const QByteArray &format)
+bool formatDeclaresItsPicture(const QByteArray &format)
 {
     for (const char *known : { "png", "jpeg", "gif", "bmp", "webp", "tiff" })
         if (format == known)
             return true;
     return heifImageSuffixes().contains(format) || rawImageSuffixes().contains(format);
+}
+
+// Whether a block of bytes could be had now. The block is given back at once,
+// untouched: a large one is only address space until its pages are written.
+bool canAllocate(qint64 bytes)
+{
+    if (bytes <= 0)
+        return true;
+    if (quint64(bytes) > std::numeric_limits<std::size_t>::max())
+        return false;
+    void *block = std::malloc(std::size_t(bytes));
+    std::free(block);
+    return block != nullptr;
 }
 
 } // namespace
@@ -48,9 +62,24 @@ QImage ImageFileReader::read()
 {
     if (!m_reader.device())
         return {};
+    m_outOfMemory = false;
     if (m_reader.format() == "jpeg" && !jpegIsComplete(&m_file))
         return {};
-    return m_reader.read();
+    // Told before the read, which leaves the header behind. A scaled read
+    // allocates the scaled picture.
+    const QSize size = m_reader.scaledSize().isValid() ? m_reader.scaledSize() : m_reader.size();
+    const bool declared = size.isValid() && declaresItsPicture();
+    const QImage::Format format = m_reader.imageFormat();
+    const qint64 bytes = declared ? decodeBytes() : -1;
+    QImage image = m_reader.read();
+    if (image.isNull() && declared) {
+        // The same count as the reader's own check against its limit.
+        const int bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+        const qint64 rowBytes = (qint64(size.width()) * bits + 31) / 32 * 4;
+        const qint64 limitMB = QImageReader::allocationLimit();
+        m_outOfMemory = (limitMB > 0 && rowBytes * size.height() > limitMB << 20) || !canAllocate(bytes);
+    }
+    return image;
 }
 
 qint64 ImageFileReader::decodeBytes()
@@ -58,13 +87,18 @@ qint64 ImageFileReader::decodeBytes()
     if (!m_reader.device() || !m_reader.canRead())
         return -1;
     const QSize size = m_reader.size();
-    if (!size.isValid() || !declaresItsPicture(m_reader.format())) {
+    if (!size.isValid() || !declaresItsPicture()) {
         const qint64 limitMB = QImageReader::allocationLimit();
         return limitMB > 0 ? limitMB << 20 : std::numeric_limits<qint64>::max();
     }
     const QImage::Format format = m_reader.imageFormat();
     const int bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
     return qint64(size.width()) * size.height() * (std::max(bits, 32) / 8);
+}
+
+bool ImageFileReader::declaresItsPicture()
+{
+    return m_reader.device() && m_reader.canRead() && formatDeclaresItsPicture(m_reader.format());
 }
 
 QImage readImageFile(const QString &path)

@@ -41,6 +41,11 @@ public:
     // file, unreadable, of an unknown format, cut short or beyond the
     // allocation limit.
     QImage read();
+    // Whether the last read() failed for memory: the picture its header
+    // declares is beyond the allocation limit, or memory for it cannot be
+    // had now. A file that cannot be decoded for any other reason (missing,
+    // cut short, damaged) is not reported so.
+    bool ranOutOfMemory() const { return m_outOfMemory; }
 
     // What read() allocates for the picture, in bytes, known before it runs:
     // the size the header declares, at four bytes a pixel or more, for a
@@ -50,10 +55,16 @@ public:
     // reader's allocation limit lets a decode take. -1 when no reader takes
     // the file.
     qint64 decodeBytes();
+    // Whether the file's format is decoded to exactly the picture its header
+    // declares (so the size the reader tells beforehand is the size read()
+    // gives); false for one that may hold a larger picture than it names,
+    // and when no reader takes the file.
+    bool declaresItsPicture();
 
 private:
     RegularFile m_file; // outlives the reader, which reads from it
     QImageReader m_reader;
+    bool m_outOfMemory = false;
 };
 
 // The whole image of the file at path, as ImageFileReader reads it.

@@ -7,12 +7,17 @@
 #include "panocallbacks.h"
 #include "panoengine.h"
 
+#include <QImageIOHandler>
+#include <QImageReader>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -155,6 +160,17 @@ void IQPanoramaEngine::report(IQPanoramaStep step, unsigned percent)
         m_observer(step, percent);
 }
 
+QSize IQPanoramaEngine::largestDecode()
+{
+    // A square of four bytes a pixel; without a limit, as large as a
+    // picture can be.
+    const std::int64_t limitMB = QImageReader::allocationLimit();
+    if (limitMB <= 0)
+        return QSize(std::numeric_limits<int>::max() / 4, std::numeric_limits<int>::max() / 4);
+    const auto side = int(std::sqrt(double((limitMB << 20) / 4)));
+    return QSize(side, side);
+}
+
 std::int64_t IQPanoramaEngine::stitchBytes(const QList<QSize> &sizes)
 {
     std::int64_t bytes = 0;
@@ -269,17 +285,18 @@ QImage IQPanoramaEngine::readPicture(const QString &path) const
     return whole.scaledToWidth(std::max(whole.width() >> shift, 1), Qt::SmoothTransformation);
 }
 
-IQPanoramaEngine::Photo IQPanoramaEngine::readPhoto(const QString &path) const
+IQPanoramaEngine::Photo IQPanoramaEngine::readPhoto(const QString &path, const Plan &plan) const
 {
-    // The decoded picture goes as soon as the engine's form is made.
+    // The decoded picture goes as soon as the engine's form is made. One
+    // larger than its header said was weighed for less than it takes.
     const QImage picture = readPicture(path);
-    if (picture.isNull())
+    if (picture.isNull() || (plan.size.isValid() && picture.size() != plan.size))
         return {};
     return Photo { packedDib(picture), picture.size() };
 }
 
 std::vector<IQPanoramaEngine::Photo> IQPanoramaEngine::readPhotosInParallel(
-    const QStringList &paths, const QList<QSize> &planned)
+    const QStringList &paths, const QList<Plan> &plans)
 {
     const int n = int(paths.size());
     std::vector<Photo> photos(static_cast<std::size_t>(n));
@@ -289,11 +306,11 @@ std::vector<IQPanoramaEngine::Photo> IQPanoramaEngine::readPhotosInParallel(
     // always read, and a photo whose size is not known in advance is read
     // alone.
     std::int64_t budget = 0;
-    for (const QSize &size : planned)
-        budget += size.isValid() ? rgb24Bytes(size.width(), size.height()) : 0;
+    for (const Plan &plan : plans)
+        budget += plan.held && plan.size.isValid() ? rgb24Bytes(plan.size.width(), plan.size.height()) : 0;
     const auto decodedBytes = [&](int i) {
-        const QSize size = planned.value(i);
-        return size.isValid() ? 4 * std::int64_t(size.width()) * size.height() : budget + 1;
+        const Plan plan = plans.value(i);
+        return plan.held && plan.size.isValid() ? 4 * std::int64_t(plan.size.width()) * plan.size.height() : budget + 1;
     };
     int next = 0;
     std::int64_t reading = 0;
@@ -316,7 +333,7 @@ std::vector<IQPanoramaEngine::Photo> IQPanoramaEngine::readPhotosInParallel(
                 break;
             reading += bytes;
             guard.unlock();
-            Photo photo = readPhoto(paths[i]);
+            Photo photo = readPhoto(paths[i], plans.value(i));
             guard.lock();
             if (!photo.block)
                 failed.store(true);
@@ -359,13 +376,17 @@ std::vector<IQPanoramaEngine::Photo> IQPanoramaEngine::readPhotosInParallel(
     return photos;
 }
 
-QSize IQPanoramaEngine::plannedSize(const QString &path) const
+IQPanoramaEngine::Plan IQPanoramaEngine::plannedSize(const QString &path) const
 {
     ImageFileReader file(path);
     const QSize stored = file.reader().size();
     if (stored.width() < 1 || stored.height() < 1)
         return {};
-    return reducedSize(stored, reductionShift(m_sizeOption));
+    // The reader scales the stored picture, then turns it upright.
+    QSize planned = reducedSize(stored, reductionShift(m_sizeOption));
+    if (file.reader().transformation() & QImageIOHandler::TransformationRotate90)
+        planned.transpose();
+    return Plan { planned, file.declaresItsPicture() };
 }
 
 QImage IQPanoramaEngine::takeOutput(PanoDibHandle out, int &errorCode)
@@ -388,12 +409,16 @@ int IQPanoramaEngine::readPhotos(const QStringList &paths, std::vector<PanoImage
     const int n = int(paths.size());
     // Each photo may pass the reader's limit while all of them together, as
     // the stitch holds them, exhaust the memory: they are weighed together
-    // before the first is decoded. A photo whose header tells no size is
-    // left to the reader's limit.
-    QList<QSize> planned;
-    for (const QString &path : paths)
-        planned.append(plannedSize(path));
-    if (!zt::fitsInAvailableMemory(stitchBytes(planned))) {
+    // before the first is decoded. A photo whose decoder is not held to the
+    // size its header tells is weighed as the largest picture the reader's
+    // limit lets a decode make.
+    QList<Plan> plans;
+    QList<QSize> weighed;
+    for (const QString &path : paths) {
+        plans.append(plannedSize(path));
+        weighed.append(plans.last().held ? plans.last().size : largestDecode());
+    }
+    if (!zt::fitsInAvailableMemory(stitchBytes(weighed))) {
         report(IQPanoramaStep::Reading, 100);
         return PanoImageNoMemory;
     }
@@ -401,7 +426,7 @@ int IQPanoramaEngine::readPhotos(const QStringList &paths, std::vector<PanoImage
     // above counts every photo twice over, and the pictures being decoded at
     // once take at most as much as the kept photos.
     report(IQPanoramaStep::Reading, 0);
-    std::vector<Photo> photos = readPhotosInParallel(paths, planned);
+    std::vector<Photo> photos = readPhotosInParallel(paths, plans);
     sizes.reserve(std::size_t(n));
     // A cancel during the reading keeps none of the photos, even those that
     // were being read when it came.

@@ -74,6 +74,9 @@ public:
     // each photo as kept for the engine, as much again for reading it and
     // for the engine's work beside it, and its level pyramid.
     static std::int64_t stitchBytes(const QList<QSize> &sizes);
+    // The largest picture, as a square, that the reader's allocation limit
+    // lets one decode make.
+    static QSize largestDecode();
 
     // Whether photos of these sizes may be stitched; false with -7 (fewer
     // than 40,000 pixels) or -8 (short or long sides more than a fifth apart)
@@ -148,19 +151,27 @@ private:
     void report(IQPanoramaStep step, unsigned percent);
     // Reads one photo at the reduced size; null when it cannot be read.
     QImage readPicture(const QString &path) const;
+    // What a photo's header tells before its decode: the size readPhoto
+    // will give (invalid when the header does not tell), and whether the
+    // decoder is held to it. A format that may name a small picture and
+    // hold a larger one (an icon file's directory) is not: its decode may
+    // take all the reader's allocation limit.
+    struct Plan
+    {
+        QSize size;
+        bool held = false;
+    };
     // Reads one photo into the form kept for the engine; without a block
-    // when it cannot be read or the memory cannot be had.
-    Photo readPhoto(const QString &path) const;
+    // when it cannot be read, the memory cannot be had, or the picture is
+    // not of the size planned.
+    Photo readPhoto(const QString &path, const Plan &plan) const;
     // Reads the photos on as many threads as there are processors (at most
     // one per photo), in path order, as many at once as the memory planned
-    // for the reading allows (planned: the sizes readPhoto will give, invalid
-    // where unknown); a photo not read (unreadable, or not started after an
-    // unreadable one or a cancel) has no block. The progress reports come
-    // from the calling thread.
-    std::vector<Photo> readPhotosInParallel(const QStringList &paths, const QList<QSize> &planned);
-    // The size readPhoto will give, from the file's header without decoding;
-    // invalid when the header does not tell.
-    QSize plannedSize(const QString &path) const;
+    // for the reading allows; a photo not read (unreadable, or not started
+    // after an unreadable one or a cancel) has no block. The progress
+    // reports come from the calling thread.
+    std::vector<Photo> readPhotosInParallel(const QStringList &paths, const QList<Plan> &plans);
+    Plan plannedSize(const QString &path) const;
     // The output DIB as a picture, released from the engine; -4 when it
     // cannot be turned into one.
     QImage takeOutput(PanoDibHandle out, int &errorCode);

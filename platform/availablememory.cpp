@@ -304,6 +304,11 @@ std::int64_t availableMemory()
     return smallestLeft(sources, groups);
 }
 
+std::int64_t memoryMargin()
+{
+    return safetyMargin;
+}
+
 std::int64_t spareMemory()
 {
     const std::int64_t available = availableMemory();

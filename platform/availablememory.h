@@ -32,6 +32,10 @@ std::int64_t availableMemory();
 // "VmRSS", "VmHWM"), in bytes; -1 when not told.
 std::int64_t processStatusBytes(const std::string &key);
 
+// The memory kept free for the rest of the process beside any large piece of
+// work weighed against the available memory, in bytes.
+std::int64_t memoryMargin();
+
 // What may be allocated now beside the safety margin the rest of the process
 // keeps: the available memory less that margin, 0 when less is left; -1 when
 // the system does not tell.

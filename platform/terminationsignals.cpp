@@ -1,5 +1,7 @@
 #include "terminationsignals.h"
 
+#include "terminationrequest.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
@@ -23,6 +25,7 @@ int signalPipe[2] = { -1, -1 };
 extern "C" void onTerminationSignal(int signal)
 {
     const int saved = errno;
+    zt::requestTermination();
     const unsigned char number = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &number, 1);
     errno = saved;
@@ -38,6 +41,7 @@ TerminationSignals::TerminationSignals(QObject *parent)
         return;
     }
     ::fcntl(signalPipe[0], F_SETFL, O_NONBLOCK);
+    zt::clearTerminationRequest();
     m_notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::onReadable);
 

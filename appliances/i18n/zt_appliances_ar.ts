@@ -347,6 +347,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>يحمل نصٌّ تنسيقًا أكثر مما تسمح به أحرفه</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>تُعرض صور المشروع التالية دون تأثيراتها: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>حفظ المشروع الآن يكتبه دون الصور المستبعدة.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>حفظ المشروع يُبقي على تأثيراتها.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -343,6 +343,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>en tekst har mere formatering, end dens tegn tillader</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>Disse billeder i projektet vises uden deres effekter: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>Gemmes projektet nu, skrives det uden de udeladte billeder.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>Når projektet gemmes, bevares deres effekter.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

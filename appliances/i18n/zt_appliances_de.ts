@@ -343,6 +343,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>ein Text trägt mehr Formatierung, als seine Zeichen erlauben</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>Diese Bilder des Projekts werden ohne ihre Effekte angezeigt: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>Wird das Projekt jetzt gespeichert, fehlen darin die ausgelassenen Bilder.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>Beim Speichern des Projekts bleiben ihre Effekte erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -343,6 +343,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>ένα κείμενο έχει περισσότερη μορφοποίηση από όση επιτρέπουν οι χαρακτήρες του</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>Αυτές οι εικόνες του έργου εμφανίζονται χωρίς τα εφέ τους: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>Αν αποθηκεύσετε τώρα το έργο, θα γραφτεί χωρίς τις εικόνες που παραλείφθηκαν.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>Η αποθήκευση του έργου διατηρεί τα εφέ τους.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -343,6 +343,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>a text holds more formatting than its characters allow</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>These pictures of the project are shown without their effects: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>Saving the project now writes it without the pictures left out.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>Saving the project keeps their effects.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -343,6 +343,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>un texto lleva más formato del que permiten sus caracteres</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>Estas imágenes del proyecto se muestran sin sus efectos: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>Si guarda el proyecto ahora, se escribirá sin las imágenes omitidas.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>Al guardar el proyecto se conservan sus efectos.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

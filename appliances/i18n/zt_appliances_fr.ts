@@ -343,6 +343,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>un texte porte plus de mise en forme que ses caractères ne le permettent</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>Ces images du projet sont affichées sans leurs effets : %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>Enregistrer le projet maintenant l’écrit sans les images laissées de côté.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>L’enregistrement du projet conserve leurs effets.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

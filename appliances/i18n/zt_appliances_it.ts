@@ -343,6 +343,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>un testo ha più formattazione di quanta ne consentano i suoi caratteri</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>Queste immagini del progetto sono mostrate senza i loro effetti: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>Salvando ora il progetto, verrà scritto senza le immagini escluse.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>Salvando il progetto i loro effetti vengono mantenuti.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -342,6 +342,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>テキストに、その文字数に対して許される以上の書式があります</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>プロジェクトの次の画像は効果なしで表示されています: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>今プロジェクトを保存すると、読み込まれなかった画像は含まれません。</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>プロジェクトを保存しても、それらの効果は保持されます。</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

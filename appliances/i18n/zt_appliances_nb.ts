@@ -343,6 +343,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>en tekst har mer formatering enn tegnene tillater</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>Disse bildene i prosjektet vises uten effektene sine: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>Lagres prosjektet nå, skrives det uten de utelatte bildene.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>Når prosjektet lagres, beholdes effektene deres.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

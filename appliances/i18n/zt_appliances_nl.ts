@@ -343,6 +343,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>een tekst heeft meer opmaak dan zijn tekens toestaan</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>Deze afbeeldingen van het project worden zonder hun effecten getoond: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>Als u het project nu opslaat, wordt het zonder de weggelaten afbeeldingen geschreven.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>Bij het opslaan van het project blijven hun effecten behouden.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

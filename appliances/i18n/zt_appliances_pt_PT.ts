@@ -343,6 +343,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>um texto tem mais formatação do que os seus caracteres permitem</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>Estas imagens do projeto são mostradas sem os seus efeitos: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>Guardar o projeto agora escreve-o sem as imagens deixadas de fora.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>Guardar o projeto mantém os seus efeitos.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -344,6 +344,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>в тексте больше форматирования, чем позволяют его символы</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>Эти изображения проекта показаны без своих эффектов: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>Если сохранить проект сейчас, он будет записан без незагруженных изображений.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>При сохранении проекта их эффекты сохраняются.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -343,6 +343,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>en text har mer formatering än dess tecken tillåter</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>Följande bilder i projektet visas utan sina effekter: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>Om projektet sparas nu skrivs det utan de utelämnade bilderna.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>När projektet sparas behålls deras effekter.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

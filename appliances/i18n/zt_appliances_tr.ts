@@ -342,6 +342,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>bir metin, karakterlerinin izin verdiğinden fazla biçimlendirme taşıyor</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>Projenin şu resimleri efektleri olmadan gösteriliyor: %1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>Proje şimdi kaydedilirse dışarıda bırakılan resimler olmadan yazılır.</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>Proje kaydedildiğinde efektleri korunur.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -342,6 +342,18 @@
         <source>a text holds more formatting than its characters allow</source>
         <translation>某个文本的格式超出了其字符所允许的范围</translation>
     </message>
+    <message>
+        <source>These pictures of the project are shown without their effects: %1</source>
+        <translation>项目中的以下图片在显示时未带其效果：%1</translation>
+    </message>
+    <message>
+        <source>Saving the project now writes it without the pictures left out.</source>
+        <translation>现在保存项目，将不包含被略去的图片。</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps their effects.</source>
+        <translation>保存项目时会保留它们的效果。</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -2,8 +2,10 @@
 // every input of tst_hostileprojects opened in the same child program, a few
 // times each, one row per input with medians of the longest stall (as wall
 // time and as the GUI thread's own processor time), the peak memory and the
-// outcome.
-//   bench_hostileprojects [RUNS] [NAME-FILTER]
+// outcome, and for a collage the resident memory each opened picture added.
+//   bench_hostileprojects [RUNS] [NAME-FILTER] [FOLDER]
+// The inputs are written into FOLDER when one is given (and kept there, to
+// open them by hand), else into a temporary folder.
 #include "hostilecases.h"
 
 #include <QApplication>
@@ -32,6 +34,12 @@ QString outcome(const HostileCase &input, const HostileReport &report)
     QString text = QStringLiteral("%1 items").arg(values.value(QStringLiteral("items")));
     if (!values.value(QStringLiteral("box")).isEmpty())
         text += QStringLiteral(", box \"%1\"").arg(values.value(QStringLiteral("box")));
+    // Which reasons the box gives.
+    const QString shown = values.value(QStringLiteral("text"));
+    if (shown.contains(QLatin1String("could not be found")))
+        text += QStringLiteral(": not found");
+    if (shown.contains(QLatin1String("Not enough memory")))
+        text += QStringLiteral(": not enough memory");
     return text;
 }
 
@@ -46,19 +54,21 @@ int main(int argc, char **argv)
     const QString filter = arguments.value(2);
 
     QTemporaryDir dir;
+    const QString folder = arguments.size() > 3 ? arguments.at(3) : dir.path();
     QString error;
-    const QList<HostileCase> cases = makeHostileCases(dir.path(), &error, HostilePhotos::CameraSized);
+    const QList<HostileCase> cases = makeHostileCases(folder, &error, HostilePhotos::CameraSized);
     if (cases.isEmpty()) {
         std::fprintf(stderr, "cannot make the inputs: %s\n", qPrintable(error));
         return 1;
     }
     std::printf("%d runs per input; medians\n\n", runs);
-    std::printf("| input | outcome | stall (GUI thread CPU) ms | stall (wall) ms | open ms | peak MB |\n");
-    std::printf("|---|---|---|---|---|---|\n");
+    std::printf("| input | outcome | stall (GUI thread CPU) ms | stall (wall) ms | open ms | peak MB | address peak MB "
+                "| per picture MB |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
     for (const HostileCase &input : cases) {
         if (!filter.isEmpty() && !input.name.contains(filter))
             continue;
-        QList<qint64> busy, stall, open, peak;
+        QList<qint64> busy, stall, open, peak, addressPeak, perPicture;
         HostileReport last;
         for (int run = 0; run < runs; ++run) {
             last = runHostileChild(QStringLiteral(HOSTILE_OPEN_CHILD), input.arguments, 600000);
@@ -69,9 +79,12 @@ int main(int argc, char **argv)
             stall << value("stallMs");
             open << value("loadMs");
             peak << value("peakKB") / 1024;
+            addressPeak << value("addressPeakKB") / 1024;
+            perPicture << value("perPictureKB") / 1024;
         }
-        std::printf("| %s | %s | %lld | %lld | %lld | %lld |\n", qPrintable(input.name),
-            qPrintable(outcome(input, last)), median(busy), median(stall), median(open), median(peak));
+        std::printf("| %s | %s | %lld | %lld | %lld | %lld | %lld | %lld |\n", qPrintable(input.name),
+            qPrintable(outcome(input, last)), median(busy), median(stall), median(open), median(peak),
+            median(addressPeak), median(perPicture));
         std::fflush(stdout);
     }
     return 0;

@@ -421,7 +421,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         QStringLiteral("elements nested deeper than 256 levels"));
 
     // Six small JPEGs whose frame headers claim 20,000 x 20,000 pixels (1.6
-    // GB each, the data cut short), in 1.5 GB of address space: none fits
+    // GB each, the data cut short), in 2 GB of address space: none fits
     // beside what the process holds, none is decoded, all are named.
     QStringList claimingFiles;
     QByteArray claimingItems;
@@ -429,13 +429,14 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         claimingFiles << files.write(QStringLiteral("claiming-%1.jpg").arg(i), jpegClaiming(20000, 20000));
         claimingItems += "<picture><fileUrl>" + claimingFiles.last().toUtf8() + "</fileUrl></picture>\n";
     }
-    cases.append({ QStringLiteral("six photos claiming 20000 x 20000 in 1.5 GB"),
+    cases.append({ QStringLiteral("six photos claiming 20000 x 20000 in 2 GB"),
         { QStringLiteral("project"), files.write(QStringLiteral("claiming.rvx2"), project(claimingItems)),
-            QStringLiteral("1536") },
+            QStringLiteral("2048") },
         QStringLiteral("Loading error"),
         QStringLiteral("These pictures of the project were left out: Not enough memory.\n\n")
-            + claimingFiles.join(QLatin1Char('\n')),
-        0, 0 });
+            + claimingFiles.join(QLatin1Char('\n'))
+            + QStringLiteral("\n\nSaving the project now writes it without the pictures left out."),
+        0, 0, -1, true });
 
     // Links to one style sheet under different queries: 256 to 1 MiB are
     // more markup than a text may hold; 50 to a sheet within what a text's
@@ -633,6 +634,34 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     cases.append({ QStringLiteral("collage of 40 camera photos and 10 formatted texts"), collageArguments, QString(),
         QString(), 50, 0 });
 
+    // 30 camera photos, with the canvas's fine-tune effects on and without,
+    // in 3 GB of address space. Camera-sized, their pictures do not all fit
+    // (one with its effects holds 7 bytes a pixel, 168 MB): those that do not
+    // are named.
+    const QByteArray effects = zt::test::cameraEffectsXml();
+    QByteArray plainThirty;
+    for (int i = 0; i < 30; ++i)
+        plainThirty += pictureItem(files.path(QStringLiteral("camera-%1.jpg").arg(i)), QRect(-160, -120, 320, 240));
+    QByteArray effectThirty = plainThirty;
+    for (qsizetype at = effectThirty.indexOf("<effects"); at >= 0; at = effectThirty.indexOf("<effects", at + 1)) {
+        const qsizetype end = effectThirty.indexOf("</effects>", at);
+        if (end < 0) {
+            files.fail(QStringLiteral("a picture item without its effects' end"));
+            break;
+        }
+        effectThirty.replace(at, end + qsizetype(sizeof "</effects>") - 1 - at, effects);
+    }
+    if (!effectThirty.contains(effects))
+        files.fail(QStringLiteral("the picture items hold no effects to replace"));
+    for (const auto &[name, items] : { std::pair { QStringLiteral("30 camera photos"), plainThirty },
+             std::pair { QStringLiteral("30 camera photos with effects"), effectThirty } })
+        cases.append({ QStringLiteral("collage of %1 in 3 GB").arg(name),
+            { QStringLiteral("project"),
+                files.write(
+                    QStringLiteral("%1.rvx2").arg(name).replace(QLatin1Char(' '), QLatin1Char('-')), project(items)),
+                QStringLiteral("3072") },
+            QString(), QString(), 30, 0, -1, true });
+
     // A panorama of six photos whose headers claim 20,000 x 20,000 pixels.
     if (!QDir(folder).mkpath(QStringLiteral("photos")))
         files.fail(QStringLiteral("cannot make the photo folder"));
@@ -643,6 +672,18 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     for (int i = 0; i < 6; ++i)
         stitch << files.write(QStringLiteral("photos/view%1.jpg").arg(i), claiming);
     cases.append({ QStringLiteral("panorama of six 20000 x 20000 photos"), stitch, QString(), QString(), -1, -1001 });
+
+    // A panorama of three icons whose directories say 1 x 1 and which hold
+    // 20,000 x 20,000 PNGs: weighed as the largest picture a decode may
+    // make, they are refused before any is decoded.
+    if (!QDir(folder).mkpath(QStringLiteral("icons")))
+        files.fail(QStringLiteral("cannot make the icon folder"));
+    QStringList icons { QStringLiteral("panorama") };
+    for (int i = 0; i < 3; ++i)
+        icons << files.write(
+            QStringLiteral("icons/icon%1.ico").arg(i), zt::test::iconHolding(blackPng(20000, QByteArray::number(i))));
+    cases.append({ QStringLiteral("panorama of three icons saying 1 x 1 holding 20000 x 20000"), icons, QString(),
+        QString(), -1, -1001 });
 
     if (error)
         *error = files.error();

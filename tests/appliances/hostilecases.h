@@ -21,6 +21,9 @@ struct HostileCase
     // Characters the texts show in red, the colour of the crafted style
     // sheets' rules: 0 where a sheet must not be applied; -1, not looked at.
     int redCharacters = -1;
+    // The process's address space never comes within the memory margin of
+    // the cap the child runs under (its third argument, in MB).
+    bool withinMargin = false;
 };
 
 // How the lost-pictures box begins; its full text depends on the files.

@@ -13,9 +13,13 @@
 //   resourceBytes: N (the decoded resources the texts hold),
 //   styleSheetWork: N (their style sheets' bytes times elements and depth),
 //   redCharacters: N (characters the texts show in pure red),
-//   pictureBytes: N (the photos the pictures hold decoded), code: N,
+//   pictureBytes: N (the photos the pictures hold decoded), workingBytes: N
+//   (their working copies), startAddressKB: VmSize before the opening,
+//   code: N,
 //   leftover: FILES (in the work folder or beside the photos),
 //   outOfMemory: N (allocations Qt reported as failed), peakKB: VmHWM,
+//   addressPeakKB: VmPeak, perPictureKB: the resident memory the opening
+//   added for each picture it opened,
 //   stallMs: the longest gap between ticks of a 5 ms timer on the GUI thread,
 //   busyMs: the most processor time the GUI thread spent in one such gap.
 // The address space is capped so that a file that still exhausts memory
@@ -46,6 +50,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -186,6 +191,7 @@ void finish(const StallMeter &meter)
 {
     say(QStringLiteral("outOfMemory"), QString::number(outOfMemory));
     say(QStringLiteral("peakKB"), QString::number(zt::processStatusBytes("VmHWM") / 1024));
+    say(QStringLiteral("addressPeakKB"), QString::number(zt::processStatusBytes("VmPeak") / 1024));
     say(QStringLiteral("stallMs"), QString::number(meter.longest()));
     say(QStringLiteral("busyMs"), QString::number(meter.longestBusy()));
     QCoreApplication::quit();
@@ -234,13 +240,17 @@ int main(int argc, char **argv)
         QTimer::singleShot(0, [&] {
             QElapsedTimer clock;
             clock.start();
+            const qint64 residentBefore = zt::processStatusBytes("VmRSS");
+            say(QStringLiteral("startAddressKB"), QString::number(zt::processStatusBytes("VmSize") / 1024));
             loadCollageFile(arguments.at(2), canvas, true);
             say(QStringLiteral("loadMs"), QString::number(clock.elapsed()));
+            const qint64 residentAdded = zt::processStatusBytes("VmRSS") - residentBefore;
             say(QStringLiteral("items"), QString::number(canvas->contents().size()));
             qint64 resources = 0;
             qint64 sheetWork = 0;
             qint64 redCharacters = 0;
             qint64 pictureBytes = 0;
+            qint64 workingBytes = 0;
             for (const QObject *item : canvas->contents()) {
                 for (const SafeTextDocument *document : item->findChildren<SafeTextDocument *>()) {
                     resources += SafeTextDocument::ResourceBudget - document->resourceBudgetLeft();
@@ -250,14 +260,21 @@ int main(int argc, char **argv)
                             if (fragment.fragment().charFormat().foreground().color() == QColor(Qt::red))
                                 redCharacters += fragment.fragment().length();
                 }
-                if (const auto *picture = dynamic_cast<const PictureContent *>(item); picture && picture->pixmap())
-                    pictureBytes += qint64(picture->pixmap()->width()) * picture->pixmap()->height()
-                        * picture->pixmap()->depth() / 8;
+                if (const auto *picture = dynamic_cast<const PictureContent *>(item); picture && picture->pixmap()) {
+                    const qint64 pixels = qint64(picture->pixmap()->width()) * picture->pixmap()->height();
+                    pictureBytes += pixels * picture->pixmap()->depth() / 8;
+                    workingBytes += picture->pixmap()->hasWorkingImage() ? 3 * pixels : 0;
+                }
             }
             say(QStringLiteral("resourceBytes"), QString::number(resources));
             say(QStringLiteral("styleSheetWork"), QString::number(sheetWork));
             say(QStringLiteral("redCharacters"), QString::number(redCharacters));
             say(QStringLiteral("pictureBytes"), QString::number(pictureBytes));
+            say(QStringLiteral("workingBytes"), QString::number(workingBytes));
+            const auto pictures = canvas->contents().size()
+                - std::count_if(canvas->contents().cbegin(), canvas->contents().cend(),
+                    [](const QObject *item) { return !dynamic_cast<const PictureContent *>(item); });
+            say(QStringLiteral("perPictureKB"), QString::number(pictures > 0 ? residentAdded / 1024 / pictures : 0));
             appliance = std::make_unique<CollageAppliance>(canvas, nullptr);
             auto *watch = new PaintWatch(appliance->view()->viewport());
             appliance->addToContainer(&host);

@@ -3,17 +3,19 @@
 #include "cpixmap.h"
 #include "filteritems.h"
 #include "modaldialogs.h"
+#include "photofile.h"
 #include "picturecontent.h"
 #include "picturereadahead.h"
 #include "projectxmlcheck.h"
 #include "qwaitingdialog.h"
+#include "screencopy.h"
 #include "settings.h"
-#include "testenvironment.h"
 #include "testmain.h"
 #include "textcontent.h"
 
 #include <QDomDocument>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -118,6 +120,7 @@ private slots:
     void manyLostPictures();
     void picturesWithoutEffectsKeepNoCopy();
     void windowAnswersWhilePhotosDecode();
+    void photosBeyondMemory_data();
     void photosBeyondMemory();
 
 private:
@@ -746,7 +749,9 @@ void TestCollageFile::movedAndLostPictures()
     QVERIFY(saved && moved && entered);
     QVERIFY(loaded);
     QCOMPARE(box.title, QStringLiteral("Loading error"));
-    QCOMPARE(box.text, QStringLiteral("These pictures of the project could not be found:\n\n") + lost);
+    QCOMPARE(box.text,
+        QStringLiteral("These pictures of the project could not be found:\n\n") + lost
+            + QStringLiteral("\n\nSaving the project now writes it without the pictures left out."));
     QCOMPARE(itemTags(copy), (QStringList { QStringLiteral("picture"), QStringLiteral("text") }));
     const auto *found = static_cast<PictureContent *>(copy.contents().first());
     QVERIFY(found->pixmap());
@@ -784,7 +789,10 @@ void TestCollageFile::manyLostPictures()
         height > 0 && height <= screenHeight, qPrintable(QStringLiteral("%1 of %2").arg(height).arg(screenHeight)));
     QVERIFY2(text.startsWith(QStringLiteral("These pictures of the project could not be found:\n\n") + lost.first()),
         qPrintable(text));
-    const QStringList listed = text.split(QLatin1Char('\n')).mid(2);
+    // Last, what saving now does.
+    const QString note = QStringLiteral("\n\nSaving the project now writes it without the pictures left out.");
+    QVERIFY2(text.endsWith(note), qPrintable(text));
+    const QStringList listed = text.chopped(note.size()).split(QLatin1Char('\n')).mid(2);
     const int shown = int(listed.size()) - 1;
     QVERIFY(shown > 0);
     QCOMPARE(listed.mid(0, shown), lost.mid(0, shown));
@@ -901,57 +909,145 @@ void TestCollageFile::windowAnswersWhilePhotosDecode()
 
 namespace {
 
-std::int64_t memoryForThreePhotos()
+std::int64_t memoryRuleBudget = -1;
+std::int64_t memoryRuleSource()
 {
-    // sample.jpg is 290 x 442 pixels, four bytes each.
-    return std::int64_t(290) * 442 * 4 * 7 / 2;
+    return memoryRuleBudget;
+}
+
+bool refuseEveryRender(std::int64_t)
+{
+    return false;
+}
+
+// "type param enable" of each effect record of a picture element.
+QStringList effectRecords(const QDomElement &picture)
+{
+    QStringList records;
+    const QDomElement effects = picture.firstChildElement(QStringLiteral("effects"));
+    for (QDomElement e = effects.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        records << QStringLiteral("%1 %2 %3")
+                       .arg(e.attribute(QStringLiteral("type")), e.attribute(QStringLiteral("param")),
+                           e.attribute(QStringLiteral("enable")));
+    return records;
+}
+
+// The fine-tune slots of a picture as "type param enable".
+QStringList finetuneSlots(const PictureContent *picture)
+{
+    QStringList values;
+    const PictureEffectList slotList = picture->effects();
+    for (int i = CPixmap::FirstFinetuneSlot; i <= CPixmap::LastFinetuneSlot; ++i)
+        values << QStringLiteral("%1 %2 %3")
+                      .arg(slotList.at(i)->type)
+                      .arg(slotList.at(i)->param)
+                      .arg(slotList.at(i)->enabled ? 1 : 0);
+    return values;
 }
 
 } // namespace
 
-// A project of more photos than memory holds opens those that fit, in file
-// order, names the others in one box with the reason, beside the pictures
-// not found, and stays as it was on disk; saved again, it holds the pictures
-// that opened.
+void TestCollageFile::photosBeyondMemory_data()
+{
+    QTest::addColumn<int>("fitting"); // photos the memory source holds; -1 for no bound
+    QTest::addColumn<int>("allocationLimitMB"); // the readers' limit; 0 leaves it
+    QTest::addColumn<bool>("rendersRefused");
+    QTest::addColumn<int>("opened");
+
+    QTest::newRow("memory for three") << 3 << 0 << false << 3;
+    QTest::newRow("weighed, then the decode runs out") << -1 << 1 << false << 0;
+    QTest::newRow("effect renders refused") << -1 << 0 << true << 6;
+}
+
+// A project of more camera photos with effects than memory holds opens
+// those whose pictures fit, with their effects, in file order, and names the
+// others in one box with the reason, beside the pictures not found; what the
+// opened pictures hold stays within the memory. A decode that runs out of
+// memory after the weighing is named for memory too. A picture whose effects
+// cannot be rendered shows without them, is named, and keeps them through a
+// save. The project stays as it was on disk; saved again, it holds the
+// pictures that opened and opens again in full.
 void TestCollageFile::photosBeyondMemory()
 {
-    const QString sample = zt::test::testDataPath(QStringLiteral("jpeg/sample.jpg"));
-    if (!QFileInfo::exists(sample))
-        QSKIP("The sample photos are not there");
+    QFETCH(int, fitting);
+    QFETCH(int, allocationLimitMB);
+    QFETCH(bool, rendersRefused);
+    QFETCH(int, opened);
+
+    const QSize photoSize(800, 600);
     QStringList photos;
     QByteArray items;
+    const QString gone = filePath(QStringLiteral("gone.jpg"));
     for (int i = 0; i < 6; ++i) {
-        photos << filePath(QStringLiteral("photo-%1.jpg").arg(i));
-        QFile::remove(photos.last());
-        QVERIFY(QFile::copy(sample, photos.last()));
-        items += "<picture><fileUrl>" + photos.last().toUtf8() + "</fileUrl></picture>";
+        photos << zt::test::writeJpeg(
+            m_dir, QStringLiteral("camera-%1.jpg").arg(i), photoSize.width(), photoSize.height(), quint32(i + 1));
+        QVERIFY(!photos.last().isEmpty());
+        items += "<picture><fileUrl>" + photos.last().toUtf8() + "</fileUrl>" + zt::test::cameraEffectsXml()
+            + "</picture>";
         if (i == 1)
-            items += "<picture><fileUrl>" + filePath(QStringLiteral("gone.jpg")).toUtf8() + "</fileUrl></picture>";
+            items += "<picture><fileUrl>" + gone.toUtf8() + "</fileUrl>" + zt::test::cameraEffectsXml() + "</picture>";
     }
     const QString path = filePath(QStringLiteral("photos.rvx2"));
     const QByteArray project = "<Collage><canvas><content>" + items + "</content></canvas></Collage>";
     writeFile(path, project);
+    QDomDocument read;
+    QVERIFY(read.setContent(project));
+    const QDomElement firstPicture = read.documentElement().firstChildElement().firstChildElement().firstChildElement();
+    const QStringList readRecords = effectRecords(firstPicture);
+    QCOMPARE(readRecords.size(), 6);
 
-    PictureReadAhead::setMemorySource(&memoryForThreePhotos);
+    // What the picture of one photo holds once shown.
+    const qint64 pixels = qint64(photoSize.width()) * photoSize.height();
+    const PictureReadAhead::Weight weight = PictureReadAhead::weigh(
+        4 * pixels, pixels, false, PictureContent::effectRecords(firstPicture), PictureReadAhead::screenSize());
+    memoryRuleBudget = fitting < 0 ? -1 : fitting * weight.held + weight.passing;
+    PictureReadAhead::setMemorySource(&memoryRuleSource);
+    const int allocationLimit = QImageReader::allocationLimit();
+    if (allocationLimitMB > 0)
+        QImageReader::setAllocationLimit(allocationLimitMB);
+    if (rendersRefused)
+        CPixmap::setMemoryCheck(&refuseEveryRender);
     Canvas canvas(96, 96, nullptr);
     Box box;
     noteMessageBox(&box);
     const bool loaded = loadCollageFile(path, &canvas, false);
     PictureReadAhead::setMemorySource(nullptr);
+    QImageReader::setAllocationLimit(allocationLimit);
+    CPixmap::setMemoryCheck(nullptr);
 
     QVERIFY(loaded);
-    QStringList opened;
+    QStringList openedFiles;
+    qint64 held = 0;
     for (AbstractContent *item : canvas.contents()) {
         const auto *picture = dynamic_cast<PictureContent *>(item);
         QVERIFY(picture && picture->pixmap());
-        opened << picture->filePaths().value(0);
+        openedFiles << picture->filePaths().value(0);
+        const CPixmap *pixmap = picture->pixmap();
+        const qint64 shown = qint64(pixmap->width()) * pixmap->height();
+        held += shown * pixmap->depth() / 8 + (pixmap->hasWorkingImage() ? 3 * shown : 0)
+            + ScreenCopy::mostBytes(shown, PictureReadAhead::screenSize());
+        // With its effects, or without them and saying so.
+        QCOMPARE(picture->effectsWithheld(), rendersRefused);
+        QCOMPARE(finetuneSlots(picture) == readRecords, !rendersRefused);
     }
-    QCOMPARE(opened, photos.first(3));
+    QCOMPARE(openedFiles, photos.first(opened));
+    if (memoryRuleBudget >= 0)
+        QVERIFY2(
+            held <= memoryRuleBudget, qPrintable(QStringLiteral("%1 of %2 bytes").arg(held).arg(memoryRuleBudget)));
+
+    QString expected = QStringLiteral("These pictures of the project could not be found:\n\n") + gone;
+    if (opened < photos.size())
+        expected += QStringLiteral("\n\nThese pictures of the project were left out: Not enough memory.\n\n")
+            + photos.sliced(opened).join(QLatin1Char('\n'));
+    if (rendersRefused)
+        expected += QStringLiteral("\n\nThese pictures of the project are shown without their effects: Not enough "
+                                   "memory.\n\n")
+            + photos.join(QLatin1Char('\n'));
+    expected += QStringLiteral("\n\nSaving the project now writes it without the pictures left out.");
+    if (rendersRefused)
+        expected += QStringLiteral("\n\nSaving the project keeps their effects.");
     QCOMPARE(box.title, QStringLiteral("Loading error"));
-    QCOMPARE(box.text,
-        QStringLiteral("These pictures of the project could not be found:\n\n") + filePath(QStringLiteral("gone.jpg"))
-            + QStringLiteral("\n\nThese pictures of the project were left out: Not enough memory.\n\n")
-            + photos.sliced(3).join(QLatin1Char('\n')));
+    QCOMPARE(box.text, expected);
     QCOMPARE(contents(path), project);
 
     const QString again = filePath(QStringLiteral("photos-again.rvx2"));
@@ -962,7 +1058,28 @@ void TestCollageFile::photosBeyondMemory()
     const QDomNodeList urls = saved.elementsByTagName(QStringLiteral("fileUrl"));
     for (int i = 0; i < urls.size(); ++i)
         written << urls.at(i).toElement().text();
-    QCOMPARE(written, photos.first(3));
+    QCOMPARE(written, photos.first(opened));
+    // Effects withheld are saved as they were read, in place of the slots.
+    const QDomNodeList pictures = saved.elementsByTagName(QStringLiteral("picture"));
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QStringList records = effectRecords(pictures.at(i).toElement());
+        QVERIFY(records.size() <= ProjectXmlCheck::MaximumEffects);
+        if (rendersRefused)
+            QCOMPARE(records, readRecords);
+        else
+            QCOMPARE(records.mid(CPixmap::FirstFinetuneSlot, 6), readRecords);
+    }
+
+    // With the memory there, the saved project opens in full, effects and
+    // all.
+    Canvas reopened(96, 96, nullptr);
+    QVERIFY(loadCollageFile(again, &reopened, false));
+    QCOMPARE(reopened.contents().size(), opened);
+    for (AbstractContent *item : reopened.contents()) {
+        const auto *picture = static_cast<PictureContent *>(item);
+        QVERIFY(!picture->effectsWithheld());
+        QCOMPARE(finetuneSlots(picture), readRecords);
+    }
 }
 
 ZT_TEST_MAIN(TestCollageFile)

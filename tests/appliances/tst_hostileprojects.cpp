@@ -5,6 +5,7 @@
 // builds is bounded by what it counts: the items on the canvas, the bytes of
 // decoded resources a text holds. How long the window stalls on each input
 // is measured by bench_hostileprojects, on the same inputs.
+#include "availablememory.h"
 #include "hostilecases.h"
 #include "safetextdocument.h"
 #include "testmain.h"
@@ -53,14 +54,15 @@ void TestHostileProjects::opensBounded_data()
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("redCharacters");
+    QTest::addColumn<bool>("withinMargin");
 
     QVERIFY(m_dir.isValid());
     QString error;
     const QList<HostileCase> cases = makeHostileCases(m_dir.path(), &error);
     QVERIFY2(!cases.isEmpty(), qPrintable(error));
     for (const HostileCase &input : cases)
-        QTest::newRow(qPrintable(input.name))
-            << input.arguments << input.box << input.text << input.items << input.code << input.redCharacters;
+        QTest::newRow(qPrintable(input.name)) << input.arguments << input.box << input.text << input.items << input.code
+                                              << input.redCharacters << input.withinMargin;
 }
 
 void TestHostileProjects::opensBounded()
@@ -71,6 +73,7 @@ void TestHostileProjects::opensBounded()
     QFETCH(int, items);
     QFETCH(int, code);
     QFETCH(int, redCharacters);
+    QFETCH(bool, withinMargin);
 
     const QString before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' '));
     const QByteArray opened = contents(arguments.value(1));
@@ -81,6 +84,19 @@ void TestHostileProjects::opensBounded()
     const qint64 peak = values.value(QStringLiteral("peakKB")).toLongLong();
     QVERIFY2(peak > 0 && peak < peakLimitKB, qPrintable(QStringLiteral("peak %1 KB").arg(peak)));
     QCOMPARE(values.value(QStringLiteral("outOfMemory")), QStringLiteral("0"));
+    if (withinMargin) {
+        // The address space at its largest, against the cap less the margin
+        // the memory rule keeps for the rest of the process.
+        const qint64 capKB = arguments.value(2).toLongLong() << 10;
+        const qint64 addressPeak = values.value(QStringLiteral("addressPeakKB")).toLongLong();
+        QVERIFY2(addressPeak > 0 && addressPeak <= capKB - (zt::memoryMargin() >> 10),
+            qPrintable(
+                QStringLiteral("address space at most %1 KB of %2 KB (%3 KB before the opening), the margin %4 KB")
+                    .arg(addressPeak)
+                    .arg(capKB)
+                    .arg(values.value(QStringLiteral("startAddressKB")))
+                    .arg(zt::memoryMargin() >> 10)));
+    }
 
     QCOMPARE(values.value(QStringLiteral("box")), box);
     if (text == lostPicturesLead) {

@@ -3,6 +3,7 @@
 #include "cpixmap.h"
 #include "picturecontent.h"
 #include "picturereadahead.h"
+#include "terminationrequest.h"
 #include "testmain.h"
 #include "testpictures.h"
 #include "textcontent.h"
@@ -167,10 +168,13 @@ private slots:
     void weighsEachPhotoInOrder();
     void refusedPhotosAreNotDecoded();
     void undeclaredSizesHoldTheLimitWhileDecoding();
+    void terminationStopsTheReading();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString writeProbe(const QString &name, const QImage &image);
+    // The six probe files, one picture each, without effects.
+    QList<PictureReadAhead::Picture> probeSources() const;
     QString project(const QList<Entry> &entries) const;
     // Reads the project of entries into canvas, the pictures left out to
     // lost; false when the project does not parse.
@@ -220,6 +224,14 @@ QString TestPictureReadAhead::writeProbe(const QString &name, const QImage &imag
         return QString();
     m_photos.insert(name, image);
     return file.fileName();
+}
+
+QList<PictureReadAhead::Picture> TestPictureReadAhead::probeSources() const
+{
+    QList<PictureReadAhead::Picture> sources;
+    for (int i = 0; i < 6; ++i)
+        sources << PictureReadAhead::Picture { { path(QStringLiteral("p%1.probe").arg(i)) }, {} };
+    return sources;
 }
 
 // Entries in document order, each item at x = 10 times its position.
@@ -291,6 +303,8 @@ void TestPictureReadAhead::init()
 
 void TestPictureReadAhead::cleanup()
 {
+    zt::clearTerminationRequest();
+    CPixmap::setMemoryCheck(nullptr);
     Probe::instance().release();
     PictureReadAhead::workers()->setMaxThreadCount(4);
     PictureReadAhead::setMemorySource(nullptr);
@@ -427,9 +441,7 @@ void TestPictureReadAhead::boundedAhead()
     setBudget(-1);
     Probe &probe = Probe::instance();
     probe.reset(0, false);
-    QList<QStringList> sources;
-    for (int i = 0; i < 6; ++i)
-        sources << QStringList { path(QStringLiteral("p%1.probe").arg(i)) };
+    const QList<PictureReadAhead::Picture> sources = probeSources();
     PictureReadAhead ahead(sources);
 
     // Held in their reads: those that run at once.
@@ -444,7 +456,7 @@ void TestPictureReadAhead::boundedAhead()
 
     for (int i = 0; i < 6; ++i) {
         const PictureContent::Source photo = ahead.take();
-        QCOMPARE(photo.files, sources.at(i));
+        QCOMPARE(photo.files, sources.at(i).files);
         QCOMPARE(photo.decoded, 0);
         QCOMPARE(photo.image, m_photos.value(QStringLiteral("p%1.probe").arg(i)));
     }
@@ -463,26 +475,28 @@ void TestPictureReadAhead::weighsEachPhotoInOrder_data()
     QTest::addColumn<QStringList>("noMemory");
 
     constexpr qint64 MB = 1000 * 1000;
-    // w500 declares 1 MB of pixels, w1000 4 MB, w2000 16 MB.
+    // w500 declares 1 MB of pixels, w1000 4 MB, w2000 16 MB; with the copy
+    // the screen is painted from, their pictures hold 2 MB, 8 MB and more
+    // than 21 MB.
     QTest::newRow("all fit") << 20 * MB
                              << QList<Entry> { photo({ "w1000.png" }), photo({ "w1000.png" }), photo({ "w500.png" }) }
                              << QStringList { "0 w1000.png", "1 w1000.png", "2 w500.png" } << QStringList()
                              << QStringList();
     QTest::newRow("those that do not fit stay out, smaller ones after them open")
-        << 9 * MB
+        << 18 * MB
         << QList<Entry> { photo({ "w1000.png" }), photo({ "w1000.png" }), photo({ "w1000.png" }), photo({ "w500.png" }),
                photo({ "w2000.png" }) }
         << QStringList { "0 w1000.png", "1 w1000.png", "3 w500.png" } << QStringList()
         << QStringList { "w1000.png", "w2000.png" };
     QTest::newRow("a photo larger than all the memory")
-        << 1 * MB << QList<Entry> { photo({ "w2000.png" }), photo({ "w500.png" }) } << QStringList { "1 w500.png" }
+        << 2 * MB << QList<Entry> { photo({ "w2000.png" }), photo({ "w500.png" }) } << QStringList { "1 w500.png" }
         << QStringList() << QStringList { "w2000.png" };
     QTest::newRow("unreadable files take nothing")
-        << 8 * MB
+        << 16 * MB
         << QList<Entry> { photo({ "junk.png" }), photo({ "gone.png" }), photo({ "w1000.png" }), photo({ "w1000.png" }) }
         << QStringList { "2 w1000.png", "3 w1000.png" } << QStringList { "junk.png", "gone.png" } << QStringList();
     QTest::newRow("a later file of the picture that fits")
-        << 5 * MB << QList<Entry> { photo({ "w2000.png", "w1000.png" }) } << QStringList { "0 w1000.png" }
+        << 8 * MB << QList<Entry> { photo({ "w2000.png", "w1000.png" }) } << QStringList { "0 w1000.png" }
         << QStringList() << QStringList();
     QTest::newRow("no memory at all") << 0 * MB << QList<Entry> { photo({ "w500.png" }), text() }
                                       << QStringList { "1 text" } << QStringList() << QStringList { "w500.png" };
@@ -490,9 +504,10 @@ void TestPictureReadAhead::weighsEachPhotoInOrder_data()
                                      << QStringList { "0 w2000.png", "1 w2000.png" } << QStringList() << QStringList();
 }
 
-// Before its decode, each photo's pixels as its header declares them are
-// weighed with those of the photos before it against the memory the project
-// may take: those that fit open, in file order, the others are left out for
+// Before its decode, what each photo's picture holds once shown (its pixels
+// as its header declares them, the copy the screen is painted from) is
+// weighed with what the pictures before it hold against the memory the
+// project may take: those that fit open, in file order, the others are left out for
 // memory and named as such.
 void TestPictureReadAhead::weighsEachPhotoInOrder()
 {
@@ -538,9 +553,7 @@ void TestPictureReadAhead::refusedPhotosAreNotDecoded()
     QImageReader::setAllocationLimit(8);
     setBudget(qint64(4) << 20);
     Probe &probe = Probe::instance();
-    QList<QStringList> sources;
-    for (int i = 0; i < 6; ++i)
-        sources << QStringList { path(QStringLiteral("p%1.probe").arg(i)) };
+    const QList<PictureReadAhead::Picture> sources = probeSources();
     PictureReadAhead ahead(sources);
     for (int i = 0; i < 6; ++i) {
         const PictureContent::Source photo = ahead.take();
@@ -551,18 +564,20 @@ void TestPictureReadAhead::refusedPhotosAreNotDecoded()
 }
 
 // A decode whose size its header does not declare holds what the reader's
-// allocation limit lets it take while it runs, and only what it made once
-// it is done: with room for two such decodes, two run at once, and all open.
+// allocation limit lets it take while it runs (and a picture of that size,
+// with an alpha channel to render, holds), and only what it made once it is
+// done: with room for two such decodes, two run at once, and all open.
 void TestPictureReadAhead::undeclaredSizesHoldTheLimitWhileDecoding()
 {
     QImageReader::setAllocationLimit(8);
-    setBudget(qint64(20) << 20);
+    constexpr qint64 limit = qint64(8) << 20;
+    const PictureReadAhead::Weight weight
+        = PictureReadAhead::weigh(limit, limit / 4, true, {}, PictureReadAhead::screenSize());
+    setBudget(2 * weight.held + weight.passing);
     PictureReadAhead::workers()->setMaxThreadCount(4);
     Probe &probe = Probe::instance();
     probe.reset(0, false);
-    QList<QStringList> sources;
-    for (int i = 0; i < 6; ++i)
-        sources << QStringList { path(QStringLiteral("p%1.probe").arg(i)) };
+    const QList<PictureReadAhead::Picture> sources = probeSources();
     PictureReadAhead ahead(sources);
 
     // Four workers, but memory for two decodes: the other two wait to be
@@ -577,6 +592,59 @@ void TestPictureReadAhead::undeclaredSizesHoldTheLimitWhileDecoding()
     }
     QCOMPARE(probe.read(&Probe::maxInside), 2);
     QCOMPARE(probe.read(&Probe::finished), 6);
+}
+
+namespace {
+
+// A render's memory check that, while the first picture renders, asks the
+// process to terminate (as a signal would), and lets the render run.
+int rendersChecked = 0;
+bool terminateDuringRender(std::int64_t)
+{
+    ++rendersChecked;
+    zt::requestTermination();
+    return true;
+}
+
+} // namespace
+
+// A request to terminate is served while photos decode and while the
+// pictures' effects render: the reader stops waiting for a decode that is
+// still running, no further decode starts, and no item is read after the
+// one whose render was running.
+void TestPictureReadAhead::terminationStopsTheReading()
+{
+    setBudget(-1);
+    PictureReadAhead::workers()->setMaxThreadCount(2);
+    Probe &probe = Probe::instance();
+    probe.reset(0, false);
+    const QList<PictureReadAhead::Picture> sources = probeSources();
+    {
+        PictureReadAhead ahead(sources);
+        QTRY_COMPARE(probe.read(&Probe::inside), 2);
+        zt::requestTermination();
+        // Held in their decodes, the photos are not waited for.
+        ahead.waitForNext();
+        QCOMPARE(ahead.take().decoded, -1);
+        probe.release();
+    }
+    QVERIFY(PictureReadAhead::workers()->waitForDone(30000));
+    QCOMPARE(probe.read(&Probe::started), 2);
+    zt::clearTerminationRequest();
+
+    // Six flipped photos: the first one's render is under way when the
+    // request comes.
+    QList<Entry> entries;
+    for (int i = 0; i < 6; ++i)
+        entries << photo({ QStringLiteral("a.png") }, {}, true);
+    rendersChecked = 0;
+    CPixmap::setMemoryCheck(&terminateDuringRender);
+    Canvas canvas(96, 96, nullptr);
+    QList<Canvas::LostPicture> lost;
+    QVERIFY(readProject(canvas, entries, &lost));
+    QCOMPARE(rendersChecked, 1);
+    QCOMPARE(canvas.contentCount(), 1);
+    QVERIFY(lost.isEmpty());
 }
 
 ZT_TEST_MAIN(TestPictureReadAhead)

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "dibheader.h"
+#include "iconfile.h"
 #include "imagefilereader.h"
 #include "iqpanoramaengine.h"
 #include "panoramastate.h"
@@ -9,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -57,6 +59,8 @@ private slots:
     void triangles();
     void noWorkFolder();
     void cancelWhileReading();
+    void undeclaredPictures_data();
+    void undeclaredPictures();
 };
 
 void TestPanoramaEngine::checkStitchInputs_data()
@@ -351,6 +355,51 @@ void TestPanoramaEngine::cancelWhileReading()
     QCOMPARE(reports, (QList<unsigned> { 0, 33, 100 }));
     QCOMPARE(owner.lastProgress(), 100u);
     QVERIFY(owner.photoSize(paths[1]).isEmpty());
+}
+
+void TestPanoramaEngine::undeclaredPictures_data()
+{
+    QTest::addColumn<QSize>("stated"); // in the icon's directory
+    QTest::addColumn<QSize>("held"); // the PNG inside it
+    QTest::addColumn<int>("allocationLimitMB"); // 0: none
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("an icon as large as it says") << QSize(200, 200) << QSize(200, 200) << 64 << int(PanoOk);
+    QTest::newRow("an icon larger than it says") << QSize(1, 1) << QSize(300, 200) << 64 << int(PanoBadInput);
+    // The largest picture a decode may make then has no bound.
+    QTest::newRow("an icon without an allocation limit")
+        << QSize(200, 200) << QSize(200, 200) << 0 << int(PanoImageNoMemory);
+}
+
+// A format whose header may name a smaller picture than the file holds (an
+// icon's directory) is weighed as the largest picture the readers' limit
+// lets a decode make, and a picture read larger than its header said is
+// refused before the engine gets it.
+void TestPanoramaEngine::undeclaredPictures()
+{
+    QFETCH(QSize, stated);
+    QFETCH(QSize, held);
+    QFETCH(int, allocationLimitMB);
+    QFETCH(int, code);
+
+    QTemporaryDir dir;
+    QImage picture(held, QImage::Format_ARGB32);
+    picture.fill(QColor(20, 120, 200, 255));
+    const QString path = dir.filePath(QStringLiteral("photo.ico"));
+    QFile file(path);
+    const QByteArray bytes = zt::test::iconHolding(encoded(picture, "png"), stated.width(), stated.height());
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(allocationLimitMB);
+    IQPanoramaEngine owner(PanoLayoutRow, 0);
+    std::vector<PanoImageSize> sizes;
+    const int read = owner.readPhotos({ path }, sizes);
+    QImageReader::setAllocationLimit(limit);
+
+    QCOMPARE(read, code);
+    QCOMPARE(owner.photoSize(path), code == PanoOk ? held : QSize());
 }
 
 ZT_TEST_MAIN(TestPanoramaEngine)

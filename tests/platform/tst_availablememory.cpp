@@ -166,14 +166,15 @@ void TestAvailableMemory::addressSpaceLimitOfTheProcess()
 {
     const qint64 asked = GiB;
     if (!zt::fitsInAvailableMemory(asked))
-        QSKIP("this machine has less than 1.25 GiB available");
+        QSKIP("this machine has less than 1 GiB available beside the margin");
 
     rlimit before {};
     QCOMPARE(getrlimit(RLIMIT_AS, &before), 0);
     const qint64 size = zt::processStatusBytes("VmSize");
     QVERIFY(size > 0);
     rlimit lowered = before;
-    lowered.rlim_cur = rlim_t(size + 512 * MiB);
+    // Room for the margin and a quarter of what is asked.
+    lowered.rlim_cur = rlim_t(size + zt::memoryMargin() + 256 * MiB);
     QCOMPARE(setrlimit(RLIMIT_AS, &lowered), 0);
     const bool fits = zt::fitsInAvailableMemory(asked);
     const bool smallFits = zt::fitsInAvailableMemory(16 * MiB);

@@ -4,14 +4,14 @@
 
 namespace zt::test {
 
-// A Windows icon file with one entry whose directory says 1 x 1 pixels and
-// which holds the PNG given, whatever its size.
-inline QByteArray iconHolding(const QByteArray &png)
+// A Windows icon file with one entry whose directory says width x height
+// pixels (1 to 256) and which holds the PNG given, whatever its size.
+inline QByteArray iconHolding(const QByteArray &png, int width = 1, int height = 1)
 {
     QByteArray icon("\0\0\1\0\1\0", 6);
     QByteArray entry(16, '\0');
-    entry[0] = 1; // width
-    entry[1] = 1; // height
+    entry[0] = char(width & 0xff); // 256 is written as 0
+    entry[1] = char(height & 0xff);
     entry[4] = 1; // planes
     entry[6] = 32; // bits
     const quint32 size = quint32(png.size());

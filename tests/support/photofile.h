@@ -139,4 +139,19 @@ inline QString writeTruncatedJpeg(const QTemporaryDir &dir, const QString &name,
     return writeFile(dir, name, whole.left(whole.size() / 2));
 }
 
+// The "effects" element of a camera photo's picture as the canvas writes it
+// after the fine-tune panel: saturation, contrast, brightness, sharpness,
+// temperature and tint on.
+inline QByteArray cameraEffectsXml()
+{
+    return "<effects>"
+           "<effect type=\"15\" param=\"20\" enable=\"1\"/>"
+           "<effect type=\"16\" param=\"10\" enable=\"1\"/>"
+           "<effect type=\"17\" param=\"-5\" enable=\"1\"/>"
+           "<effect type=\"18\" param=\"30\" enable=\"1\"/>"
+           "<effect type=\"19\" param=\"5600\" enable=\"1\"/>"
+           "<effect type=\"20\" param=\"12\" enable=\"1\"/>"
+           "</effects>";
+}
+
 } // namespace zt::test
