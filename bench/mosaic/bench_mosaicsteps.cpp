@@ -62,6 +62,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -135,18 +136,24 @@ public:
         m_paints.clear();
         widget->installEventFilter(this);
     }
-    void restart(const QElapsedTimer *clock)
+    // mark: notes the first paint for which it holds.
+    void restart(const QElapsedTimer *clock, std::function<bool()> mark = {})
     {
         m_clock = clock;
         m_paints.clear();
+        m_mark = std::move(mark);
+        m_marked = false;
     }
     const std::vector<double> &paints() const { return m_paints; }
+    bool marked() const { return m_marked; }
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
-        if (object == m_widget && event->type() == QEvent::Paint && m_clock)
+        if (object == m_widget && event->type() == QEvent::Paint && m_clock) {
             m_paints.push_back(m_clock->nsecsElapsed() / 1e6);
+            m_marked = m_marked || (m_mark && m_mark());
+        }
         return false;
     }
 
@@ -154,6 +161,8 @@ private:
     QPointer<QWidget> m_widget; // the step it belongs to may be gone
     const QElapsedTimer *m_clock = nullptr;
     std::vector<double> m_paints;
+    std::function<bool()> m_mark;
+    bool m_marked = false;
 };
 
 template <typename Widget> Widget *shown(const QWidget *window, const char *name)
@@ -310,15 +319,7 @@ MaskChange chooseMask(QWidget *window, SceneView *view, QAction *action, Latency
 {
     auto *button = shown<QPushButton>(window, "maskButton");
     auto *menu = qobject_cast<MosaicMaskMenu *>(button->menu());
-    click(button, button->rect().center());
-    waitFor([&] { return menu->isVisible(); });
-    QMenu *target = menu;
-    if (menu->templateActions().contains(action)) {
-        target = menu->templatesMenu();
-        click(menu, menu->actionGeometry(target->menuAction()).center());
-        waitFor([&] { return target->isVisible(); });
-    }
-    settle(500);
+    QMenu *target = menu->templateActions().contains(action) ? menu->templatesMenu() : menu;
 
     auto *canvas = static_cast<Canvas *>(view->scene());
     auto pictureKey = [canvas] {
@@ -334,22 +335,42 @@ MaskChange chooseMask(QWidget *window, SceneView *view, QAction *action, Latency
         handled = true;
         change.handled = clock.nsecsElapsed() / 1e6;
     });
-    paints.watch(view->viewport());
-    const qint64 start = QDateTime::currentMSecsSinceEpoch();
-    probe.start();
-    clock.start();
-    paints.restart(&clock);
-    dialogs.restart(&clock);
-    click(target, target->actionGeometry(action).center());
-    std::size_t paintsSeen = 0;
-    const bool ok = waitFor([&] {
-        if (!handled || pictureKey() == keyBefore || DialogWatch::anyVisible())
-            return false;
-        // The first paint after the picture changed, done.
-        if (paintsSeen == 0)
-            paintsSeen = paints.paints().size() + 1;
-        return paints.paints().size() >= paintsSeen;
+
+    // The button's menu runs an event loop of its own until it closes: the
+    // clicks in it are made one step a tick from inside that loop.
+    qint64 start = 0;
+    int step = 0;
+    QElapsedTimer opened;
+    QTimer walk;
+    walk.setInterval(50);
+    QObject::connect(&walk, &QTimer::timeout, [&] {
+        if (step == 0 && menu->isVisible()) {
+            if (target != menu)
+                click(menu, menu->actionGeometry(target->menuAction()).center());
+            step = 1;
+        } else if (step == 1 && target->isVisible()) {
+            opened.start();
+            step = 2;
+        } else if (step == 2 && opened.elapsed() > 500) {
+            walk.stop();
+            step = 3;
+            paints.watch(view->viewport());
+            start = QDateTime::currentMSecsSinceEpoch();
+            probe.start();
+            clock.start();
+            paints.restart(&clock, [&] { return pictureKey() != keyBefore; });
+            dialogs.restart(&clock);
+            click(target, target->actionGeometry(action).center());
+        }
     });
+    walk.start();
+    click(button, button->rect().center());
+    waitFor([&] { return step == 3; });
+    // Done with the first paint of the changed picture; a picture that does
+    // not change (no memory for it) ends the wait with the handler.
+    const bool ok = waitFor([&] {
+        return handled && !DialogWatch::anyVisible() && (paints.marked() || pictureKey() == keyBefore);
+    }) && pictureKey() != keyBefore;
     change.shown = clock.nsecsElapsed() / 1e6;
     QObject::disconnect(done);
     if (!ok)
@@ -368,6 +389,8 @@ MaskChange chooseMask(QWidget *window, SceneView *view, QAction *action, Latency
 
 int main(int argc, char **argv)
 {
+    // Each figure as it comes, also into a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
