@@ -130,6 +130,22 @@ void BackdropCache::clear()
     m_jobStale = m_watcher.isRunning();
 }
 
+void BackdropCache::remake(const QPixmap &picture, const LongWorkRunner &run)
+{
+    const Key key { picture.cacheKey(), m_key.sourceRect, m_key.size };
+    if (m_copy.isNull() || key == m_key || !picture.rect().contains(key.sourceRect))
+        return;
+    const QImage source = picture.toImage();
+    QImage copy;
+    run([&] { copy = scaledCopy(source, key.sourceRect, key.size); });
+    // A job running or waiting is for the picture as it was.
+    clear();
+    if (!copy.isNull()) {
+        m_key = key;
+        m_copy = copy;
+    }
+}
+
 void BackdropCache::request(const Key &key, const QPixmap &picture)
 {
     if (m_watcher.isRunning()) {

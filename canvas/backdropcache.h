@@ -1,5 +1,7 @@
 #pragma once
 
+#include "longwork.h"
+
 #include <QFutureWatcher>
 #include <QImage>
 #include <QObject>
@@ -32,6 +34,10 @@ public:
     void paint(QPainter *painter, const QPixmap &picture, const QRect &box, Qt::AspectRatioMode mode);
     // Forgets the copy (the picture went away).
     void clear();
+    // The picture changed in place (a new mask): makes the copy the last
+    // paint drew again from it, with the scaling handed to run, so that the
+    // next paint shows it smoothly at once. Without such a copy, nothing.
+    void remake(const QPixmap &picture, const LongWorkRunner &run);
     // Whether the last paint drew from a copy made for it, and that copy's
     // size in device pixels.
     bool lastPaintWasExact() const { return m_lastPaintExact; }

@@ -397,8 +397,13 @@ PictureContent *Canvas::backPicture() const
 void Canvas::setBackMask(const QImage &mask, const LongWorkRunner &run)
 {
     clearSelection();
-    if (PictureContent *picture = backPicture())
+    if (PictureContent *picture = backPicture()) {
         picture->setMaskImage(mask, run);
+        // The view's copy of the new picture is scaled behind the same busy
+        // dialog: the first frame after it shows the picture smoothly.
+        if (picture->pixmap())
+            m_backdrop.remake(*picture->pixmap(), run);
+    }
     update();
 }
 

@@ -111,7 +111,8 @@ public:
     bool setBackPicture(const QString &filePath, const QImage &image);
     bool setBackPixmap(const QString &filePath, const QPixmap &pixmap, const QImage &image);
     PictureContent *backPicture() const;
-    // The mask's pixel work goes to run (CPixmap::setAlphaMask).
+    // The mask's pixel work goes to run (CPixmap::setAlphaMask), and so does
+    // scaling the new picture for the view.
     void setBackMask(const QImage &mask, const LongWorkRunner &run = runInPlace);
     void applyBackEffect(const PictureEffect &effect);
     void setBackRatio(Qt::AspectRatioMode ratio);

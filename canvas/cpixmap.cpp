@@ -179,50 +179,45 @@ void CPixmap::setAlphaMask(const QImage &mask, const LongWorkRunner &run)
 {
     if (isNull())
         return;
-    // The working copy if it must be made, the mask stretched to the picture
-    // (an opaque picture to draw it on and its alpha) and the new pixmap.
+    // The working copy if it must be made, and the new pixmap.
     const std::int64_t pixels = std::int64_t(width()) * height();
-    const std::int64_t bytes = (hasWorkingImage() ? 0 : 3 * pixels) + 5 * pixels + 4 * pixels;
+    const std::int64_t bytes = (hasWorkingImage() ? 0 : 3 * pixels) + 4 * pixels;
     if (!memoryAllows(bytes))
         return;
 
-    // The work reads only these: shared copies of the pixels, taken here.
-    // The pixmap keeps showing until the new one is complete, so the new
-    // one has pixels of its own.
+    // The work reads only these: shared copies of the pixels, taken here (a
+    // raster pixmap hands out its own image). The pixmap keeps showing until
+    // the new one is complete, so the new one has pixels of its own. Nothing
+    // here or below goes over the whole picture on this thread.
     QImage working = m_workingImage;
     const ImageSpill *spill = working.isNull() ? m_spill.get() : nullptr;
     QImage shownNow = working.isNull() && !spill ? toImage() : QImage();
-    QImage alpha;
     QImage masked;
+    bool translucent = false;
     run([&] {
         if (working.isNull())
             working = spill ? spill->read() : PictureCompose::converted(shownNow, QImage::Format_BGR888);
         shownNow = QImage();
         if (working.isNull())
             return;
-        alpha = PictureCompose::alphaFor(mask, working.size());
-        if (alpha.isNull() && !mask.isNull())
-            return;
-        masked = QImage(working.size(), PictureCompose::outputFormat(!alpha.isNull()));
+        masked = QImage(working.size(), PictureCompose::outputFormat(!mask.isNull()));
         if (masked.isNull())
             return;
         // The slots wait for the next render.
-        PictureCompose::compose(working, alpha, false, false, masked);
+        translucent = PictureCompose::compose(working, mask, false, false, masked);
     });
     if (masked.isNull()) {
         releaseOffThread(std::move(working));
-        releaseOffThread(std::move(alpha));
         return;
     }
 
     m_workingImage = std::move(working);
-    releaseOffThread(std::exchange(m_alpha, std::move(alpha)));
     QImage before = toImage();
-    QPixmap::operator=(QPixmap::fromImage(std::move(masked)));
+    QPixmap::operator=(PictureCompose::pixmapOf(std::move(masked), translucent));
     // The last reference to the old pixels, when nothing else holds them.
     releaseOffThread(std::move(before));
     m_alphaMask = mask;
-    m_plain = m_alpha.isNull();
+    m_plain = mask.isNull();
 }
 
 void CPixmap::dropWorkingImage()
@@ -238,16 +233,13 @@ void CPixmap::dropWorkingImage()
             return;
     }
     m_workingImage = QImage();
-    // Made again from the mask when needed.
-    m_alpha = QImage();
 }
 
 void CPixmap::discardWorkingImage()
 {
     RenderScratch::release();
-    // Moved out: both are null from here on.
+    // Moved out: null from here on.
     releaseOffThread(std::move(m_workingImage));
-    releaseOffThread(std::move(m_alpha));
 }
 
 bool CPixmap::ensureWorkingImage()
@@ -263,14 +255,6 @@ bool CPixmap::ensureWorkingImage()
     return !m_workingImage.isNull();
 }
 
-bool CPixmap::ensureAlpha()
-{
-    if (m_alphaMask.isNull() || !m_alpha.isNull())
-        return true;
-    m_alpha = PictureCompose::alphaFor(m_alphaMask, m_workingImage.size());
-    return !m_alpha.isNull();
-}
-
 bool CPixmap::rerenderOrRestore(const SlotValues &before)
 {
     if (rerender())
@@ -279,18 +263,16 @@ bool CPixmap::rerenderOrRestore(const SlotValues &before)
     return false;
 }
 
-CPixmap::RenderBytes CPixmap::renderBytes(std::int64_t pixels, bool makesWorkingCopy, bool adjusts, bool stretchesMask)
+CPixmap::RenderBytes CPixmap::renderBytes(std::int64_t pixels, bool makesWorkingCopy, bool adjusts)
 {
+    // The mask is worked out band by band into the new pixmap, so it adds
+    // nothing of the picture's size.
     RenderBytes bytes;
     bytes.passing = 4 * pixels; // the new pixmap, when the old one's pixels are shared
     if (makesWorkingCopy)
         bytes.kept += 3 * pixels;
     if (adjusts)
         bytes.passing += 3 * pixels + 3 * pixels; // the render buffer and the filters' own
-    if (stretchesMask) {
-        bytes.kept += pixels; // the mask as the picture's alpha
-        bytes.passing += 4 * pixels; // the opaque picture it is drawn on
-    }
     return bytes;
 }
 
@@ -303,7 +285,7 @@ CPixmap::RenderBytes CPixmap::firstRenderBytes(std::int64_t pixels, bool alpha, 
     const bool flip = slotList.at(FlipHorizontalSlot)->enabled || slotList.at(FlipVerticalSlot)->enabled;
     if (!adjust && !flip && !alpha)
         return {};
-    return renderBytes(pixels, true, adjust, alpha);
+    return renderBytes(pixels, true, adjust);
 }
 
 bool CPixmap::rerender()
@@ -319,15 +301,14 @@ bool CPixmap::rerender()
         return true;
 
     // What the steps below may allocate, besides what exists already.
-    const RenderBytes bytes = renderBytes(
-        std::int64_t(width()) * height(), !hasWorkingImage(), adjust, !m_alphaMask.isNull() && m_alpha.isNull());
-    if (!memoryAllows(bytes.kept + bytes.passing) || !ensureWorkingImage() || !ensureAlpha())
+    const RenderBytes bytes = renderBytes(std::int64_t(width()) * height(), !hasWorkingImage(), adjust);
+    if (!memoryAllows(bytes.kept + bytes.passing) || !ensureWorkingImage())
         return false;
 
     if (!adjust) {
         if (!show(m_workingImage, flipH, flipV))
             return false;
-        m_plain = !flipH && !flipV && m_alpha.isNull();
+        m_plain = !flipH && !flipV && m_alphaMask.isNull();
         return true;
     }
 
@@ -362,7 +343,7 @@ bool CPixmap::show(const QImage &bgr, bool flipH, bool flipV)
     QImage target = toImage();
     const QSize size = QPixmap::size();
     QPixmap::operator=(QPixmap());
-    const QImage::Format format = PictureCompose::outputFormat(!m_alpha.isNull());
+    const QImage::Format format = PictureCompose::outputFormat(!m_alphaMask.isNull());
     if (target.format() != format || target.size() != size || !target.isDetached()) {
         QImage fresh(size, format);
         if (fresh.isNull()) {
@@ -371,8 +352,8 @@ bool CPixmap::show(const QImage &bgr, bool flipH, bool flipV)
         }
         target = std::move(fresh);
     }
-    PictureCompose::compose(bgr, m_alpha, flipH, flipV, target);
-    QPixmap::operator=(QPixmap::fromImage(std::move(target)));
+    const bool translucent = PictureCompose::compose(bgr, m_alphaMask, flipH, flipV, target);
+    QPixmap::operator=(PictureCompose::pixmapOf(std::move(target), translucent));
     return true;
 }
 

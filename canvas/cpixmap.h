@@ -67,8 +67,9 @@ public:
     // Disables every slot, keeping their values, and renders.
     void resetEffects();
     // Shows the working copy under the mask (white where opaque, stretched
-    // to the picture); the slots act again from the next render on. The
-    // pixel work goes to run; everything else happens on the calling thread.
+    // to the picture); the slots act again from the next render on. All the
+    // work over the picture's pixels goes to run, so the calling thread
+    // stays free while it runs; the rest happens on the calling thread.
     void setAlphaMask(const QImage &mask, const LongWorkRunner &run = runInPlace);
     QImage alphaMask() const { return m_alphaMask; }
     // Gives the working copy's memory back. Later renders show exactly what
@@ -119,9 +120,8 @@ private:
     // Whether the pixmap, as it is, has the form of a render without
     // effects and mask.
     bool showsPlainForm() const;
-    bool ensureAlpha();
     bool memoryAllows(std::int64_t newBytes) const;
-    static RenderBytes renderBytes(std::int64_t pixels, bool makesWorkingCopy, bool adjusts, bool stretchesMask);
+    static RenderBytes renderBytes(std::int64_t pixels, bool makesWorkingCopy, bool adjusts);
     SlotValues slotValues() const;
     void restoreSlots(const SlotValues &values);
     PictureEffect &slot(int index) { return *m_effectList[index]; }
@@ -133,8 +133,6 @@ private:
     // writes: a render with every slot off and no mask would not change a
     // byte of it.
     bool m_plain = false;
-    // The mask as the alpha of a picture of the working copy's size.
-    QImage m_alpha;
     PictureEffectList m_effectList;
     std::unique_ptr<PictureAdjuster> m_adjuster;
     // The working copy, once dropped.

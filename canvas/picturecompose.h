@@ -1,33 +1,40 @@
 #pragma once
 
 #include <QImage>
-#include <QSize>
+#include <QPixmap>
 
 // The pixel steps that turn a picture's BGR working copy into what its pixmap
 // shows, each in one pass over row bands on every core. The results are
 // those of QImage's own conversions, setAlphaChannel and mirrored, byte for
 // byte, without their intermediate copies.
+//
+// The bands run on a thread pool of their own: Qt's global pool is where
+// the window's painting, conversions and smooth scaling split their work,
+// and a repaint would otherwise wait behind a whole picture's bands.
 namespace PictureCompose {
-
-// The alpha that QImage::setAlphaChannel(mask) gives a picture of `size`:
-// the mask's grey levels, stretched smoothly when the sizes differ; as
-// Format_Alpha8. Null for a null mask or when memory runs out.
-QImage alphaFor(const QImage &mask, const QSize &size);
 
 // The image in format, as QImage::convertToFormat gives it, converted in
 // bands of rows on every core; null when memory runs out.
 QImage converted(const QImage &image, QImage::Format format);
 
-// What compose writes: premultiplied ARGB32 with an alpha, RGB32 without.
-QImage::Format outputFormat(bool withAlpha);
+// What compose writes: premultiplied ARGB32 under a mask, RGB32 without.
+QImage::Format outputFormat(bool withMask);
 
 // Copies the pixels of `from` into `to`, an image of the same size, format
 // and row length.
 void copyPixels(const QImage &from, QImage &to);
 
-// Writes the Format_BGR888 picture into `out` (its size, in outputFormat),
-// with the alpha (null, or Format_Alpha8 of its size) multiplied in, then
-// mirrored horizontally and vertically as asked; `out` must not be shared.
-void compose(const QImage &bgr, const QImage &alpha, bool flipH, bool flipV, QImage &out);
+// Writes the Format_BGR888 picture into `out` (its size, in outputFormat):
+// under the mask (null for none, else white where opaque, of any size) as
+// QImage::setAlphaChannel(mask) leaves it, then mirrored horizontally and
+// vertically as asked; `out` must not be shared. The mask's grey levels are
+// worked out for each band of rows straight into the picture's alpha.
+// Returns whether any pixel of `out` is less than opaque.
+bool compose(const QImage &bgr, const QImage &mask, bool flipH, bool flipV, QImage &out);
+
+// QPixmap::fromImage with its default flags of a picture that compose wrote,
+// without that call's search of every pixel for transparency: `translucent`
+// is what compose returned.
+QPixmap pixmapOf(QImage &&composed, bool translucent);
 
 } // namespace PictureCompose

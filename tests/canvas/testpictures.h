@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QSize>
 
@@ -52,6 +54,43 @@ template <typename Keep> QImage mask(int width, int height, Keep keep)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, keep(x, y) ? 1 : 0);
     return image;
+}
+
+// A mask of soft grey levels in a pattern of its own size.
+inline QImage greyMask(const QSize &size)
+{
+    QImage mask(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            mask.scanLine(y)[x] = uchar((x * 37 + y * 11) % 256);
+    return mask;
+}
+
+struct NamedMask
+{
+    QByteArray name;
+    QImage mask;
+};
+
+// Masks for a picture of `size`, of the kinds the canvas meets: the size of
+// the picture, smaller and larger, in sizes that divide none of its sides.
+inline QList<NamedMask> masksFor(const QSize &size)
+{
+    const int w = size.width();
+    const int h = size.height();
+    return {
+        { "soft mask", greyMask(size) },
+        { "stretched soft mask", greyMask(size / 2 + QSize(3, 1)) },
+        { "shrunk soft mask", greyMask(size * 2 + QSize(1, 3)) },
+        { "stretched 1-bit mask", mask(5, 4, [](int x, int y) { return (x + y) % 2; }) },
+        // A template's size and kind: a round shape, 1-bit.
+        { "300 x 300 disc",
+            mask(300, 300, [](int x, int y) { return (x - 150) * (x - 150) + (y - 140) * (y - 140) < 120 * 120; }) },
+        // "Restore to original" for a master without alpha.
+        { "white 300 x 300", mask(300, 300, [](int, int) { return true; }) },
+        // Clear only in its last row: a picture found opaque until its end.
+        { "clear in the last row", mask(w / 3 + 1, h / 2 + 1, [h](int, int y) { return y < h / 2; }) },
+    };
 }
 
 // Pixels as unpremultiplied ARGB, fully transparent ones as 0, so two

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <thread>
+
 using namespace canvastest;
 
 namespace {
@@ -126,6 +128,7 @@ private slots:
     void backgroundOnScreenFromScaledCopy();
     void copyAtDevicePixels_data();
     void copyAtDevicePixels();
+    void copyRemadeForAChangedPicture();
     void scaledCopyOfPart();
 };
 
@@ -515,6 +518,46 @@ void TestCanvasRender::copyAtDevicePixels()
         },
         2);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestCanvasRender::copyRemadeForAChangedPicture()
+{
+    // The background picture before and after a mask choice: the same size,
+    // other pixels.
+    const QPixmap before = QPixmap::fromImage(filled(1000, 800, QColor(200, 40, 10)));
+    const QPixmap after = QPixmap::fromImage(dots(1000, 800));
+    const QRect box(0, 0, 500, 400);
+    auto paint = [&](BackdropCache &cache, const QPixmap &picture) {
+        QImage image(100, 80, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(0.2, 0.2);
+        cache.paint(&painter, picture, box, Qt::IgnoreAspectRatio);
+        painter.end();
+        return image;
+    };
+    BackdropCache cache;
+    QSignalSpy ready(&cache, &BackdropCache::ready);
+    paint(cache, before);
+    QVERIFY(ready.wait());
+
+    // As the busy dialog runs the work: on a thread of its own.
+    int runs = 0;
+    cache.remake(after, [&](const std::function<void()> &work) {
+        ++runs;
+        std::thread(work).join();
+    });
+    QCOMPARE(runs, 1);
+    // The first frame of the new picture comes from its copy at once...
+    const QImage shown = paint(cache, after);
+    QVERIFY(cache.lastPaintWasExact());
+    // ...the one a copy made on request shows.
+    BackdropCache requested;
+    QSignalSpy requestedReady(&requested, &BackdropCache::ready);
+    paint(requested, after);
+    QVERIFY(requestedReady.wait());
+    QCOMPARE(shown, paint(requested, after));
+    QVERIFY(requested.lastPaintWasExact());
 }
 
 void TestCanvasRender::scaledCopyOfPart()

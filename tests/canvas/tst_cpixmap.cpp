@@ -98,6 +98,8 @@ private slots:
     void withoutAlphaStaysOpaque();
     void maskAppliedFromFirstRender();
     void setAlphaMask();
+    void setAlphaMaskAsSetAlphaChannel_data();
+    void setAlphaMaskAsSetAlphaChannel();
     void setEffects();
     void withoutEffectsNothingIsDrawn_data();
     void withoutEffectsNothingIsDrawn();
@@ -269,6 +271,40 @@ void TestCPixmap::setAlphaMask()
     QCOMPARE(qAlpha(image.pixel(0, 4)), 255);
     QCOMPARE(qAlpha(image.pixel(12, 4)), 0);
     QCOMPARE(shown(pixmap), rendered(original, { setMask(rightHalf), apply(17, 40), apply(1) }));
+}
+
+void TestCPixmap::setAlphaMaskAsSetAlphaChannel_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QImage>("mask");
+    // 701 x 299 runs on several bands; no mask size divides it.
+    for (const QSize size : { QSize(13, 9), QSize(701, 299) }) {
+        const QByteArray name = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+        for (const NamedMask &mask : masksFor(size))
+            QTest::newRow(name + ", " + mask.name) << size << mask.mask;
+    }
+}
+
+void TestCPixmap::setAlphaMaskAsSetAlphaChannel()
+{
+    QFETCH(QSize, size);
+    QFETCH(QImage, mask);
+    const QImage original = asymmetric(size.width(), size.height());
+    CPixmap pixmap(original);
+    // As the busy dialog runs the work: on a thread of its own.
+    pixmap.setAlphaMask(mask, [](const std::function<void()> &work) { std::thread(work).join(); });
+
+    // The pixmap QPixmap::fromImage makes of the working copy under
+    // setAlphaChannel, format included.
+    QImage expected = original.convertToFormat(QImage::Format_BGR888);
+    expected.setAlphaChannel(mask);
+    const QImage expectedShown = QPixmap::fromImage(expected).toImage();
+    QCOMPARE(pixmap.toImage().format(), expectedShown.format());
+    QCOMPARE(pixmap.toImage(), expectedShown);
+    // A flip renders again: the mask stays where the picture was, and turns
+    // with it.
+    pixmap.applyEffect(effect(1));
+    QCOMPARE(pixmap.toImage(), QPixmap::fromImage(expected.mirrored(true, false)).toImage());
 }
 
 void TestCPixmap::setEffects()

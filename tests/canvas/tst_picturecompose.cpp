@@ -4,19 +4,7 @@
 
 #include <QtTest>
 
-namespace {
-
-// A mask of soft grey levels in a pattern of its own size.
-QImage greyMask(const QSize &size)
-{
-    QImage mask(size, QImage::Format_Grayscale8);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            mask.scanLine(y)[x] = uchar((x * 37 + y * 11) % 256);
-    return mask;
-}
-
-} // namespace
+using namespace TestPictures;
 
 class TestPictureCompose : public QObject
 {
@@ -34,18 +22,18 @@ void TestPictureCompose::matchesQImage_data()
     QTest::addColumn<QImage>("mask");
     QTest::addColumn<bool>("flipH");
     QTest::addColumn<bool>("flipV");
-    // 700 x 300 runs on several bands; 13 x 9 pads its 3-byte rows.
-    for (const QSize size : { QSize(13, 9), QSize(700, 300) }) {
+    // 13 x 9 pads its 3-byte rows; 700 x 300 and 601 x 257 run on several
+    // bands, and no mask size divides 601 x 257.
+    for (const QSize size : { QSize(13, 9), QSize(700, 300), QSize(601, 257) }) {
         const QByteArray name = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+        QList<NamedMask> masks = masksFor(size);
+        masks.prepend({ "no mask", QImage() });
         for (int flips = 0; flips < 4; ++flips) {
             const bool h = flips & 1;
             const bool v = flips & 2;
             const QByteArray turn = QByteArray(h ? " H" : "") + (v ? " V" : "");
-            QTest::newRow(name + turn + ", no mask") << size << QImage() << h << v;
-            QTest::newRow(name + turn + ", soft mask") << size << greyMask(size) << h << v;
-            QTest::newRow(name + turn + ", stretched soft mask") << size << greyMask(size / 2 + QSize(3, 1)) << h << v;
-            QTest::newRow(name + turn + ", stretched 1-bit mask")
-                << size << TestPictures::mask(5, 4, [](int x, int y) { return (x + y) % 2; }) << h << v;
+            for (const NamedMask &mask : std::as_const(masks))
+                QTest::newRow(name + turn + ", " + mask.name) << size << mask.mask << h << v;
         }
     }
 }
@@ -56,19 +44,22 @@ void TestPictureCompose::matchesQImage()
     QFETCH(QImage, mask);
     QFETCH(bool, flipH);
     QFETCH(bool, flipV);
-    const QImage bgr = TestPictures::asymmetric(size.width(), size.height()).convertToFormat(QImage::Format_BGR888);
+    const QImage bgr = asymmetric(size.width(), size.height()).convertToFormat(QImage::Format_BGR888);
 
     QImage expected = bgr;
     if (!mask.isNull())
         expected.setAlphaChannel(mask);
-    expected = QPixmap::fromImage(expected.mirrored(flipH, flipV)).toImage();
+    expected = expected.mirrored(flipH, flipV);
 
-    const QImage alpha = PictureCompose::alphaFor(mask, size);
-    QCOMPARE(alpha.isNull(), mask.isNull());
-    QImage out(size, PictureCompose::outputFormat(!alpha.isNull()));
-    PictureCompose::compose(bgr, alpha, flipH, flipV, out);
-    QCOMPARE(out.format(), expected.format());
-    QCOMPARE(out, expected);
+    QImage out(size, PictureCompose::outputFormat(!mask.isNull()));
+    const bool translucent = PictureCompose::compose(bgr, mask, flipH, flipV, out);
+    // Byte for byte what setAlphaChannel and mirrored make...
+    QCOMPARE(out, expected.convertToFormat(out.format()));
+    // ...and the pixmap of it as QPixmap::fromImage makes it, format included.
+    const QImage shown = PictureCompose::pixmapOf(std::move(out), translucent).toImage();
+    const QImage expectedShown = QPixmap::fromImage(expected).toImage();
+    QCOMPARE(shown.format(), expectedShown.format());
+    QCOMPARE(shown, expectedShown);
 }
 
 void TestPictureCompose::copyPixels()
