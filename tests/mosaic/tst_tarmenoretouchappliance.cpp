@@ -462,13 +462,14 @@ void TestTarmenoRetouchAppliance::generateAfterAMaskWritesNothing()
             qputenv("TMPDIR", tmp);
     });
     // A spill is a temporary file this process keeps open, often without a
-    // name in the folder: the open files tell.
-    const QString folder = QDir(m_dir->path()).canonicalPath() + QLatin1Char('/');
-    const auto spills = [folder] {
+    // name in the folder: the open files tell. The tile photos in the same
+    // folder are open too while the generator reads them.
+    const QString spillStart = QDir(m_dir->path()).canonicalPath() + QStringLiteral("/zt-picture-");
+    const auto spills = [spillStart] {
         qsizetype count = 0;
         const QFileInfoList open = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System);
         for (const QFileInfo &fd : open)
-            count += fd.symLinkTarget().startsWith(folder) ? 1 : 0;
+            count += fd.symLinkTarget().startsWith(spillStart) ? 1 : 0;
         return count;
     };
 
