@@ -1,4 +1,5 @@
 #include "applicationappliancefactory.h"
+#include "availablememory.h"
 #include "filenametests.h"
 #include "identity.h"
 #include "imagefilereader.h"
@@ -56,6 +57,7 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    zt::shareAllocatorArenasUnderAddressSpaceLimit();
     const int exitCode = run(argc, argv);
     // Only now, with the single-instance guard released, may a new process
     // become the running instance.

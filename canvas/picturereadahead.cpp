@@ -4,6 +4,7 @@
 #include "screencopy.h"
 
 #include "availablememory.h"
+#include "filmparallel.h"
 #include "imagefilereader.h"
 #include "terminationrequest.h"
 
@@ -15,7 +16,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -25,6 +29,71 @@ std::atomic<PictureReadAhead::MemorySource> memorySource { &zt::spareMemory };
 bool hasAlpha(QImage::Format format)
 {
     return QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha;
+}
+
+// Holds each thread that passes until as many as expected have passed, each
+// having allocated once on its way.
+class ThreadGate
+{
+public:
+    void pass()
+    {
+        // Kept in a volatile so that the compiler cannot leave the pair out.
+        void *volatile allocated = std::malloc(64);
+        std::unique_lock lock(m_mutex);
+        ++m_passed;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_open; });
+        lock.unlock();
+        std::free(allocated);
+    }
+    void openOnce(int expected)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_passed == expected; });
+        m_open = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_passed = 0;
+    bool m_open = false;
+};
+
+// The budget of a project's photos, measured once every thread that decodes
+// or renders them runs. A thread reserves address space for its stack and
+// for the allocator's arena it first allocates in (some 70 MB together), and
+// an arena stays when its thread ends, for the next thread to take: under an
+// address-space limit, what the open's own threads would reserve while it
+// runs is not the photos'. So each thread the pools can still give and each
+// band thread of a render is started here, all at once so that each takes an
+// arena of its own, before the budget is measured.
+std::int64_t measuredBudget()
+{
+    const auto gate = std::make_shared<ThreadGate>();
+    int started = 0;
+    // A task holds its thread until the gate opens, so the next one is given
+    // another thread, or none once all are busy.
+    for (QThreadPool *pool : { PictureReadAhead::workers(), QThreadPool::globalInstance() })
+        while (pool->tryStart([gate] { gate->pass(); }))
+            ++started;
+    std::vector<std::thread> bandThreads;
+    // A picture's bands run on this many threads, one of them the caller's.
+    const int bands = filmBandCount(1 << 16, 1 << 16);
+    for (int i = 1; i < bands; ++i) {
+        try {
+            bandThreads.emplace_back([gate] { gate->pass(); });
+        } catch (const std::system_error &) {
+            break;
+        }
+        ++started;
+    }
+    gate->openOnce(started);
+    for (std::thread &thread : bandThreads)
+        thread.join();
+    return memorySource.load()();
 }
 
 } // namespace
@@ -157,7 +226,7 @@ void PictureReadAhead::State::decode(int index)
 }
 
 PictureReadAhead::PictureReadAhead(QList<Picture> pictures)
-    : m_state(std::make_shared<State>(std::move(pictures), memorySource.load()(), screenSize()))
+    : m_state(std::make_shared<State>(std::move(pictures), measuredBudget(), screenSize()))
 {
     startNext();
 }

@@ -15,7 +15,9 @@ class QThreadPool;
 // canvas reads its items, which take them one by one in the order given.
 //
 // The pictures of one project share one memory budget: what the system had
-// available when the reading began. Before a photo is decoded, what its
+// available when the reading began, measured once the threads that decode
+// and render them run (under an address-space limit, the address space a
+// thread reserves is not the photos'). Before a photo is decoded, what its
 // picture will hold once shown is weighed together with what the pictures
 // before it hold and those being decoded: the decoded photo
 // (ImageFileReader::decodeBytes: the size its header declares, or the

@@ -1,5 +1,6 @@
 #include "availablememory.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -302,6 +303,20 @@ std::int64_t availableMemory()
         sources.addressSpaceLimit
             = std::int64_t(std::min<rlim_t>(limit.rlim_cur, rlim_t(std::numeric_limits<std::int64_t>::max())));
     return smallestLeft(sources, groups);
+}
+
+bool shareAllocatorArenasUnderAddressSpaceLimit()
+{
+#ifdef M_ARENA_MAX
+    rlimit limit {};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return false;
+    // Enough that the decoding and band threads seldom wait on one another.
+    constexpr int sharedArenas = 4;
+    return mallopt(M_ARENA_MAX, sharedArenas) == 1;
+#else
+    return false;
+#endif
 }
 
 std::int64_t memoryMargin()

@@ -48,6 +48,14 @@ std::int64_t spareMemory();
 // later, when the pages are touched; work that may need gigabytes asks first.
 bool fitsInAvailableMemory(std::int64_t bytes);
 
+// Under an address-space limit (RLIMIT_AS), keeps the allocator from
+// reserving address space for an arena of its own (64 MB) for every thread that
+// allocates: threads share a few arenas instead, so that a handful of threads
+// does not take gigabytes of the limit while holding a few kilobytes. Called
+// once as the process starts, before its threads; true when the arenas were
+// bounded.
+bool shareAllocatorArenasUnderAddressSpaceLimit();
+
 // Gives the memory pages that lie wholly inside [begin, end) back to the
 // system while they stay the caller's: their contents are lost (they read as
 // zero), and the block they belong to is freed as usual. For a large block

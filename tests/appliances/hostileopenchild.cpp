@@ -216,6 +216,7 @@ int main(int argc, char **argv)
     const rlimit cap { capBytes, capBytes };
     if (setrlimit(RLIMIT_AS, &cap) != 0)
         return 3;
+    zt::shareAllocatorArenasUnderAddressSpaceLimit();
     defaultHandler = qInstallMessageHandler(noteMessages);
 
     // Set up as the application starts.

@@ -9,6 +9,12 @@
 
 #include <sys/resource.h>
 
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 namespace {
 
 constexpr qint64 MiB = qint64(1) << 20;
@@ -45,6 +51,7 @@ private slots:
     void figures_data();
     void figures();
     void addressSpaceLimitOfTheProcess();
+    void threadsUnderAnAddressSpaceLimit();
 };
 
 void TestAvailableMemory::figures_data()
@@ -181,6 +188,58 @@ void TestAvailableMemory::addressSpaceLimitOfTheProcess()
     QCOMPARE(setrlimit(RLIMIT_AS, &before), 0);
     QVERIFY(!fits);
     QVERIFY(smallFits);
+}
+
+// Under an address-space limit, threads that allocate share the allocator's
+// arenas: sixteen of them take their stacks and a few arenas of the limit, not
+// an arena (64 MiB) each.
+void TestAvailableMemory::threadsUnderAnAddressSpaceLimit()
+{
+    rlimit before {};
+    QCOMPARE(getrlimit(RLIMIT_AS, &before), 0);
+    const qint64 size = zt::processStatusBytes("VmSize");
+    QVERIFY(size > 0);
+    rlimit lowered = before;
+    lowered.rlim_cur = rlim_t(size + 8 * GiB);
+    if (before.rlim_cur != RLIM_INFINITY && before.rlim_cur < lowered.rlim_cur)
+        lowered.rlim_cur = before.rlim_cur;
+    QCOMPARE(setrlimit(RLIMIT_AS, &lowered), 0);
+    const bool shared = zt::shareAllocatorArenasUnderAddressSpaceLimit();
+    QCOMPARE(setrlimit(RLIMIT_AS, &before), 0);
+    QVERIFY(shared);
+
+    // Sixteen threads, each holding a small allocation until all have one.
+    constexpr int threads = 16;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int allocated = 0;
+    bool done = false;
+    qint64 whileRunning = 0;
+    std::vector<std::thread> running;
+    for (int i = 0; i < threads; ++i)
+        running.emplace_back([&] {
+            // Kept in a volatile so that the compiler cannot leave the pair out.
+            void *volatile block = std::malloc(256);
+            std::unique_lock lock(mutex);
+            ++allocated;
+            changed.notify_all();
+            changed.wait(lock, [&] { return done; });
+            lock.unlock();
+            std::free(block);
+        });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return allocated == threads; });
+        whileRunning = zt::processStatusBytes("VmSize");
+        done = true;
+    }
+    changed.notify_all();
+    for (std::thread &thread : running)
+        thread.join();
+    // A stack each (8 MiB by default) and at most four arenas; with an
+    // arena each the growth is 16 x 72 MiB.
+    const qint64 grown = whileRunning - size;
+    QVERIFY2(grown < threads * 32 * MiB, qPrintable(QStringLiteral("grown by %1 MiB").arg(grown / MiB)));
 }
 
 ZT_TEST_MAIN(TestAvailableMemory)
