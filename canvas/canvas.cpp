@@ -12,6 +12,7 @@
 #include "textcontent.h"
 
 #include "questionasker.h"
+#include "safetextdocument.h"
 
 #include "availablememory.h"
 #include "rand15.h"
@@ -36,6 +37,7 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -231,10 +233,32 @@ qint64 Canvas::textCharacters(const TextContent *except) const
     return characters;
 }
 
-QString Canvas::textRefusal(const RichTextBounds::Size &size, const TextContent *except) const
+QString Canvas::textRefusal(
+    const RichTextBounds::Size &size, const TextContent *except, const QHash<QString, qint64> &images) const
 {
     if (const QString refusal = RichTextBounds::refusal(size); !refusal.isEmpty())
         return refusal;
+    if (!images.isEmpty()) {
+        // As an open counts them: each image once, however many texts show
+        // it.
+        QHash<QString, qint64> shown = images;
+        for (const AbstractContent *content : m_contents)
+            if (const auto *text = dynamic_cast<const TextContent *>(content); text && text != except)
+                shown.insert(text->imageBytes());
+        const auto sum = [](const QHash<QString, qint64> &bytes) {
+            return std::accumulate(bytes.cbegin(), bytes.cend(), qint64(0));
+        };
+        const qint64 all = sum(shown);
+        if (all > SafeTextDocument::ProjectResourceBudget) {
+            constexpr qint64 megabyte = 1000 * 1000;
+            const qint64 own = sum(images);
+            return tr("The pictures in the texts of a project take at most %L1 MB together; this text's would take "
+                      "%L2 MB beside the %L3 MB of the others.")
+                .arg(SafeTextDocument::ProjectResourceBudget / megabyte)
+                .arg((own + megabyte - 1) / megabyte)
+                .arg((all - own) / megabyte);
+        }
+    }
     const qint64 others = textCharacters(except);
     if (others + size.characters <= ProjectBounds::MaximumTextCharacters)
         return QString();

@@ -11,6 +11,7 @@
 #include "richtextbounds.h"
 
 #include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
@@ -71,10 +72,12 @@ public:
     int admitItems(int wanted);
     // Characters all texts but except hold together (RichTextBounds counts).
     qint64 textCharacters(const TextContent *except = nullptr) const;
-    // Why a text of size cannot be kept in place of except (null for a new
-    // text): beyond what one text holds, or what the project's texts hold
-    // together; empty when it can.
-    QString textRefusal(const RichTextBounds::Size &size, const TextContent *except) const;
+    // Why a text of size, showing images (SafeTextDocument::imageBytes),
+    // cannot be kept in place of except (null for a new text): beyond what
+    // one text holds, or what the project's texts hold or show together;
+    // empty when it can.
+    QString textRefusal(
+        const RichTextBounds::Size &size, const TextContent *except, const QHash<QString, qint64> &images = {}) const;
     // Takes the item out of the list and lets it fade out (the background item
     // goes at once). Items that are not contents of this canvas are ignored.
     void deleteContent(AbstractContent *content);

@@ -174,6 +174,11 @@ RichTextBounds::Size TextContent::storedSize() const
     return *m_storedSize;
 }
 
+QHash<QString, qint64> TextContent::imageBytes() const
+{
+    return m_document->imageBytes();
+}
+
 bool TextContent::hasShape() const
 {
     return !m_shapeCurve.isEmpty();
@@ -463,8 +468,14 @@ void TextContent::editText()
         if (!alive)
             return QString();
         const RichTextBounds::Size size = RichTextBounds::measure(storedHtml(html, m_document->defaultFont()));
-        if (auto *canvas = qobject_cast<Canvas *>(scene()))
-            return canvas->textRefusal(size, this);
+        if (auto *canvas = qobject_cast<Canvas *>(scene())) {
+            // The images the text would show, loaded as the text would
+            // load them.
+            SafeTextDocument trial;
+            trial.setDefaultFont(m_document->defaultFont());
+            trial.setHtml(html);
+            return canvas->textRefusal(size, this, trial.imageBytes());
+        }
         return RichTextBounds::refusal(size);
     });
     dialog.adjustSize();

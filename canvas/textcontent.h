@@ -5,6 +5,7 @@
 
 #include "richtextbounds.h"
 
+#include <QHash>
 #include <QPainterPath>
 #include <QRect>
 #include <QTransform>
@@ -61,6 +62,9 @@ public:
     QFont defaultFont() const;
     // What the text costs a project, counted in the HTML it is stored as.
     RichTextBounds::Size storedSize() const;
+    // What the images the text shows take, each by what it is
+    // (SafeTextDocument::imageBytes).
+    QHash<QString, qint64> imageBytes() const;
     // What a new text says until it is edited.
     static QString placeholderText();
     // The HTML a new text holding plainText is stored as.

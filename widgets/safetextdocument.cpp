@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QTextFormat>
 #include <QUrl>
 
 #include <algorithm>
@@ -216,6 +217,22 @@ void SafeTextDocument::setHtml(const QString &html)
     QTextDocument::setHtml(admitted);
 }
 
+QHash<QString, qint64> SafeTextDocument::imageBytes()
+{
+    const QList<QTextFormat> formats = allFormats();
+    for (const QTextFormat &format : formats) {
+        if (format.isImageFormat())
+            resource(ImageResource, QUrl(format.toImageFormat().name()));
+        if (format.hasProperty(QTextFormat::BackgroundImageUrl))
+            resource(ImageResource, QUrl(format.stringProperty(QTextFormat::BackgroundImageUrl)));
+    }
+    QHash<QString, qint64> bytes;
+    for (auto loaded = m_loaded.cbegin(); loaded != m_loaded.cend(); ++loaded)
+        if (loaded->imageBytes > 0)
+            bytes.insert(loaded.key(), loaded->imageBytes);
+    return bytes;
+}
+
 void SafeTextDocument::clear()
 {
     QTextDocument::clear();
@@ -235,14 +252,16 @@ QVariant SafeTextDocument::loadResource(int type, const QUrl &name)
     const QString identity = identityOf(name);
     QVariant resource;
     if (identity.isEmpty()) {
-        resource = admit(type, name, identity);
+        qint64 imageBytes = 0;
+        resource = admit(type, name, identity, &imageBytes);
     } else if (const auto met = m_loaded.constFind(identity); met != m_loaded.cend()) {
         // A style sheet met under another name is in place already; its
         // rules once more would change nothing but cost their matching.
         resource = type == StyleSheetResource && met->name != name ? QVariant(QString()) : met->value;
     } else {
-        resource = admit(type, name, identity);
-        m_loaded.insert(identity, Loaded { name, resource });
+        qint64 imageBytes = 0;
+        resource = admit(type, name, identity, &imageBytes);
+        m_loaded.insert(identity, Loaded { name, resource, imageBytes });
     }
     // Kept, so that layouts and repaints neither read the resource again
     // nor charge it twice; the document lets go of it on clear().
@@ -250,7 +269,7 @@ QVariant SafeTextDocument::loadResource(int type, const QUrl &name)
     return resource;
 }
 
-QVariant SafeTextDocument::admit(int type, const QUrl &name, const QString &identity)
+QVariant SafeTextDocument::admit(int type, const QUrl &name, const QString &identity, qint64 *imageBytes)
 {
     if (type == StyleSheetResource) {
         const std::unique_ptr<QIODevice> device = openResource(name, styleSheetBudgetLeft());
@@ -260,21 +279,23 @@ QVariant SafeTextDocument::admit(int type, const QUrl &name, const QString &iden
         chargeStyleSheet(text.size(), &m_sheetBytes);
         return QString::fromUtf8(text);
     }
-    const QImage image = admitImage(name, identity);
+    const QImage image = admitImage(name, identity, imageBytes);
     if (image.isNull())
         return leftOutImage();
     return image;
 }
 
-QImage SafeTextDocument::admitImage(const QUrl &name, const QString &identity)
+QImage SafeTextDocument::admitImage(const QUrl &name, const QString &identity, qint64 *imageBytes)
 {
     qint64 left = resourceBudgetLeft();
     if (openImages) {
         // Another text of the project shows it already: this one shares
         // its pixels, which take no memory, budget or decoding of its own.
         if (const auto decoded = openImages->m_decoded.constFind(identity);
-            !identity.isEmpty() && decoded != openImages->m_decoded.cend())
+            !identity.isEmpty() && decoded != openImages->m_decoded.cend()) {
+            *imageBytes = qint64(4) * decoded->width() * decoded->height();
             return *decoded;
+        }
         left = std::min(left, openImages->m_left);
     }
     // An image file is never larger than its decoded pixels would be.
@@ -282,6 +303,7 @@ QImage SafeTextDocument::admitImage(const QUrl &name, const QString &identity)
     qint64 cost = 0;
     const QImage image = device ? readImage(device.get(), left, &cost) : QImage();
     m_spent += cost;
+    *imageBytes = cost;
     if (openImages) {
         openImages->m_left -= cost;
         if (!image.isNull() && !identity.isEmpty())

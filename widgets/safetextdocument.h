@@ -124,14 +124,21 @@ public:
     // text's elements and nesting depth.
     qint64 styleSheetWork() const { return (m_sheetBytes + m_ownSheetBytes) * m_sheetWeight; }
 
+    // The memory of every image the text shows (its pictures and the
+    // backgrounds of its tables, cells and paragraphs), by what each image
+    // is, so that texts showing one file count it once. Those not loaded yet
+    // (a layout loads pictures, painting backgrounds) are loaded first,
+    // under the budgets.
+    QHash<QString, qint64> imageBytes();
+
     void clear() override;
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
 
 private:
-    QVariant admit(int type, const QUrl &name, const QString &identity);
-    QImage admitImage(const QUrl &name, const QString &identity);
+    QVariant admit(int type, const QUrl &name, const QString &identity, qint64 *imageBytes);
+    QImage admitImage(const QUrl &name, const QString &identity, qint64 *imageBytes);
     // Counts bytes of style sheet as admitted, in every budget.
     void chargeStyleSheet(qint64 bytes, qint64 *to);
 
@@ -141,6 +148,9 @@ private:
     {
         QUrl name;
         QVariant value;
+        // For an image, what it counts: its decode's charge, or four bytes
+        // a pixel when another text's decode is shared.
+        qint64 imageBytes = 0;
     };
     QHash<QString, Loaded> m_loaded;
     qint64 m_spent = 0;

@@ -73,6 +73,10 @@
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
         <translation>تتسع نصوص المشروع مجتمعةً لـ %L1 حرفًا على الأكثر؛ وهذا النص سيضم %L2 إلى جانب %L3 في النصوص الأخرى.</translation>
     </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>تشغل الصور في نصوص المشروع %L1 ميغابايت على الأكثر مجتمعة؛ وصور هذا النص ستشغل %L2 ميغابايت إلى جانب %L3 ميغابايت للنصوص الأخرى.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -69,6 +69,10 @@
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
         <translation>Et projekts tekster kan tilsammen højst rumme %L1 tegn; denne tekst ville rumme %L2 ud over de andres %L3.</translation>
     </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>Billederne i et projekts tekster fylder højst %L1 MB tilsammen; denne teksts billeder ville fylde %L2 MB ud over de %L3 MB i de andre.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

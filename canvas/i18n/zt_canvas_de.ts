@@ -69,6 +69,10 @@
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
         <translation>Die Texte eines Projekts fassen zusammen höchstens %L1 Zeichen; dieser Text hätte %L2 neben den %L3 der anderen.</translation>
     </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>Die Bilder in den Texten eines Projekts belegen zusammen höchstens %L1 MB; die dieses Textes würden %L2 MB neben den %L3 MB der anderen belegen.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -69,6 +69,10 @@
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
         <translation>Τα κείμενα ενός έργου χωρούν μαζί το πολύ %L1 χαρακτήρες· αυτό το κείμενο θα είχε %L2 δίπλα στους %L3 των άλλων.</translation>
     </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>Οι εικόνες στα κείμενα ενός έργου καταλαμβάνουν το πολύ %L1 MB συνολικά· του κειμένου αυτού θα καταλάμβαναν %L2 MB πέρα από τα %L3 MB των υπολοίπων.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

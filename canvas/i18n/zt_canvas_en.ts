@@ -69,6 +69,10 @@
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
         <translation>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</translation>
     </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -69,6 +69,10 @@
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
         <translation>Los textos de un proyecto admiten en total como máximo %L1 caracteres; este texto tendría %L2 junto a los %L3 de los demás.</translation>
     </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>Las imágenes de los textos de un proyecto ocupan como máximo %L1 MB en total; las de este texto ocuparían %L2 MB además de los %L3 MB de los demás.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -15,7 +15,7 @@
  - Double click to restore rotation.</source>
         <translation>Faites glisser avec le bouton gauche ou droit de la souris.
  - Maintenez MAJ pour redimensionner librement
- - Maintenez COMMANDE pour mettre à l&apos;échelle uniquement
+ - Maintenez COMMANDE pour mettre à l'échelle uniquement
  - Maintenez ALT pour faire pivoter uniquement
  - Double-cliquez pour rétablir la rotation.</translation>
     </message>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l&apos;arrière-plan</translation>
+        <translation>À l'arrière-plan</translation>
     </message>
     <message>
         <source>Delete content</source>
@@ -67,7 +67,11 @@
     </message>
     <message>
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
-        <translation>Les textes d&apos;un projet contiennent au plus %L1 caractères au total ; celui-ci en contiendrait %L2 en plus des %L3 des autres.</translation>
+        <translation>Les textes d'un projet contiennent au plus %L1 caractères au total ; celui-ci en contiendrait %L2 en plus des %L3 des autres.</translation>
+    </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>Les images des textes d'un projet occupent au plus %L1 Mo ensemble ; celles de ce texte occuperaient %L2 Mo en plus des %L3 Mo des autres.</translation>
     </message>
 </context>
 <context>
@@ -90,7 +94,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l&apos;arrière-plan</translation>
+        <translation>À l'arrière-plan</translation>
     </message>
     <message>
         <source>Perspective</source>
@@ -106,15 +110,15 @@
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation>Couleur de l&apos;ombre</translation>
+        <translation>Couleur de l'ombre</translation>
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Choisir la couleur de l&apos;ombre</translation>
+        <translation>Choisir la couleur de l'ombre</translation>
     </message>
     <message>
         <source>Shadow Radius</source>
-        <translation>Rayon de l&apos;ombre</translation>
+        <translation>Rayon de l'ombre</translation>
     </message>
 </context>
 <context>
@@ -125,7 +129,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Choisir la couleur de l&apos;ombre</translation>
+        <translation>Choisir la couleur de l'ombre</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -164,7 +168,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l&apos;arrière-plan</translation>
+        <translation>À l'arrière-plan</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -241,7 +245,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l&apos;arrière-plan</translation>
+        <translation>À l'arrière-plan</translation>
     </message>
     <message>
         <source>Edit Text</source>

@@ -69,6 +69,10 @@
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
         <translation>I testi di un progetto contengono insieme al massimo %L1 caratteri; questo testo ne conterrebbe %L2 oltre ai %L3 degli altri.</translation>
     </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>Le immagini nei testi di un progetto occupano al massimo %L1 MB in tutto; quelle di questo testo occuperebbero %L2 MB oltre ai %L3 MB degli altri.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>
@@ -106,15 +110,15 @@
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation>Colore dell&apos;ombra</translation>
+        <translation>Colore dell'ombra</translation>
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Scegli il colore dell&apos;ombra</translation>
+        <translation>Scegli il colore dell'ombra</translation>
     </message>
     <message>
         <source>Shadow Radius</source>
-        <translation>Raggio dell&apos;ombra</translation>
+        <translation>Raggio dell'ombra</translation>
     </message>
 </context>
 <context>
@@ -125,7 +129,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Scegli il colore dell&apos;ombra</translation>
+        <translation>Scegli il colore dell'ombra</translation>
     </message>
     <message>
         <source>Opacity</source>

@@ -68,6 +68,10 @@
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
         <translation>1 つのプロジェクトのテキストに入る文字数は合計で最大 %L1 文字です。このテキストは %L2 文字で、ほかのテキストに %L3 文字あります。</translation>
     </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>プロジェクト内のテキストの画像は合計で最大 %L1 MB までです。このテキストの画像は、他のテキストの %L3 MB に加えて %L2 MB を使用します。</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -69,6 +69,10 @@
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
         <translation>Et prosjekts tekster kan til sammen høyst inneholde %L1 tegn; denne teksten ville inneholdt %L2 i tillegg til de andres %L3.</translation>
     </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>Bildene i et prosjekts tekster tar til sammen høyst %L1 MB; denne tekstens bilder ville ta %L2 MB i tillegg til de %L3 MB i de andre.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

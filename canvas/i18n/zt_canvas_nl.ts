@@ -69,6 +69,10 @@
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
         <translation>De teksten van een project bevatten samen hoogstens %L1 tekens; deze tekst zou er %L2 bevatten naast de %L3 van de andere.</translation>
     </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>De afbeeldingen in de teksten van een project nemen samen hoogstens %L1 MB in; die van deze tekst zouden %L2 MB innemen naast de %L3 MB van de andere.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -69,6 +69,10 @@
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
         <translation>Os textos de um projeto contêm no total no máximo %L1 caracteres; este texto conteria %L2 além dos %L3 dos outros.</translation>
     </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>As imagens nos textos de um projeto ocupam no máximo %L1 MB no total; as deste texto ocupariam %L2 MB além dos %L3 MB dos outros.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

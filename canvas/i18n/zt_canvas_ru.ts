@@ -70,6 +70,10 @@
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
         <translation>Тексты проекта вместе вмещают не более %L1 символов; в этом тексте было бы %L2 при %L3 в остальных.</translation>
     </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>Изображения в текстах проекта занимают вместе не более %L1 МБ; изображения этого текста заняли бы %L2 МБ сверх %L3 МБ остальных.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -69,6 +69,10 @@
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
         <translation>Ett projekts texter rymmer tillsammans högst %L1 tecken; den här texten skulle rymma %L2 utöver de andras %L3.</translation>
     </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>Bilderna i ett projekts texter tar högst %L1 MB tillsammans; den här textens bilder skulle ta %L2 MB utöver de %L3 MB i de andra.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -68,6 +68,10 @@
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
         <translation>Bir projenin metinleri toplamda en fazla %L1 karakter tutar; bu metin, diğerlerinin %L3 karakterinin yanında %L2 karakter tutacaktı.</translation>
     </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>Bir projenin metinlerindeki resimler toplamda en fazla %L1 MB yer kaplar; bu metninkiler diğerlerinin %L3 MB'ına ek olarak %L2 MB kaplardı.</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -68,6 +68,10 @@
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
         <translation>一个项目的所有文本合计最多容纳 %L1 个字符；此文本将包含 %L2 个，其他文本已有 %L3 个。</translation>
     </message>
+    <message>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>一个项目中各文本的图片合计最多占用 %L1 MB；此文本的图片将占用 %L2 MB，其他文本已占用 %L3 MB。</translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -6,9 +6,11 @@
 #include "questionasker.h"
 #include "richtexteditor.h"
 #include "richtexteditordialog.h"
+#include "safetextdocument.h"
 #include "testmain.h"
 #include "textcontent.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDomDocument>
 #include <QGraphicsSceneDragDropEvent>
@@ -106,6 +108,7 @@ private slots:
     void roundTrips_data();
     void roundTrips();
     void movedProjectKeepsItsNames();
+    void textPicturesStoppedAtThePaste();
 
 private:
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
@@ -113,6 +116,9 @@ private:
     // is what is pasted.
     void make(Canvas &canvas, Path path, int count, const QString &text);
     void pasteIntoNewText(Canvas &canvas, const QString &html);
+    // Saves canvas, opens the file into reopened, which must take it without
+    // a box, and saves that again: the two files must be the same.
+    void reopenAsSaved(Canvas &canvas, Canvas &reopened);
 
     QTemporaryDir m_dir;
     NotingAsker m_asker;
@@ -264,15 +270,22 @@ void TestProjectBounds::roundTrips()
         QCOMPARE(made->toHtml().contains(TextContent::placeholderText()), !told.isEmpty());
     }
 
+    Canvas reopened(96, 96, nullptr);
+    reopenAsSaved(canvas, reopened);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(reopened.contentCount(), items);
+}
+
+void TestProjectBounds::reopenAsSaved(Canvas &canvas, Canvas &reopened)
+{
     const QString saved = filePath(QStringLiteral("saved.rvx2"));
     QVERIFY(saveCollageFile(saved, &canvas));
-    Canvas reopened(96, 96, nullptr);
     Box box;
     QPointer<QTimer> watcher = noteMessageBox(&box);
     const bool loaded = loadCollageFile(saved, &reopened, false);
     delete watcher;
     QVERIFY2(loaded && box.shown == 0, qPrintable(box.text));
-    QCOMPARE(reopened.contentCount(), items);
     // Every item as saved: written again, the project is the same.
     const QString again = filePath(QStringLiteral("again.rvx2"));
     QVERIFY(saveCollageFile(again, &reopened));
@@ -331,6 +344,58 @@ void TestProjectBounds::movedProjectKeepsItsNames()
     QCOMPARE(written.at(0).toElement().text(), first);
     QCOMPARE(written.at(written.size() - 1).toElement().text(), names.constLast());
     QCOMPARE(written.at(1).toElement().text(), filePath(QStringLiteral("album-%1/pics/red.png").arg(moves - 30)));
+}
+
+// The pictures the texts of a project show are counted together, as an
+// open counts them: a rich paste into the editor that would take them past
+// that is refused there, so every project made this way opens again whole.
+void TestProjectBounds::textPicturesStoppedAtThePaste()
+{
+    // PNG headers declaring as many pixels as one text may show, the data
+    // cut short: each is charged what its header declares, decoded or not.
+    QBuffer encoded;
+    QVERIFY(encoded.open(QIODevice::WriteOnly));
+    QImage header(8000, 8000, QImage::Format_Mono);
+    header.fill(0);
+    QVERIFY(header.save(&encoded, "PNG"));
+    const qint64 charge = qint64(4) * header.width() * header.height();
+    QCOMPARE(charge, SafeTextDocument::ResourceBudget);
+    const int fitting = int(SafeTextDocument::ProjectResourceBudget / charge);
+    const auto html = [this](int i) {
+        return QStringLiteral("<p>Picture %1<img src=\"%2\"></p>")
+            .arg(i)
+            .arg(QUrl::fromLocalFile(filePath(QStringLiteral("claim-%1.png").arg(i))).toString());
+    };
+    for (int i = 0; i <= fitting; ++i) {
+        QFile file(filePath(QStringLiteral("claim-%1.png").arg(i)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encoded.data().left(200));
+    }
+
+    Canvas canvas(96, 96, nullptr);
+    for (int i = 0; i <= fitting; ++i)
+        pasteIntoNewText(canvas, html(i));
+    QCOMPARE(canvas.contentCount(), fitting + 1);
+    QCOMPARE(m_asker.told,
+        QStringList { QStringLiteral("The pictures in the texts of a project take at most %L1 MB together; this "
+                                     "text's would take %L2 MB beside the %L3 MB of the others.")
+                          .arg(1024)
+                          .arg(256)
+                          .arg(1024) });
+    const QList<AbstractContent *> texts = canvas.contents();
+    for (int i = 0; i <= fitting; ++i)
+        QCOMPARE(static_cast<TextContent *>(texts.at(i))->toHtml().contains(QStringLiteral("claim-%1.png").arg(i)),
+            i < fitting);
+
+    Canvas reopened(96, 96, nullptr);
+    reopenAsSaved(canvas, reopened);
+    if (QTest::currentTestFailed())
+        return;
+    qint64 shown = 0;
+    for (AbstractContent *content : reopened.contents())
+        for (const qint64 bytes : static_cast<TextContent *>(content)->imageBytes())
+            shown += bytes;
+    QCOMPARE(shown, fitting * charge);
 }
 
 ZT_TEST_MAIN(TestProjectBounds)

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -217,6 +219,7 @@ private slots:
     void spellingsCountedAsBuilt();
     void sheetReadAtEveryEndTag();
     void oneDecodeForAllTexts();
+    void imageBytesOfEveryImageShown();
     void tableNestingOfText();
 
 private:
@@ -726,6 +729,48 @@ void TestSafeTextDocument::oneDecodeForAllTexts()
         document.documentLayout()->documentSize();
         QCOMPARE(document.resource(QTextDocument::ImageResource, QUrl(picture)).value<QImage>().size(), QSize(1, 1));
     }
+}
+
+// What a text's images take, as a project counts them: every picture and
+// background it shows, loaded if need be, each file once under all its names,
+// and a picture shared with another text counted in each.
+void TestSafeTextDocument::imageBytesOfEveryImageShown()
+{
+    const QString picture = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("picture.png"))).toString();
+    const QString large = m_dir.filePath(QStringLiteral("large.png"));
+    QImage largeImage(50, 40, QImage::Format_RGB32);
+    largeImage.fill(Qt::blue);
+    QVERIFY(largeImage.save(large));
+    const QString largeUrl = QUrl::fromLocalFile(large).toString();
+    const QString html = QStringLiteral("<p>A<img src=\"%1\"><img src=\"%1?again\"></p>"
+                                        "<table background=\"%2\"><tr><td>B</td></tr></table>")
+                             .arg(picture, largeUrl);
+    const qint64 pictureBytes = 3 * 2 * 4;
+    const qint64 largeBytes = 50 * 40 * 4;
+    const auto sorted = [](const QHash<QString, qint64> &bytes) {
+        QList<qint64> values = bytes.values();
+        std::sort(values.begin(), values.end());
+        return values;
+    };
+
+    // Never laid out nor painted: the background is loaded all the same.
+    SafeTextDocument document;
+    document.setHtml(html);
+    QCOMPARE(sorted(document.imageBytes()), (QList<qint64> { pictureBytes, largeBytes }));
+    QCOMPARE(document.resourceBudgetLeft(), SafeTextDocument::ResourceBudget - pictureBytes - largeBytes);
+
+    // Read with a project, a second text shares the first one's decode and
+    // still shows the picture.
+    const SafeTextDocument::ImageAllowance allowance(SafeTextDocument::ProjectResourceBudget);
+    SafeTextDocument first;
+    SafeTextDocument second;
+    first.setHtml(html);
+    second.setHtml(QStringLiteral("<img src=\"%1\">").arg(largeUrl));
+    const QHash<QString, qint64> firstBytes = first.imageBytes();
+    const QHash<QString, qint64> secondBytes = second.imageBytes();
+    QCOMPARE(second.resourceBudgetLeft(), SafeTextDocument::ResourceBudget);
+    QCOMPARE(sorted(secondBytes), QList<qint64> { largeBytes });
+    QVERIFY(firstBytes.contains(secondBytes.keys().value(0)));
 }
 
 void TestSafeTextDocument::tableNestingOfText()
