@@ -467,15 +467,14 @@ void TextContent::editText()
     dialog.setTextCheck([this, alive](const QString &html) {
         if (!alive)
             return QString();
-        const RichTextBounds::Size size = RichTextBounds::measure(storedHtml(html, m_document->defaultFont()));
-        if (auto *canvas = qobject_cast<Canvas *>(scene())) {
-            // The images the text would show, loaded as the text would
-            // load them.
-            SafeTextDocument trial;
-            trial.setDefaultFont(m_document->defaultFont());
-            trial.setHtml(html);
-            return canvas->textRefusal(size, this, trial.imageBytes());
-        }
+        // The text as it would be stored, and the pictures it would show,
+        // loaded as it would load them.
+        SafeTextDocument stored;
+        stored.setDefaultFont(m_document->defaultFont());
+        stored.setHtml(html);
+        const RichTextBounds::Size size = RichTextBounds::measure(stored.toHtml());
+        if (auto *canvas = qobject_cast<Canvas *>(scene()))
+            return canvas->textRefusal(size, this, stored.imageBytes());
         return RichTextBounds::refusal(size);
     });
     dialog.adjustSize();

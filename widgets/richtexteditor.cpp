@@ -3,21 +3,18 @@
 #include "questionasker.h"
 #include "safetextdocument.h"
 
-#include <QGuiApplication>
-#include <QMimeData>
-#include <QTextDocumentFragment>
-#include <memory>
-
 #include <QFontInfo>
-#include <QMessageBox>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextTable>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -112,7 +109,7 @@ bool RichTextEditor::nestsTablesTooDeep(const QMimeData *source)
         around += qobject_cast<QTextTable *>(frame) ? 1 : 0;
     if (around + pasted <= SafeTextDocument::MaximumTableNesting)
         return false;
-    QMessageBox::warning(this, tr("Paste"),
+    QuestionAsker::instance()->inform(this, tr("Paste"),
         tr("Tables nested more than %1 deep cannot be pasted here.").arg(SafeTextDocument::MaximumTableNesting));
     return true;
 }
