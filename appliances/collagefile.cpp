@@ -113,7 +113,7 @@ void showLostPictures(const QList<Canvas::LostPicture> &lost)
     }
     QStringList notes;
     if (!groups[0].files.isEmpty() || !groups[1].files.isEmpty())
-        notes << QObject::tr("Saving the project now writes it without the pictures left out.");
+        notes << QObject::tr("Saving the project keeps the pictures left out.");
     if (!groups[2].files.isEmpty())
         notes << QObject::tr("Saving the project keeps their effects.");
 
@@ -246,12 +246,13 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
 
     QList<Canvas::LostPicture> lost;
     {
-        // While the photos decode the window answers, behind the busy dialog.
+        // While the photos decode and render the window answers, behind the
+        // busy dialog.
         QWaitingDialog waiting;
-        canvas->readXml(element, &lost, [&waiting](const std::function<void()> &wait) { waiting.runUntilDone(wait); });
+        canvas->readXml(element, &lost, [&waiting](const std::function<void()> &work) { waiting.runUntilDone(work); });
     }
-    // The next save would drop these pictures from the project for good.
-    // A process asked to terminate closes without asking anything.
+    // The user learns what the canvas does not show, and that saving keeps
+    // it. A process asked to terminate closes without asking anything.
     if (!lost.isEmpty() && !zt::terminationRequested())
         showLostPictures(lost);
     if (addToRecent)

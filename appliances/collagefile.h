@@ -20,9 +20,10 @@ QString getSaveCollageFileName();
 // Reads the project at path into canvas. The file is checked (ProjectXmlCheck)
 // and parsed whole before the canvas is touched, so a file that cannot be
 // read, is refused or cannot be parsed leaves the canvas as it was (false,
-// after an error box). Pictures of the project that are not found are named
-// in a warning, those beyond what the screen holds in its details; the rest
-// loads (true).
+// after an error box). Pictures of the project that are not found, or that
+// memory could not hold, are named in a warning (those beyond what the
+// screen holds in its details) and kept for the next save; the rest loads
+// (true).
 bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent);
 
 // Writes canvas as a project to path, replacing the file only once the new

@@ -211,7 +211,7 @@ void Canvas::addText()
 
 int Canvas::admitItems(int wanted)
 {
-    const int room = std::max(0, ProjectBounds::MaximumItems - contentCount());
+    const int room = std::max(0, ProjectBounds::MaximumItems - contentCount() - m_leftOut.count());
     const int taken = std::clamp(wanted, 0, room);
     if (taken == wanted)
         return taken;
@@ -294,11 +294,12 @@ void Canvas::clearContent()
         deleteContent(m_contents.first());
     m_backContent = nullptr;
     m_backdrop.clear();
+    m_leftOut.clear();
 }
 
 bool Canvas::isModified() const
 {
-    return !m_contents.isEmpty() && m_modified;
+    return (!m_contents.isEmpty() || m_leftOut.count() > 0) && m_modified;
 }
 
 QPoint Canvas::nearCenterPos() const

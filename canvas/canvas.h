@@ -5,6 +5,7 @@
 #include "canvasbackground.h"
 #include "canvasborder.h"
 #include "canvassizemode.h"
+#include "leftoutpictures.h"
 #include "longwork.h"
 #include "pictureeffect.h"
 
@@ -67,8 +68,9 @@ public:
 
     // What a project may hold (ProjectBounds) is kept where items and texts
     // are made: each of these tells the user, with a box, what was refused.
-    // How many of wanted new items the canvas takes; a new background
-    // picture that replaces one needs no room.
+    // How many of wanted new items the canvas takes (the pictures its project
+    // left out count as items); a new background picture that replaces one
+    // needs no room.
     int admitItems(int wanted);
     // Characters all texts but except hold together (RichTextBounds counts).
     qint64 textCharacters(const TextContent *except = nullptr) const;
@@ -81,10 +83,14 @@ public:
     // Takes the item out of the list and lets it fade out (the background item
     // goes at once). Items that are not contents of this canvas are ignored.
     void deleteContent(AbstractContent *content);
+    // Every item goes, and so do the pictures a project left out.
     void clearContent();
-    // True while there are contents and one was added, removed or edited
-    // (moved, resized, restacked, restyled, its picture or text changed)
-    // since the last read or write.
+    // The pictures of the project read last that were left out (see
+    // readXml); none of them is an item.
+    int leftOutCount() const { return m_leftOut.count(); }
+    // True while there are contents (or pictures left out) and one was
+    // added, removed or edited (moved, resized, restacked, restyled, its
+    // picture or text changed) since the last read or write.
     bool isModified() const;
     // For a mode that keeps its document elsewhere (an exported image): from
     // an export on, only later changes count.
@@ -136,6 +142,10 @@ public:
     QImage renderImage(const QSize &size, Qt::AspectRatioMode mode, bool hideTools, QImage::Format format);
 
     // Appends "mode", "background", "content" and "preview" to canvasElement.
+    // The pictures the project read last left out are written back as they
+    // were read, each after the item it followed in that project (or the
+    // nearest one before it still on the canvas); one marked as the
+    // background loses the mark once the canvas has a background of its own.
     void writeXml(QDomElement &canvasElement);
 
     // A picture of a project that was left out, or opened without its
@@ -152,14 +162,16 @@ public:
     };
 
     // Replaces contents and settings with those of canvasElement. What cannot
-    // be read is left out silently; the pictures left out go to
-    // lostPictures when given, so the caller can tell the user before the next
-    // write drops them for good, and so do those shown without their effects
-    // (which the next write keeps). The photos decode on worker threads; each
-    // wait for the next one goes to wait, the items are made here in file
-    // order. A request to terminate the process ends the reading early.
+    // be read is left out silently. A picture left out (none of its files
+    // could be read, or memory could not hold its photo) is kept as its
+    // element was read, for the next write; it goes to lostPictures when
+    // given, so the caller can tell the user, and so does a picture shown
+    // without its effects (which the next write keeps too). The photos decode on worker threads; each
+    // wait for the next one, and each picture's first render, goes to run;
+    // the items are made here in file order. A request to terminate the
+    // process ends the reading early.
     void readXml(const QDomElement &canvasElement, QList<LostPicture> *lostPictures = nullptr,
-        const LongWorkRunner &wait = runInPlace);
+        const LongWorkRunner &run = runInPlace);
 
     // A new text with the clipboard's text, at the mouse cursor.
     void pasteFromClipboard() override;
@@ -229,4 +241,5 @@ private:
     CanvasBorder m_border;
     bool m_modified = false;
     BackdropCache m_backdrop;
+    LeftOutPictures m_leftOut;
 };

@@ -31,6 +31,18 @@ void Canvas::writeXml(QDomElement &canvasElement)
 
     QDomElement content = document.createElement(QStringLiteral("content"));
     canvasElement.appendChild(content);
+    const QHash<const AbstractContent *, QList<QDomElement>> leftOut = m_leftOut.placed(m_contents);
+    const auto writeLeftOut = [&](const AbstractContent *after) {
+        for (const QDomElement &kept : leftOut.value(after)) {
+            QDomElement element = document.importNode(kept, true).toElement();
+            if (m_backContent)
+                for (QDomElement mark = element.firstChildElement(QStringLiteral("set-as-background")); !mark.isNull();
+                     mark = element.firstChildElement(QStringLiteral("set-as-background")))
+                    element.removeChild(mark);
+            content.appendChild(element);
+        }
+    };
+    writeLeftOut(nullptr);
     for (AbstractContent *item : std::as_const(m_contents)) {
         // The item names its own element.
         QDomElement element = document.createElement(QStringLiteral("dummy-renamed-element"));
@@ -38,6 +50,7 @@ void Canvas::writeXml(QDomElement &canvasElement)
         item->writeXml(element, baseDir);
         if (item == m_backContent)
             element.appendChild(document.createElement(QStringLiteral("set-as-background")));
+        writeLeftOut(item);
     }
 
     const QImage preview
@@ -54,7 +67,7 @@ void Canvas::writeXml(QDomElement &canvasElement)
     m_modified = false;
 }
 
-void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostPictures, const LongWorkRunner &wait)
+void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostPictures, const LongWorkRunner &run)
 {
     clearContent();
 
@@ -92,8 +105,8 @@ void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostP
     const SafeTextDocument::StyleSheetAllowance sheets(SafeTextDocument::ProjectStyleSheetWork);
     const SafeTextDocument::ImageAllowance images(SafeTextDocument::ProjectResourceBudget);
 
-    // A request to terminate ends the reading between two items (the render
-    // of a picture's effects runs here, on this thread).
+    // A request to terminate ends the reading between two items (a picture's
+    // first render is not broken off).
     for (QDomElement element = content.firstChildElement(); !element.isNull() && !zt::terminationRequested();
          element = element.nextSiblingElement()) {
         AbstractContent *item = nullptr;
@@ -101,11 +114,11 @@ void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostP
         bool noMemory = false;
         if (isPicture(element)) {
             if (!photos.nextReady())
-                wait([&photos] { photos.waitForNext(); });
+                run([&photos] { photos.waitForNext(); });
             if (zt::terminationRequested())
                 break;
             PictureContent *picture = createPicture(QPoint(0, 0), false);
-            read = picture->readXml(element, baseDir, photos.take(), &noMemory);
+            read = picture->readXml(element, baseDir, photos.take(), &noMemory, run);
             if (read && picture->effectsWithheld() && lostPictures)
                 *lostPictures << LostPicture { picture->filePaths().value(0), LostPicture::EffectsWithheld };
             item = picture;
@@ -116,17 +129,22 @@ void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostP
             continue;
         }
         if (!read) {
-            if (auto *picture = dynamic_cast<PictureContent *>(item); picture && lostPictures) {
-                const QString named = picture->filePaths().value(0);
-                *lostPictures << LostPicture { named.isEmpty() && !picture->relativeFilePath().isEmpty()
-                        ? QDir::cleanPath(baseDir.absoluteFilePath(picture->relativeFilePath()))
-                        : named,
-                    noMemory ? LostPicture::NoMemory : LostPicture::NotFound };
+            if (auto *picture = dynamic_cast<PictureContent *>(item)) {
+                // Saving keeps it as it was read.
+                m_leftOut.keep(element);
+                if (lostPictures) {
+                    const QString named = picture->filePaths().value(0);
+                    *lostPictures << LostPicture { named.isEmpty() && !picture->relativeFilePath().isEmpty()
+                            ? QDir::cleanPath(baseDir.absoluteFilePath(picture->relativeFilePath()))
+                            : named,
+                        noMemory ? LostPicture::NoMemory : LostPicture::NotFound };
+                }
             }
             m_contents.removeAll(item);
             delete item;
             continue;
         }
+        m_leftOut.noteRead(item);
         if (!m_backContent && !element.firstChildElement(QStringLiteral("set-as-background")).isNull())
             setBackContent(item);
     }

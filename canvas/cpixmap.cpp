@@ -160,11 +160,11 @@ void CPixmap::applyEffect(const PictureEffect &effect)
     }
 }
 
-bool CPixmap::setEffects(const PictureEffectList &effects)
+bool CPixmap::setEffects(const PictureEffectList &effects, const LongWorkRunner &run)
 {
     const SlotValues before = slotValues();
     takeRecords(m_effectList, effects);
-    return rerenderOrRestore(before);
+    return rerenderOrRestore(before, Target::NewPicture, run);
 }
 
 void CPixmap::resetEffects()
@@ -212,10 +212,7 @@ void CPixmap::setAlphaMask(const QImage &mask, const LongWorkRunner &run)
     }
 
     m_workingImage = std::move(working);
-    QImage before = toImage();
-    QPixmap::operator=(PictureCompose::pixmapOf(std::move(masked), translucent));
-    // The last reference to the old pixels, when nothing else holds them.
-    releaseOffThread(std::move(before));
+    showComposed(std::move(masked), translucent);
     m_alphaMask = mask;
     m_plain = mask.isNull();
 }
@@ -242,22 +239,9 @@ void CPixmap::discardWorkingImage()
     releaseOffThread(std::move(m_workingImage));
 }
 
-bool CPixmap::ensureWorkingImage()
+bool CPixmap::rerenderOrRestore(const SlotValues &before, Target target, const LongWorkRunner &run)
 {
-    if (!m_workingImage.isNull())
-        return true;
-    if (isNull())
-        return false;
-    if (m_spill)
-        m_workingImage = m_spill->read();
-    else
-        m_workingImage = toImage().convertToFormat(QImage::Format_BGR888);
-    return !m_workingImage.isNull();
-}
-
-bool CPixmap::rerenderOrRestore(const SlotValues &before)
-{
-    if (rerender())
+    if (rerender(target, run))
         return true;
     restoreSlots(before);
     return false;
@@ -268,7 +252,9 @@ CPixmap::RenderBytes CPixmap::renderBytes(std::int64_t pixels, bool makesWorking
     // The mask is worked out band by band into the new pixmap, so it adds
     // nothing of the picture's size.
     RenderBytes bytes;
-    bytes.passing = 4 * pixels; // the new pixmap, when the old one's pixels are shared
+    // The new pixmap, beside the shown one: a render written into a new
+    // picture has both, and so has one whose old pixels are shared.
+    bytes.passing = 4 * pixels;
     if (makesWorkingCopy)
         bytes.kept += 3 * pixels;
     if (adjusts)
@@ -288,7 +274,7 @@ CPixmap::RenderBytes CPixmap::firstRenderBytes(std::int64_t pixels, bool alpha, 
     return renderBytes(pixels, true, adjust);
 }
 
-bool CPixmap::rerender()
+bool CPixmap::rerender(Target target, const LongWorkRunner &run)
 {
     if (isNull())
         return true;
@@ -302,22 +288,68 @@ bool CPixmap::rerender()
 
     // What the steps below may allocate, besides what exists already.
     const RenderBytes bytes = renderBytes(std::int64_t(width()) * height(), !hasWorkingImage(), adjust);
-    if (!memoryAllows(bytes.kept + bytes.passing) || !ensureWorkingImage())
+    if (!memoryAllows(bytes.kept + bytes.passing))
         return false;
 
-    if (!adjust) {
-        if (!show(m_workingImage, flipH, flipV))
+    // The work reads and writes only what is taken here. Without a working
+    // copy it is made from the spill of an earlier drop, else from the
+    // pixels shown (a raster pixmap hands out its own image, no copy).
+    QImage working = m_workingImage;
+    const ImageSpill *spill = working.isNull() ? m_spill.get() : nullptr;
+    QImage shownNow = working.isNull() && !spill ? toImage() : QImage();
+    QImage adjusted;
+    PictureAdjustments record;
+    if (adjust) {
+        adjusted = RenderScratch::take(size());
+        if (adjusted.isNull())
             return false;
-        m_plain = !flipH && !flipV && m_alphaMask.isNull();
-        return true;
+        if (!m_adjuster)
+            m_adjuster = std::make_unique<PictureAdjuster>(width(), height());
+        record = adjustments();
     }
+    PictureAdjuster *adjuster = m_adjuster.get();
+    const QImage mask = m_alphaMask;
+    QImage composed;
+    bool translucent = false;
+    run([&] {
+        if (working.isNull())
+            working = spill ? spill->read() : PictureCompose::converted(shownNow, QImage::Format_BGR888);
+        shownNow = QImage();
+        if (working.isNull())
+            return;
+        if (adjust) {
+            PictureCompose::copyPixels(working, adjusted);
+            adjuster->setAdjustments(record);
+            adjuster->applyAdjustments(
+                adjusted.bits(), adjusted.width(), adjusted.height(), int(adjusted.bytesPerLine()));
+        }
+        if (target != Target::NewPicture)
+            return;
+        composed = QImage(working.size(), PictureCompose::outputFormat(!mask.isNull()));
+        if (!composed.isNull())
+            translucent = PictureCompose::compose(adjust ? adjusted : working, mask, flipH, flipV, composed);
+    });
 
-    if (!m_adjuster)
-        m_adjuster = std::make_unique<PictureAdjuster>(m_workingImage.width(), m_workingImage.height());
-    QImage image = RenderScratch::take(m_workingImage.size());
-    if (image.isNull())
-        return false;
-    PictureCompose::copyPixels(m_workingImage, image);
+    bool shown = false;
+    if (!working.isNull()) {
+        m_workingImage = std::move(working);
+        if (target == Target::NewPicture) {
+            shown = !composed.isNull();
+            if (shown)
+                showComposed(std::move(composed), translucent);
+        } else {
+            shown = show(adjust ? adjusted : m_workingImage, flipH, flipV);
+        }
+    }
+    if (adjust)
+        RenderScratch::keep(std::move(adjusted));
+    if (shown)
+        m_plain = !adjust && !flipH && !flipV && m_alphaMask.isNull();
+    return shown;
+}
+
+PictureAdjustments CPixmap::adjustments() const
+{
     // Every value takes part once any of them is enabled.
     PictureAdjustments record;
     record.saturation = int(slot(0).param);
@@ -326,13 +358,7 @@ bool CPixmap::rerender()
     record.sharpness = int(slot(3).param);
     record.temperature = int(slot(4).param);
     record.tint = int(slot(5).param);
-    m_adjuster->setAdjustments(record);
-    m_adjuster->applyAdjustments(image.bits(), image.width(), image.height(), int(image.bytesPerLine()));
-    const bool shown = show(image, flipH, flipV);
-    RenderScratch::keep(std::move(image));
-    if (shown)
-        m_plain = false;
-    return shown;
+    return record;
 }
 
 bool CPixmap::show(const QImage &bgr, bool flipH, bool flipV)
@@ -355,6 +381,14 @@ bool CPixmap::show(const QImage &bgr, bool flipH, bool flipV)
     const bool translucent = PictureCompose::compose(bgr, m_alphaMask, flipH, flipV, target);
     QPixmap::operator=(PictureCompose::pixmapOf(std::move(target), translucent));
     return true;
+}
+
+void CPixmap::showComposed(QImage &&composed, bool translucent)
+{
+    QImage before = toImage();
+    QPixmap::operator=(PictureCompose::pixmapOf(std::move(composed), translucent));
+    // The last reference to the old pixels, when nothing else holds them.
+    releaseOffThread(std::move(before));
 }
 
 bool CPixmap::showsPlainForm() const

@@ -12,6 +12,7 @@
 
 class ImageSpill;
 class PictureAdjuster;
+class PictureAdjustments;
 
 // The displayed pixmap of one canvas picture with its effects. Beside the
 // pixmap it keeps an untouched 8-bit BGR working copy of the picture, an
@@ -62,8 +63,10 @@ public:
     // Effects read from a project: types 15 to 20 and 7 give their slot
     // their value and enabled flag, the flips their enabled flag; then one
     // render. False when memory refused the render: the slots are as they
-    // were.
-    bool setEffects(const PictureEffectList &effects);
+    // were. The render's work over the picture's pixels goes to run and
+    // writes a new picture, so the calling thread stays free and the pixmap
+    // keeps showing until it is complete.
+    bool setEffects(const PictureEffectList &effects, const LongWorkRunner &run = runInPlace);
     // Disables every slot, keeping their values, and renders.
     void resetEffects();
     // Shows the working copy under the mask (white where opaque, stretched
@@ -111,12 +114,20 @@ private:
 
     void initEffects();
     void initAlphaMask(const QImage &image);
+    // Where a render writes: over the pixels shown, which spares the steps
+    // of a slider drag an allocation each, or into a new picture while the
+    // shown one stays, for work that runs while the picture may be painted.
+    enum class Target { OverShown, NewPicture };
     // Renders; on false (memory refused) the slots get `before` back.
-    bool rerenderOrRestore(const SlotValues &before);
-    bool rerender();
-    // Makes the pixmap the BGR picture under the mask, mirrored as asked.
+    bool rerenderOrRestore(
+        const SlotValues &before, Target target = Target::OverShown, const LongWorkRunner &run = runInPlace);
+    bool rerender(Target target, const LongWorkRunner &run);
+    // Makes the pixmap the BGR picture under the mask, mirrored as asked,
+    // over its own pixels where it can.
     bool show(const QImage &bgr, bool flipH, bool flipV);
-    bool ensureWorkingImage();
+    // Shows a picture that compose wrote.
+    void showComposed(QImage &&composed, bool translucent);
+    PictureAdjustments adjustments() const;
     // Whether the pixmap, as it is, has the form of a render without
     // effects and mask.
     bool showsPlainForm() const;

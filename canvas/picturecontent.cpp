@@ -400,7 +400,8 @@ PictureEffectList PictureContent::effectRecords(const QDomElement &element)
     return records;
 }
 
-bool PictureContent::readXml(QDomElement &element, const QDir &baseDir, Source source, bool *noMemory)
+bool PictureContent::readXml(
+    QDomElement &element, const QDir &baseDir, Source source, bool *noMemory, const LongWorkRunner &run)
 {
     AbstractContent::readXml(element, baseDir);
 
@@ -411,10 +412,17 @@ bool PictureContent::readXml(QDomElement &element, const QDir &baseDir, Source s
     m_relativeFilePath = element.firstChildElement(QStringLiteral("relativeFilePath")).text();
     m_filePaths = namedFiles(element);
 
+    const PictureEffectList records = m_pendingEffects;
     bool memoryShort = source.noMemory;
     while (source.decoded >= 0) {
         const QString path = source.files.at(source.decoded);
-        if (adopt(std::make_unique<CPixmap>(std::move(source.image)), path, false, false, true)) {
+        auto pixmap = std::make_unique<CPixmap>(std::move(source.image));
+        // Rendered before the item shows it. When memory refuses the
+        // render, the picture shows without its effects and keeps them.
+        const bool rendered = !pixmap->isNull() && pixmap->setEffects(records, run);
+        if (adopt(std::move(pixmap), path, false, false, false)) {
+            if (!rendered)
+                m_pendingEffects = records;
             // Found through the relative path: kept beside the named ones.
             if (source.decoded >= m_filePaths.size())
                 m_filePaths.append(path);

@@ -68,7 +68,11 @@ public:
     // same element and folder. A decoded photo the item cannot take (no
     // memory for its pixmap) makes it try the files after that one. On
     // false, noMemory tells whether memory was what kept every file out.
-    bool readXml(QDomElement &element, const QDir &baseDir, Source source, bool *noMemory = nullptr);
+    // The first render of the picture, with the effects the element gives
+    // it, goes to run (CPixmap::setEffects); the item shows the picture once
+    // that render is complete.
+    bool readXml(QDomElement &element, const QDir &baseDir, Source source, bool *noMemory = nullptr,
+        const LongWorkRunner &run = runInPlace);
     // The effect records of a picture element, as readXml takes them.
     static PictureEffectList effectRecords(const QDomElement &element);
 

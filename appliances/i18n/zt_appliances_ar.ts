@@ -352,8 +352,8 @@
         <translation>تُعرض صور المشروع التالية دون تأثيراتها: %1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>حفظ المشروع الآن يكتبه دون الصور المستبعدة.</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>حفظ المشروع يحتفظ بالصور المستبعدة.</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

@@ -348,8 +348,8 @@
         <translation>Disse billeder i projektet vises uden deres effekter: %1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>Gemmes projektet nu, skrives det uden de udeladte billeder.</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>Gemmes projektet, bevares de udeladte billeder i det.</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

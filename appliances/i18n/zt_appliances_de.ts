@@ -348,8 +348,8 @@
         <translation>Diese Bilder des Projekts werden ohne ihre Effekte angezeigt: %1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>Wird das Projekt jetzt gespeichert, fehlen darin die ausgelassenen Bilder.</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>Beim Speichern des Projekts bleiben die ausgelassenen Bilder darin erhalten.</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

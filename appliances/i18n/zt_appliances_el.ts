@@ -348,8 +348,8 @@
         <translation>Αυτές οι εικόνες του έργου εμφανίζονται χωρίς τα εφέ τους: %1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>Αν αποθηκεύσετε τώρα το έργο, θα γραφτεί χωρίς τις εικόνες που παραλείφθηκαν.</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>Η αποθήκευση του έργου διατηρεί τις εικόνες που παραλείφθηκαν.</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

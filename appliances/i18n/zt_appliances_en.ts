@@ -348,8 +348,8 @@
         <translation>These pictures of the project are shown without their effects: %1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>Saving the project now writes it without the pictures left out.</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>Saving the project keeps the pictures left out.</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

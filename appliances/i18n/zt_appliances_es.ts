@@ -348,8 +348,8 @@
         <translation>Estas imágenes del proyecto se muestran sin sus efectos: %1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>Si guarda el proyecto ahora, se escribirá sin las imágenes omitidas.</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>Al guardar el proyecto se conservan las imágenes omitidas.</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

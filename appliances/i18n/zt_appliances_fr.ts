@@ -348,8 +348,8 @@
         <translation>Ces images du projet sont affichées sans leurs effets : %1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>Enregistrer le projet maintenant l’écrit sans les images laissées de côté.</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>L’enregistrement du projet conserve les images laissées de côté.</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

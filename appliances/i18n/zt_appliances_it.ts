@@ -348,8 +348,8 @@
         <translation>Queste immagini del progetto sono mostrate senza i loro effetti: %1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>Salvando ora il progetto, verrà scritto senza le immagini escluse.</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>Salvando il progetto, le immagini escluse vengono conservate.</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

@@ -347,8 +347,8 @@
         <translation>プロジェクトの次の画像は効果なしで表示されています: %1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>今プロジェクトを保存すると、読み込まれなかった画像は含まれません。</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>プロジェクトを保存しても、読み込まれなかった画像はプロジェクトに残ります。</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

@@ -348,8 +348,8 @@
         <translation>Disse bildene i prosjektet vises uten effektene sine: %1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>Lagres prosjektet nå, skrives det uten de utelatte bildene.</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>Lagres prosjektet, beholdes de utelatte bildene i det.</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

@@ -348,8 +348,8 @@
         <translation>Deze afbeeldingen van het project worden zonder hun effecten getoond: %1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>Als u het project nu opslaat, wordt het zonder de weggelaten afbeeldingen geschreven.</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>Bij het opslaan van het project blijven de weggelaten afbeeldingen erin bewaard.</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

@@ -348,8 +348,8 @@
         <translation>Estas imagens do projeto são mostradas sem os seus efeitos: %1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>Guardar o projeto agora escreve-o sem as imagens deixadas de fora.</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>Guardar o projeto mantém as imagens deixadas de fora.</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

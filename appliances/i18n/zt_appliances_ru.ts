@@ -349,8 +349,8 @@
         <translation>Эти изображения проекта показаны без своих эффектов: %1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>Если сохранить проект сейчас, он будет записан без незагруженных изображений.</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>При сохранении проекта незагруженные изображения остаются в нём.</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

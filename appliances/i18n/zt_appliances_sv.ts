@@ -348,8 +348,8 @@
         <translation>Följande bilder i projektet visas utan sina effekter: %1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>Om projektet sparas nu skrivs det utan de utelämnade bilderna.</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>När projektet sparas behålls de utelämnade bilderna i det.</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

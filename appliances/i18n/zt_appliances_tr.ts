@@ -347,8 +347,8 @@
         <translation>Projenin şu resimleri efektleri olmadan gösteriliyor: %1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>Proje şimdi kaydedilirse dışarıda bırakılan resimler olmadan yazılır.</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>Proje kaydedildiğinde dışarıda bırakılan resimler projede korunur.</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

@@ -347,8 +347,8 @@
         <translation>项目中的以下图片在显示时未带其效果：%1</translation>
     </message>
     <message>
-        <source>Saving the project now writes it without the pictures left out.</source>
-        <translation>现在保存项目，将不包含被略去的图片。</translation>
+        <source>Saving the project keeps the pictures left out.</source>
+        <translation>保存项目时会保留被略去的图片。</translation>
     </message>
     <message>
         <source>Saving the project keeps their effects.</source>

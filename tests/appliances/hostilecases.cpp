@@ -435,7 +435,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         QStringLiteral("Loading error"),
         QStringLiteral("These pictures of the project were left out: Not enough memory.\n\n")
             + claimingFiles.join(QLatin1Char('\n'))
-            + QStringLiteral("\n\nSaving the project now writes it without the pictures left out."),
+            + QStringLiteral("\n\nSaving the project keeps the pictures left out."),
         0, 0, -1, true });
 
     // Links to one style sheet under different queries: 256 to 1 MiB are

@@ -2,8 +2,10 @@
 #include "collagefile.h"
 #include "cpixmap.h"
 #include "filteritems.h"
+#include "framecatalog.h"
 #include "modaldialogs.h"
 #include "photofile.h"
+#include "pictureadjuster.h"
 #include "picturecontent.h"
 #include "picturereadahead.h"
 #include "projectxmlcheck.h"
@@ -27,6 +29,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <set>
 #include <thread>
 
 #include <unistd.h>
@@ -122,6 +125,9 @@ private slots:
     void windowAnswersWhilePhotosDecode();
     void photosBeyondMemory_data();
     void photosBeyondMemory();
+    void firstRendersLeaveTheWindowAnswering();
+    void leftOutPicturesAreKept_data();
+    void leftOutPicturesAreKept();
 
 private:
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
@@ -751,7 +757,7 @@ void TestCollageFile::movedAndLostPictures()
     QCOMPARE(box.title, QStringLiteral("Loading error"));
     QCOMPARE(box.text,
         QStringLiteral("These pictures of the project could not be found:\n\n") + lost
-            + QStringLiteral("\n\nSaving the project now writes it without the pictures left out."));
+            + QStringLiteral("\n\nSaving the project keeps the pictures left out."));
     QCOMPARE(itemTags(copy), (QStringList { QStringLiteral("picture"), QStringLiteral("text") }));
     const auto *found = static_cast<PictureContent *>(copy.contents().first());
     QVERIFY(found->pixmap());
@@ -790,7 +796,7 @@ void TestCollageFile::manyLostPictures()
     QVERIFY2(text.startsWith(QStringLiteral("These pictures of the project could not be found:\n\n") + lost.first()),
         qPrintable(text));
     // Last, what saving now does.
-    const QString note = QStringLiteral("\n\nSaving the project now writes it without the pictures left out.");
+    const QString note = QStringLiteral("\n\nSaving the project keeps the pictures left out.");
     QVERIFY2(text.endsWith(note), qPrintable(text));
     const QStringList listed = text.chopped(note.size()).split(QLatin1Char('\n')).mid(2);
     const int shown = int(listed.size()) - 1;
@@ -965,8 +971,9 @@ void TestCollageFile::photosBeyondMemory_data()
 // opened pictures hold stays within the memory. A decode that runs out of
 // memory after the weighing is named for memory too. A picture whose effects
 // cannot be rendered shows without them, is named, and keeps them through a
-// save. The project stays as it was on disk; saved again, it holds the
-// pictures that opened and opens again in full.
+// save. The project stays as it was on disk; saved again, it holds every
+// picture, those left out as they were read, and opens in full once the
+// memory is there (the picture not found is named again).
 void TestCollageFile::photosBeyondMemory()
 {
     QFETCH(int, fitting);
@@ -1043,7 +1050,7 @@ void TestCollageFile::photosBeyondMemory()
         expected += QStringLiteral("\n\nThese pictures of the project are shown without their effects: Not enough "
                                    "memory.\n\n")
             + photos.join(QLatin1Char('\n'));
-    expected += QStringLiteral("\n\nSaving the project now writes it without the pictures left out.");
+    expected += QStringLiteral("\n\nSaving the project keeps the pictures left out.");
     if (rendersRefused)
         expected += QStringLiteral("\n\nSaving the project keeps their effects.");
     QCOMPARE(box.title, QStringLiteral("Loading error"));
@@ -1058,7 +1065,9 @@ void TestCollageFile::photosBeyondMemory()
     const QDomNodeList urls = saved.elementsByTagName(QStringLiteral("fileUrl"));
     for (int i = 0; i < urls.size(); ++i)
         written << urls.at(i).toElement().text();
-    QCOMPARE(written, photos.first(opened));
+    QStringList named = photos;
+    named.insert(2, gone);
+    QCOMPARE(written, named);
     // Effects withheld are saved as they were read, in place of the slots.
     const QDomNodeList pictures = saved.elementsByTagName(QStringLiteral("picture"));
     for (int i = 0; i < pictures.size(); ++i) {
@@ -1073,13 +1082,233 @@ void TestCollageFile::photosBeyondMemory()
     // With the memory there, the saved project opens in full, effects and
     // all.
     Canvas reopened(96, 96, nullptr);
+    noteMessageBox(&box);
     QVERIFY(loadCollageFile(again, &reopened, false));
-    QCOMPARE(reopened.contents().size(), opened);
+    QCOMPARE(box.text,
+        QStringLiteral("These pictures of the project could not be found:\n\n%1\n\nSaving the project keeps the "
+                       "pictures left out.")
+            .arg(gone));
+    QCOMPARE(reopened.contents().size(), photos.size());
     for (AbstractContent *item : reopened.contents()) {
         const auto *picture = static_cast<PictureContent *>(item);
         QVERIFY(!picture->effectsWithheld());
         QCOMPARE(finetuneSlots(picture), readRecords);
     }
+}
+
+namespace {
+
+// What the adjustment pass alone makes of a camera photo with the effects of
+// cameraEffectsXml, shown without alpha: the picture's render, step by step
+// with QImage's own conversions.
+QImage withCameraEffects(const QString &file)
+{
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    QImage working = reader.read().convertToFormat(QImage::Format_BGR888);
+    PictureAdjustments record;
+    record.saturation = 20;
+    record.contrast = 10;
+    record.brightness = -5;
+    record.sharpness = 30;
+    record.temperature = 5600;
+    record.tint = 12;
+    PictureAdjuster adjuster(working.width(), working.height());
+    adjuster.setAdjustments(record);
+    adjuster.applyAdjustments(working.bits(), working.width(), working.height(), int(working.bytesPerLine()));
+    return working.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// Camera photos with effects open as the application opens them, and each
+// picture's first render runs off the window's thread: a timer of that thread
+// fires while each render is under way (its item on the canvas, its picture
+// not yet shown). Each picture is what the adjustment pass makes of its photo.
+void TestCollageFile::firstRendersLeaveTheWindowAnswering()
+{
+    QStringList photos;
+    QByteArray items;
+    for (int i = 0; i < 2; ++i) {
+        photos << zt::test::writeJpeg(
+            m_dir, QStringLiteral("camera-render-%1.jpg").arg(i), 6000, 4000, quint32(i + 11));
+        QVERIFY(!photos.last().isEmpty());
+        items += "<picture><fileUrl>" + photos.last().toUtf8() + "</fileUrl>" + zt::test::cameraEffectsXml()
+            + "</picture>";
+    }
+    const QString path = filePath(QStringLiteral("rendering.rvx2"));
+    writeFile(path, "<Collage><canvas><content>" + items + "</content></canvas></Collage>");
+
+    Canvas canvas(96, 96, nullptr);
+    std::set<const PictureContent *> seenRendering;
+    QTimer look;
+    look.setInterval(0);
+    connect(&look, &QTimer::timeout, [&] {
+        const QList<AbstractContent *> contents = canvas.contents();
+        const auto *picture = contents.isEmpty() ? nullptr : dynamic_cast<const PictureContent *>(contents.last());
+        if (picture && !picture->pixmap())
+            seenRendering.insert(picture);
+    });
+    look.start();
+    const bool loaded = loadCollageFile(path, &canvas, false);
+    look.stop();
+
+    QVERIFY(loaded);
+    const QList<PictureContent *> pictures = filterContents(canvas.contents());
+    QCOMPARE(pictures.size(), photos.size());
+    const std::set<const PictureContent *> all(pictures.cbegin(), pictures.cend());
+    QVERIFY2(seenRendering == all,
+        qPrintable(QStringLiteral("the window's thread ran during %1 of %2 renders")
+                       .arg(seenRendering.size())
+                       .arg(pictures.size())));
+    for (int i = 0; i < pictures.size(); ++i) {
+        QVERIFY(!pictures.at(i)->effectsWithheld());
+        QVERIFY2(pictures.at(i)->pixmap()->toImage() == withCameraEffects(photos.at(i)), qPrintable(photos.at(i)));
+    }
+}
+
+namespace {
+
+// How the pictures of a project are left out of its opening.
+enum class LeaveOut { ForMemory, FolderRenamed };
+
+// An item's own element as the canvas writes it.
+QString itemElement(AbstractContent *item, const QDir &baseDir)
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("item"));
+    document.appendChild(element);
+    item->writeXml(element, baseDir);
+    return document.toString();
+}
+
+// The pictures of canvas by the file each shows, in stacking order.
+QList<QPair<QString, PictureContent *>> picturesByFile(const Canvas &canvas)
+{
+    QList<QPair<QString, PictureContent *>> pictures;
+    for (PictureContent *picture : filterContents(canvas.contents()))
+        pictures.append({ picture->filePaths().value(0), picture });
+    return pictures;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LeaveOut)
+
+void TestCollageFile::leftOutPicturesAreKept_data()
+{
+    QTest::addColumn<LeaveOut>("leaveOut");
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<bool>("newBackground");
+
+    QTest::newRow("left out for memory") << LeaveOut::ForMemory << false << false;
+    QTest::newRow("folder renamed, restored before the reopen") << LeaveOut::FolderRenamed << false << false;
+    QTest::newRow("saved as another file") << LeaveOut::ForMemory << true << false;
+    QTest::newRow("background left out, a new one set") << LeaveOut::ForMemory << false << true;
+}
+
+// Pictures a project's opening left out (memory could not hold them, or
+// their folder was not there) are kept: after a change to another item and a
+// save, the project opens again in full once they can be read, each picture
+// in its place with its frame and effects as it was. A background left out
+// gives up its mark once the user has set a new background.
+void TestCollageFile::leftOutPicturesAreKept()
+{
+    QFETCH(LeaveOut, leaveOut);
+    QFETCH(bool, saveAs);
+    QFETCH(bool, newBackground);
+
+    const QString folder
+        = QStringLiteral("kept-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    QVERIFY(QDir(m_dir.path()).mkpath(folder + QStringLiteral("/photos")));
+    const QSize photoSize(800, 600);
+    Canvas original(96, 96, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        const QString photo = zt::test::writeJpeg(m_dir, folder + QStringLiteral("/photos/photo-%1.jpg").arg(i),
+            photoSize.width(), photoSize.height(), quint32(i + 21));
+        QVERIFY(!photo.isEmpty());
+        QVERIFY(original.addPicture(photo, QImage(photo), QPoint(100 + 150 * i, 120 + 40 * i)));
+        auto *picture = static_cast<PictureContent *>(original.contents().last());
+        picture->setFrame(FrameCatalog::createFrame(i % 2 ? 2 : 5));
+        picture->applyEffect(PictureEffect { PictureEffect::Brightness, 10.0 * (i + 1), QRect(), false });
+        if (i == 2)
+            picture->applyEffect(PictureEffect { PictureEffect::FlipHorizontal, 0, QRect(), false });
+    }
+    TextContent *text = original.createText(QPoint(300, 400));
+    text->setPlainText(QStringLiteral("kept"));
+    // The last picture as the background: for memory, the last ones are left
+    // out.
+    if (newBackground)
+        original.setBackContent(original.contents().at(3));
+    const QString project = filePath(folder + QStringLiteral("/album.rvx2"));
+    QVERIFY(saveCollageFile(project, &original));
+    const QList<QPair<QString, PictureContent *>> originals = picturesByFile(original);
+    const QPointF textPos = text->pos();
+
+    // Memory for two of the four, or no folder at all.
+    const QString photosFolder = filePath(folder + QStringLiteral("/photos"));
+    const QString renamed = photosFolder + QStringLiteral("-away");
+    if (leaveOut == LeaveOut::ForMemory) {
+        const qint64 pixels = qint64(photoSize.width()) * photoSize.height();
+        const PictureEffectList records = originals.first().second->effects();
+        const PictureReadAhead::Weight weight
+            = PictureReadAhead::weigh(4 * pixels, pixels, false, records, PictureReadAhead::screenSize());
+        memoryRuleBudget = 2 * weight.held + weight.passing;
+        PictureReadAhead::setMemorySource(&memoryRuleSource);
+    } else {
+        QVERIFY(QDir().rename(photosFolder, renamed));
+    }
+    Canvas canvas(96, 96, nullptr);
+    Box box;
+    noteMessageBox(&box);
+    const bool loaded = loadCollageFile(project, &canvas, false);
+    PictureReadAhead::setMemorySource(nullptr);
+    QVERIFY(loaded);
+    const int shown = int(filterContents(canvas.contents()).size());
+    QCOMPARE(shown, leaveOut == LeaveOut::ForMemory ? 2 : 0);
+    QCOMPARE(canvas.leftOutCount(), 4 - shown);
+    QVERIFY2(
+        box.text.endsWith(QStringLiteral("Saving the project keeps the pictures left out.")), qPrintable(box.text));
+    QVERIFY(!canvas.isModified());
+
+    // A change to another item, a new background if asked, and a save.
+    TextContent *moved = filterItems<TextContent>(canvas.contents()).value(0);
+    QVERIFY(moved);
+    moved->setPos(moved->pos() + QPointF(25, 15));
+    QString background;
+    if (newBackground) {
+        background = savePicture(filePath(folder + QStringLiteral("/background.png")), Qt::darkCyan);
+        QVERIFY(canvas.setBackPicture(background, QImage(background)));
+    }
+    const QString saved = saveAs ? filePath(folder + QStringLiteral("/elsewhere/copy.rvx2")) : project;
+    QVERIFY(QDir().mkpath(QFileInfo(saved).path()));
+    QVERIFY(saveCollageFile(saved, &canvas));
+    if (leaveOut == LeaveOut::FolderRenamed)
+        QVERIFY(QDir().rename(renamed, photosFolder));
+
+    // Nothing is missing now.
+    Canvas reopened(96, 96, nullptr);
+    Box none;
+    QPointer<QTimer> watcher = noteMessageBox(&none);
+    const bool reloaded = loadCollageFile(saved, &reopened, false);
+    delete watcher;
+    QVERIFY(reloaded);
+    QCOMPARE(none.shown, 0);
+    QList<QPair<QString, PictureContent *>> pictures = picturesByFile(reopened);
+    if (newBackground) {
+        QVERIFY(reopened.backPicture());
+        QCOMPARE(reopened.backPicture()->filePaths(), QStringList { QFileInfo(background).canonicalFilePath() });
+        pictures.removeIf([&](const auto &picture) { return picture.second == reopened.backPicture(); });
+    }
+    QCOMPARE(pictures.size(), originals.size());
+    for (int i = 0; i < pictures.size(); ++i) {
+        QCOMPARE(pictures.at(i).first, originals.at(i).first);
+        QCOMPARE(itemElement(pictures.at(i).second, reopened.baseDir),
+            itemElement(originals.at(i).second, original.baseDir));
+    }
+    const QList<TextContent *> texts = filterItems<TextContent>(reopened.contents());
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts.first()->pos(), textPos + QPointF(25, 15));
 }
 
 ZT_TEST_MAIN(TestCollageFile)

@@ -58,6 +58,18 @@ QString withoutPreview(const QByteArray &bytes)
     return text.remove(preview);
 }
 
+// The project's elements, attributes and texts, without its preview: what a
+// parser reads of it, whatever the layout of its text.
+QString elementTree(const QString &path)
+{
+    QDomDocument document;
+    if (!document.setContent(contents(path)))
+        return QStringLiteral("(not XML)");
+    QDomElement canvas = document.documentElement().firstChildElement(QStringLiteral("canvas"));
+    canvas.removeChild(canvas.firstChildElement(QStringLiteral("preview")));
+    return document.toString(1);
+}
+
 // Plain text of lines of about the given length, words of five letters.
 QString plainLines(int lines, int lineLength)
 {
@@ -109,6 +121,7 @@ private slots:
     void roundTrips();
     void movedProjectKeepsItsNames();
     void textPicturesStoppedAtThePaste();
+    void leftOutPicturesCountAsItems();
 
 private:
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
@@ -396,6 +409,54 @@ void TestProjectBounds::textPicturesStoppedAtThePaste()
         for (const qint64 bytes : static_cast<TextContent *>(content)->imageBytes())
             shown += bytes;
     QCOMPARE(shown, fitting * charge);
+}
+
+// Pictures that a project's opening left out are still the project's: at
+// the item bound, every path that makes an item stops where the item would
+// be made, and the project saved opens again with every item it had.
+void TestProjectBounds::leftOutPicturesCountAsItems()
+{
+    const int itemBound = ProjectBounds::MaximumItems;
+    const QString going = filePath(QStringLiteral("going.png"));
+    QVERIFY(QFile::copy(filePath(QStringLiteral("red.png")), going));
+    Canvas full(96, 96, nullptr);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(full.addPicture(going, QImage(going), QPoint(30 + i, 30)));
+    make(full, Path::AddPictures, itemBound - 2, QString());
+    QCOMPARE(full.contentCount(), itemBound);
+    const QString project = filePath(QStringLiteral("leaving.rvx2"));
+    QVERIFY(saveCollageFile(project, &full));
+    QVERIFY(QFile::remove(going));
+
+    Canvas canvas(96, 96, nullptr);
+    Box box;
+    noteMessageBox(&box);
+    QVERIFY(loadCollageFile(project, &canvas, false));
+    QCOMPARE(canvas.contentCount(), itemBound - 2);
+    QCOMPARE(canvas.leftOutCount(), 2);
+
+    const QString fullCanvas
+        = QStringLiteral("A project holds at most %L1 items, and this canvas holds that many already.").arg(itemBound);
+    for (const Path path : { Path::TextButton, Path::Paste, Path::AddPictures, Path::DropPictures }) {
+        m_asker.told.clear();
+        make(canvas, path, 1, QStringLiteral("one more"));
+        QCOMPARE(canvas.contentCount(), itemBound - 2);
+        QCOMPARE(m_asker.told, QStringList { fullCanvas });
+    }
+
+    // Saved and opened again: the same project (the pictures left out are
+    // written as they were read, which a parser cannot tell from how the
+    // canvas writes them), the two pictures named again.
+    const QString saved = filePath(QStringLiteral("left.rvx2"));
+    QVERIFY(saveCollageFile(saved, &canvas));
+    QCOMPARE(elementTree(saved), elementTree(project));
+    Canvas reopened(96, 96, nullptr);
+    noteMessageBox(&box);
+    QVERIFY(loadCollageFile(saved, &reopened, false));
+    QVERIFY2(
+        box.text.startsWith(QStringLiteral("These pictures of the project could not be found:")), qPrintable(box.text));
+    QCOMPARE(reopened.contentCount(), itemBound - 2);
+    QCOMPARE(reopened.leftOutCount(), 2);
 }
 
 ZT_TEST_MAIN(TestProjectBounds)

@@ -358,12 +358,17 @@ void TestCanvasXml::firstBackgroundWins()
     QVERIFY(canvas.contents().last()->isVisible());
     QVERIFY(!canvas.isModified());
 
-    // Written back with the mark on the background item only, last.
+    // Written back with the mark on the background item only, last; the
+    // picture not found stays in its place, without the mark it lost to
+    // the background the canvas has.
     QDomDocument document;
     const QDomElement element = writeCanvas(canvas, document);
     const QDomElement content = element.firstChildElement("content");
-    QCOMPARE(childNames(content), (QStringList { "picture", "picture" }));
-    QCOMPARE(childNames(content.firstChildElement()).last(), QStringLiteral("set-as-background"));
+    QCOMPARE(childNames(content), (QStringList { "picture", "picture", "picture" }));
+    const QDomElement notFound = content.firstChildElement();
+    QCOMPARE(notFound.firstChildElement("fileUrl").text(), m_dir.filePath(QStringLiteral("missing.png")));
+    QVERIFY(notFound.firstChildElement("set-as-background").isNull());
+    QCOMPARE(childNames(notFound.nextSiblingElement()).last(), QStringLiteral("set-as-background"));
     QVERIFY(content.lastChildElement().firstChildElement("set-as-background").isNull());
 }
 

@@ -78,6 +78,7 @@ bool refuseEverything(std::int64_t)
 
 Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(QList<Step>)
+Q_DECLARE_METATYPE(std::function<void(CPixmap &, const LongWorkRunner &)>)
 
 class TestCPixmap : public QObject
 {
@@ -103,7 +104,8 @@ private slots:
     void setEffects();
     void withoutEffectsNothingIsDrawn_data();
     void withoutEffectsNothingIsDrawn();
-    void maskWorkGoesToTheRunner();
+    void pixelWorkGoesToTheRunner_data();
+    void pixelWorkGoesToTheRunner();
     void dropWorkingImage_data();
     void dropWorkingImage();
     void refusedMemoryChangesNothing_data();
@@ -382,27 +384,56 @@ void TestCPixmap::withoutEffectsNothingIsDrawn()
     QCOMPARE(pixmap.toImage(), rendered.toImage());
 }
 
-void TestCPixmap::maskWorkGoesToTheRunner()
+void TestCPixmap::pixelWorkGoesToTheRunner_data()
 {
+    using Run = std::function<void(CPixmap &, const LongWorkRunner &)>;
+    QTest::addColumn<QList<Step>>("before");
+    QTest::addColumn<Run>("step");
+    QTest::addColumn<QList<Step>>("same"); // steps that show the same
+
+    const Run readEffects = [](CPixmap &pixmap, const LongWorkRunner &run) {
+        QVERIFY(pixmap.setEffects(records({ { 17, 40, QRect(), true }, { 1, 0, QRect(), true } }), run));
+    };
+    QTest::newRow("mask") << QList<Step> { apply(17, 40) } << Run([](CPixmap &pixmap, const LongWorkRunner &run) {
+        pixmap.setAlphaMask(rightHalf, run);
+    }) << QList<Step> { apply(17, 40), setMask(rightHalf) };
+    // The working copy is made by the work too.
+    QTest::newRow("effects read from a project")
+        << QList<Step>() << readEffects << QList<Step> { apply(17, 40), apply(1) };
+    QTest::newRow("effects read, under a mask")
+        << QList<Step> { setMask(leftHalf), [](CPixmap &pixmap) { pixmap.dropWorkingImage(); } } << readEffects
+        << QList<Step> { setMask(leftHalf), apply(17, 40), apply(1) };
+}
+
+// The work over the picture's pixels runs on another thread; the pixmap
+// changes only once it is done, on this one.
+void TestCPixmap::pixelWorkGoesToTheRunner()
+{
+    using Run = std::function<void(CPixmap &, const LongWorkRunner &)>;
+    QFETCH(QList<Step>, before);
+    QFETCH(Run, step);
+    QFETCH(QList<Step>, same);
+
     const QImage original = asymmetric();
     CPixmap pixmap(original);
-    pixmap.applyEffect(effect(17, 40));
-    const qint64 before = pixmap.cacheKey();
+    for (const Step &s : before)
+        s(pixmap);
+    const qint64 shownBefore = pixmap.cacheKey();
+    const QImage maskBefore = pixmap.alphaMask();
+    const bool copyBefore = pixmap.hasWorkingImage();
 
-    // The work runs on another thread; the pixmap changes only once it is
-    // done, on this one.
     int runs = 0;
     bool unchangedAround = true;
-    pixmap.setAlphaMask(rightHalf, [&](const std::function<void()> &work) {
+    step(pixmap, [&](const std::function<void()> &work) {
         ++runs;
         std::thread worker(work);
         worker.join();
-        unchangedAround = pixmap.cacheKey() == before && pixmap.alphaMask().isNull();
+        unchangedAround = pixmap.cacheKey() == shownBefore && pixmap.alphaMask() == maskBefore
+            && pixmap.hasWorkingImage() == copyBefore;
     });
     QCOMPARE(runs, 1);
     QVERIFY(unchangedAround);
-    QCOMPARE(pixmap.alphaMask(), rightHalf);
-    QCOMPARE(shown(pixmap), rendered(original, { apply(17, 40), setMask(rightHalf) }));
+    QCOMPARE(shown(pixmap), rendered(original, same));
 }
 
 void TestCPixmap::dropWorkingImage_data()
