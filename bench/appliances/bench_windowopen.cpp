@@ -515,6 +515,7 @@ int main(int argc, char **argv)
             = parser.isSet(filterOption) ? parser.value(filterOption) : QStringLiteral("collage of 30 camera photos");
         QString error;
         const QString folder = parser.isSet(inputsOption) ? parser.value(inputsOption) : dir.path();
+        QDir().mkpath(folder);
         const QList<HostileCase> cases = makeHostileCases(folder, &error, HostilePhotos::CameraSized);
         if (cases.isEmpty()) {
             std::fprintf(stderr, "cannot make the inputs: %s\n", qPrintable(error));
