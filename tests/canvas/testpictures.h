@@ -45,13 +45,14 @@ inline QImage softAlpha(int width = 13, int height = 9)
     return image;
 }
 
-// The same, clear inside a disc and opaque around it.
+// The same, clear inside a disc on its upper left and opaque around it, so
+// no flip leaves the shape as it is.
 inline QImage hardAlpha(int width = 13, int height = 9)
 {
     QImage image = asymmetric(width, height).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            if (4 * (x - width / 2) * (x - width / 2) + 4 * (y - height / 2) * (y - height / 2) < height * height)
+            if (9 * (x - width / 3) * (x - width / 3) + 9 * (y - height / 3) * (y - height / 3) < height * height)
                 image.setPixel(x, y, qRgba(0, 0, 0, 0));
     return image;
 }
