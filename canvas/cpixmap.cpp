@@ -132,8 +132,12 @@ void CPixmap::initAlphaMask(const QImage &image)
 {
     if (image.isNull() || !image.hasAlphaChannel())
         return;
-    m_alphaMask = image.createAlphaMask();
-    m_alphaMask.invertPixels();
+    QImage mask = image.createAlphaMask();
+    mask.invertPixels();
+    // An alpha opaque everywhere (from 128) would leave every render as it
+    // is without one, at the price of the mask's work in each.
+    if (!PictureCompose::leavesOpaque(mask))
+        m_alphaMask = std::move(mask);
 }
 
 PictureEffectList CPixmap::effects() const

@@ -35,6 +35,8 @@ class CPixmap : public QPixmap
 public:
     // The pixmap from the image; a soft alpha channel stays as it is until
     // the first render, which applies it as a 1-bit mask (opaque from 128).
+    // An alpha opaque everywhere by that measure keeps no mask: the picture
+    // renders as one without alpha.
     explicit CPixmap(QImage image);
     // The pixmap as given; the mask (white where opaque) is applied from the
     // first render on.
@@ -91,17 +93,17 @@ public:
     bool hasWorkingImage() const { return !m_workingImage.isNull(); }
 
     // What rendering takes beyond the pixmap: what stays with the picture
-    // (its working copy, the mask as alpha) and what the render needs
-    // besides only while it runs (its buffers, a new pixmap).
+    // (its working copy) and what the render needs besides only while it
+    // runs (its buffers, a new pixmap).
     struct RenderBytes
     {
         std::int64_t kept = 0;
         std::int64_t passing = 0;
     };
     // For a picture of `pixels` pixels made from a photo (with an alpha
-    // channel when `alpha`, which its first render applies as a mask),
-    // whose first render takes the records of a project (setEffects);
-    // nothing when that render has nothing to draw.
+    // channel when `alpha`, which its first render applies as a mask unless
+    // it is opaque everywhere), whose first render takes the records of a
+    // project (setEffects); nothing when that render has nothing to draw.
     static RenderBytes firstRenderBytes(std::int64_t pixels, bool alpha, const PictureEffectList &records);
 
     // Whether `bytes` more may be allocated now; zt::fitsInAvailableMemory

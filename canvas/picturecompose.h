@@ -27,10 +27,16 @@ void copyPixels(const QImage &from, QImage &to);
 // Writes the Format_BGR888 picture into `out` (its size, in outputFormat):
 // under the mask (null for none, else white where opaque, of any size) as
 // QImage::setAlphaChannel(mask) leaves it, then mirrored horizontally and
-// vertically as asked; `out` must not be shared. The mask's grey levels are
-// worked out for each band of rows straight into the picture's alpha.
-// Returns whether any pixel of `out` is less than opaque.
+// vertically as asked; `out` must not be shared. A mask of the picture's
+// size is read by each band for its own rows alone; one of another size is
+// converted whole, on every core, and drawn stretched. Returns whether any
+// pixel of `out` is less than opaque.
 bool compose(const QImage &bgr, const QImage &mask, bool flipH, bool flipV, QImage &out);
+
+// Whether QImage::setAlphaChannel(mask) leaves every pixel of an opaque
+// picture opaque, so that the mask may as well be left out; worked out on
+// every core.
+bool leavesOpaque(const QImage &mask);
 
 // QPixmap::fromImage with its default flags of a picture that compose wrote,
 // without that call's search of every pixel for transparency: `translucent`

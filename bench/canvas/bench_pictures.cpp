@@ -11,6 +11,17 @@
 //                                     repainted item, against the adjustment
 //                                     pass alone with the same record on the
 //                                     same buffer (medians of RUNS, default 10)
+//   bench_pictures masks [RUNS] [WxH] [NAME]
+//                                     one render (a flip) of a picture of WxH
+//                                     (default 6000x4000) under a 1-bit mask
+//                                     of its size, with its own transparency,
+//                                     with an alpha channel that is opaque,
+//                                     under a 300 x 300 template and with
+//                                     none (the cases whose name holds NAME):
+//                                     the time the picture takes to be made,
+//                                     its mask set, and the render's median
+//                                     of RUNS (default 10); resident memory
+//                                     it keeps, per pixel
 //   bench_pictures open [RUNS] [FOLDER]
 //                                     a project of 30 pictures from JPEG files
 //                                     (made in FOLDER once, as for memory),
@@ -169,11 +180,45 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// White (opaque) inside the ellipse that fills size: the shape of a mosaic
+// mask, 1-bit.
+QImage ellipseMask(const QSize &size)
+{
+    QImage mask(size, QImage::Format_MonoLSB);
+    mask.fill(0);
+    QPainter painter(&mask);
+    painter.setBrush(Qt::color1);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(mask.rect());
+    return mask;
+}
+
+// The photo as a PNG with transparency has it: cut out along the ellipse,
+// clear outside, soft at the edge, not premultiplied.
+QImage cutOut(const QImage &photo)
+{
+    QImage alpha(photo.size(), QImage::Format_Alpha8);
+    alpha.fill(0);
+    {
+        QPainter painter(&alpha);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::black);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(alpha.rect()));
+    }
+    QImage image = photo.convertToFormat(QImage::Format_ARGB32);
+    image.setAlphaChannel(alpha);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// How a picture of the latency cases is shaped.
+enum class Shape { None, Mask, OwnAlpha };
+
 struct Case
 {
     const char *name;
     std::vector<PictureEffect> settings; // before the measured steps
-    bool masked;
+    Shape shape;
     int steppedType; // the value that moves one step per run
 };
 
@@ -187,20 +232,11 @@ void runLatencyCase(const Case &c, const QImage &photo, int runs)
     while (!view.windowHandle() || !view.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     auto *item = new PictureContent(false, &scene, 0, nullptr);
-    item->loadImage(QString(), photo, false, false, false);
+    item->loadImage(QString(), c.shape == Shape::OwnAlpha ? cutOut(photo) : photo, false, false, false);
     item->setContentRect(QRect(-450, -300, 900, 600), false);
     item->setPos(600, 450);
-    if (c.masked) {
-        // An ellipse, the shape of a mosaic mask.
-        QImage mask(photo.size(), QImage::Format_MonoLSB);
-        mask.fill(0);
-        QPainter painter(&mask);
-        painter.setBrush(Qt::color1);
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(mask.rect());
-        painter.end();
-        item->setMaskImage(mask);
-    }
+    if (c.shape == Shape::Mask)
+        item->setMaskImage(ellipseMask(photo.size()));
     for (const PictureEffect &effect : c.settings)
         item->applyEffect(effect);
     view.viewport()->repaint();
@@ -257,12 +293,72 @@ int runLatency(int runs)
     std::vector<PictureEffect> flipped = allSix;
     flipped.push_back({ E::FlipHorizontal, 0, {}, false });
     const Case cases[] = {
-        { "one value (brightness)", { { E::Brightness, 40, {}, false } }, false, E::Brightness },
-        { "all six values", allSix, false, E::Brightness },
-        { "all six, a mask and a flip", flipped, true, E::Brightness },
+        { "one value (brightness)", { { E::Brightness, 40, {}, false } }, Shape::None, E::Brightness },
+        { "all six values", allSix, Shape::None, E::Brightness },
+        { "all six, a mask and a flip", flipped, Shape::Mask, E::Brightness },
+        { "all six, cut out, a flip", flipped, Shape::OwnAlpha, E::Brightness },
     };
     for (const Case &c : cases)
         runLatencyCase(c, photo, runs);
+    return 0;
+}
+
+// A picture made as the canvas makes it, and one flip toggled per run: the
+// render alone, on this thread, as the fine-tune steps and flips run it.
+void runMaskCase(const char *name, const std::function<QImage()> &source, const QImage &mask, int runs)
+{
+    const long start = long(zt::processStatusBytes("VmRSS") / 1024);
+    QImage image = source();
+    const qint64 pixels = qint64(image.width()) * image.height();
+    QElapsedTimer timer;
+    timer.start();
+    CPixmap pixmap(std::move(image));
+    const double made = timer.nsecsElapsed() / 1e9;
+    timer.start();
+    if (!mask.isNull())
+        pixmap.setAlphaMask(mask);
+    const double masked = timer.nsecsElapsed() / 1e9;
+    std::vector<double> renders;
+    for (int i = 0; i <= runs; ++i) {
+        timer.start();
+        pixmap.applyEffect(PictureEffect { PictureEffect::FlipHorizontal, 0, QRect(), false });
+        if (i > 0) // the first one makes the working copy
+            renders.push_back(timer.nsecsElapsed() / 1e9);
+    }
+    const long kept = long(zt::processStatusBytes("VmRSS") / 1024) - start;
+    std::printf("%-26s made %.3f s, mask set %.3f s, render %.3f s; kept %.0f MB, %.2f bytes a pixel\n", name, made,
+        masked, median(renders), mb(kept), kept * 1024.0 / double(pixels));
+    std::fflush(stdout);
+}
+
+int runMasks(int runs, const QSize &size, const QString &only)
+{
+    const auto photo = [size] { return makePhoto(size.width(), size.height(), 3); };
+    // "Restore to original" and the template menu's shapes are of this size.
+    QImage disc(300, 300, QImage::Format_MonoLSB);
+    disc.fill(0);
+    {
+        QPainter painter(&disc);
+        painter.setBrush(Qt::color1);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRect(30, 20, 240, 260));
+    }
+    const struct
+    {
+        const char *name;
+        std::function<QImage()> source;
+        QImage mask;
+    } cases[] = {
+        { "1-bit mask of its size", photo, ellipseMask(size) },
+        { "own transparency", [&] { return cutOut(photo()); }, QImage() },
+        { "opaque alpha channel", [&] { return photo().convertToFormat(QImage::Format_ARGB32); }, QImage() },
+        { "300 x 300 template", photo, disc },
+        { "no mask", photo, QImage() },
+    };
+    std::printf("%d x %d, medians of %d renders\n", size.width(), size.height(), runs);
+    for (const auto &c : cases)
+        if (QString::fromLatin1(c.name).contains(only))
+            runMaskCase(c.name, c.source, c.mask, runs);
     return 0;
 }
 
@@ -407,6 +503,11 @@ int main(int argc, char **argv)
         return runMemory(args.value(2));
     if (mode == QLatin1String("latency"))
         return runLatency(std::max(1, args.value(2, QStringLiteral("10")).toInt()));
+    if (mode == QLatin1String("masks")) {
+        const QStringList size = args.value(3, QStringLiteral("%1x%2").arg(pictureWidth).arg(pictureHeight)).split('x');
+        return runMasks(std::max(1, args.value(2, QStringLiteral("10")).toInt()),
+            QSize(size.value(0).toInt(), size.value(1).toInt()), args.value(4));
+    }
     if (mode == QLatin1String("open"))
         return runOpen(std::max(1, args.value(2, QStringLiteral("5")).toInt()), args.value(3));
     if (mode == QLatin1String("open-once"))
@@ -414,7 +515,7 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("decode-once"))
         return runDecodeOnce(args.value(2));
     std::fprintf(stderr,
-        "usage: bench_pictures memory [FOLDER] | latency [RUNS] | open [RUNS] [FOLDER] | open-once PROJECT | "
-        "decode-once PROJECT\n");
+        "usage: bench_pictures memory [FOLDER] | latency [RUNS] | masks [RUNS] [WxH] [NAME] | open [RUNS] [FOLDER] | "
+        "open-once PROJECT | decode-once PROJECT\n");
     return 2;
 }

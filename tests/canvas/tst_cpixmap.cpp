@@ -101,6 +101,8 @@ private slots:
     void setAlphaMask();
     void setAlphaMaskAsSetAlphaChannel_data();
     void setAlphaMaskAsSetAlphaChannel();
+    void ownAlphaAsSetAlphaChannel_data();
+    void ownAlphaAsSetAlphaChannel();
     void setEffects();
     void withoutEffectsNothingIsDrawn_data();
     void withoutEffectsNothingIsDrawn();
@@ -309,6 +311,57 @@ void TestCPixmap::setAlphaMaskAsSetAlphaChannel()
     QCOMPARE(pixmap.toImage(), QPixmap::fromImage(expected.mirrored(true, false)).toImage());
 }
 
+void TestCPixmap::ownAlphaAsSetAlphaChannel_data()
+{
+    QTest::addColumn<QImage>("source");
+    QTest::addColumn<bool>("keepsMask");
+    // 701 x 299 runs on several bands, its 1-bit rows padded.
+    for (const QSize size : { QSize(13, 9), QSize(701, 299) }) {
+        const int w = size.width();
+        const int h = size.height();
+        const QByteArray name = QByteArray::number(w) + "x" + QByteArray::number(h);
+        QImage fromHalf = softAlpha(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                fromHalf.setPixel(x, y, (fromHalf.pixel(x, y) & 0xffffff) | uint(128 + x * 127 / (w - 1)) << 24);
+        QTest::newRow(name + ", soft alpha") << softAlpha(w, h) << true;
+        QTest::newRow(name + ", hard alpha") << hardAlpha(w, h) << true;
+        // A PNG with an alpha channel and nothing to show through: no mask
+        // is kept, the pixels are the same.
+        QTest::newRow(name + ", opaque RGBA") << asymmetric(w, h).convertToFormat(QImage::Format_ARGB32) << false;
+        QTest::newRow(name + ", opaque premultiplied")
+            << asymmetric(w, h).convertToFormat(QImage::Format_ARGB32_Premultiplied) << false;
+        // Opaque from 128 everywhere: shown opaque from the first render on.
+        QTest::newRow(name + ", alpha from 128") << fromHalf << false;
+    }
+}
+
+void TestCPixmap::ownAlphaAsSetAlphaChannel()
+{
+    QFETCH(QImage, source);
+    QFETCH(bool, keepsMask);
+    CPixmap pixmap(source);
+    QCOMPARE(pixmap.alphaMask().isNull(), !keepsMask);
+    // The photo as it came, until the first render...
+    const QImage loaded = QPixmap::fromImage(source).toImage();
+    QCOMPARE(pixmap.toImage(), loaded);
+
+    // ...which shows the working copy made of it under the picture's own
+    // mask, as QImage's own steps make it, turned with every flip.
+    QImage expected = loaded.convertToFormat(QImage::Format_BGR888);
+    expected.setAlphaChannel(ownMask(source));
+    bool h = false;
+    bool v = false;
+    for (const int type : { 1, 2, 1, 2 }) {
+        pixmap.applyEffect(effect(type));
+        bool &flip = type == 1 ? h : v;
+        flip = !flip;
+        const QImage shownNow = QPixmap::fromImage(expected.mirrored(h, v)).toImage();
+        QCOMPARE(pixmap.toImage().format(), shownNow.format());
+        QCOMPARE(pixmap.toImage(), shownNow);
+    }
+}
+
 void TestCPixmap::setEffects()
 {
     CPixmap pixmap(asymmetric());
@@ -352,9 +405,10 @@ void TestCPixmap::withoutEffectsNothingIsDrawn_data()
     QTest::newRow("RGB888, read") << photo.convertToFormat(QImage::Format_RGB888) << read << false;
     QTest::newRow("16 bits, read") << photo.convertToFormat(QImage::Format_RGBX64) << read << false;
     // A picture with an alpha channel gets its 1-bit mask from the first
-    // render, as before.
+    // render, as before; one with nothing to show through has no mask, and
+    // nothing to draw.
     QTest::newRow("soft alpha, read") << softAlpha(64, 48) << read << true;
-    QTest::newRow("ARGB32, opaque, read") << photo.convertToFormat(QImage::Format_ARGB32) << read << true;
+    QTest::newRow("ARGB32, opaque, read") << photo.convertToFormat(QImage::Format_ARGB32) << read << false;
 }
 
 void TestCPixmap::withoutEffectsNothingIsDrawn()
