@@ -189,19 +189,15 @@ void CPixmap::setAlphaMask(const QImage &mask, const LongWorkRunner &run)
     if (!memoryAllows(bytes))
         return;
 
-    // The work reads only these: shared copies of the pixels, taken here (a
-    // raster pixmap hands out its own image). The pixmap keeps showing until
+    // The work reads only what is taken here. The pixmap keeps showing until
     // the new one is complete, so the new one has pixels of its own. Nothing
     // here or below goes over the whole picture on this thread.
-    QImage working = m_workingImage;
-    const ImageSpill *spill = working.isNull() ? m_spill.get() : nullptr;
-    QImage shownNow = working.isNull() && !spill ? toImage() : QImage();
+    const std::function<QImage()> source = workingSource();
+    QImage working;
     QImage masked;
     bool translucent = false;
     run([&] {
-        if (working.isNull())
-            working = spill ? spill->read() : PictureCompose::converted(shownNow, QImage::Format_BGR888);
-        shownNow = QImage();
+        working = source();
         if (working.isNull())
             return;
         masked = QImage(working.size(), PictureCompose::outputFormat(!mask.isNull()));
@@ -295,12 +291,9 @@ bool CPixmap::rerender(Target target, const LongWorkRunner &run)
     if (!memoryAllows(bytes.kept + bytes.passing))
         return false;
 
-    // The work reads and writes only what is taken here. Without a working
-    // copy it is made from the spill of an earlier drop, else from the
-    // pixels shown (a raster pixmap hands out its own image, no copy).
-    QImage working = m_workingImage;
-    const ImageSpill *spill = working.isNull() ? m_spill.get() : nullptr;
-    QImage shownNow = working.isNull() && !spill ? toImage() : QImage();
+    // The work reads and writes only what is taken here.
+    const std::function<QImage()> source = workingSource();
+    QImage working;
     QImage adjusted;
     PictureAdjustments record;
     if (adjust) {
@@ -316,9 +309,7 @@ bool CPixmap::rerender(Target target, const LongWorkRunner &run)
     QImage composed;
     bool translucent = false;
     run([&] {
-        if (working.isNull())
-            working = spill ? spill->read() : PictureCompose::converted(shownNow, QImage::Format_BGR888);
-        shownNow = QImage();
+        working = source();
         if (working.isNull())
             return;
         if (adjust) {
@@ -350,6 +341,21 @@ bool CPixmap::rerender(Target target, const LongWorkRunner &run)
     if (shown)
         m_plain = !adjust && !flipH && !flipV && m_alphaMask.isNull();
     return shown;
+}
+
+std::function<QImage()> CPixmap::workingSource() const
+{
+    // Without a working copy it is made from the spill of an earlier drop,
+    // else from the pixels shown (a raster pixmap hands out its own image,
+    // no copy), which the work lets go of once converted.
+    if (!m_workingImage.isNull())
+        return [working = m_workingImage] { return working; };
+    if (const ImageSpill *spill = m_spill.get())
+        return [spill] { return spill->read(); };
+    return [shown = std::make_shared<QImage>(toImage())] {
+        const QImage pixels = std::exchange(*shown, QImage());
+        return PictureCompose::converted(pixels, QImage::Format_BGR888);
+    };
 }
 
 PictureAdjustments CPixmap::adjustments() const

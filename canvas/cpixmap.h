@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class ImageSpill;
@@ -130,6 +131,9 @@ private:
     // Shows a picture that compose wrote.
     void showComposed(QImage &&composed, bool translucent);
     PictureAdjustments adjustments() const;
+    // What a render's work calls for the working copy: taken here, on this
+    // thread, read there (null when memory runs out).
+    std::function<QImage()> workingSource() const;
     // Whether the pixmap, as it is, has the form of a render without
     // effects and mask.
     bool showsPlainForm() const;
