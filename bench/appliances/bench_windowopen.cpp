@@ -10,7 +10,8 @@
 // One row per input and memory setting, medians over the runs:
 // - longest absence: the longest stretch of samples away from that wait, as
 //   wall time and as the GUI thread's processor time over it; the first
-//   stretch begins with the process, so it holds the start-up;
+//   stretch begins with the process, so it holds the start-up; and the
+//   longest after the GUI thread first waited (wall time);
 // - whole open: the start to the last sample with processor time gained or
 //   the GUI thread away, the idle tail excluded;
 // - peak resident memory (VmHWM) at the end, and how each run ended.
@@ -194,18 +195,30 @@ struct Absence
     qint64 cpu = 0;
 };
 
+struct Absences
+{
+    Absence longest;
+    // The longest after the first wait: the start-up left out.
+    Absence afterStart;
+};
+
 // The longest stretch of samples with the GUI thread away from its wait: from
 // the first sample away (the start, for the first stretch) to the first back,
 // its processor time counted from the last sample waiting before it.
-Absence longestAbsence(const std::vector<Sample> &samples)
+Absences longestAbsence(const std::vector<Sample> &samples)
 {
-    Absence longest;
+    Absences longest;
     Sample before; // the start: no time, no processor time
     qint64 awaySince = 0;
     bool away = true;
+    bool started = false;
     const auto close = [&](const Sample &back) {
-        if (back.at - awaySince > longest.wall)
-            longest = { back.at - awaySince, back.guiCpu - before.guiCpu };
+        const Absence absence { back.at - awaySince, back.guiCpu - before.guiCpu };
+        if (absence.wall > longest.longest.wall)
+            longest.longest = absence;
+        if (started && absence.wall > longest.afterStart.wall)
+            longest.afterStart = absence;
+        started = true;
     };
     for (const Sample &sample : samples) {
         if (sample.waiting) {
@@ -291,7 +304,7 @@ struct MemorySetting
 
 struct Run
 {
-    Absence longest { -1, -1 };
+    Absences absences { { -1, -1 }, { -1, -1 } };
     qint64 open = -1;
     qint64 peakKB = -1;
     QString outcome;
@@ -392,7 +405,7 @@ Run runOnce(const QString &app, const QString &project, const MemorySetting &mem
     const ProcessWatch processWatch(process.processId());
     const Watched watched = watch(processWatch, start);
     if (!watched.samples.empty()) {
-        run.longest = longestAbsence(watched.samples);
+        run.absences = longestAbsence(watched.samples);
         run.open = watched.samples.at(watched.lastActive).at;
     }
 
@@ -529,12 +542,13 @@ int main(int argc, char **argv)
     std::printf("%s, %d runs per row; medians; load average %s at the start\n\n", qPrintable(app), runs,
         qPrintable(loadAverage()));
     std::printf("| input | memory | project bytes | outcome | longest absence (wall) ms "
-                "| longest absence (GUI thread CPU) ms | whole open ms | peak RSS MB |\n");
-    std::printf("|---|---|---|---|---|---|---|---|\n");
+                "| longest absence (GUI thread CPU) ms | longest after start-up (wall) ms | whole open ms "
+                "| peak RSS MB |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     for (const Input &input : inputs) {
         for (const MemorySetting &memory : settings) {
-            QList<qint64> wall, cpu, open, peak;
+            QList<qint64> wall, cpu, later, open, peak;
             QStringList outcomes;
             for (int run = 1; run <= runs; ++run) {
                 const QString shotBase = shots.isEmpty()
@@ -542,18 +556,19 @@ int main(int argc, char **argv)
                     : QDir(shots).filePath(
                         QStringLiteral("%1-%2-%3").arg(slug(input.name), slug(memory.label)).arg(run));
                 const Run result = runOnce(app, input.project, memory, shotBase);
-                wall << result.longest.wall;
-                cpu << result.longest.cpu;
+                wall << result.absences.longest.wall;
+                cpu << result.absences.longest.cpu;
+                later << result.absences.afterStart.wall;
                 open << result.open;
                 peak << result.peakKB;
                 if (!outcomes.contains(result.outcome))
                     outcomes << result.outcome;
             }
-            std::printf("| %s | %s | %lld | %s | %s | %s | %s | %s |\n", qPrintable(input.name),
+            std::printf("| %s | %s | %lld | %s | %s | %s | %s | %s | %s |\n", qPrintable(input.name),
                 qPrintable(memory.label), QFileInfo(input.project).size(),
                 qPrintable(outcomes.join(QLatin1String(" / "))), qPrintable(median(wall, millisecond)),
-                qPrintable(median(cpu, millisecond)), qPrintable(median(open, millisecond)),
-                qPrintable(median(peak, 1024)));
+                qPrintable(median(cpu, millisecond)), qPrintable(median(later, millisecond)),
+                qPrintable(median(open, millisecond)), qPrintable(median(peak, 1024)));
             std::fflush(stdout);
         }
     }
