@@ -81,6 +81,12 @@ QString faultText(ProjectXmlCheck::Fault fault, const QString &readerError)
         return QObject::tr("the texts hold more than %L1 characters together").arg(Check::MaximumProjectTextCharacters);
     case Check::TablesTooDeep:
         return QObject::tr("a text nests tables deeper than %1 levels").arg(SafeTextDocument::MaximumTableNesting);
+    case Check::UnclearText:
+        return QObject::tr("a text holds markup that can be read in more than one way");
+    case Check::TextTooDeep:
+        return QObject::tr("a text nests its elements deeper than %1 levels").arg(RichTextBounds::MaximumNesting);
+    case Check::TooManyTableCells:
+        return QObject::tr("the tables of a text hold more than %L1 cells").arg(RichTextBounds::MaximumTableCells);
     case Check::NoFault:
         break;
     }

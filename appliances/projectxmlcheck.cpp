@@ -1,5 +1,6 @@
 #include "projectxmlcheck.h"
 
+#include "richtextreading.h"
 #include "safetextdocument.h"
 
 #include <QIODevice>
@@ -29,7 +30,7 @@ struct OpenItem
     bool picture = false;
     int files = 0;
     int effects = 0;
-    RichTextBounds::Counter text; // what its "html-text" holds, for a text
+    RichTextReading text; // what its "html-text" holds, for a text
 };
 
 // Counts the attributes of each start tag before the XML reader sees it:
@@ -233,7 +234,11 @@ public:
                 if (!item.picture) {
                     // The text is whole: its markup is weighed against
                     // its characters as the canvas weighed it.
-                    const RichTextBounds::Size size = item.text.size();
+                    OpenItem whole = item;
+                    whole.text.finish();
+                    const RichTextBounds::Size size = RichTextBounds::sizeOf(whole.text);
+                    if (const Fault fault = textFault(size); fault != Check::NoFault)
+                        return fault;
                     if (!RichTextBounds::fits(size))
                         return size.characters > Check::MaximumTextCharacters ? Check::TextTooLong
                                                                               : Check::TooMuchMarkup;
@@ -249,12 +254,9 @@ public:
                     if (item.picture)
                         continue;
                     item.text.feed(reader.text());
-                    const RichTextBounds::Size size = item.text.size();
-                    if (size.characters > Check::MaximumTextCharacters)
-                        return Check::TextTooLong;
-                    if (size.markup > RichTextBounds::markupAllowance(Check::MaximumTextCharacters)
-                        || size.nesting > RichTextBounds::MaximumNesting)
-                        return Check::TooMuchMarkup;
+                    const RichTextBounds::Size size = RichTextBounds::sizeOf(item.text);
+                    if (const Fault fault = textFault(size); fault != Check::NoFault)
+                        return fault;
                     if (m_characters + size.characters > Check::MaximumProjectTextCharacters)
                         return Check::TooMuchText;
                 }
@@ -267,6 +269,25 @@ public:
     }
 
 private:
+    // What a text read so far holds that no ending could bring within
+    // bounds, the first such thing found.
+    static Fault textFault(const RichTextBounds::Size &size)
+    {
+        if (size.unclear)
+            return Check::UnclearText;
+        if (size.characters > Check::MaximumTextCharacters)
+            return Check::TextTooLong;
+        if (size.markup > RichTextBounds::markupAllowance(Check::MaximumTextCharacters))
+            return Check::TooMuchMarkup;
+        if (size.nesting > RichTextBounds::MaximumNesting)
+            return Check::TextTooDeep;
+        if (size.tableNesting > SafeTextDocument::MaximumTableNesting)
+            return Check::TablesTooDeep;
+        if (size.tableCells > RichTextBounds::MaximumTableCells)
+            return Check::TooManyTableCells;
+        return Check::NoFault;
+    }
+
     Fault startElement(const QXmlStreamReader &reader)
     {
         if (++m_depth > Check::MaximumDepth)
@@ -305,39 +326,6 @@ private:
     int m_openHtml = 0; // "html-text" elements
 };
 
-// The rich text of each "html-text" element, gathered from its character
-// tokens and read whole when the element ends, for how deep its tables nest.
-class TableNesting
-{
-public:
-    bool take(const QXmlStreamReader &reader)
-    {
-        switch (reader.tokenType()) {
-        case QXmlStreamReader::StartElement:
-            m_open += reader.name() == QLatin1String("html-text") ? 1 : 0;
-            break;
-        case QXmlStreamReader::Characters:
-            if (m_open > 0)
-                m_html += reader.text();
-            break;
-        case QXmlStreamReader::EndElement:
-            if (reader.name() != QLatin1String("html-text") || --m_open > 0)
-                break;
-            if (SafeTextDocument::tableNesting(m_html) > SafeTextDocument::MaximumTableNesting)
-                return false;
-            m_html.clear();
-            break;
-        default:
-            break;
-        }
-        return true;
-    }
-
-private:
-    int m_open = 0;
-    QString m_html;
-};
-
 } // namespace
 
 ProjectXmlCheck::Fault ProjectXmlCheck::check(QIODevice *device, QString *readerError)
@@ -346,7 +334,6 @@ ProjectXmlCheck::Fault ProjectXmlCheck::check(QIODevice *device, QString *reader
         return TooLarge;
     StartTagScan tags(MaximumElementAttributes);
     Counts counts;
-    TableNesting tables;
     QXmlStreamReader reader;
     // As the document parser reads: a prefix is part of the name.
     reader.setNamespaceProcessing(false);
@@ -364,8 +351,6 @@ ProjectXmlCheck::Fault ProjectXmlCheck::check(QIODevice *device, QString *reader
                 break;
             if (const Fault fault = counts.take(reader); fault != NoFault)
                 return fault;
-            if (!tables.take(reader))
-                return TablesTooDeep;
         }
         if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError || chunk.isEmpty())
             break;

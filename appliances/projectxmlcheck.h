@@ -32,10 +32,13 @@ class QIODevice;
 //   items ("picture" and "text" elements, wherever they stand);
 // - a picture naming more than MaximumFiles files ("fileUrl" elements) or
 //   holding more than MaximumEffects effect records ("effect" elements);
-// - a text ("html-text") holding more than MaximumTextCharacters characters
-//   a user sees, or more markup beside them or deeper nesting than
+// - a text ("html-text") outside the one form every stored text is in
+//   (RichTextReading), which the rich-text parser could read otherwise than
+//   this check does;
+// - a text holding more than MaximumTextCharacters characters a user sees,
+//   or more markup beside them, deeper nesting or more table cells than
 //   RichTextBounds allows, or all texts together more than
-//   MaximumProjectTextCharacters characters.
+//   MaximumProjectTextCharacters characters;
 // - a text whose tables nest deeper than the rich-text editor lets them
 //   (SafeTextDocument::MaximumTableNesting): laying it out would take
 //   longer with every level, and the text is never opened changed.
@@ -63,6 +66,9 @@ public:
         TooMuchMarkup,
         TooMuchText,
         TablesTooDeep,
+        UnclearText,
+        TextTooDeep,
+        TooManyTableCells,
     };
 
     static constexpr int MaximumItems = ProjectBounds::MaximumItems;

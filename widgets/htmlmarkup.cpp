@@ -1,7 +1,9 @@
 #include "htmlmarkup.h"
 
+#include <QHash>
+#include <QString>
+
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -20,7 +22,6 @@ enum class Kind {
     Cell,
     HeaderCell,
     Caption,
-    StyleSheet,
     Empty
 };
 
@@ -29,6 +30,7 @@ struct Element
     QString tag;
     Kind kind = Kind::Other;
     bool block = false;
+    int tables = 0; // tables open at and around it
 };
 
 Element elementNamed(const QString &tag)
@@ -42,7 +44,7 @@ Element elementNamed(const QString &tag)
         { "dd", Kind::DefinitionData }, { "dl", Kind::DefinitionList }, { "table", Kind::Table },
         { "thead", Kind::TableSection }, { "tbody", Kind::TableSection }, { "tfoot", Kind::TableSection },
         { "tr", Kind::Row }, { "td", Kind::Cell }, { "th", Kind::HeaderCell }, { "caption", Kind::Caption },
-        { "style", Kind::StyleSheet }, { "br", Kind::Empty }, { "hr", Kind::Empty }, { "img", Kind::Empty },
+{ "br", Kind::Empty }, { "hr", Kind::Empty }, { "img", Kind::Empty },
         { "meta", Kind::Empty } };
     // The elements the parser lays out as blocks; a paragraph inside a
     // paragraph's inline elements moves up beside it.
@@ -90,10 +92,8 @@ public:
     {
         while (m_pos < m_text.size()) {
             if (m_text[m_pos++] == QLatin1Char('<'))
-                tag(m_pos - 1);
+                tag();
         }
-        if (m_sheet)
-            closeSheet(m_text.size());
         return m_result;
     }
 
@@ -187,7 +187,7 @@ private:
         }
     }
 
-    void tag(qsizetype start)
+    void tag()
     {
         eatSpace();
         if (at('!')) {
@@ -205,7 +205,7 @@ private:
             ++m_pos;
             const QString name = word().toLower().trimmed();
             skipPast('>');
-            endTag(start, name);
+            endTag(name);
             return;
         }
         Element element = elementNamed(word().toLower());
@@ -215,30 +215,13 @@ private:
         while (m_pos < m_text.size() && m_text[m_pos] != QLatin1Char('>'))
             closed = m_text[m_pos++] == QLatin1Char('/') || closed;
         ++m_pos;
-        const bool holdsNothing = closed || element.kind == Kind::Empty;
-        startTag(start, std::move(element), holdsNothing);
-    }
-
-    void startTag(qsizetype start, Element element, bool holdsNothing)
-    {
-        if (m_sheet)
-            closeSheet(start);
-        ++m_result.elements;
         // An element without a name is never a parent: what follows it goes
         // to the element around it.
-        if (element.tag.isEmpty()) {
-            m_result.deepest = std::max(m_result.deepest, int(m_open.size()) + 1);
+        if (element.tag.isEmpty())
             return;
-        }
-        m_open.resize(placement(element) + 1);
-        if (holdsNothing) {
-            m_result.deepest = std::max(m_result.deepest, int(m_open.size()) + 1);
-            return;
-        }
-        const bool sheet = element.kind == Kind::StyleSheet;
-        push(std::move(element));
-        if (sheet)
-            m_sheet = HtmlMarkup::StyleSheet { m_pos, m_pos, 0 };
+        closeAbove(placement(element));
+        if (!closed && element.kind != Kind::Empty)
+            push(std::move(element));
     }
 
     // The index in m_open of the element's parent (-1: the document),
@@ -252,17 +235,15 @@ private:
             return from;
         };
         if (element.kind == Kind::Cell && above(parent, Kind::Row) < 0) {
-            m_open.resize(parent + 1);
+            closeAbove(parent);
             push(elementNamed(QStringLiteral("table")));
             push(elementNamed(QStringLiteral("tr")));
             parent += 2;
-            m_result.elements += 2;
         }
         if (element.kind == Kind::Row && above(parent, Kind::Table) < 0) {
-            m_open.resize(parent + 1);
+            closeAbove(parent);
             push(elementNamed(QStringLiteral("table")));
             parent += 1;
-            m_result.elements += 1;
         }
         if (element.kind == Kind::Paragraph) {
             qsizetype block = parent;
@@ -281,42 +262,37 @@ private:
 
     void push(Element element)
     {
+        element.tables = (m_open.empty() ? 0 : m_open.back().tables) + (element.kind == Kind::Table ? 1 : 0);
+        m_result.tableDepth = std::max(m_result.tableDepth, element.tables);
+        ++m_openNamed[element.tag];
         m_open.push_back(std::move(element));
-        m_result.deepest = std::max(m_result.deepest, int(m_open.size()));
-        const int tables = int(std::count_if(
-            m_open.cbegin(), m_open.cend(), [](const Element &open) { return open.kind == Kind::Table; }));
-        m_result.tableDepth = std::max(m_result.tableDepth, tables);
     }
 
-    void endTag(qsizetype start, const QString &name)
+    // Closes the elements inside the one at parent.
+    void closeAbove(qsizetype parent)
     {
-        // The parser reads the style sheet at every end tag that comes
-        // while the <style> element holds only text.
-        if (m_sheet)
-            m_sheet->charged += start - m_sheet->begin;
-        if (name.isEmpty())
-            return;
-        auto open = std::find_if(
-            m_open.rbegin(), m_open.rend(), [&name](const Element &element) { return element.tag == name; });
-        if (open == m_open.rend())
-            return;
-        if (m_sheet)
-            closeSheet(start);
-        m_open.erase(std::prev(open.base()), m_open.end());
+        while (qsizetype(m_open.size()) > parent + 1) {
+            --m_openNamed[m_open.back().tag];
+            m_open.pop_back();
+        }
     }
 
-    void closeSheet(qsizetype end)
+    void endTag(const QString &name)
     {
-        m_sheet->end = end;
-        m_result.styleSheets.append(*m_sheet);
-        m_sheet.reset();
+        // One that closes nothing is passed over without a search.
+        if (name.isEmpty() || m_openNamed.value(name) == 0)
+            return;
+        while (m_open.back().tag != name)
+            closeAbove(qsizetype(m_open.size()) - 2);
+        closeAbove(qsizetype(m_open.size()) - 2);
     }
 
     const QStringView m_text;
     qsizetype m_pos = 0;
-    // The elements open, outermost first, as the parser nests them.
+    // The elements open, outermost first, as the parser nests them, and how
+    // many are open of each name.
     std::vector<Element> m_open;
-    std::optional<HtmlMarkup::StyleSheet> m_sheet;
+    QHash<QString, int> m_openNamed;
     HtmlMarkup m_result;
 };
 

@@ -2,9 +2,10 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
+
+class RichTextReading;
 
 // What one rich text of a canvas may hold, counted the same way wherever a
 // text is made (a paste, the editor) and wherever one is read back from a
@@ -36,63 +37,35 @@ public:
     // levels, and three more a table inside a table.
     static constexpr int MaximumNesting = 128;
 
+    // The cells of a text's tables, each table's rows times its columns as
+    // spans widen them: what laying the text out costs (16,000 take some
+    // 0.6 s, however they are spanned) and what a crafted span of a cell
+    // multiplies (a single cell spanning 100,000 columns takes a second).
+    // A pasted table beyond it is refused at the paste.
+    static constexpr qint64 MaximumTableCells = 16000;
+
+    // Counted by one reading of the text (RichTextReading); a text outside
+    // the form that reading follows is unclear, and kept nowhere.
     struct Size
     {
         qint64 characters = 0;
         qint64 markup = 0;
         int nesting = 0; // deepest nesting of elements
-    };
-
-    // Counts an HTML text given in pieces, as a stream reader hands it over.
-    // Markup is everything inside tags, a style sheet's text, white space
-    // that breaks a line and stands alone between tags (the layout between
-    // blocks, which the parser drops) and the spelling of an entity beyond
-    // the one character it stands for. Nesting is counted as the parser
-    // nests, never less: a start tag opens an element (blanks before its
-    // name and a closing "/" change nothing) unless it is one that holds
-    // nothing, such as "br"; an end tag closes the innermost open element
-    // of its name and those inside it, and is passed over when none is open.
-    class Counter
-    {
-    public:
-        void feed(QStringView html);
-        Size size() const;
-
-    private:
-        enum State { Text, Tag, Entity, StyleSheet };
-        enum TagKind { StartTag, EndTag, OtherTag };
-
-        void tagNameCharacter(QChar c);
-        void endTag();
-        // The white space seen last, as text or markup as its run tells.
-        void settleBlanks();
-
-        State m_state = Text;
-        QChar m_quote;
-        TagKind m_tagKind = StartTag;
-        QString m_tagName; // lower case
-        bool m_tagNameDone = false;
-        // The open elements' names, innermost last; those past the bound
-        // only counted, as nothing would close them sooner.
-        QStringList m_open;
-        int m_openBeyond = 0;
-        int m_deepest = 0;
-        qint64 m_characters = 0;
-        qint64 m_markup = 0;
-        qint64 m_blanks = 0; // white space not yet known to be text or markup
-        bool m_runHasText = false; // since the last tag
-        bool m_blanksBreakLine = false;
-        int m_entityLength = 0;
+        int tableNesting = 0; // deepest nesting of tables
+        qint64 tableCells = 0;
+        bool unclear = false;
     };
 
     static Size measure(QStringView html);
+    static Size sizeOf(const RichTextReading &reading);
 
     static qint64 markupAllowance(qint64 characters) { return MarkupBase + MarkupPerCharacter * characters; }
     // Within the bounds of one text.
     static bool fits(const Size &size)
     {
-        return size.characters <= MaximumCharacters && size.markup <= markupAllowance(size.characters)
-            && size.nesting <= MaximumNesting;
+        return !size.unclear && size.characters <= MaximumCharacters
+            && size.markup <= markupAllowance(size.characters) && size.nesting <= MaximumNesting
+            && size.tableCells <= MaximumTableCells;
     }
     // Why a text of this size cannot be kept, for the user; empty when it
     // fits.

@@ -1,6 +1,7 @@
 #include "safetextdocument.h"
 
 #include "htmlmarkup.h"
+#include "richtextreading.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -191,21 +192,27 @@ void SafeTextDocument::chargeStyleSheet(qint64 bytes, qint64 *to)
 
 void SafeTextDocument::setHtml(const QString &html)
 {
-    // The sheets of the text this replaces apply no more; those it holds
-    // and names are matched against its own elements, each as often as the
-    // parser reads it.
-    const HtmlMarkup markup = HtmlMarkup::read(html);
+    const RichTextReading reading = RichTextReading::read(html);
     m_ownSheetBytes = 0;
-    m_sheetWeight = std::max<qint64>(markup.elements * std::max(markup.deepest, 1), 1);
+    if (reading.unclear()) {
+        // Outside the form every stored text is in: what it would build is
+        // not known, so it is shown as it is written.
+        m_sheetWeight = 1;
+        setPlainText(html);
+        return;
+    }
+    // The sheets of the text this replaces apply no more; those it holds
+    // and names are matched against its own elements.
+    m_sheetWeight = std::max<qint64>(reading.elements() * std::max(reading.nesting(), 1), 1);
     QString admitted;
     qsizetype from = 0;
-    for (const HtmlMarkup::StyleSheet &sheet : markup.styleSheets) {
-        if (sheet.charged <= styleSheetBudgetLeft()) {
-            chargeStyleSheet(sheet.charged, &m_ownSheetBytes);
+    for (const RichTextReading::StyleSheet &sheet : reading.styleSheets()) {
+        const qint64 bytes = sheet.end - sheet.begin;
+        if (bytes <= styleSheetBudgetLeft()) {
+            chargeStyleSheet(bytes, &m_ownSheetBytes);
             continue;
         }
-        // Emptied: what lies between the start tag and the next element
-        // or closing tag is text, comments and end tags that close nothing.
+        // Emptied: the element stays, its sheet goes.
         admitted += QStringView(html).sliced(from, sheet.begin - from);
         from = sheet.end;
     }

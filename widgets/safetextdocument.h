@@ -53,7 +53,8 @@ public:
     // spends again at every key.
     static constexpr int MaximumTableNesting = 8;
 
-    // How deep the tables of html nest, as the rich-text parser builds them.
+    // How deep the tables of html from elsewhere (a paste) nest, as the
+    // rich-text parser builds them, however the html is spelled.
     static int tableNesting(QStringView html);
 
     // The style-sheet work all documents on this thread may do together
@@ -107,10 +108,11 @@ public:
     explicit SafeTextDocument(QObject *parent = nullptr);
 
     // QTextDocument::setHtml, once the text's own style sheets (its <style>
-    // elements, in order, found and counted as the rich-text parser reads
-    // them) are charged to the style-sheet budget in place of those of the
-    // text it replaces; those beyond what is left of it are emptied. Hides
-    // the base class's function, which the rule would not bind.
+    // elements, in order) are charged to the style-sheet budget in place of
+    // those of the text it replaces; those beyond what is left of it are
+    // emptied. A text outside the form RichTextReading follows, which no
+    // stored text is, shows as plain text. Hides the base class's function,
+    // which the rule would not bind.
     void setHtml(const QString &html);
 
     // What of the budgets is still open, in bytes: an image counts four

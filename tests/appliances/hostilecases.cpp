@@ -6,6 +6,7 @@
 #include "photopattern.h"
 #include "picturecontent.h"
 #include "projectxmlcheck.h"
+#include "richtextbounds.h"
 #include "safetextdocument.h"
 #include "textcontent.h"
 
@@ -446,7 +447,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         const QString sheet = files.write(QStringLiteral("sheet-%1.css").arg(size), rule.repeated(size / rule.size()));
         QString html;
         for (int i = 0; i < count; ++i)
-            html += QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1?%2\">")
+            html += QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1?%2\" />")
                         .arg(QUrl::fromLocalFile(sheet).toString())
                         .arg(i);
         return files.write(QStringLiteral("links-%1.rvx2").arg(count),
@@ -487,7 +488,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         const QString close = QStringLiteral("</%1>").arg(QString::fromLatin1(element));
         const QString nested = open.repeated(depth) + QStringLiteral("x").repeated(depth) + close.repeated(depth);
         return files.write(QStringLiteral("selectors-%1.rvx2").arg(name),
-            project(textItem(QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">"
+            project(textItem(QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\" />"
                                             "</head><body>%2</body></html>")
                                  .arg(sheet, nested.repeated(3000 / depth)))));
     };
@@ -497,26 +498,55 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     unstyled("text: 1 MiB of 40-step selectors over 3000 paragraphs", selectors("p", "p", 1 << 20, 1));
     unstyled(
         "text: 1 KiB of 40-step selectors over 3000 divisions nested 100 deep", selectors("div", "div", 1024, 100));
-    // The text's own sheet of 1 KiB of such selectors, spelled as the
-    // rich-text parser reads it but a pattern would not: after a blank, over
-    // divisions written so too; and over divisions that end tags matching
-    // nothing seem to close. Nested that deep, both are refused.
+    // Spellings the rich-text parser reads one way and a looser count
+    // another: a blank after "<", end tags matching nothing, an instruction,
+    // a quote in an unquoted value, end-tag names the parser does not cut
+    // where a pattern would. Outside the form of stored texts, each is
+    // refused as such. Elements the parser nests although a looser count
+    // once took them to hold nothing, or after a quote in a comment, are
+    // read as it reads them: nested just deeper than a text may nest, they
+    // are refused for that.
+    const QString unclear = QStringLiteral("a text holds markup that can be read in more than one way");
+    const QString tooDeep
+        = QStringLiteral("a text nests its elements deeper than %1 levels").arg(RichTextBounds::MaximumNesting);
     const QByteArray divisionRule = QByteArray("div ").repeated(40) + "{ color: red; }\n";
     const QString divisionSheet = QString::fromLatin1(divisionRule.repeated(1024 / divisionRule.size()));
-    cases.append({ QStringLiteral("text: a sheet after a blank over two divisions after a blank"),
-        opening(files.write(QStringLiteral("blank-style-applied.rvx2"),
-            project(textItem(QStringLiteral("< style>div div { color: red; }</style>< div>< div>x"))))),
-        QString(), QString(), 1, 0, 1 });
-    refused("text: 1 KiB sheet after a blank over 1500 divisions after a blank",
-        files.write(QStringLiteral("blank-style.rvx2"),
-            project(textItem(
-                QStringLiteral("< style>%1</style>%2x").arg(divisionSheet, QStringLiteral("< div>").repeated(1500))))),
-        markupText);
-    refused("text: 1 KiB sheet over 600 divisions each followed by an unmatched end tag",
-        files.write(QStringLiteral("unmatched-end.rvx2"),
-            project(textItem(
-                QStringLiteral("<style>%1</style>%2x").arg(divisionSheet, QStringLiteral("<div></x>").repeated(600))))),
-        markupText);
+    const int deeper = RichTextBounds::MaximumNesting + 1;
+    const struct
+    {
+        const char *name;
+        QString html;
+        const QString &reason;
+    } spellings[] = {
+        { "text: a sheet after a blank over two divisions after a blank",
+            QStringLiteral("< style>div div { color: red; }</style>< div>< div>x"), unclear },
+        { "text: 1 KiB sheet after a blank over 1500 divisions after a blank",
+            QStringLiteral("< style>%1</style>%2x").arg(divisionSheet, QStringLiteral("< div>").repeated(1500)), unclear },
+        { "text: 1 KiB sheet over 600 divisions each followed by an unmatched end tag",
+            QStringLiteral("<style>%1</style>%2x").arg(divisionSheet, QStringLiteral("<div></x>").repeated(600)),
+            unclear },
+        { "text: instructions nested past the bound", QStringLiteral("<?>").repeated(deeper) + QStringLiteral("x"),
+            unclear },
+        { "text: a quote in an unquoted value, then elements nested past the bound",
+            QStringLiteral("<div title=a\"b>") + QStringLiteral("<div>").repeated(deeper - 1) + QStringLiteral("x"),
+            unclear },
+        { "text: end-tag names cut at '.' and ',' past the bound",
+            QStringLiteral("<q.></q,>").repeated(deeper) + QStringLiteral("x"), unclear },
+        { "text: link elements nested past the bound", QStringLiteral("<link>").repeated(deeper) + QStringLiteral("x"),
+            tooDeep },
+        { "text: a quote in a comment, then elements nested past the bound",
+            QStringLiteral("<!-- ' -->") + QStringLiteral("<b>").repeated(deeper) + QStringLiteral("x"), tooDeep },
+    };
+    for (const auto &spelling : spellings)
+        refused(QString::fromLatin1(spelling.name),
+            files.write(QStringLiteral("spelling-%1.rvx2").arg(cases.size()), project(textItem(spelling.html))),
+            spelling.reason);
+    // A single cell spanning one column more than a text's tables may hold.
+    refused("text: a cell spanning past the bound",
+        files.write(QStringLiteral("span.rvx2"),
+            project(textItem(QStringLiteral("<table><tr><td colspan=\"%1\">x</td></tr></table>")
+                                 .arg(RichTextBounds::MaximumTableCells + 1)))),
+        QStringLiteral("the tables of a text hold more than %L1 cells").arg(RichTextBounds::MaximumTableCells));
     // Tables nested 22 deep: a text of 330 characters whose layout takes
     // twice as long with each level.
     refused("text: tables nested 22 deep",

@@ -1,0 +1,590 @@
+#include "richtextreading.h"
+
+#include <algorithm>
+#include <limits>
+
+enum class RichTextReading::Kind : quint8 {
+    Other,
+    Block,
+    Paragraph,
+    ListItem,
+    DefinitionPart, // a term or its data
+    DefinitionList,
+    Table,
+    TableSection,
+    Row,
+    Cell,
+    Caption,
+    StyleSheet,
+    Empty, // holds nothing, whether or not its tag says so
+    Html,
+    Head,
+    Body,
+};
+
+namespace {
+
+using Kind = RichTextReading::Kind;
+
+// Longest reference spelling taken as one ("&thetasym;", "&#x10FFFF;"); a
+// longer run after "&" is text.
+constexpr int longestReference = 10;
+// Longest element name read; no element the parser knows comes near it.
+constexpr int longestName = 32;
+// An attribute name is kept as far as it tells a span from anything else.
+constexpr int keptAttributeName = 8;
+// A span is taken at most this wide: far past every bound, and a sum of
+// spans stays far from overflowing.
+constexpr qint64 widestSpan = 1000000000;
+constexpr qint64 mostCells = std::numeric_limits<qint64>::max() / 4;
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
+        || c == QLatin1Char('\f');
+}
+
+bool isLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isAttributeNameCharacter(QChar c)
+{
+    return isLetter(c) || isDigit(c) || c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char(':');
+}
+
+// A character the parser does not end an unquoted value at, and which reads
+// the same to everyone.
+bool isUnquotedValueCharacter(QChar c)
+{
+    return !isBlank(c) && c != QLatin1Char('"') && c != QLatin1Char('\'') && c != QLatin1Char('<')
+        && c != QLatin1Char('=') && c != QLatin1Char('>') && c != QLatin1Char('`') && c != QLatin1Char('/');
+}
+
+bool isReferenceCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('#');
+}
+
+QChar lower(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + ('a' - 'A')) : c;
+}
+
+// c is the next character of the keyword, in either case.
+bool spells(const char *keyword, int at, QChar c)
+{
+    return lower(c) == QLatin1Char(keyword[at]);
+}
+
+qint64 saturatingProduct(qint64 a, qint64 b)
+{
+    if (a == 0 || b == 0)
+        return 0;
+    return a > mostCells / b ? mostCells : a * b;
+}
+
+qint64 saturatingSum(qint64 a, qint64 b)
+{
+    return std::min(a + b, mostCells);
+}
+
+Kind kindOf(const QString &name)
+{
+    struct Known
+    {
+        const char *name;
+        Kind kind;
+    };
+    // The elements the parser places by rules of their own, and those it
+    // lays out as blocks (a paragraph among the inline elements of a
+    // paragraph would move up beside it).
+    static const Known known[] = { { "p", Kind::Paragraph }, { "li", Kind::ListItem }, { "dt", Kind::DefinitionPart },
+        { "dd", Kind::DefinitionPart }, { "dl", Kind::DefinitionList }, { "table", Kind::Table },
+        { "thead", Kind::TableSection }, { "tbody", Kind::TableSection }, { "tfoot", Kind::TableSection },
+        { "tr", Kind::Row }, { "td", Kind::Cell }, { "th", Kind::Cell }, { "caption", Kind::Caption },
+        { "style", Kind::StyleSheet }, { "br", Kind::Empty }, { "hr", Kind::Empty }, { "img", Kind::Empty },
+        { "meta", Kind::Empty }, { "html", Kind::Html }, { "head", Kind::Head }, { "body", Kind::Body },
+        { "blockquote", Kind::Block }, { "center", Kind::Block }, { "div", Kind::Block }, { "h1", Kind::Block },
+        { "h2", Kind::Block }, { "h3", Kind::Block }, { "h4", Kind::Block }, { "h5", Kind::Block },
+        { "h6", Kind::Block }, { "ol", Kind::Block }, { "pre", Kind::Block }, { "qt", Kind::Block },
+        { "ul", Kind::Block } };
+    for (const Known &entry : known)
+        if (name == QLatin1String(entry.name))
+            return entry.kind;
+    return Kind::Other;
+}
+
+bool isBlock(Kind kind)
+{
+    switch (kind) {
+    case Kind::Block:
+    case Kind::Paragraph:
+    case Kind::ListItem:
+    case Kind::DefinitionPart:
+    case Kind::DefinitionList:
+    case Kind::Cell:
+    case Kind::Caption:
+    case Kind::Body:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether an element of this kind stands where the parser leaves it, below
+// parent (null: the document itself).
+template <typename Element> bool standsIn(Kind kind, const Element *parent)
+{
+    const Kind around = parent ? parent->kind : Kind::Other;
+    switch (kind) {
+    case Kind::Cell:
+        return around == Kind::Row;
+    case Kind::Row:
+        return around == Kind::Table || around == Kind::TableSection;
+    case Kind::TableSection:
+    case Kind::Caption:
+        return around == Kind::Table;
+    case Kind::DefinitionPart:
+        return around == Kind::DefinitionList;
+    case Kind::Paragraph:
+        return !parent || !parent->inParagraph;
+    case Kind::ListItem:
+        return around != Kind::ListItem;
+    case Kind::Html:
+        return !parent;
+    case Kind::Head:
+        return around == Kind::Html;
+    case Kind::Body:
+        return !parent || around == Kind::Html;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+qint64 RichTextReading::Table::cells() const
+{
+    return saturatingProduct(rows, columns);
+}
+
+RichTextReading RichTextReading::read(QStringView html)
+{
+    RichTextReading reading;
+    reading.feed(html);
+    reading.finish();
+    return reading;
+}
+
+void RichTextReading::feed(QStringView html)
+{
+    for (const QChar c : html) {
+        if (m_state == Unclear)
+            return;
+        step(c);
+        ++m_position;
+    }
+}
+
+void RichTextReading::finish()
+{
+    switch (m_state) {
+    case Text:
+    case Reference: // text, as characters() counts it
+    case Unclear:
+        break;
+    default:
+        // A tag, a comment or a style sheet the text cuts short.
+        unclearHere();
+        break;
+    }
+}
+
+qint64 RichTextReading::characters() const
+{
+    qint64 characters = m_characters;
+    if (m_runHasText || !m_blanksBreakLine)
+        characters += m_blanks;
+    if (m_state == Reference)
+        characters += m_referenceLength;
+    return characters;
+}
+
+qint64 RichTextReading::markup() const
+{
+    return m_runHasText || !m_blanksBreakLine ? m_markup : m_markup + m_blanks;
+}
+
+qint64 RichTextReading::tableCells() const
+{
+    qint64 cells = m_closedTableCells;
+    for (const Table &table : m_tables)
+        cells = saturatingSum(cells, table.cells());
+    return cells;
+}
+
+void RichTextReading::settleBlanks()
+{
+    if (m_runHasText || !m_blanksBreakLine)
+        m_characters += m_blanks;
+    else
+        m_markup += m_blanks;
+    m_blanks = 0;
+    m_blanksBreakLine = false;
+}
+
+void RichTextReading::text(QChar c)
+{
+    if (c == QLatin1Char('<')) {
+        settleBlanks();
+        ++m_markup;
+        m_runHasText = false;
+        m_state = Open;
+        return;
+    }
+    if (c.isSpace()) {
+        ++m_blanks;
+        m_blanksBreakLine = m_blanksBreakLine || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+        return;
+    }
+    m_runHasText = true;
+    settleBlanks();
+    ++m_characters;
+    if (c == QLatin1Char('&')) {
+        m_state = Reference;
+        m_referenceLength = 0;
+    }
+}
+
+void RichTextReading::step(QChar c)
+{
+    switch (m_state) {
+    case Text:
+        text(c);
+        return;
+    case Reference:
+        // The "&" counted as the character; its name and ";" are markup.
+        if (c == QLatin1Char(';') && m_referenceLength > 0) {
+            m_markup += m_referenceLength + 1;
+            m_state = Text;
+        } else if (isReferenceCharacter(c) && m_referenceLength < longestReference) {
+            ++m_referenceLength;
+        } else {
+            // Not a reference after all: what followed "&" is text.
+            m_characters += m_referenceLength;
+            m_state = Text;
+            text(c);
+        }
+        return;
+    case Sheet:
+        ++m_markup;
+        if (c == QLatin1Char('<')) {
+            m_styleSheets.last().end = m_position;
+            m_state = SheetEnd;
+            m_spelled = 0;
+        }
+        return;
+    case Unclear:
+        return;
+    default:
+        break;
+    }
+
+    // Inside a tag, a comment or a declaration: all markup.
+    ++m_markup;
+    switch (m_state) {
+    case Open:
+        if (c == QLatin1Char('!')) {
+            m_state = Bang;
+        } else if (c == QLatin1Char('/')) {
+            m_state = EndOpen;
+        } else if (isLetter(c)) {
+            m_name = lower(c);
+            m_colSpan = 1;
+            m_rowSpan = 1;
+            m_state = StartName;
+        } else {
+            unclearHere();
+        }
+        break;
+    case Bang:
+        if (c == QLatin1Char('-')) {
+            m_state = CommentDash;
+        } else if (spells("doctype", 0, c)) {
+            m_spelled = 1;
+            m_state = DocumentType;
+        } else {
+            unclearHere();
+        }
+        break;
+    case CommentDash:
+        if (c == QLatin1Char('-')) {
+            m_spelled = 0;
+            m_state = Comment;
+        } else {
+            unclearHere();
+        }
+        break;
+    case Comment:
+        // Ends at the first "-->" after its opening "<!--".
+        if (c == QLatin1Char('>') && m_spelled >= 2)
+            m_state = Text;
+        m_spelled = c == QLatin1Char('-') ? m_spelled + 1 : 0;
+        break;
+    case DocumentType:
+        if (!spells("doctype", m_spelled, c))
+            unclearHere();
+        else if (++m_spelled == 7)
+            m_state = Declaration;
+        break;
+    case Declaration:
+        if (c == QLatin1Char('>'))
+            m_state = Text;
+        else if (c == QLatin1Char('<'))
+            unclearHere();
+        break;
+    case StartName:
+        if ((isLetter(c) || isDigit(c)) && m_name.size() < longestName) {
+            m_name += lower(c);
+        } else if (c == QLatin1Char('>')) {
+            startTag(false);
+        } else if (isBlank(c)) {
+            m_state = Gap;
+        } else if (c == QLatin1Char('/')) {
+            m_state = SelfClosed;
+        } else {
+            unclearHere();
+        }
+        break;
+    case AfterValue:
+        // A quoted value is followed by a blank or the tag's end.
+        if (isBlank(c))
+            m_state = Gap;
+        else if (c == QLatin1Char('>'))
+            startTag(false);
+        else if (c == QLatin1Char('/'))
+            m_state = SelfClosed;
+        else
+            unclearHere();
+        break;
+    case Gap:
+        if (isBlank(c)) {
+        } else if (c == QLatin1Char('>')) {
+            startTag(false);
+        } else if (c == QLatin1Char('/')) {
+            m_state = SelfClosed;
+        } else if (isAttributeNameCharacter(c)) {
+            m_attribute = lower(c);
+            m_state = AttributeName;
+        } else {
+            unclearHere();
+        }
+        break;
+    case AttributeName:
+    case AfterAttributeName:
+        if (m_state == AttributeName && isAttributeNameCharacter(c)) {
+            if (m_attribute.size() < keptAttributeName)
+                m_attribute += lower(c);
+            else
+                m_attribute = QStringLiteral("-");
+        } else if (isBlank(c)) {
+            m_state = AfterAttributeName;
+        } else if (c == QLatin1Char('=')) {
+            m_spanValue = 0;
+            m_spanDigits = 0;
+            m_spanWellFormed = true;
+            m_state = BeforeValue;
+        } else if (c == QLatin1Char('>')) {
+            // An attribute without a value.
+            if (takeAttribute(false))
+                startTag(false);
+        } else if (c == QLatin1Char('/')) {
+            if (takeAttribute(false))
+                m_state = SelfClosed;
+        } else if (m_state == AfterAttributeName && isAttributeNameCharacter(c)) {
+            if (takeAttribute(false)) {
+                m_attribute = lower(c);
+                m_state = AttributeName;
+            }
+        } else {
+            unclearHere();
+        }
+        break;
+    case BeforeValue:
+        if (isBlank(c)) {
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            m_quote = c;
+            m_state = QuotedValue;
+        } else if (isUnquotedValueCharacter(c)) {
+            valueCharacter(c);
+            m_state = UnquotedValue;
+        } else {
+            unclearHere();
+        }
+        break;
+    case QuotedValue:
+        if (c != m_quote) {
+            valueCharacter(c);
+        } else if (takeAttribute(true)) {
+            m_state = AfterValue;
+        }
+        break;
+    case UnquotedValue:
+        if (isUnquotedValueCharacter(c)) {
+            valueCharacter(c);
+        } else if (isBlank(c)) {
+            if (takeAttribute(true))
+                m_state = Gap;
+        } else if (c == QLatin1Char('>')) {
+            if (takeAttribute(true))
+                startTag(false);
+        } else {
+            unclearHere();
+        }
+        break;
+    case SelfClosed:
+        if (c == QLatin1Char('>'))
+            startTag(true);
+        else
+            unclearHere();
+        break;
+    case EndOpen:
+        if (isLetter(c)) {
+            m_name = lower(c);
+            m_state = EndName;
+        } else {
+            unclearHere();
+        }
+        break;
+    case EndName:
+    case EndGap:
+        if (m_state == EndName && (isLetter(c) || isDigit(c)) && m_name.size() < longestName)
+            m_name += lower(c);
+        else if (isBlank(c))
+            m_state = EndGap;
+        else if (c == QLatin1Char('>'))
+            endTag();
+        else
+            unclearHere();
+        break;
+    case SheetEnd:
+        // Only the style element's end tag ends its sheet.
+        if (!spells("/style", m_spelled, c))
+            unclearHere();
+        else if (++m_spelled == 6)
+            m_state = SheetEndGap;
+        break;
+    case SheetEndGap:
+        if (c == QLatin1Char('>')) {
+            m_name = QStringLiteral("style");
+            endTag();
+        } else if (!isBlank(c)) {
+            unclearHere();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void RichTextReading::valueCharacter(QChar c)
+{
+    // Only a span's value is read: digits, nothing else.
+    if (isDigit(c)) {
+        m_spanValue = std::min(m_spanValue * 10 + (c.unicode() - '0'), widestSpan);
+        ++m_spanDigits;
+    } else {
+        m_spanWellFormed = false;
+    }
+}
+
+bool RichTextReading::takeAttribute(bool valued)
+{
+    if (kindOf(m_name) != Kind::Cell)
+        return true;
+    const bool column = m_attribute == QLatin1String("colspan");
+    if (!column && m_attribute != QLatin1String("rowspan"))
+        return true;
+    if (!valued || m_spanDigits == 0 || !m_spanWellFormed) {
+        unclearHere();
+        return false;
+    }
+    (column ? m_colSpan : m_rowSpan) = std::max<qint64>(m_spanValue, 1);
+    return true;
+}
+
+void RichTextReading::startTag(bool closed)
+{
+    const Kind kind = kindOf(m_name);
+    const Element *parent = m_open.empty() ? nullptr : &m_open.back();
+    if (!standsIn(kind, parent)) {
+        unclearHere();
+        return;
+    }
+    ++m_elements;
+    m_state = Text;
+    if (kind == Kind::Row)
+        startRow(m_tables.back());
+    else if (kind == Kind::Cell)
+        startCell(m_tables.back());
+    if (closed || kind == Kind::Empty) {
+        m_deepest = std::max(m_deepest, int(m_open.size()) + 1);
+        return;
+    }
+    const bool block = isBlock(kind);
+    Element element { m_name, kind, block ? kind == Kind::Paragraph : parent && parent->inParagraph,
+        (parent ? parent->tables : 0) + (kind == Kind::Table ? 1 : 0) };
+    m_deepestTables = std::max(m_deepestTables, element.tables);
+    m_open.push_back(std::move(element));
+    m_deepest = std::max(m_deepest, int(m_open.size()));
+    if (kind == Kind::Table)
+        m_tables.emplace_back();
+    if (kind == Kind::StyleSheet) {
+        m_styleSheets.append(StyleSheet { m_position + 1, m_position + 1 });
+        m_state = Sheet;
+    }
+}
+
+void RichTextReading::endTag()
+{
+    if (m_open.empty() || m_open.back().name != m_name) {
+        unclearHere();
+        return;
+    }
+    if (m_open.back().kind == Kind::Table) {
+        m_closedTableCells = saturatingSum(m_closedTableCells, m_tables.back().cells());
+        m_tables.pop_back();
+    }
+    m_open.pop_back();
+    m_state = Text;
+}
+
+void RichTextReading::startRow(Table &table)
+{
+    const qint64 row = table.rows++;
+    // The spans from rows above that end before this one free their columns.
+    while (!table.spans.empty() && table.spans.top().first <= row) {
+        table.spannedColumns -= table.spans.top().second;
+        table.spans.pop();
+    }
+    table.rowColumns = table.spannedColumns;
+    table.columns = std::max(table.columns, table.rowColumns);
+}
+
+void RichTextReading::startCell(Table &table) const
+{
+    table.rowColumns = saturatingSum(table.rowColumns, m_colSpan);
+    table.columns = std::max(table.columns, table.rowColumns);
+    if (m_rowSpan > 1) {
+        // It reaches into the rows below this one.
+        table.spans.emplace(table.rows - 1 + m_rowSpan, m_colSpan);
+        table.spannedColumns = saturatingSum(table.spannedColumns, m_colSpan);
+    }
+}
