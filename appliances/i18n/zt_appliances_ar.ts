@@ -359,6 +359,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>حفظ المشروع يُبقي على تأثيراتها.</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>يحتوي نص على ترميز يمكن قراءته بأكثر من طريقة</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>يتداخل نص في عناصره بعمق يزيد على %1 مستوى</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>تحتوي جداول نص على أكثر من %L1 خلية</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -355,6 +355,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Når projektet gemmes, bevares deres effekter.</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>en tekst indeholder opmærkning, der kan læses på mere end én måde</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>en tekst indlejrer sine elementer dybere end %1 niveauer</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>tabellerne i en tekst rummer mere end %L1 celler</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

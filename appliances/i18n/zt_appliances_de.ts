@@ -355,6 +355,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Beim Speichern des Projekts bleiben ihre Effekte erhalten.</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>ein Text enthält Auszeichnungen, die sich auf mehr als eine Weise lesen lassen</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>ein Text verschachtelt seine Elemente tiefer als %1 Ebenen</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>die Tabellen eines Textes enthalten mehr als %L1 Zellen</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -355,6 +355,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Η αποθήκευση του έργου διατηρεί τα εφέ τους.</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>ένα κείμενο περιέχει σήμανση που μπορεί να διαβαστεί με περισσότερους από έναν τρόπους</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>ένα κείμενο εμφωλεύει τα στοιχεία του βαθύτερα από %1 επίπεδα</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>οι πίνακες ενός κειμένου περιέχουν περισσότερα από %L1 κελιά</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -355,6 +355,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Saving the project keeps their effects.</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>a text holds markup that can be read in more than one way</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>a text nests its elements deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>the tables of a text hold more than %L1 cells</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

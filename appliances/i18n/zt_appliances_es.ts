@@ -355,6 +355,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Al guardar el proyecto se conservan sus efectos.</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>un texto contiene marcado que puede leerse de más de una manera</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>un texto anida sus elementos a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>las tablas de un texto contienen más de %L1 celdas</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

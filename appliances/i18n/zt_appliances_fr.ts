@@ -355,6 +355,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>L’enregistrement du projet conserve leurs effets.</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>un texte contient un balisage qui peut être lu de plusieurs façons</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>un texte imbrique ses éléments sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>les tableaux d'un texte contiennent plus de %L1 cellules</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -355,6 +355,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Salvando il progetto i loro effetti vengono mantenuti.</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>un testo contiene un markup che può essere letto in più di un modo</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>un testo annida i suoi elementi per più di %1 livelli</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>le tabelle di un testo contengono più di %L1 celle</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -354,6 +354,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>プロジェクトを保存しても、それらの効果は保持されます。</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>テキストに複数の読み方ができるマークアップが含まれています</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>テキストの要素の入れ子が %1 階層を超えています</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>テキストの表のセルが %L1 個を超えています</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

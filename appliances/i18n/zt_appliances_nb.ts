@@ -355,6 +355,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Når prosjektet lagres, beholdes effektene deres.</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>en tekst inneholder markering som kan leses på mer enn én måte</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>en tekst nøster elementene sine dypere enn %1 nivåer</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>tabellene i en tekst rommer mer enn %L1 celler</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -355,6 +355,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Bij het opslaan van het project blijven hun effecten behouden.</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>een tekst bevat opmaakcode die op meer dan één manier gelezen kan worden</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>een tekst nest zijn elementen dieper dan %1 niveaus</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>de tabellen van een tekst bevatten meer dan %L1 cellen</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

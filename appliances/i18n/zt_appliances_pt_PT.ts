@@ -355,6 +355,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Guardar o projeto mantém os seus efeitos.</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>um texto contém marcação que pode ser lida de mais de uma forma</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>um texto aninha os seus elementos a mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>as tabelas de um texto contêm mais de %L1 células</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -356,6 +356,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>При сохранении проекта их эффекты сохраняются.</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>текст содержит разметку, которую можно прочитать более чем одним способом</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>текст вкладывает свои элементы глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>таблицы текста содержат более %L1 ячеек</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

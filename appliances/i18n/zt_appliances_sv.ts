@@ -355,6 +355,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>När projektet sparas behålls deras effekter.</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>en text innehåller märkning som kan läsas på mer än ett sätt</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>en text nästlar sina element djupare än %1 nivåer</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>tabellerna i en text rymmer fler än %L1 celler</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

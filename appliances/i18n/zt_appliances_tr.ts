@@ -354,6 +354,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Proje kaydedildiğinde efektleri korunur.</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>bir metin, birden fazla şekilde okunabilen biçimlendirme içeriyor</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>bir metin öğelerini %1 düzeyden daha derine iç içe yerleştiriyor</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>bir metnin tabloları %L1 hücreden fazlasını içeriyor</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -354,6 +354,18 @@
         <source>Saving the project keeps their effects.</source>
         <translation>保存项目时会保留它们的效果。</translation>
     </message>
+    <message>
+        <source>a text holds markup that can be read in more than one way</source>
+        <translation>某个文本包含可以有多种解读方式的标记</translation>
+    </message>
+    <message>
+        <source>a text nests its elements deeper than %1 levels</source>
+        <translation>某个文本的元素嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>the tables of a text hold more than %L1 cells</source>
+        <translation>某个文本的表格包含超过 %L1 个单元格</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>يحمل هذا النص تنسيقًا أكثر مما تسمح به أحرفه البالغة %L1. الصقه على أجزاء أصغر أو بتغييرات أقل في التنسيق.</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>يحتوي هذا النص على ترميز يمكن قراءته بأكثر من طريقة.</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>تحتوي جداول النص على %L1 خلية على الأكثر؛ وهذا النص سيحتوي على %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Denne tekst har mere formatering, end dens %L1 tegn tillader. Indsæt den i mindre dele eller med færre formatskift.</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>Denne tekst indeholder opmærkning, der kan læses på mere end én måde.</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>Tabellerne i en tekst rummer højst %L1 celler; denne ville rumme %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Dieser Text trägt mehr Formatierung, als seine %L1 Zeichen erlauben. Fügen Sie ihn in kleineren Teilen oder mit weniger Formatwechseln ein.</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>Dieser Text enthält Auszeichnungen, die sich auf mehr als eine Weise lesen lassen.</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>Die Tabellen eines Textes enthalten höchstens %L1 Zellen; dieser würde %L2 enthalten.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Αυτό το κείμενο έχει περισσότερη μορφοποίηση από όση επιτρέπουν οι %L1 χαρακτήρες του. Επικολλήστε το σε μικρότερα τμήματα ή με λιγότερες αλλαγές μορφής.</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>Αυτό το κείμενο περιέχει σήμανση που μπορεί να διαβαστεί με περισσότερους από έναν τρόπους.</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>Οι πίνακες ενός κειμένου περιέχουν το πολύ %L1 κελιά· αυτό θα περιείχε %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>This text holds markup that can be read in more than one way.</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>The tables of a text hold at most %L1 cells; this one would hold %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Este texto lleva más formato del que permiten sus %L1 caracteres. Péguelo en partes más pequeñas o con menos cambios de formato.</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>Este texto contiene marcado que puede leerse de más de una manera.</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>Las tablas de un texto contienen como máximo %L1 celdas; este contendría %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Ce texte porte plus de mise en forme que ses %L1 caractères ne le permettent. Collez-le en parties plus petites ou avec moins de changements de format.</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>Ce texte contient un balisage qui peut être lu de plusieurs façons.</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>Les tableaux d'un texte contiennent au plus %L1 cellules ; celui-ci en contiendrait %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Questo testo ha più formattazione di quanta ne consentano i suoi %L1 caratteri. Incollalo in parti più piccole o con meno cambi di formato.</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>Questo testo contiene un markup che può essere letto in più di un modo.</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>Le tabelle di un testo contengono al massimo %L1 celle; questo ne conterrebbe %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>このテキストには、%L1 文字に対して許される以上の書式があります。より小さく分けるか、書式の変更を減らして貼り付けてください。</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>このテキストには、複数の読み方ができるマークアップが含まれています。</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>テキストの表に含められるセルは最大 %L1 個です。このテキストでは %L2 個になります。</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Denne teksten har mer formatering enn de %L1 tegnene tillater. Lim den inn i mindre deler eller med færre formatskifter.</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>Denne teksten inneholder markering som kan leses på mer enn én måte.</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>Tabellene i en tekst rommer høyst %L1 celler; denne ville romme %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

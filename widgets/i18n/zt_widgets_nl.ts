@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Deze tekst heeft meer opmaak dan zijn %L1 tekens toestaan. Plak hem in kleinere delen of met minder opmaakwisselingen.</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>Deze tekst bevat opmaakcode die op meer dan één manier gelezen kan worden.</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>De tabellen van een tekst bevatten hoogstens %L1 cellen; deze zou er %L2 bevatten.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Este texto tem mais formatação do que os seus %L1 caracteres permitem. Cole-o em partes mais pequenas ou com menos mudanças de formato.</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>Este texto contém marcação que pode ser lida de mais de uma forma.</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>As tabelas de um texto contêm no máximo %L1 células; este conteria %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>В этом тексте больше форматирования, чем позволяют его %L1 символов. Вставьте его меньшими частями или с меньшим числом смен формата.</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>Этот текст содержит разметку, которую можно прочитать более чем одним способом.</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>Таблицы одного текста содержат не более %L1 ячеек; в этом тексте их было бы %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

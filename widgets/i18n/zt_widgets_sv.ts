@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Den här texten har mer formatering än dess %L1 tecken tillåter. Klistra in den i mindre delar eller med färre formatbyten.</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>Den här texten innehåller märkning som kan läsas på mer än ett sätt.</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>Tabellerna i en text rymmer högst %L1 celler; den här skulle rymma %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Bu metin, %L1 karakterinin izin verdiğinden fazla biçimlendirme taşıyor. Daha küçük parçalar halinde veya daha az biçim değişikliğiyle yapıştırın.</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>Bu metin, birden fazla şekilde okunabilen biçimlendirme içeriyor.</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>Bir metnin tabloları en fazla %L1 hücre içerir; bu metin %L2 hücre içerecekti.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

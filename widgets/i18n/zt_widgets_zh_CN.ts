@@ -88,6 +88,14 @@
         <source>This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>此文本的格式超出了其 %L1 个字符所允许的范围。请分成较小的部分粘贴，或减少格式变化。</translation>
     </message>
+    <message>
+        <source>This text holds markup that can be read in more than one way.</source>
+        <translation>此文本包含可以有多种解读方式的标记。</translation>
+    </message>
+    <message>
+        <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
+        <translation>一个文本的表格最多包含 %L1 个单元格；此文本将包含 %L2 个。</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>
