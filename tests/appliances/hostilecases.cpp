@@ -45,15 +45,20 @@ QByteArray itemXml(AbstractContent *item, const QDir &baseDir)
     return document.toByteArray(1);
 }
 
-// A text item holding html as its body. The item is written with a stand-in
-// body, so no resource of html is ever loaded here.
+// A text item holding html as all its rich text. The item is written with a
+// stand-in text, so no resource of html is ever loaded here.
 QByteArray textItem(const QString &html)
 {
     Canvas canvas(96, 96, nullptr);
     TextContent *text = canvas.createText(QPoint(0, 0));
-    const QString standIn = QStringLiteral("StandInForTheBody");
-    text->setHtml(QStringLiteral("<p>%1</p>").arg(standIn));
-    return itemXml(text, QDir::current()).replace(standIn.toUtf8(), html.toHtmlEscaped().toUtf8());
+    text->setHtml(QStringLiteral("StandInForTheBody"));
+    QByteArray item = itemXml(text, QDir::current());
+    const QByteArray open = "<html-text>";
+    const qsizetype begin = item.indexOf(open);
+    const qsizetype end = item.indexOf("</html-text>", begin);
+    if (begin < 0 || end < 0)
+        return QByteArray();
+    return item.replace(begin + open.size(), end - begin - open.size(), html.toHtmlEscaped().toUtf8());
 }
 
 QByteArray pictureItem(const QString &file, const QRect &rect = QRect())
