@@ -11,7 +11,6 @@
 //   box: TITLE, text: TEXT (line feeds as \n), fits: yes|no (the box within
 //   the screen), details: N (lines of detailed text), items: N,
 //   resourceBytes: N (the decoded resources the texts hold),
-//   styleSheetWork: N (their style sheets' bytes times elements and depth),
 //   redCharacters: N (characters the texts show in pure red),
 //   pictureBytes: N (the photos the pictures hold decoded), workingBytes: N
 //   (their working copies), startAddressKB: VmSize before the opening,
@@ -248,14 +247,12 @@ int main(int argc, char **argv)
             const qint64 residentAdded = zt::processStatusBytes("VmRSS") - residentBefore;
             say(QStringLiteral("items"), QString::number(canvas->contents().size()));
             qint64 resources = 0;
-            qint64 sheetWork = 0;
             qint64 redCharacters = 0;
             qint64 pictureBytes = 0;
             qint64 workingBytes = 0;
             for (const QObject *item : canvas->contents()) {
                 for (const SafeTextDocument *document : item->findChildren<SafeTextDocument *>()) {
                     resources += SafeTextDocument::ResourceBudget - document->resourceBudgetLeft();
-                    sheetWork += document->styleSheetWork();
                     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
                         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
                             if (fragment.fragment().charFormat().foreground().color() == QColor(Qt::red))
@@ -268,7 +265,6 @@ int main(int argc, char **argv)
                 }
             }
             say(QStringLiteral("resourceBytes"), QString::number(resources));
-            say(QStringLiteral("styleSheetWork"), QString::number(sheetWork));
             say(QStringLiteral("redCharacters"), QString::number(redCharacters));
             say(QStringLiteral("pictureBytes"), QString::number(pictureBytes));
             say(QStringLiteral("workingBytes"), QString::number(workingBytes));

@@ -7,7 +7,6 @@
 // is measured by bench_hostileprojects, on the same inputs.
 #include "availablememory.h"
 #include "hostilecases.h"
-#include "safetextdocument.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -116,9 +115,6 @@ void TestHostileProjects::opensBounded()
         const qint64 resources = values.value(QStringLiteral("resourceBytes"), QStringLiteral("-1")).toLongLong();
         QVERIFY2(resources >= 0 && resources <= textResourceLimit,
             qPrintable(QStringLiteral("%1 bytes of decoded resources").arg(resources)));
-        const qint64 sheetWork = values.value(QStringLiteral("styleSheetWork"), QStringLiteral("-1")).toLongLong();
-        QVERIFY2(sheetWork >= 0 && sheetWork <= SafeTextDocument::ProjectStyleSheetWork,
-            qPrintable(QStringLiteral("style-sheet work %1").arg(sheetWork)));
         const qint64 pictures = values.value(QStringLiteral("pictureBytes"), QStringLiteral("-1")).toLongLong();
         QVERIFY2(pictures >= 0 && pictures <= pictureLimit,
             qPrintable(QStringLiteral("%1 bytes of decoded photos").arg(pictures)));

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <climits>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 using namespace canvastest;
@@ -623,10 +624,19 @@ void TestPictureReadAhead::terminationStopsTheReading()
         PictureReadAhead ahead(sources);
         QTRY_COMPARE(probe.read(&Probe::inside), 2);
         zt::requestTermination();
-        // Held in their decodes, the photos are not waited for.
-        ahead.waitForNext();
+        // Held in their decodes, the photos are not waited for. The wait runs
+        // on a thread of its own, so that a reader deaf to the request fails
+        // here instead of hanging the test; the decodes it would wait for
+        // are let go before the thread is joined.
+        const std::unique_ptr<QThread> waiting(QThread::create([&ahead] { ahead.waitForNext(); }));
+        const auto letGo = qScopeGuard([&] {
+            probe.release();
+            waiting->wait();
+        });
+        waiting->start();
+        QVERIFY2(waiting->wait(QDeadlineTimer(30000)), "the reader still waits for a decode after the request");
+        QCOMPARE(probe.read(&Probe::finished), 0);
         QCOMPARE(ahead.take().decoded, -1);
-        probe.release();
     }
     QVERIFY(PictureReadAhead::workers()->waitForDone(30000));
     QCOMPARE(probe.read(&Probe::started), 2);

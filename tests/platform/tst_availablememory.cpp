@@ -6,13 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <sys/resource.h>
 
 #include <condition_variable>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -192,7 +193,8 @@ void TestAvailableMemory::addressSpaceLimitOfTheProcess()
 
 // Under an address-space limit, threads that allocate share the allocator's
 // arenas: sixteen of them take their stacks and a few arenas of the limit, not
-// an arena (64 MiB) each.
+// an arena (64 MiB) each. Their stacks are of a set size, whatever the
+// default that the stack limit (ulimit -s) gives threads.
 void TestAvailableMemory::threadsUnderAnAddressSpaceLimit()
 {
     rlimit before {};
@@ -210,14 +212,15 @@ void TestAvailableMemory::threadsUnderAnAddressSpaceLimit()
 
     // Sixteen threads, each holding a small allocation until all have one.
     constexpr int threads = 16;
+    constexpr qint64 stack = MiB;
     std::mutex mutex;
     std::condition_variable changed;
     int allocated = 0;
     bool done = false;
     qint64 whileRunning = 0;
-    std::vector<std::thread> running;
-    for (int i = 0; i < threads; ++i)
-        running.emplace_back([&] {
+    std::vector<std::unique_ptr<QThread>> running;
+    for (int i = 0; i < threads; ++i) {
+        running.emplace_back(QThread::create([&] {
             // Kept in a volatile so that the compiler cannot leave the pair out.
             void *volatile block = std::malloc(256);
             std::unique_lock lock(mutex);
@@ -226,7 +229,10 @@ void TestAvailableMemory::threadsUnderAnAddressSpaceLimit()
             changed.wait(lock, [&] { return done; });
             lock.unlock();
             std::free(block);
-        });
+        }));
+        running.back()->setStackSize(uint(stack));
+        running.back()->start();
+    }
     {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return allocated == threads; });
@@ -234,12 +240,12 @@ void TestAvailableMemory::threadsUnderAnAddressSpaceLimit()
         done = true;
     }
     changed.notify_all();
-    for (std::thread &thread : running)
-        thread.join();
-    // A stack each (8 MiB by default) and at most four arenas; with an
-    // arena each the growth is 16 x 72 MiB.
+    for (const std::unique_ptr<QThread> &thread : running)
+        thread->wait();
+    // A stack each and at most four arenas; with an arena each the growth is
+    // 16 x (1 + 64) MiB.
     const qint64 grown = whileRunning - size;
-    QVERIFY2(grown < threads * 32 * MiB, qPrintable(QStringLiteral("grown by %1 MiB").arg(grown / MiB)));
+    QVERIFY2(grown < threads * (stack + 32 * MiB), qPrintable(QStringLiteral("grown by %1 MiB").arg(grown / MiB)));
 }
 
 ZT_TEST_MAIN(TestAvailableMemory)

@@ -39,13 +39,17 @@ bool testDataRequired();
 } // namespace zt::test
 
 // At the start of a test function (or of its _data function, or of
-// initTestCase for a whole test) that reads the real sample files.
+// initTestCase for a whole test) that reads the real sample files. Without
+// the samples what follows does not run: the skip stops it, after the
+// failure where the samples are required. A failure alone would not do in a
+// _data function: the test function would then run without rows, and its
+// first QFETCH abort the whole test program; the skip keeps it from running.
 #define ZT_REQUIRE_SAMPLES()                                                                                           \
     do {                                                                                                               \
         const QString zt_missing_samples = zt::test::missingTestData();                                                \
         if (!zt_missing_samples.isEmpty()) {                                                                           \
             if (zt::test::testDataRequired())                                                                          \
-                QFAIL(qPrintable(zt_missing_samples));                                                                 \
+                QTest::qFail(qPrintable(zt_missing_samples), __FILE__, __LINE__);                                      \
             QSKIP(qPrintable(zt_missing_samples));                                                                     \
         }                                                                                                              \
     } while (false)
