@@ -359,6 +359,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>حفظ المشروع يُبقي على تأثيراتها.</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>تعريفات قوائم السمات غير مدعومة</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>الترميز المُعلَن لا يطابق بايتات الملف</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

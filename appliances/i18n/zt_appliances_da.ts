@@ -355,6 +355,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Når projektet gemmes, bevares deres effekter.</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>attributlisteerklæringer understøttes ikke</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>den erklærede kodning passer ikke til filens bytes</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -355,6 +355,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Beim Speichern des Projekts bleiben ihre Effekte erhalten.</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>Attributlistendeklarationen werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>die deklarierte Kodierung passt nicht zu den Bytes der Datei</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

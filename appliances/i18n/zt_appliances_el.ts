@@ -355,6 +355,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Η αποθήκευση του έργου διατηρεί τα εφέ τους.</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>οι δηλώσεις λιστών χαρακτηριστικών δεν υποστηρίζονται</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>η δηλωμένη κωδικοποίηση δεν αντιστοιχεί στα byte του αρχείου</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -355,6 +355,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Saving the project keeps their effects.</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>attribute-list declarations are not supported</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>the declared encoding does not match the file's bytes</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -355,6 +355,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Al guardar el proyecto se conservan sus efectos.</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>las declaraciones de listas de atributos no son compatibles</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>la codificación declarada no coincide con los bytes del archivo</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -355,6 +355,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>L’enregistrement du projet conserve leurs effets.</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>les déclarations de listes d’attributs ne sont pas prises en charge</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>l’encodage déclaré ne correspond pas aux octets du fichier</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -355,6 +355,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Salvando il progetto i loro effetti vengono mantenuti.</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>le dichiarazioni di elenchi di attributi non sono supportate</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>la codifica dichiarata non corrisponde ai byte del file</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

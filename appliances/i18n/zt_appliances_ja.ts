@@ -354,6 +354,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>プロジェクトを保存しても、それらの効果は保持されます。</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>属性リスト宣言はサポートされていません</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>宣言されたエンコーディングがファイルのバイト列と一致しません</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

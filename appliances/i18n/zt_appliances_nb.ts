@@ -355,6 +355,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Når prosjektet lagres, beholdes effektene deres.</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>attributtlistedeklarasjoner støttes ikke</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>den deklarerte kodingen samsvarer ikke med filens byte</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

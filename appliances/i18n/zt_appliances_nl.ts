@@ -355,6 +355,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Bij het opslaan van het project blijven hun effecten behouden.</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>attribuutlijstdeclaraties worden niet ondersteund</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>de gedeclareerde codering komt niet overeen met de bytes van het bestand</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -355,6 +355,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Guardar o projeto mantém os seus efeitos.</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>as declarações de listas de atributos não são suportadas</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>a codificação declarada não corresponde aos bytes do ficheiro</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

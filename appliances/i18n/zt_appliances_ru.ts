@@ -356,6 +356,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>При сохранении проекта их эффекты сохраняются.</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>объявления списков атрибутов не поддерживаются</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>объявленная кодировка не соответствует байтам файла</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -355,6 +355,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>När projektet sparas behålls deras effekter.</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>attributlistdeklarationer stöds inte</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>den deklarerade kodningen stämmer inte med filens byte</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

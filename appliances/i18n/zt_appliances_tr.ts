@@ -354,6 +354,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>Proje kaydedildiğinde efektleri korunur.</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>öznitelik listesi bildirimleri desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>bildirilen kodlama dosyanın baytlarıyla eşleşmiyor</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -354,6 +354,14 @@
         <source>Saving the project keeps their effects.</source>
         <translation>保存项目时会保留它们的效果。</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>不支持属性列表声明</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>声明的编码与文件的字节不符</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>
