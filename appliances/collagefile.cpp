@@ -61,6 +61,10 @@ QString faultText(ProjectXmlCheck::Fault fault, const QString &readerError)
         return readerError;
     case Check::EntityDeclarations:
         return QObject::tr("entity declarations are not supported");
+    case Check::AttributeListDeclarations:
+        return QObject::tr("attribute-list declarations are not supported");
+    case Check::EncodingMismatch:
+        return QObject::tr("the declared encoding does not match the file's bytes");
     case Check::TooDeep:
         return QObject::tr("elements nested deeper than %1 levels").arg(Check::MaximumDepth);
     case Check::TooManyElements:

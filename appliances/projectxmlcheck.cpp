@@ -6,9 +6,13 @@
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QXmlStreamReader>
 
-#include <optional>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,35 +37,234 @@ struct OpenItem
     RichTextReading text; // what its "html-text" holds, for a text
 };
 
+// The characters the XML reader reads from the file, decoded as it decodes
+// them. It starts from a byte order mark or the zero bytes of UTF-16 or
+// UTF-32 around the first "<", else from UTF-8, and reads the XML
+// declaration so; when that names an encoding, it decodes the piece of the
+// file it holds again from the start in that encoding and goes on from where
+// the declaration ended in the first decoding. That is the declaration's end
+// in both only when the declared encoding reads the declaration as the first
+// decoding did, which is what this requires; where the piece starts depends
+// on how the file reaches the reader (the check's pieces, the document
+// parser's), so a UTF-16 or UTF-32 declaration must end within the first
+// piece of any reader, while a UTF-8 one, all ASCII, may be as long as the
+// file.
+class ReaderText
+{
+public:
+    // Appends the characters of the next bytes of the file (none at its end)
+    // to text; false when they cannot be decoded as the reader will.
+    bool decode(const QByteArray &bytes, QString &text)
+    {
+        if (m_phase == Body) {
+            text += m_decoder.decode(bytes);
+            return true;
+        }
+        m_head += bytes;
+        if (m_phase == Start) {
+            // The reader waits for four bytes before it chooses.
+            if (m_head.size() < 4 && !bytes.isEmpty())
+                return true;
+            m_encoding = QStringConverter::encodingForData(m_head, u'<').value_or(QStringConverter::Utf8);
+            m_decoder = QStringDecoder(m_encoding);
+            m_phase = Prolog;
+            return prolog(m_decoder.decode(m_head), text);
+        }
+        return prolog(m_decoder.decode(bytes), text);
+    }
+
+private:
+    enum Phase {
+        Start, // fewer than four bytes seen
+        Prolog, // the first characters, until they are known to open a declaration or not
+        Declaration, // within the XML declaration
+        Body, // after it, or without one
+    };
+    enum DeclarationState {
+        Between,
+        Name,
+        AfterName,
+        AfterEquals,
+        Value,
+        Closing, // after a "?" outside a value
+    };
+
+    // The most bytes of a UTF-16 or UTF-32 file its declaration may take
+    // when it names an encoding: the document parser reads 8 KiB at a time,
+    // the check 64 KiB and more.
+    static constexpr qsizetype firstPieceBytes = 4096;
+
+    static bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+    // The reader's rule for an encoding name; it refuses any other in its
+    // own words.
+    static bool isEncodingName(const QString &name)
+    {
+        static const QRegularExpression pattern(QStringLiteral("^[A-Za-z][A-Za-z0-9._-]*$"));
+        return pattern.match(name).hasMatch();
+    }
+
+    // Takes the characters of the first decoding in the prolog and the
+    // declaration; what follows goes to text.
+    bool prolog(const QString &piece, QString &text)
+    {
+        static constexpr std::u16string_view opening = u"<?xml";
+        qsizetype i = 0;
+        for (; m_phase == Prolog && i < piece.size(); ++i) {
+            const char16_t c = piece.at(i).unicode();
+            if (m_declarationCharacters < qsizetype(opening.size()) ? c != opening[m_declarationCharacters]
+                                                                    : !isBlank(c)) {
+                // No declaration: the first decoding holds for the file.
+                text += QStringView(opening).first(m_declarationCharacters);
+                text += QStringView(piece).sliced(i);
+                return body();
+            }
+            if (++m_declarationCharacters > qsizetype(opening.size()))
+                m_phase = Declaration;
+        }
+        for (; m_phase == Declaration && i < piece.size(); ++i) {
+            ++m_declarationCharacters;
+            if (declaration(piece.at(i).unicode()))
+                return declared(QStringView(piece).sliced(i + 1), text);
+        }
+        return true;
+    }
+
+    // Follows the pseudo-attributes of the declaration after "<?xml": true
+    // at its closing "?>".
+    bool declaration(char16_t c)
+    {
+        m_unclear = m_unclear || c > 0x7f || c == u'&';
+        switch (m_declaration) {
+        case Value:
+            if (c == m_quote) {
+                if (m_name == QLatin1String("encoding")) {
+                    m_encodingName = m_value;
+                    m_named = true;
+                }
+                m_declaration = Between;
+            } else if (m_name == QLatin1String("encoding")) {
+                m_value += QChar(c);
+            }
+            return false;
+        case Closing:
+            if (c == u'>')
+                return true;
+            break;
+        case Name:
+            if (isBlank(c) || c == u'=' || c == u'?' || c == u'"' || c == u'\'')
+                break;
+            m_name += QChar(c);
+            return false;
+        default:
+            break;
+        }
+        if (isBlank(c))
+            m_declaration = m_declaration == Name ? AfterName : m_declaration == Closing ? Between : m_declaration;
+        else if (c == u'?')
+            m_declaration = Closing;
+        else if (c == u'=')
+            m_declaration = AfterEquals;
+        else if ((c == u'"' || c == u'\'') && m_declaration == AfterEquals) {
+            m_quote = c;
+            m_value.clear();
+            m_declaration = Value;
+        } else {
+            m_name = QString(QChar(c));
+            m_declaration = Name;
+        }
+        return false;
+    }
+
+    // The declaration has ended; rest is what the first decoding made of the
+    // bytes after it so far.
+    bool declared(QStringView rest, QString &text)
+    {
+        // A reference in the name is resolved by the reader, and a
+        // character beyond ASCII takes more than one byte in some encodings.
+        if (m_named && m_unclear)
+            return false;
+        QStringDecoder named;
+        if (m_named && isEncodingName(m_encodingName))
+            named = QStringDecoder(m_encodingName.toLatin1().constData());
+        if (!named.isValid()) {
+            // The reader goes on as it began, or stops at a name it does
+            // not know.
+            text += rest;
+            return body();
+        }
+        QStringEncoder first(m_encoding);
+        const QByteArray mark = first.encode(QStringView(u"\uFEFF"));
+        const qsizetype unit = QByteArray(first.encode(QStringView(u"<"))).size();
+        const qsizetype end = (m_head.startsWith(mark) ? mark.size() : 0) + unit * m_declarationCharacters;
+        if (unit > 1 && end > firstPieceBytes)
+            return false;
+        const QByteArray head = m_head.first(std::min(end, m_head.size()));
+        if (QString(named.decode(head)) != QString(QStringDecoder(m_encoding).decode(head)))
+            return false;
+        text += named.decode(QByteArrayView(m_head).sliced(head.size()));
+        m_decoder = std::move(named);
+        return body();
+    }
+
+    bool body()
+    {
+        m_phase = Body;
+        m_head = QByteArray();
+        m_name = m_value = m_encodingName = QString();
+        return true;
+    }
+
+    Phase m_phase = Start;
+    QStringConverter::Encoding m_encoding = QStringConverter::Utf8; // the first decoding
+    QStringDecoder m_decoder;
+    QByteArray m_head; // the bytes up to the end of the declaration
+    qsizetype m_declarationCharacters = 0; // read of it so far
+    DeclarationState m_declaration = Between;
+    char16_t m_quote = 0;
+    QString m_name; // of the current pseudo-attribute
+    QString m_value; // of the encoding pseudo-attribute being read
+    QString m_encodingName;
+    bool m_named = false;
+    bool m_unclear = false; // a reference or a character beyond ASCII
+};
+
 // Counts the attributes of each start tag before the XML reader sees it:
 // the reader compares every attribute of a tag with all before it, so one
 // tag of 50,000 attributes (half a megabyte) would keep it busy for seconds
 // before it reported the tag. A light scan of the markup finds each "=" that
 // follows an attribute name; comments, character data sections, processing
 // instructions and declarations are skipped, quoted values may hold
-// anything. It reads characters as the reader decodes them (a UTF-16
-// project has a zero byte beside each "<") and follows the document type
-// declaration's internal subset as the reader does: a comment or a
-// processing instruction there is no quoted text, only the values of the
-// markup declarations are.
+// anything. It reads the characters the reader reads (ReaderText) and
+// follows the document type declaration's internal subset as the reader
+// does: a comment or a processing instruction there is no quoted text, only
+// the values of the markup declarations are. An attribute-list declaration
+// there is refused before the reader reads it: the reader takes time
+// quadratic in the attributes of one list, and would give each element all
+// the defaults listed for it. So is an entity declaration, which the reader
+// would report only after reading the whole subset: a parameter entity
+// could hold such a list.
 class StartTagScan
 {
 public:
+    using Fault = ProjectXmlCheck::Fault;
+    using Check = ProjectXmlCheck;
+
     explicit StartTagScan(int limit)
         : m_limit(limit)
     {
     }
 
-    // False once a start tag holds more than the limit.
-    bool feed(const QByteArray &bytes)
+    // Takes the next bytes of the file, none at its end.
+    Fault feed(const QByteArray &bytes)
     {
-        if (!m_decoder.isValid())
-            m_decoder = decoderFor(bytes);
-        const QString text = m_decoder.decode(bytes);
-        for (const QChar c : text)
-            if (!step(c.unicode()))
-                return false;
-        return true;
+        QString text;
+        if (!m_text.decode(bytes, text))
+            return Check::EncodingMismatch;
+        for (const QChar c : std::as_const(text))
+            if (const Fault fault = step(c.unicode()); fault != Check::NoFault)
+                return fault;
+        return Check::NoFault;
     }
 
 private:
@@ -76,31 +279,13 @@ private:
         Subset,
         SubsetOpen,
         SubsetBang,
+        Keyword,
         MarkupDeclaration,
         StartTag,
         EndTag,
     };
 
-    // The reader's choice: a byte order mark or the zero bytes of UTF-16
-    // or UTF-32 around the first "<", else the encoding the XML
-    // declaration names, else UTF-8.
-    static QStringDecoder decoderFor(const QByteArray &start)
-    {
-        const std::optional<QStringConverter::Encoding> found = QStringConverter::encodingForData(start, u'<');
-        if (found && *found != QStringConverter::Utf8)
-            return QStringDecoder(*found);
-        static const QRegularExpression declared(
-            QStringLiteral("^<\\?xml[^>]*\\sencoding\\s*=\\s*[\"']([A-Za-z][A-Za-z0-9._-]*)[\"']"));
-        const QRegularExpressionMatch name = declared.match(QString::fromLatin1(start.left(256)));
-        if (name.hasMatch()) {
-            QStringDecoder decoder(name.captured(1).toLatin1().constData());
-            if (decoder.isValid())
-                return decoder;
-        }
-        return QStringDecoder(QStringConverter::Utf8);
-    }
-
-    bool step(char16_t c)
+    Fault step(char16_t c)
     {
         switch (m_state) {
         case Text:
@@ -159,8 +344,27 @@ private:
             m_run = 0;
             break;
         case SubsetBang:
-            m_state = c == u'-' ? Comment : MarkupDeclaration;
-            break;
+            if (c == u'-') {
+                m_state = Comment;
+                break;
+            }
+            m_state = Keyword;
+            [[fallthrough]];
+        case Keyword:
+            // The declaration's keyword, as far as it tells one from another.
+            if (((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) && m_run < qsizetype(std::size(m_keyword))) {
+                m_keyword[m_run++] = c;
+                break;
+            }
+            {
+                const std::u16string_view keyword(m_keyword, m_run);
+                if (keyword == u"ATTLIST")
+                    return Check::AttributeListDeclarations;
+                if (keyword == u"ENTITY")
+                    return Check::EntityDeclarations;
+            }
+            m_state = MarkupDeclaration;
+            [[fallthrough]];
         case MarkupDeclaration:
             if (quoted(c))
                 break;
@@ -171,7 +375,7 @@ private:
             if (quoted(c))
                 break;
             if (c == u'=' && ++m_attributes > m_limit)
-                return false;
+                return Check::TooManyElementAttributes;
             if (c == u'>')
                 m_state = Text;
             break;
@@ -180,7 +384,7 @@ private:
                 m_state = Text;
             break;
         }
-        return true;
+        return Check::NoFault;
     }
 
     // True when c opens, closes or lies inside a quoted value.
@@ -199,12 +403,13 @@ private:
     }
 
     const int m_limit;
-    QStringDecoder m_decoder;
+    ReaderText m_text;
     State m_state = Text;
     State m_resume = Text; // where a comment or instruction returns to
     char16_t m_quote = 0;
     int m_attributes = 0;
-    int m_run = 0; // closing characters seen in a row
+    qsizetype m_run = 0; // closing characters seen in a row, or letters of a keyword
+    char16_t m_keyword[7] = {};
 };
 
 // What the document holds so far, fed one token at a time.
@@ -342,8 +547,8 @@ ProjectXmlCheck::Fault ProjectXmlCheck::check(QIODevice *device, QString *reader
         const QByteArray chunk = device->read(chunkBytes);
         if ((read += chunk.size()) > MaximumFileBytes)
             return TooLarge;
-        if (!tags.feed(chunk))
-            return TooManyElementAttributes;
+        if (const Fault fault = tags.feed(chunk); fault != NoFault)
+            return fault;
         reader.addData(chunk);
         while (!reader.atEnd()) {
             reader.readNext();

@@ -19,12 +19,25 @@ class QIODevice;
 //   reader holds a whole text or attribute at once);
 // - a start tag with more than MaximumElementAttributes attributes, found
 //   in the raw bytes before the reader sees the tag (it compares each
-//   attribute with all before it);
+//   attribute with all before it), decoded as the reader decodes them: by
+//   the byte order mark or the zero bytes around the first "<", then by the
+//   encoding the XML declaration names, however long the declaration;
+// - a file whose declared encoding does not read its own declaration as the
+//   first decoding did (a byte order mark contradicting it, a UTF-8 file
+//   declaring UTF-16), whose declaration names its encoding through a
+//   reference, or a UTF-16 or UTF-32 file whose declaration naming an
+//   encoding ends beyond the reader's first piece: the reader would switch
+//   at a place that depends on how the file reaches it;
 // - a document the reader finds malformed, at the first error (only a
 //   document that ends too early is left to the parser, which says so in
 //   its own words);
-// - a document type declaration that declares entities (the format never
-//   writes one); the pass stops at that token, before any entity is used;
+// - a document type declaration that declares entities or attribute lists
+//   (the format never writes one): entities are refused at the reader's
+//   token for the declaration, before any is used, and in the raw text of
+//   the internal subset, where a parameter entity could hold an attribute
+//   list; attribute lists in the raw text only, since the reader takes
+//   time quadratic in the attributes of one list while it reads the
+//   declaration and gives each element all the defaults listed for it;
 // - elements nested deeper than MaximumDepth (the format needs fewer than
 //   ten levels);
 // - more than MaximumElements elements or MaximumAttributes attributes in
@@ -56,6 +69,8 @@ public:
         TooManyElementAttributes,
         ReaderError,
         EntityDeclarations,
+        AttributeListDeclarations,
+        EncodingMismatch,
         TooDeep,
         TooManyElements,
         TooManyAttributes,

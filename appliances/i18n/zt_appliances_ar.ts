@@ -371,6 +371,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>تحتوي جداول نص على أكثر من %L1 خلية</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>تعريفات قوائم السمات غير مدعومة</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>الترميز المُعلَن لا يطابق بايتات الملف</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -367,6 +367,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>tabellerne i en tekst rummer mere end %L1 celler</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>attributlisteerklæringer understøttes ikke</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>den erklærede kodning passer ikke til filens bytes</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

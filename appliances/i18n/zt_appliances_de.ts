@@ -367,6 +367,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>die Tabellen eines Textes enthalten mehr als %L1 Zellen</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>Attributlistendeklarationen werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>die deklarierte Kodierung passt nicht zu den Bytes der Datei</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -367,6 +367,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>οι πίνακες ενός κειμένου περιέχουν περισσότερα από %L1 κελιά</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>οι δηλώσεις λιστών χαρακτηριστικών δεν υποστηρίζονται</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>η δηλωμένη κωδικοποίηση δεν αντιστοιχεί στα byte του αρχείου</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -367,6 +367,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>the tables of a text hold more than %L1 cells</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>attribute-list declarations are not supported</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>the declared encoding does not match the file's bytes</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

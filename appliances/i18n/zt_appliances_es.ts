@@ -367,6 +367,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>las tablas de un texto contienen más de %L1 celdas</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>las declaraciones de listas de atributos no son compatibles</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>la codificación declarada no coincide con los bytes del archivo</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

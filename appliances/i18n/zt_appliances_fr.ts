@@ -367,6 +367,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>les tableaux d'un texte contiennent plus de %L1 cellules</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>les déclarations de listes d’attributs ne sont pas prises en charge</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>l’encodage déclaré ne correspond pas aux octets du fichier</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -367,6 +367,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>le tabelle di un testo contengono più di %L1 celle</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>le dichiarazioni di elenchi di attributi non sono supportate</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>la codifica dichiarata non corrisponde ai byte del file</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -366,6 +366,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>テキストの表のセルが %L1 個を超えています</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>属性リスト宣言はサポートされていません</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>宣言されたエンコーディングがファイルのバイト列と一致しません</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -367,6 +367,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>tabellene i en tekst rommer mer enn %L1 celler</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>attributtlistedeklarasjoner støttes ikke</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>den deklarerte kodingen samsvarer ikke med filens byte</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

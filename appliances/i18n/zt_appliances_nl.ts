@@ -367,6 +367,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>de tabellen van een tekst bevatten meer dan %L1 cellen</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>attribuutlijstdeclaraties worden niet ondersteund</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>de gedeclareerde codering komt niet overeen met de bytes van het bestand</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

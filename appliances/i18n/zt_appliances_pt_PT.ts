@@ -367,6 +367,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>as tabelas de um texto contêm mais de %L1 células</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>as declarações de listas de atributos não são suportadas</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>a codificação declarada não corresponde aos bytes do ficheiro</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

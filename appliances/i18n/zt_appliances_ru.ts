@@ -368,6 +368,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>таблицы текста содержат более %L1 ячеек</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>объявления списков атрибутов не поддерживаются</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>объявленная кодировка не соответствует байтам файла</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -367,6 +367,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>tabellerna i en text rymmer fler än %L1 celler</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>attributlistdeklarationer stöds inte</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>den deklarerade kodningen stämmer inte med filens byte</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -366,6 +366,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>bir metnin tabloları %L1 hücreden fazlasını içeriyor</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>öznitelik listesi bildirimleri desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>bildirilen kodlama dosyanın baytlarıyla eşleşmiyor</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

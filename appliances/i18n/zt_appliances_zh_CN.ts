@@ -366,6 +366,14 @@
         <source>the tables of a text hold more than %L1 cells</source>
         <translation>某个文本的表格包含超过 %L1 个单元格</translation>
     </message>
+    <message>
+        <source>attribute-list declarations are not supported</source>
+        <translation>不支持属性列表声明</translation>
+    </message>
+    <message>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>声明的编码与文件的字节不符</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -609,6 +609,32 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
                 + QByteArray(
                     reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * qsizetype(sizeof(char16_t)))),
         tooManyAttributes);
+    // At the smallest size past the bound: a UTF-7 project after a
+    // declaration longer than a glance at the file's start, its "<", "="
+    // and ">" in base 64; an element given its attributes by defaults the
+    // internal subset lists.
+    QByteArray justTooMany;
+    for (int i = 0; i <= ProjectXmlCheck::MaximumElementAttributes; ++i)
+        justTooMany += " a" + QByteArray::number(i) + "=\"1\"";
+    QByteArray utf7 = project("<a" + justTooMany + "/>\n");
+    utf7 = utf7.sliced(utf7.indexOf('\n') + 1)
+               .replace("+", "+-")
+               .replace("<", "+ADw-")
+               .replace("=", "+AD0-")
+               .replace(">", "+AD4-");
+    refused(QStringLiteral("UTF-7 project after a long declaration, element of %1 attributes")
+                .arg(ProjectXmlCheck::MaximumElementAttributes + 1),
+        files.write(QStringLiteral("utf7.rvx2"),
+            "<?xml version=\"1.0\"" + QByteArray(300, ' ') + "encoding=\"UTF-7\"?>\n" + utf7),
+        tooManyAttributes);
+    QByteArray defaults;
+    for (int i = 0; i <= ProjectXmlCheck::MaximumElementAttributes; ++i)
+        defaults += " a" + QByteArray::number(i) + " CDATA \"1\"";
+    refused(QStringLiteral("%1 attribute defaults from the internal subset")
+                .arg(ProjectXmlCheck::MaximumElementAttributes + 1),
+        files.write(
+            QStringLiteral("attlist.rvx2"), project("<a/>\n", "<!DOCTYPE Collage [ <!ATTLIST a" + defaults + "> ]>\n")),
+        QStringLiteral("attribute-list declarations are not supported"));
 
     // Accepted: a project of 1,000 items with pages of formatted text, a few
     // style sheets and pictures with their effect records and moved files;

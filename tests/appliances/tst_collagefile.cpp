@@ -83,6 +83,13 @@ QString withoutPreview(const QByteArray &bytes)
     return text;
 }
 
+// ASCII markup as UTF-7 with every "<", "=" and ">" in base 64, so that no
+// markup shows in the bytes.
+QByteArray utf7Markup(QByteArray ascii)
+{
+    return ascii.replace("+", "+-").replace("<", "+ADw-").replace("=", "+AD0-").replace(">", "+AD4-");
+}
+
 QStringList itemTags(const Canvas &canvas)
 {
     QStringList tags;
@@ -322,6 +329,14 @@ void TestCollageFile::refusedBeforeParsing_data()
                                      << QStringLiteral("entity declarations are not supported");
     QTest::newRow("type declaration without entities")
         << QByteArray("<!DOCTYPE Collage [<!ELEMENT Collage ANY>]><Collage><canvas/></Collage>") << QString();
+    // Attribute defaults are refused in the raw text, before the reader has
+    // read the subset; so are entities that could hold them.
+    QTest::newRow("attribute list") << QByteArray(
+        "<!DOCTYPE Collage [<!ATTLIST a b CDATA #FIXED \"1\">]><Collage><canvas><a/></canvas></Collage>")
+                                    << QStringLiteral("attribute-list declarations are not supported");
+    QTest::newRow("attribute list in a parameter entity, subset unfinished")
+        << QByteArray("<!DOCTYPE Collage [<!ENTITY % p \"<!ATTLIST a b CDATA '1'>\"> %p;")
+        << QStringLiteral("entity declarations are not supported");
     QTest::newRow("deepest accepted") << nested(depth) << QString();
     QTest::newRow("one level deeper") << nested(depth + 1)
                                       << QStringLiteral("elements nested deeper than %1 levels").arg(depth);
@@ -374,6 +389,44 @@ void TestCollageFile::refusedBeforeParsing_data()
     QTest::newRow("most attributes accepted") << manyAttributes(attributes) << QString();
     QTest::newRow("one attribute more") << manyAttributes(attributes + 1)
                                         << QStringLiteral("more than %L1 attributes").arg(attributes);
+
+    // Projects in other encodings, counted as the reader decodes them:
+    // after the encoding the declaration names, however long it is. A
+    // declaration its own encoding would read otherwise is refused.
+    const QString letters = QStringLiteral("<Collage><canvas><content><text><html-text>Z\u00fcrich, \u00e9t\u00e9"
+                                           "</html-text></text></content></canvas></Collage>");
+    const auto encoded = [](QStringConverter::Encoding encoding, const QString &text) {
+        return QByteArray(QStringEncoder(encoding).encode(text));
+    };
+    const auto declaration = [](const QByteArray &encoding, int blanks = 1) {
+        return "<?xml version=\"1.0\"" + QByteArray(blanks, ' ') + "encoding=\"" + encoding + "\"?>";
+    };
+    const QByteArray utf16Mark("\xff\xfe");
+    QTest::newRow("UTF-16LE") << utf16Mark + encoded(QStringConverter::Utf16LE, declaration("UTF-16") + letters)
+                              << QString();
+    QTest::newRow("UTF-16BE") << "\xfe\xff" + encoded(QStringConverter::Utf16BE, declaration("UTF-16") + letters)
+                              << QString();
+    QTest::newRow("UTF-16LE without mark or declaration") << encoded(QStringConverter::Utf16LE, letters) << QString();
+    QTest::newRow("UTF-8 with mark") << "\xef\xbb\xbf" + declaration("UTF-8") + letters.toUtf8() << QString();
+    QTest::newRow("ISO-8859-1") << declaration("ISO-8859-1") + letters.toLatin1() << QString();
+    QTest::newRow("declaration longer than the first piece read")
+        << declaration("UTF-8", 100000) + letters.toUtf8() << QString();
+    const QByteArray longUtf7 = declaration("UTF-7", 300);
+    const QByteArray ofOneTooMany = "<Collage><canvas>" + attributed(ofOne + 1) + "</canvas></Collage>";
+    QTest::newRow("UTF-7 after a long declaration, most attributes of an element accepted")
+        << longUtf7 + utf7Markup("<Collage><canvas>" + attributed(ofOne) + "</canvas></Collage>") << QString();
+    QTest::newRow("UTF-7 after a long declaration, one attribute of an element more")
+        << longUtf7 + utf7Markup(ofOneTooMany) << QStringLiteral("an element has more than %L1 attributes").arg(ofOne);
+    const QString mismatch = QStringLiteral("the declared encoding does not match the file's bytes");
+    QTest::newRow("UTF-16 mark, ISO-8859-1 declared")
+        << utf16Mark + encoded(QStringConverter::Utf16LE, declaration("ISO-8859-1") + letters) << mismatch;
+    QTest::newRow("UTF-8 mark, UTF-7 declared")
+        << "\xef\xbb\xbf" + declaration("UTF-7") + utf7Markup(ofOneTooMany) << mismatch;
+    QTest::newRow("UTF-8 bytes, UTF-16 declared") << declaration("UTF-16") + letters.toUtf8() << mismatch;
+    QTest::newRow("encoding named through a reference")
+        << declaration("&#x55;TF-7") + utf7Markup(ofOneTooMany) << mismatch;
+    QTest::newRow("UTF-16 declaration naming an encoding beyond the first piece of a reader")
+        << utf16Mark + encoded(QStringConverter::Utf16LE, declaration("UTF-16", 3000) + letters) << mismatch;
 
     // A picture's file names and effect records, its inner items' included.
     const QByteArray red = filePath(QStringLiteral("red.png")).toUtf8();
@@ -503,6 +556,15 @@ void TestCollageFile::refusalReadsNoFurther_data()
     for (int i = 0; i <= 50000; ++i)
         tag += " a" + QByteArray::number(i) + "='1'";
     QTest::newRow("attributes of an element") << open(tag + "/>") << int(ProjectXmlCheck::TooManyElementAttributes);
+    QTest::newRow("attributes of an element after a long declaration in UTF-7")
+        << "<?xml version=\"1.0\"" + QByteArray(300, ' ') + "encoding=\"UTF-7\"?>" + utf7Markup(open(tag + "/>"))
+        << int(ProjectXmlCheck::TooManyElementAttributes);
+    QTest::newRow("attribute lists") << QByteArray("<!DOCTYPE Collage [<!ATTLIST a b CDATA '1'>")
+                                     << int(ProjectXmlCheck::AttributeListDeclarations);
+    QTest::newRow("encoding contradicting the mark") << QByteArray("\xff\xfe")
+            + QByteArray(QStringEncoder(QStringConverter::Utf16LE)
+                             .encode(QStringLiteral("<?xml version='1.0' encoding='ISO-8859-1'?>")))
+                                                     << int(ProjectXmlCheck::EncodingMismatch);
     QTest::newRow("attributes") << open(
         QByteArray("<a b='1' c='2'/>").repeated(ProjectXmlCheck::MaximumAttributes / 2 + 1))
                                 << int(ProjectXmlCheck::TooManyAttributes);
