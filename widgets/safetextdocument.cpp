@@ -102,9 +102,38 @@ bool declaresItsPicture(const QByteArray &format)
     return false;
 }
 
+// Whether every pixel of an image of Format_ARGB32_Premultiplied is opaque.
+bool isOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (std::any_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; }))
+            return false;
+    }
+    return true;
+}
+
+// The picture in the form a pixmap holds it on the screens the application
+// meets (32 bits a pixel). On the GUI thread, Qt makes a pixmap of an image
+// resource for every document that shows it: the brush of a table's or a
+// paragraph's background, a picture as it is drawn. A pixmap of any other
+// form is a converted copy of its own: sixteen texts showing one picture
+// would hold it seventeen times over. In this form every pixmap shares the
+// decoded pixels. Converted in place where the depth allows.
+QImage inPixmapForm(QImage image)
+{
+    if (!image.hasAlphaChannel())
+        return std::move(image).convertToFormat(QImage::Format_RGB32);
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Qt makes an opaque picture's pixmap without an alpha channel.
+    if (isOpaque(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
 // The image, when its format declares its size and that size costs at most
-// byteLimit. Nothing is decoded otherwise. A decode charges the declared
-// cost to cost whatever comes of it.
+// byteLimit, in the form a pixmap holds it. Nothing is decoded otherwise. A
+// decode charges the declared cost to cost whatever comes of it.
 QImage readImage(QIODevice *device, qint64 byteLimit, qint64 *cost)
 {
     const QByteArray format = QImageReader::imageFormat(device);
@@ -119,11 +148,11 @@ QImage readImage(QIODevice *device, qint64 byteLimit, qint64 *cost)
     if (declaredCost > byteLimit)
         return {};
     *cost = declaredCost;
-    const QImage image = reader.read();
+    QImage image = reader.read();
     // A decoder that makes more than its header said is not believed.
     if (image.isNull() || qint64(image.width()) * image.height() * bytesPerPixel > declaredCost)
         return {};
-    return image;
+    return inPixmapForm(std::move(image));
 }
 
 // Stands for an image that is left out: a null image would show Qt's

@@ -85,8 +85,10 @@ public:
     // while it lives (opening a project), on top of each document's own
     // budget. An image file is decoded once under it, however many texts
     // show it, and charged once, to the allowance and to the first document
-    // that shows it; the others share its pixels. Allowances do not nest;
-    // the innermost counts.
+    // that shows it; the others share its pixels, and so do the pixmaps Qt
+    // makes of it for each text's backgrounds, since a picture is kept in
+    // the form a pixmap holds it. Allowances do not nest; the innermost
+    // counts.
     class ImageAllowance
     {
     public:

@@ -187,13 +187,15 @@ private:
     int m_used = 0;
 };
 
-// A black RGB PNG of side x side pixels: its rows are all zero bytes, which
+// A black RGB PNG of side x side pixels, or with transparent an RGBA one
+// whose every pixel is transparent black: its rows are all zero bytes, which
 // one dynamic deflate block holds as back-references of 258 bytes costing 2
 // bits each (20,000 x 20,000 is 1.2 GB of rows in 1.2 MB). tag makes files of
 // equal pictures differ.
-QByteArray blackPng(int side, const QByteArray &tag)
+QByteArray blackPng(int side, const QByteArray &tag, bool transparent = false)
 {
-    const qint64 raw = qint64(side) * (1 + 3 * qint64(side));
+    const qint64 channels = transparent ? 4 : 3;
+    const qint64 raw = qint64(side) * (1 + channels * qint64(side));
     BitWriter deflate;
     deflate.bits(1, 1); // the final block
     deflate.bits(2, 2); // dynamic codes
@@ -231,7 +233,8 @@ QByteArray blackPng(int side, const QByteArray &tag)
     const quint32 adler = quint32(raw % 65521) << 16 | 1;
     const QByteArray zlib = QByteArray("\x78\x01", 2) + deflate.bytes() + bigEndian(adler);
     QByteArray header = bigEndian(quint32(side)) + bigEndian(quint32(side));
-    header += QByteArray("\x08\x02\x00\x00\x00", 5);
+    // Eight bits a channel, colour type 2 (RGB) or 6 (RGBA).
+    header += QByteArray(transparent ? "\x08\x06\x00\x00\x00" : "\x08\x02\x00\x00\x00", 5);
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("tEXt", "Comment\0" + tag)
         + pngChunk("IDAT", zlib) + pngChunk("IEND", QByteArray());
 }
@@ -558,9 +561,10 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         files.write(QStringLiteral("nested-tables.rvx2"),
             project(textItem(QStringLiteral("<table><tr><td>").repeated(22) + QStringLiteral("x")))),
         QStringLiteral("a text nests tables deeper than %1 levels").arg(SafeTextDocument::MaximumTableNesting));
-    // Sixteen texts showing one 8,000 x 8,000 picture (265 KB, 256 MB
-    // decoded) as a table's background: decoded once for all of them.
-    const QString sharedPicture = files.write(QStringLiteral("shared-8000.png"), blackPng(8000, "shared"));
+    // Sixteen texts showing one 8,000 x 8,000 transparent picture (249 KB,
+    // 256 MB decoded) as a table's background: decoded once for all of them,
+    // and the pixmap each table's brush holds shares that decode.
+    const QString sharedPicture = files.write(QStringLiteral("shared-8000.png"), blackPng(8000, "shared", true));
     loaded("16 texts with one 8000 x 8000 table background",
         files.write(QStringLiteral("shared-background.rvx2"),
             project(textItem(QStringLiteral("<table background=\"%1\"><tr><td>cell</td></tr></table>")

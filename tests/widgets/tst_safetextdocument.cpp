@@ -12,6 +12,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 #include <zlib.h>
@@ -219,6 +221,8 @@ private slots:
     void spellingsCountedAsBuilt();
     void sheetReadAtEveryEndTag();
     void oneDecodeForAllTexts();
+    void pixmapsShareTheDecode_data();
+    void pixmapsShareTheDecode();
     void imageBytesOfEveryImageShown();
     void tableNestingOfText();
 
@@ -729,6 +733,71 @@ void TestSafeTextDocument::oneDecodeForAllTexts()
         document.documentLayout()->documentSize();
         QCOMPARE(document.resource(QTextDocument::ImageResource, QUrl(picture)).value<QImage>().size(), QSize(1, 1));
     }
+}
+
+void TestSafeTextDocument::pixmapsShareTheDecode_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QImage::Format>("decoded");
+
+    // Red and blue halves, the blue one transparent where a row says so.
+    QImage halves(64, 48, QImage::Format_ARGB32);
+    halves.fill(Qt::red);
+    for (int y = 0; y < halves.height(); ++y)
+        for (int x = halves.width() / 2; x < halves.width(); ++x)
+            halves.setPixel(x, y, qRgba(0, 0, 255, 255));
+    QImage transparent = halves;
+    transparent.fill(Qt::transparent);
+    for (int y = 0; y < transparent.height(); ++y)
+        for (int x = 0; x < transparent.width() / 2; ++x)
+            transparent.setPixel(x, y, qRgba(255, 0, 0, 255));
+
+    // As the PNG reader makes each kind of file.
+    QTest::newRow("with transparent pixels") << transparent << QImage::Format_ARGB32;
+    QTest::newRow("opaque, with an alpha channel") << halves << QImage::Format_ARGB32;
+    QTest::newRow("without an alpha channel") << halves.convertToFormat(QImage::Format_RGB32) << QImage::Format_RGB32;
+    QTest::newRow("grey") << halves.convertToFormat(QImage::Format_Grayscale8) << QImage::Format_Grayscale8;
+    QTest::newRow("palette") << halves.convertToFormat(QImage::Format_Indexed8) << QImage::Format_Indexed8;
+}
+
+// Qt makes a pixmap of a picture for every text whose table or paragraph
+// shows it as a background. Those pixmaps share the pixels of the one decode
+// whatever the picture's kind, so the texts of a project hold it once, and
+// each shows it as the file holds it.
+void TestSafeTextDocument::pixmapsShareTheDecode()
+{
+    QFETCH(QImage, picture);
+    QFETCH(QImage::Format, decoded);
+
+    const QString path = m_dir.filePath(QStringLiteral("shared-%1.png").arg(QTest::currentDataTag()));
+    QVERIFY(picture.save(path, "PNG"));
+    QCOMPARE(QImage(path).format(), decoded);
+    const QString url = QUrl::fromLocalFile(path).toString();
+    const QString html = QStringLiteral("<table background=\"%1\"><tr><td>A</td></tr></table>"
+                                        "<p style=\"background-image:url(%1)\">B</p>")
+                             .arg(url);
+
+    const SafeTextDocument::ImageAllowance allowance(SafeTextDocument::ProjectResourceBudget);
+    std::vector<std::unique_ptr<SafeTextDocument>> texts;
+    QHash<const uchar *, qsizetype> held;
+    for (int i = 0; i < 4; ++i) {
+        texts.push_back(std::make_unique<SafeTextDocument>());
+        texts.back()->setHtml(html);
+        int backgrounds = 0;
+        const QList<QTextFormat> formats = texts.back()->allFormats();
+        for (const QTextFormat &format : formats) {
+            if (format.background().style() != Qt::TexturePattern)
+                continue;
+            ++backgrounds;
+            const QImage shown = format.background().texture().toImage();
+            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), picture.convertToFormat(QImage::Format_ARGB32));
+            held.insert(shown.constBits(), shown.sizeInBytes());
+        }
+        // The table's and the paragraph's at least.
+        QVERIFY2(backgrounds >= 2, qPrintable(QString::number(backgrounds)));
+    }
+    QCOMPARE(held.size(), 1);
+    QCOMPARE(qint64(held.begin().value()), qint64(4) * picture.width() * picture.height());
 }
 
 // What a text's images take, as a project counts them: every picture and
