@@ -430,7 +430,6 @@ void TestRichTextBounds::spellingsCountedAsBuilt()
 
     const QString text = html + marker;
     const RichTextReading reading = RichTextReading::read(text);
-    QEXPECT_FAIL("span beyond what the parser reads", "a span of any digits is read", Abort);
     QCOMPARE(!reading.unclear(), clear);
     if (!clear)
         return;
@@ -440,9 +439,6 @@ void TestRichTextBounds::spellingsCountedAsBuilt()
     // Where the reading counts otherwise than Qt builds.
     const char *frame = "a frame is read as a table of one cell";
     QEXPECT_FAIL("frame", frame, Continue);
-    QEXPECT_FAIL("tables without cells", "every table is counted", Continue);
-    QEXPECT_FAIL("table without cells around one with them", "every table is counted", Continue);
-    QEXPECT_FAIL("tables in captions", "what a caption holds is counted inside its table", Continue);
     QCOMPARE(reading.tableNesting(), zt::test::tableNesting(document.rootFrame()));
     QEXPECT_FAIL("frame", frame, Continue);
     QCOMPARE(reading.tableCells(), builtTableCells(document.rootFrame()));
