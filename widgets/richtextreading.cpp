@@ -36,6 +36,8 @@ constexpr int keptAttributeName = 8;
 // A span is taken at most this wide: far past every bound, and a sum of
 // spans stays far from overflowing.
 constexpr qint64 widestSpan = 1000000000;
+// The parser ignores a span beyond what an int holds.
+constexpr qint64 largestSpanRead = std::numeric_limits<int>::max();
 constexpr qint64 mostCells = std::numeric_limits<qint64>::max() / 4;
 
 bool isBlank(QChar c)
@@ -165,6 +167,20 @@ template <typename Element> bool standsIn(Kind kind, const Element *parent)
         return !parent || around == Kind::Html;
     default:
         return true;
+    }
+}
+
+// The tables an element of this kind stands in, below one standing in
+// around: what a caption holds, the parser places before its table.
+int tablesIn(Kind kind, int around)
+{
+    switch (kind) {
+    case Kind::Table:
+        return around + 1;
+    case Kind::Caption:
+        return around - 1;
+    default:
+        return around;
     }
 }
 
@@ -498,7 +514,7 @@ void RichTextReading::valueCharacter(QChar c)
 {
     // Only a span's value is read: digits, nothing else.
     if (isDigit(c)) {
-        m_spanValue = std::min(m_spanValue * 10 + (c.unicode() - '0'), widestSpan);
+        m_spanValue = std::min(m_spanValue * 10 + (c.unicode() - '0'), largestSpanRead + 1);
         ++m_spanDigits;
     } else {
         m_spanWellFormed = false;
@@ -512,11 +528,11 @@ bool RichTextReading::takeAttribute(bool valued)
     const bool column = m_attribute == QLatin1String("colspan");
     if (!column && m_attribute != QLatin1String("rowspan"))
         return true;
-    if (!valued || m_spanDigits == 0 || !m_spanWellFormed) {
+    if (!valued || m_spanDigits == 0 || !m_spanWellFormed || m_spanValue > largestSpanRead) {
         unclearHere();
         return false;
     }
-    (column ? m_colSpan : m_rowSpan) = std::max<qint64>(m_spanValue, 1);
+    (column ? m_colSpan : m_rowSpan) = std::clamp<qint64>(m_spanValue, 1, widestSpan);
     return true;
 }
 
@@ -530,18 +546,20 @@ void RichTextReading::startTag(bool closed)
     }
     ++m_elements;
     m_state = Text;
-    if (kind == Kind::Row)
+    if (kind == Kind::Row) {
         startRow(m_tables.back());
-    else if (kind == Kind::Cell)
+    } else if (kind == Kind::Cell) {
         startCell(m_tables.back());
+        // The parser lays out a table once it holds a cell.
+        m_deepestTables = std::max(m_deepestTables, parent->tables);
+    }
     if (closed || kind == Kind::Empty) {
         m_deepest = std::max(m_deepest, int(m_open.size()) + 1);
         return;
     }
     const bool block = isBlock(kind);
     Element element { m_name, kind, block ? kind == Kind::Paragraph : parent && parent->inParagraph,
-        (parent ? parent->tables : 0) + (kind == Kind::Table ? 1 : 0) };
-    m_deepestTables = std::max(m_deepestTables, element.tables);
+        tablesIn(kind, parent ? parent->tables : 0) };
     m_open.push_back(std::move(element));
     m_deepest = std::max(m_deepest, int(m_open.size()));
     if (kind == Kind::Table)

@@ -30,7 +30,7 @@
 // parser leaves them: a cell in a row, a row in a table or its section, a
 // section or caption in a table, a definition's term and data in its list,
 // no paragraph in a paragraph, no list item right in a list item. A span of
-// a cell is a number of digits.
+// a cell is a number of digits the parser reads (at most 2147483647).
 class RichTextReading
 {
 public:
@@ -64,7 +64,9 @@ public:
     qint64 elements() const { return m_elements; }
     // The deepest any element nests, counting the element itself.
     int nesting() const { return m_deepest; }
-    // The deepest tables nest inside each other.
+    // The deepest tables nest inside each other, as laid out: a table that
+    // holds no cell is not, and what a caption holds stands beside its
+    // table.
     int tableNesting() const { return m_deepestTables; }
     // The cells the layout of the text's tables makes: of each table, its
     // rows times its columns as spans widen them.
@@ -104,7 +106,7 @@ private:
         QString name;
         Kind kind;
         bool inParagraph = false; // the nearest block around or at it is a paragraph
-        int tables = 0; // tables open at and around it
+        int tables = 0; // tables what it holds stands in
     };
 
     // A table open: its rows, the columns of its widest row, the row being
@@ -116,8 +118,7 @@ private:
         qint64 rowColumns = 0;
         qint64 spannedColumns = 0; // of the spans from rows above
         // (the row a span ends before, its columns), soonest end on top
-        std::priority_queue<std::pair<qint64, qint64>, std::vector<std::pair<qint64, qint64>>, std::greater<>>
-            spans;
+        std::priority_queue<std::pair<qint64, qint64>, std::vector<std::pair<qint64, qint64>>, std::greater<>> spans;
         qint64 cells() const;
     };
 

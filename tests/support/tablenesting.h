@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 
@@ -15,6 +16,14 @@ inline int tableNesting(const QTextFrame *frame)
     for (const QTextFrame *child : frame->childFrames())
         deepest = std::max(deepest, tableNesting(child));
     return deepest + (qobject_cast<const QTextTable *>(frame) ? 1 : 0);
+}
+
+// How deep the tables nest in the document Qt builds from html.
+inline int builtTableNesting(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return tableNesting(document.rootFrame());
 }
 
 } // namespace zt::test

@@ -1,8 +1,103 @@
 #include "richtextbounds.h"
+#include "richtexteditor.h"
+#include "richtextreading.h"
+#include "safetextdocument.h"
+#include "tablenesting.h"
 #include "testmain.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// The marker "m" closing every spelling: deeper than any of them nests.
+const QString marker = QStringLiteral("<span>").repeated(12) + QStringLiteral("m");
+
+QTextCharFormat markerFormat(const QString &html, const QString &defaultSheet = QString())
+{
+    QTextDocument document;
+    document.setDefaultStyleSheet(defaultSheet);
+    document.setHtml(html);
+    const qsizetype at = document.toPlainText().indexOf(QLatin1Char('m'));
+    if (at < 0)
+        return {};
+    QTextCursor cursor(&document);
+    cursor.setPosition(int(at) + 1);
+    return cursor.charFormat();
+}
+
+bool universalSelectorsReach(const QString &html, int selectors)
+{
+    const QString sheet = QStringLiteral("* ").repeated(selectors) + QStringLiteral("{ color: #ff0000; }");
+    return markerFormat(html, sheet).foreground().color() == QColor(255, 0, 0);
+}
+
+// How many elements hold the marker in the document Qt builds: the most
+// universal selectors in a row that still reach it.
+int builtDepth(const QString &html)
+{
+    // Each selector fewer reaches it too: search for the last that does.
+    int reached = 0;
+    int missed = 1;
+    while (universalSelectorsReach(html, missed) && missed < 4096) {
+        reached = missed;
+        missed *= 2;
+    }
+    while (missed - reached > 1) {
+        const int middle = (reached + missed) / 2;
+        (universalSelectorsReach(html, middle) ? reached : missed) = middle;
+    }
+    return reached;
+}
+
+// The cells Qt lays out for the tables below frame: each table's rows times
+// its columns.
+qint64 builtTableCells(const QTextFrame *frame)
+{
+    qint64 cells = 0;
+    if (const auto *table = qobject_cast<const QTextTable *>(frame))
+        cells += qint64(table->rows()) * table->columns();
+    for (const QTextFrame *child : frame->childFrames())
+        cells += builtTableCells(child);
+    return cells;
+}
+
+// The characters the document shows, less what stands for its structure:
+// the ends of blocks, lines, frames and cells, and the places of pictures.
+qint64 shownCharacters(const QTextDocument &document)
+{
+    const QString text = document.toRawText();
+    return std::count_if(text.cbegin(), text.cend(), [](QChar c) {
+        return c != QChar::ParagraphSeparator && c != QChar::LineSeparator && c != QChar::ObjectReplacementCharacter
+            && c != QChar(0xfdd0) && c != QChar(0xfdd1);
+    });
+}
+
+// Where the reading of html turns unclear: the length of the longest clear
+// start of it.
+qsizetype clearUpTo(const QString &html)
+{
+    qsizetype clear = 0;
+    qsizetype unclear = html.size() + 1;
+    while (unclear - clear > 1) {
+        const qsizetype middle = (clear + unclear) / 2;
+        RichTextReading reading;
+        reading.feed(QStringView(html).first(middle));
+        (reading.unclear() ? unclear : clear) = middle;
+    }
+    return clear;
+}
+
+// A row's expected reading.
+constexpr bool inForm = true;
+constexpr bool outsideForm = false;
+
+} // namespace
 
 class TestRichTextBounds : public QObject
 {
@@ -11,87 +106,569 @@ class TestRichTextBounds : public QObject
 private slots:
     void countsWhatAUserSees_data();
     void countsWhatAUserSees();
+    void piecesCountAsTheWhole_data();
     void piecesCountAsTheWhole();
     void allowsMarkupByCharacters();
+    void spellingsCountedAsBuilt_data();
+    void spellingsCountedAsBuilt();
+    void everythingTheEditorWritesIsClear_data();
+    void everythingTheEditorWritesIsClear();
 };
 
 void TestRichTextBounds::countsWhatAUserSees_data()
 {
     QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("clear");
     QTest::addColumn<qint64>("characters");
     QTest::addColumn<qint64>("markup");
     QTest::addColumn<int>("nesting");
 
-    QTest::newRow("plain") << QStringLiteral("abc") << qint64(3) << qint64(0) << 0;
-    QTest::newRow("paragraph") << QStringLiteral("<p>abc</p>") << qint64(3) << qint64(7) << 1;
-    QTest::newRow("quoted '>' in a tag") << QStringLiteral("<p title=\"a>b\">c</p>") << qint64(1) << qint64(19) << 1;
-    QTest::newRow("entities are one character") << QStringLiteral("a &lt;b&gt; c") << qint64(7) << qint64(6) << 0;
-    QTest::newRow("a lone ampersand is text") << QStringLiteral("a & b") << qint64(5) << qint64(0) << 0;
-    QTest::newRow("an ampersand cut short is text") << QStringLiteral("AT&T") << qint64(4) << qint64(0) << 0;
-    QTest::newRow("blanks between blocks are markup")
-        << QStringLiteral("<p>a</p>\n  <p>b</p>") << qint64(2) << qint64(17) << 1;
-    QTest::newRow("blanks inside a line are text") << QStringLiteral("<p>a  b</p>") << qint64(4) << qint64(7) << 1;
-    QTest::newRow("a blank between runs is text")
-        << QStringLiteral("<b>a</b> <i>b</i>") << qint64(3) << qint64(14) << 1;
-    QTest::newRow("a style sheet is markup")
-        << QStringLiteral("<STYLE type=\"text/css\">p { color: red; }</STYLE><p>x</p>") << qint64(1) << qint64(55) << 1;
-    QTest::newRow("end tags of nothing open close nothing")
-        << QStringLiteral("<div></x><div></x><div>x") << qint64(1) << qint64(23) << 3;
-    QTest::newRow("an end tag closes the elements inside it")
-        << QStringLiteral("<b><i><u>x</b><b>y</b>") << qint64(2) << qint64(20) << 3;
-    QTest::newRow("elements holding nothing do not nest")
-        << QStringLiteral("<p>a<BR/>b<img src=\"x\"></p>") << qint64(2) << qint64(25) << 1;
-    QTest::newRow("blanks before a name") << QStringLiteral("< div>< div>x</ div>") << qint64(1) << qint64(19) << 2;
+    const auto row = [](const char *name, const QString &html, qint64 characters, qint64 markup, int nesting) {
+        QTest::newRow(name) << html << inForm << characters << markup << nesting;
+    };
+    const auto outside = [](const char *name, const QString &html) {
+        QTest::newRow(name) << html << outsideForm << qint64(0) << qint64(0) << 0;
+    };
+    row("plain", QStringLiteral("abc"), 3, 0, 0);
+    row("paragraph", QStringLiteral("<p>abc</p>"), 3, 7, 1);
+    row("quoted '>' in a tag", QStringLiteral("<p title=\"a>b\">c</p>"), 1, 19, 1);
+    row("entities are one character", QStringLiteral("a &lt;b&gt; c"), 7, 6, 0);
+    row("a lone ampersand is text", QStringLiteral("a & b"), 5, 0, 0);
+    row("an ampersand cut short is text", QStringLiteral("AT&T"), 4, 0, 0);
+    row("blanks between blocks are markup", QStringLiteral("<p>a</p>\n  <p>b</p>"), 2, 17, 1);
+    row("blanks inside a line are text", QStringLiteral("<p>a  b</p>"), 4, 7, 1);
+    row("a blank between runs is text", QStringLiteral("<b>a</b> <i>b</i>"), 3, 14, 1);
+    row("a style sheet is markup", QStringLiteral("<STYLE type=\"text/css\">p { color: red; }</STYLE><p>x</p>"), 1, 55,
+        1);
+    row("a comment and a document type are markup", QStringLiteral("<!DOCTYPE html><!-- a <b> -->x"), 1, 29, 0);
+    row("elements holding nothing hold nothing", QStringLiteral("<p>a<BR/>b<img src=\"x\"><br>c</p>"), 3, 29, 2);
+    // Qt shows nothing a link element holds, so the comparison with what it
+    // builds cannot tell its nesting.
+    row("a link element holds what follows it", QStringLiteral("<link><b>x</b></link>"), 1, 20, 2);
+    row("elements closed by a slash do not nest", QStringLiteral("<b/><i /><u>x</u>"), 1, 16, 1);
+    outside("end tags of nothing open", QStringLiteral("<div></x><div></x><div>x"));
+    outside("an end tag of an element that holds more", QStringLiteral("<b><i><u>x</b><b>y</b>"));
+    outside("blanks before a name", QStringLiteral("< div>< div>x</ div>"));
+    outside("a tag cut short by the end", QStringLiteral("<p>abc</p"));
+    outside("a comment cut short by the end", QStringLiteral("abc<!-- x --"));
 }
 
 void TestRichTextBounds::countsWhatAUserSees()
 {
     QFETCH(QString, html);
+    QFETCH(bool, clear);
     QFETCH(qint64, characters);
     QFETCH(qint64, markup);
     QFETCH(int, nesting);
     const RichTextBounds::Size size = RichTextBounds::measure(html);
+    QCOMPARE(!size.unclear, clear);
+    QCOMPARE(RichTextBounds::fits(size), clear);
+    if (!clear)
+        return;
     QCOMPARE(size.characters, characters);
     QCOMPARE(size.markup, markup);
     QCOMPARE(size.nesting, nesting);
     QCOMPARE(size.characters + size.markup, html.size());
 }
 
-// A stream reader hands a text over in pieces cut anywhere; the count does
-// not depend on where. Qt's own HTML of a plain text costs that text's
-// characters.
-void TestRichTextBounds::piecesCountAsTheWhole()
+void TestRichTextBounds::piecesCountAsTheWhole_data()
 {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<qint64>("characters");
+
+    // Qt's own HTML of a plain text costs that text's characters.
     QTextDocument document;
     document.setPlainText(QStringLiteral("Double click to edit...\nAT&T <b> \"quoted\" caf\u00e9"));
-    const QString html = document.toHtml();
-    const RichTextBounds::Size whole = RichTextBounds::measure(html);
-    QCOMPARE(whole.characters, document.characterCount() - 2); // less the line break and the end
+    QTest::newRow("Qt's HTML of a plain text")
+        << document.toHtml() << inForm << qint64(document.characterCount() - 2); // less the line break and the end
+    QTest::newRow("sheets, spans, comments, references")
+        << QStringLiteral("<!DOCTYPE html><html><head><STYLE type=\"text/css\">p { color: red; }</style ></head>"
+                          "<body><!-- a -- b --><table><tr><td colspan=\"2\" rowspan=3>x&amp;y&#x41;</td></tr>"
+                          "<tr><td>AT&T</td></tr></table><style>b { }</style><p>a<br />b</p></body></html>")
+        << inForm << qint64(10);
+    QTest::newRow("outside the form") << QStringLiteral("<p>a</p><!DOCTYPE <p>><p>b</p>") << outsideForm << qint64(0);
+}
+
+// A stream reader hands a text over in pieces cut anywhere; the reading does
+// not depend on where.
+void TestRichTextBounds::piecesCountAsTheWhole()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, clear);
+    QFETCH(qint64, characters);
+    const RichTextReading whole = RichTextReading::read(html);
+    const RichTextBounds::Size size = RichTextBounds::sizeOf(whole);
+    QCOMPARE(!size.unclear, clear);
+    if (clear) {
+        QCOMPARE(size.characters, characters);
+        QCOMPARE(size.characters + size.markup, html.size());
+    }
     for (int piece : { 1, 2, 3, 7, 64 }) {
-        RichTextBounds::Counter counter;
+        RichTextReading reading;
         for (qsizetype at = 0; at < html.size(); at += piece)
-            counter.feed(QStringView(html).mid(at, piece));
-        QCOMPARE(counter.size().characters, whole.characters);
-        QCOMPARE(counter.size().markup, whole.markup);
-        QCOMPARE(counter.size().nesting, whole.nesting);
+            reading.feed(QStringView(html).mid(at, piece));
+        reading.finish();
+        const RichTextBounds::Size pieces = RichTextBounds::sizeOf(reading);
+        QCOMPARE(pieces.unclear, size.unclear);
+        QCOMPARE(pieces.characters, size.characters);
+        QCOMPARE(pieces.markup, size.markup);
+        QCOMPARE(pieces.nesting, size.nesting);
+        QCOMPARE(pieces.tableNesting, size.tableNesting);
+        QCOMPARE(pieces.tableCells, size.tableCells);
+        QCOMPARE(reading.elements(), whole.elements());
+        QCOMPARE(reading.styleSheets().size(), whole.styleSheets().size());
+        for (qsizetype i = 0; i < whole.styleSheets().size(); ++i) {
+            QCOMPARE(reading.styleSheets()[i].begin, whole.styleSheets()[i].begin);
+            QCOMPARE(reading.styleSheets()[i].end, whole.styleSheets()[i].end);
+        }
     }
 }
 
 void TestRichTextBounds::allowsMarkupByCharacters()
 {
+    using Size = RichTextBounds::Size;
     const qint64 most = RichTextBounds::MaximumCharacters;
-    QVERIFY(RichTextBounds::fits({ most, RichTextBounds::markupAllowance(most) }));
-    QVERIFY(!RichTextBounds::fits({ most + 1, 0 }));
-    QVERIFY(!RichTextBounds::fits({ 10, RichTextBounds::markupAllowance(10) + 1 }));
-    QVERIFY(RichTextBounds::fits({ 10, 0, RichTextBounds::MaximumNesting }));
-    QVERIFY(!RichTextBounds::fits({ 10, 0, RichTextBounds::MaximumNesting + 1 }));
+    const int deepest = RichTextBounds::MaximumNesting;
+    const qint64 cells = RichTextBounds::MaximumTableCells;
+    QVERIFY(RichTextBounds::fits(Size { most, RichTextBounds::markupAllowance(most) }));
+    QVERIFY(!RichTextBounds::fits(Size { most + 1, 0 }));
+    QVERIFY(!RichTextBounds::fits(Size { 10, RichTextBounds::markupAllowance(10) + 1 }));
+    QVERIFY(RichTextBounds::fits(Size { 10, 0, deepest }));
+    QVERIFY(!RichTextBounds::fits(Size { 10, 0, deepest + 1 }));
+    QVERIFY(RichTextBounds::fits(Size { 10, 0, 3, 1, cells }));
+    QVERIFY(!RichTextBounds::fits(Size { 10, 0, 3, 1, cells + 1 }));
+    QVERIFY(!RichTextBounds::fits(Size { 10, 0, 0, 0, 0, true }));
     // Nesting as deep as any crafted text may: counted, not kept.
     const QString deep = QStringLiteral("<i>").repeated(1000000) + QStringLiteral("</i>").repeated(1000000);
     QCOMPARE(RichTextBounds::measure(deep).nesting, 1000000);
-    QCOMPARE(RichTextBounds::refusal({ most, 0 }), QString());
-    QCOMPARE(RichTextBounds::refusal({ most + 1, 0 }),
+    QCOMPARE(RichTextBounds::refusal(Size { most, 0 }), QString());
+    QCOMPARE(RichTextBounds::refusal(Size { most + 1, 0 }),
         QStringLiteral("A text holds at most %L1 characters; this one would hold %L2.").arg(most).arg(most + 1));
-    QVERIFY(RichTextBounds::refusal({ 10, RichTextBounds::markupAllowance(10) + 1 }).contains(QStringLiteral("10")));
+    QVERIFY(
+        RichTextBounds::refusal(Size { 10, RichTextBounds::markupAllowance(10) + 1 }).contains(QStringLiteral("10")));
+    QCOMPARE(RichTextBounds::refusal(Size { 10, 0, 3, 1, cells + 1 }),
+        QStringLiteral("The tables of a text hold at most %L1 cells; this one would hold %L2.")
+            .arg(cells)
+            .arg(cells + 1));
+    QVERIFY(!RichTextBounds::refusal(Size { 10, 0, 0, 0, 0, true }).isEmpty());
+}
+
+void TestRichTextBounds::spellingsCountedAsBuilt_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("clear");
+
+    const auto row = [](const char *name, const QString &html, bool clear) { QTest::newRow(name) << html << clear; };
+    // Deeper than a text may nest: a count that reads these otherwise than
+    // Qt lets the text through or refuses it wrongly.
+    const int deep = 150;
+
+    // Names and end tags.
+    row("plain", QStringLiteral("<div><div>"), inForm);
+    row("upper and mixed case", QStringLiteral("<DIV><Div></DIV><div></dIv><DIV>"), inForm);
+    row("blank before an end tag's >", QStringLiteral("<div><div></div ><div>"), inForm);
+    row("blank after <", QStringLiteral("< div><\n\tdiv>"), outsideForm);
+    row("blank before an end tag's slash", QStringLiteral("<div><div>< /div><div>"), outsideForm);
+    row("blank after an end tag's slash", QStringLiteral("<div></ div><div>"), outsideForm);
+    row("end tags matching nothing", QStringLiteral("<div></x><div></x><div></p>"), outsideForm);
+    row("end tag closing elements within", QStringLiteral("<div><b><i></div><div>"), outsideForm);
+    row("end tag of an element that holds nothing", QStringLiteral("<div><br></br><div>"), outsideForm);
+    row("end-tag names cut at . or ,", QStringLiteral("<q.><b></q,>").repeated(deep), outsideForm);
+    row("element without a name", QStringLiteral("<div><>x<div>"), outsideForm);
+    row("name with a hyphen", QStringLiteral("<x-y><div>"), outsideForm);
+    row("character reference in a name", QStringLiteral("<d&#105;v><d&#x69;v></d&#105;v><div>"), outsideForm);
+    row("tag cut short by <", QStringLiteral("<div<div><div x<div>"), outsideForm);
+    row("end tag cut short by <", QStringLiteral("<div><div></div<div>"), outsideForm);
+
+    // Comments, declarations, instructions.
+    row("comment", QStringLiteral("<!-- <div><div> --><div>"), inForm);
+    row("comment opened by <!-->", QStringLiteral("<!--><div>--><div>"), inForm);
+    row("comments of dashes", QStringLiteral("<!----><!-----><!-- a--b --><div>"), inForm);
+    row("quote inside a comment", QStringLiteral("<!-- ' \" -->") + QStringLiteral("<b>").repeated(deep), inForm);
+    row("bang without a comment", QStringLiteral("<!x><div><!- x -><div>"), outsideForm);
+    row("character data section", QStringLiteral("<![CDATA[<div>]]><div>"), outsideForm);
+    row("document type", QStringLiteral("<!DOCTYPE html><div>"), inForm);
+    row("document type with quotes",
+        QStringLiteral("<!doctype HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" 'strict.dtd'><div>"), inForm);
+    row("document type holding <", QStringLiteral("<!DOCTYPE <div>><div>"), outsideForm);
+    row("document type cut short", QStringLiteral("<!DOC><div>"), outsideForm);
+    row("processing instruction", QStringLiteral("<?pi x?><div>"), outsideForm);
+    row("empty instructions", QStringLiteral("<?>").repeated(deep), outsideForm);
+
+    // Attributes.
+    row("attribute without quotes", QStringLiteral("<div title=a>b><div title=c>"), inForm);
+    row("attributes without a value", QStringLiteral("<div hidden><div hidden title=\"x\">"), inForm);
+    row("blanks around =", QStringLiteral("<div title = \"a\"><div>"), inForm);
+    row("quoted >", QStringLiteral("<div title=\"a>b\"><div title='c>d'>"), inForm);
+    row("quotes of the other kind inside quotes", QStringLiteral("<div title=\"it's\"><div title='say \"x\"'>"),
+        inForm);
+    row("single quote inside a value without quotes",
+        QStringLiteral("<i x=a'b>") + QStringLiteral("<b>").repeated(deep), outsideForm);
+    row("double quote inside a value without quotes",
+        QStringLiteral("<div title=a\"b>") + QStringLiteral("<b>").repeated(deep) + QStringLiteral("\">"), outsideForm);
+    row("quoted value followed by a name", QStringLiteral("<div title=\"a\"b><div>"), outsideForm);
+    row("equals sign in a value without quotes", QStringLiteral("<div title=a=b><div>"), outsideForm);
+    row("slash in a value without quotes", QStringLiteral("<div title=c/d><div>"), outsideForm);
+    row("closed by a slash", QStringLiteral("<div/><div /><div a=\"b\"/><div a=b /><div>"), inForm);
+    row("slash then more in a tag", QStringLiteral("<div /x><div>"), outsideForm);
+    row("slash in a name or value", QStringLiteral("<div/ x><div a=x/ ><div>"), outsideForm);
+
+    // Elements holding nothing, and those only other readings take so.
+    row("elements that hold nothing", QStringLiteral("<img><br><hr><meta><IMG/><div>"), inForm);
+    row("elements unknown to the parser", QStringLiteral("<input><wbr><col><area><x1>"), inForm);
+    row("elements empty elsewhere nest here",
+        QStringLiteral("<col><wbr><area><base><embed><input><param><source><track>").repeated(deep / 9 + 1), inForm);
+
+    // Where elements stand.
+    row("paragraphs side by side", QStringLiteral("<p>a</p><p>b</p><p>"), inForm);
+    row("paragraph beside a paragraph", QStringLiteral("<p><b><p><i><p>"), outsideForm);
+    row("paragraph in a block in a paragraph", QStringLiteral("<p><div><p>"), inForm);
+    row("paragraph in a cell in a paragraph", QStringLiteral("<p><table><tr><td><p>"), inForm);
+    row("list item in a paragraph", QStringLiteral("<p><b><li><p>"), inForm);
+    row("list items side by side", QStringLiteral("<ul><li>a</li><li>b</li><li>"), inForm);
+    row("list item beside a list item", QStringLiteral("<li><li><b><li>"), outsideForm);
+    row("list item in an element in a list item", QStringLiteral("<li><b><li>"), inForm);
+    row("lists nested", QStringLiteral("<ul><li>a<ul><li>b<ol><li>"), inForm);
+    row("definitions", QStringLiteral("<dl><dt>a</dt><dd>b</dd><dd>"), inForm);
+    row("definition data in a term", QStringLiteral("<dl><dt><dd><dd><div><dt>"), outsideForm);
+    row("definition term outside a list", QStringLiteral("<dt>a"), outsideForm);
+    row("cell without a row", QStringLiteral("<td><td><div><td>"), outsideForm);
+    row("row without a table", QStringLiteral("<div><tr><td>x<tbody><tr><td>"), outsideForm);
+    row("cell right in a table", QStringLiteral("<table><td>"), outsideForm);
+    row("caption's cells nest tables", QStringLiteral("<table><tr><td>x<caption><td><caption><td><caption><td>"),
+        outsideForm);
+    row("table with sections",
+        QStringLiteral("<table><thead><tr><th>h</th></tr></thead><tbody><tr><td>a</td><td>b</td></tr></tbody>"
+                       "<tfoot><tr><td>"),
+        inForm);
+    row("tables nested", QStringLiteral("<table><tr><td>").repeated(4), inForm);
+    row("table with a caption", QStringLiteral("<table><caption>c</caption><tr><td>a</td></tr></table><div>"), inForm);
+    row("tables without cells", QStringLiteral("<table></table><table><tr></tr></table><div>"), inForm);
+    row("table without cells around one with them",
+        QStringLiteral("<table><caption><table><tr><td>a</td></tr></table></caption></table><div>"), inForm);
+    row("tables in captions",
+        QStringLiteral("<table><tr><td>a<table><caption><table><caption><table><tr><td>b</td></tr></table>"
+                       "</caption><tr><td>c</td></tr></table></caption><tr><td>d</td></tr></table>"),
+        inForm);
+    row("row without cells", QStringLiteral("<table><tr><td>a</td></tr><tr></tr></table><div>"), inForm);
+    row("row and cell closed by a slash", QStringLiteral("<table><tr/><tr><td/><td>a</td></tr></table><div>"), inForm);
+    row("tables side by side and nested",
+        QStringLiteral("<table><tr><td>a</td><td>b</td></tr></table><table><tr><td><table><tr><td>c</td></tr>"
+                       "<tr><td>"),
+        inForm);
+    row("document, head and body", QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><div>"), inForm);
+    row("head in the body", QStringLiteral("<body><head><div>"), outsideForm);
+    row("document inside an element", QStringLiteral("<div><html><div>"), outsideForm);
+
+    // Style sheets.
+    const QString underline = QStringLiteral("span { text-decoration: underline; }");
+    row("sheet", QStringLiteral("<style>%1</style>").arg(underline), inForm);
+    row("sheet with a type", QStringLiteral("<style type=\"text/css\">%1</style>").arg(underline), inForm);
+    row("sheet in the head", QStringLiteral("<html><head><style>%1</style></head><body>").arg(underline), inForm);
+    row("sheet in upper case", QStringLiteral("<STYLE>%1</STYLE>").arg(underline), inForm);
+    row("sheet ended after a blank", QStringLiteral("<style>%1</style\n>").arg(underline), inForm);
+    row("empty sheet", QStringLiteral("<style></style><div>"), inForm);
+    row("sheet after a blank", QStringLiteral("< style>%1</style>").arg(underline), outsideForm);
+    row("sheet named by a character reference", QStringLiteral("<st&#121;le>%1</style>").arg(underline), outsideForm);
+    row("sheet in a comment", QStringLiteral("<!-- <style>%1</style> -->").arg(underline), inForm);
+    row("sheet closed by a slash", QStringLiteral("<style/>%1</style>").arg(underline), outsideForm);
+    row("sheet holding an element", QStringLiteral("<style>%1<b></b></style>").arg(underline), outsideForm);
+    row("sheet holding a comment", QStringLiteral("<style><!-- %1 --></style>").arg(underline), outsideForm);
+    row("sheet and end tags matching nothing", QStringLiteral("<style>%1</x></b></style>").arg(underline), outsideForm);
+    row("sheet closed with its parent", QStringLiteral("<div><style>%1</div>").arg(underline), outsideForm);
+    row("sheet cut short", QStringLiteral("<style>%1").arg(underline), outsideForm);
+
+    // Cells spanning others.
+    const auto table = [](const char *rows) { return QStringLiteral("<table>%1</table>").arg(QLatin1String(rows)); };
+    row("columns spanned", table("<tr><td colspan=\"3\">a</td></tr><tr><td>b</td></tr>"), inForm);
+    row("rows spanned", table("<tr><td rowspan=\"2\">a</td><td>b</td></tr><tr><td>c</td></tr>"), inForm);
+    row("rows spanned below the table", table("<tr><td rowspan=\"3\">a</td><td>b</td></tr><tr><td>c</td></tr>"),
+        inForm);
+    row("both spanned",
+        table("<tr><td colspan=\"2\" rowspan=\"2\">a</td><td>b</td></tr><tr><td>c</td></tr>"
+              "<tr><td>d</td><td>e</td><td>f</td></tr>"),
+        inForm);
+    row("spans beside spans",
+        table("<tr><td rowspan=\"3\">a</td><td colspan=\"2\" rowspan=\"2\">b</td></tr><tr></tr>"
+              "<tr><td>c</td><td>d</td><td>e</td></tr>"),
+        inForm);
+    row("span without quotes, in upper case", table("<TR><TD COLSPAN=2 ROWSPAN='2'>a</TD></TR><tr><td>b</td></tr>"),
+        inForm);
+    row("wide span", table("<tr><td colspan=\"500\">a</td></tr><tr><td>b</td></tr>"), inForm);
+    row("span of 0", table("<tr><td colspan=\"0\" rowspan=\"0\">a</td><td>b</td></tr><tr><td>c</td></tr>"), inForm);
+    row("span given twice", table("<tr><td colspan=\"3\" colspan=\"2\">a</td></tr><tr><td>b</td></tr>"), inForm);
+    row("span with leading zeros", table("<tr><td colspan=\"000000000000000000000000003\">a</td></tr>"), inForm);
+    row("span on an element not a cell", QStringLiteral("<div colspan=\"x\" rowspan>a</div>"), inForm);
+    row("span not a number", table("<tr><td colspan=\"x\">a</td></tr>"), outsideForm);
+    row("span with more after its number", table("<tr><td rowspan=\"2x\">a</td></tr>"), outsideForm);
+    row("span with a blank before its number", table("<tr><td colspan=\" 2\">a</td></tr>"), outsideForm);
+    row("span with a sign", table("<tr><td colspan=\"+2\">a</td></tr>"), outsideForm);
+    row("empty span", table("<tr><td colspan=\"\">a</td></tr>"), outsideForm);
+    row("span without a value", table("<tr><td colspan>a</td></tr>"), outsideForm);
+    row("span beyond what the parser reads", table("<tr><td rowspan=\"2147483648\">a</td></tr>"), outsideForm);
+
+    // Characters.
+    row("references", QStringLiteral("a&amp;b&lt;&#65;&#x42;&nbsp;&copy;&AMP;&&x"), inForm);
+    row("references Qt shows as written", QStringLiteral("&#;&abcdefghij;&#xZZ;&#99999999;&Lt;"), inForm);
+    row("reference beyond the basic plane", QStringLiteral("&#x1F600;"), inForm);
+
+    // Qt writes a frame as a table of one cell, and builds it again as a
+    // frame.
+    row("frame", QStringLiteral("<table border=\"1\" style=\"-qt-table-type: frame;\"><tr><td>a</td></tr></table>"),
+        inForm);
+}
+
+// Every count a text is charged by is that of the document Qt builds from
+// it, or the text is unclear: how deep its elements and tables nest, the
+// cells its tables lay out, whether a style sheet is read at all and the
+// characters it shows.
+void TestRichTextBounds::spellingsCountedAsBuilt()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, clear);
+
+    const QString text = html + marker;
+    const RichTextReading reading = RichTextReading::read(text);
+    QCOMPARE(!reading.unclear(), clear);
+    if (!clear)
+        return;
+    QTextDocument document;
+    document.setHtml(text);
+    QCOMPARE(reading.nesting(), builtDepth(text));
+    // Where the reading counts otherwise than Qt builds.
+    const char *frame = "a frame is read as a table of one cell";
+    QEXPECT_FAIL("frame", frame, Continue);
+    QCOMPARE(reading.tableNesting(), zt::test::tableNesting(document.rootFrame()));
+    QEXPECT_FAIL("frame", frame, Continue);
+    QCOMPARE(reading.tableCells(), builtTableCells(document.rootFrame()));
+    const bool charged = std::any_of(reading.styleSheets().cbegin(), reading.styleSheets().cend(),
+        [](const RichTextReading::StyleSheet &sheet) { return sheet.end > sheet.begin; });
+    QCOMPARE(charged, markerFormat(text).fontUnderline());
+    QEXPECT_FAIL("references Qt shows as written", "every reference is read as one character", Continue);
+    QEXPECT_FAIL("reference beyond the basic plane", "every reference is read as one character", Continue);
+    QCOMPARE(reading.characters(), shownCharacters(document));
+}
+
+void TestRichTextBounds::everythingTheEditorWritesIsClear_data()
+{
+    QTest::addColumn<QString>("html");
+
+    using Write = std::function<void(QTextCursor &)>;
+    const auto written = [](const char *name, const Write &write) {
+        SafeTextDocument document;
+        QTextCursor cursor(&document);
+        write(cursor);
+        QTest::newRow(name) << document.toHtml();
+    };
+    const auto formatted = [](const char *name, const std::function<void(RichTextEditor &)> &format) {
+        RichTextEditor editor;
+        editor.setText(QStringLiteral("Double click to edit..."));
+        format(editor);
+        QTest::newRow(name) << editor.toHtml();
+    };
+
+    formatted("a new text", [](RichTextEditor &) {});
+    formatted("the editor's formats", [](RichTextEditor &editor) {
+        editor.setFontBold(true);
+        editor.setFontItalic(true);
+        editor.setFontUnderline(true);
+        editor.setFontPointSize(31.5);
+    });
+    written("lists nested", [](QTextCursor &cursor) {
+        cursor.insertList(QTextListFormat::ListDisc);
+        cursor.insertText(QStringLiteral("one"));
+        QTextListFormat inner;
+        inner.setStyle(QTextListFormat::ListLowerRoman);
+        inner.setIndent(2);
+        inner.setNumberPrefix(QStringLiteral("("));
+        inner.setNumberSuffix(QStringLiteral(")"));
+        cursor.insertList(inner);
+        cursor.insertText(QStringLiteral("one.one"));
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("one.two"));
+        QTextListFormat numbered;
+        numbered.setStyle(QTextListFormat::ListUpperAlpha);
+        numbered.setIndent(3);
+        cursor.insertList(numbered);
+        cursor.insertText(QStringLiteral("deep"));
+    });
+    written("checkbox list items", [](QTextCursor &cursor) {
+        QTextBlockFormat item;
+        item.setMarker(QTextBlockFormat::MarkerType::Checked);
+        cursor.insertList(QTextListFormat::ListDisc);
+        cursor.mergeBlockFormat(item);
+        cursor.insertText(QStringLiteral("done"));
+        item.setMarker(QTextBlockFormat::MarkerType::Unchecked);
+        cursor.insertBlock();
+        cursor.mergeBlockFormat(item);
+        cursor.insertText(QStringLiteral("to do"));
+    });
+    written("tables with merged cells and header rows", [](QTextCursor &cursor) {
+        QTextTableFormat format;
+        format.setHeaderRowCount(1);
+        format.setBorder(2);
+        format.setCellPadding(3);
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 80));
+        format.setBackground(QColor(250, 240, 230));
+        QTextTable *table = cursor.insertTable(4, 4, format);
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+                table->cellAt(row, column)
+                    .firstCursorPosition()
+                    .insertText(QStringLiteral("%1%2").arg(row).arg(column));
+        table->mergeCells(0, 0, 1, 3);
+        table->mergeCells(1, 1, 2, 2);
+        table->mergeCells(1, 3, 3, 1);
+        QTextCursor inCell = table->cellAt(3, 0).lastCursorPosition();
+        QTextTable *inner = inCell.insertTable(2, 2);
+        inner->mergeCells(0, 0, 2, 1);
+        QTextTableCellFormat cell;
+        cell.setBackground(Qt::yellow);
+        cell.setTopPadding(4);
+        table->cellAt(3, 1).setFormat(cell);
+    });
+    written("images", [](QTextCursor &cursor) {
+        QTextImageFormat image;
+        image.setName(QStringLiteral("data:image/png;base64,iVBORw0KGgo="));
+        image.setWidth(30);
+        image.setHeight(20);
+        cursor.insertImage(image);
+        image.setName(QStringLiteral("/home/user/my \"best\" & 'other' pictures/\u00e9t\u00e9.png"));
+        image.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+        cursor.insertImage(image, QTextFrameFormat::FloatRight);
+        cursor.insertText(QStringLiteral("after"));
+    });
+    written("anchors", [](QTextCursor &cursor) {
+        QTextCharFormat link;
+        link.setAnchor(true);
+        link.setAnchorHref(QStringLiteral("https://example.org/a b?x=1&y=\"2\"#'z'"));
+        cursor.insertText(QStringLiteral("link"), link);
+        QTextCharFormat named;
+        named.setAnchor(true);
+        named.setAnchorNames({ QStringLiteral("first"), QStringLiteral("second place") });
+        cursor.insertText(QStringLiteral("target"), named);
+    });
+    written("every character format", [](QTextCursor &cursor) {
+        const auto run = [&cursor](const std::function<void(QTextCharFormat &)> &set) {
+            QTextCharFormat format;
+            set(format);
+            cursor.insertText(QStringLiteral("run "), format);
+        };
+        run([](QTextCharFormat &f) { f.setFontWeight(QFont::Bold); });
+        run([](QTextCharFormat &f) { f.setFontWeight(QFont::DemiBold); });
+        run([](QTextCharFormat &f) { f.setFontItalic(true); });
+        run([](QTextCharFormat &f) { f.setFontUnderline(true); });
+        run([](QTextCharFormat &f) {
+            f.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+            f.setUnderlineColor(Qt::red);
+        });
+        run([](QTextCharFormat &f) { f.setFontStrikeOut(true); });
+        run([](QTextCharFormat &f) { f.setFontOverline(true); });
+        run([](QTextCharFormat &f) { f.setVerticalAlignment(QTextCharFormat::AlignSubScript); });
+        run([](QTextCharFormat &f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); });
+        run([](QTextCharFormat &f) {
+            f.setFontFamilies({ QStringLiteral("DejaVu Sans Mono"), QStringLiteral("My \"Quoted\" Font"),
+                QStringLiteral("It's Mine") });
+        });
+        run([](QTextCharFormat &f) { f.setFontPointSize(7.25); });
+        run([](QTextCharFormat &f) { f.setProperty(QTextFormat::FontPixelSize, 40); });
+        run([](QTextCharFormat &f) { f.setProperty(QTextFormat::FontSizeAdjustment, 2); });
+        run([](QTextCharFormat &f) { f.setForeground(QColor(10, 20, 30, 128)); });
+        run([](QTextCharFormat &f) { f.setBackground(QColor(200, 100, 50)); });
+        run([](QTextCharFormat &f) { f.setFontLetterSpacing(150); });
+        run([](QTextCharFormat &f) {
+            f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            f.setFontLetterSpacing(2.5);
+        });
+        run([](QTextCharFormat &f) { f.setFontWordSpacing(4); });
+        run([](QTextCharFormat &f) { f.setFontCapitalization(QFont::SmallCaps); });
+        run([](QTextCharFormat &f) { f.setFontStretch(QFont::Condensed); });
+        run([](QTextCharFormat &f) { f.setTextOutline(QPen(Qt::blue, 2)); });
+    });
+    written("block formats", [](QTextCursor &cursor) {
+        QTextBlockFormat block;
+        block.setAlignment(Qt::AlignJustify);
+        block.setTopMargin(12);
+        block.setLeftMargin(8);
+        block.setIndent(2);
+        block.setTextIndent(10);
+        block.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+        block.setBackground(QColor(230, 230, 255));
+        block.setNonBreakableLines(true);
+        cursor.setBlockFormat(block);
+        cursor.insertText(QStringLiteral("justified  and   kept"));
+        QTextBlockFormat heading;
+        heading.setHeadingLevel(2);
+        heading.setAlignment(Qt::AlignCenter);
+        cursor.insertBlock(heading);
+        cursor.insertText(QStringLiteral("heading"));
+        QTextBlockFormat rule;
+        rule.setProperty(
+            QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 50));
+        cursor.insertBlock(rule);
+        cursor.insertBlock(QTextBlockFormat());
+        cursor.insertText(QStringLiteral("line") + QChar(QChar::LineSeparator) + QStringLiteral("\tbreak"));
+    });
+    written("right to left", [](QTextCursor &cursor) {
+        QTextBlockFormat block;
+        block.setLayoutDirection(Qt::RightToLeft);
+        cursor.setBlockFormat(block);
+        cursor.insertText(QStringLiteral("\u0645\u0631\u062d\u0628\u0627 hello"));
+        block.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+        cursor.insertBlock(block);
+        cursor.insertText(QStringLiteral("\u05e9\u05dc\u05d5\u05dd"));
+    });
+    written("a rich paste from a web page", [](QTextCursor &cursor) {
+        cursor.insertText(QStringLiteral("Before "));
+        cursor.insertHtml(QStringLiteral(
+            "<meta charset='utf-8'><p style=\"color: rgb(32, 33, 36); font-family: Roboto, Arial, sans-serif; "
+            "font-size: 14px;\">First <b>bold <i>both</b> italic</i><br>next line<p>Second &amp; last"
+            "<span style=\"background-color: rgb(255, 255, 255); text-decoration-line: underline;\"> under</span>"
+            "<a href=\"https://example.org/?q=1&amp;r=2\" target=_blank>a link</a><ul><li>one<li>two</ul>"
+            "<table style=\"border-collapse: collapse\"><tr><td colspan=2>wide<tr><td>a<td>b</table>"
+            "<img src=\"https://example.org/x.png\" alt=\"x\" width=\"10\"><!--EndFragment-->"));
+        cursor.insertText(QStringLiteral(" after"));
+    });
+    written("text with markup characters and other scripts", [](QTextCursor &cursor) {
+        cursor.insertText(QStringLiteral("AT&T <b> &amp; \"quoted\" 'single' a > b caf\u00e9 \u65e5\u672c\u8a9e "
+                                         "\U0001F600 \u00a0 non-breaking\ttab  two blanks"));
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("  leading blanks and -- dashes <!-- not a comment -->"));
+    });
+
+    // As the editor of Qt 5 wrote it.
+    const QString qt5 = QStringLiteral(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+        "p, li { white-space: pre-wrap; }\n"
+        "</style></head><body style=\" font-family:'Sans Serif'; font-size:9pt; font-weight:400; "
+        "font-style:normal;\">\n"
+        "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; "
+        "text-indent:0px;\">Double <span style=\" font-weight:600;\">click</span> to edit...</p>\n"
+        "<p style=\"-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; "
+        "-qt-block-indent:0; text-indent:0px;\"><br /></p></body></html>");
+    QTest::newRow("Qt 5") << qt5;
+    written("Qt 5 text written again", [&qt5](QTextCursor &cursor) { cursor.document()->setHtml(qt5); });
+}
+
+// Whatever a user makes with the editor's means, and what Qt 5 wrote, is in
+// the form stored texts are read in and fits one text.
+void TestRichTextBounds::everythingTheEditorWritesIsClear()
+{
+    QFETCH(QString, html);
+    const RichTextBounds::Size size = RichTextBounds::measure(html);
+    if (size.unclear) {
+        const qsizetype at = clearUpTo(html);
+        QFAIL(
+            qPrintable(QStringLiteral("unclear at %1: %2").arg(at).arg(html.mid(std::max<qsizetype>(at - 60, 0), 80))));
+    }
+    QVERIFY2(RichTextBounds::fits(size), qPrintable(RichTextBounds::refusal(size)));
+    // What it holds is counted as Qt builds it.
+    QTextDocument document;
+    document.setHtml(html);
+    QCOMPARE(size.tableNesting, zt::test::tableNesting(document.rootFrame()));
+    QCOMPARE(size.tableCells, builtTableCells(document.rootFrame()));
 }
 
 ZT_TEST_MAIN(TestRichTextBounds)

@@ -1,4 +1,3 @@
-#include "htmlmarkup.h"
 #include "iconfile.h"
 #include "richtexteditor.h"
 #include "safetextdocument.h"
@@ -153,48 +152,6 @@ protected:
 
 } // namespace
 
-namespace {
-
-// The marker "m" closing every spelling: deeper than any of them nests.
-const QString marker = QStringLiteral("<span>").repeated(12) + QStringLiteral("m");
-
-QTextCharFormat markerFormat(const QString &html, const QString &defaultSheet = QString())
-{
-    QTextDocument document;
-    document.setDefaultStyleSheet(defaultSheet);
-    document.setHtml(html);
-    const qsizetype at = document.toPlainText().indexOf(QLatin1Char('m'));
-    if (at < 0)
-        return {};
-    QTextCursor cursor(&document);
-    cursor.setPosition(int(at) + 1);
-    return cursor.charFormat();
-}
-
-// How many elements hold the marker in the document Qt builds: the most
-// universal selectors in a row that still reach it.
-int builtDepth(const QString &html)
-{
-    int depth = 0;
-    while (depth < 100
-        && markerFormat(html, QStringLiteral("* ").repeated(depth + 1) + QStringLiteral("{ color: #ff0000; }"))
-                .foreground()
-                .color()
-            == QColor(255, 0, 0))
-        ++depth;
-    return depth;
-}
-
-// How deep the tables of the document Qt builds nest.
-int builtTableNesting(const QString &html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    return zt::test::tableNesting(document.rootFrame());
-}
-
-} // namespace
-
 class TestSafeTextDocument : public QObject
 {
     Q_OBJECT
@@ -217,13 +174,12 @@ private slots:
     void onlyFormatsThatDeclareTheirPicture();
     void failedDecodesAreCharged();
     void editorUsesIt();
-    void spellingsCountedAsBuilt_data();
-    void spellingsCountedAsBuilt();
-    void sheetReadAtEveryEndTag();
+    void sheetChargedOnce();
     void oneDecodeForAllTexts();
     void pixmapsShareTheDecode_data();
     void pixmapsShareTheDecode();
     void imageBytesOfEveryImageShown();
+    void tableNestingOfText_data();
     void tableNestingOfText();
 
 private:
@@ -291,9 +247,11 @@ void TestSafeTextDocument::images()
 void TestSafeTextDocument::refusedResourcesLayOut()
 {
     SafeTextDocument document;
-    document.setHtml(QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"/dev/zero\"></head>"
-                                    "<body><p>A<img src=\"/dev/zero\">B<img src=\"%1\">C</p></body></html>")
-                         .arg(m_dir.filePath(QStringLiteral("fifo.png"))));
+    document.setHtml(
+        QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"/dev/zero\" /></head>"
+                       "<body><p>A<img src=\"/dev/zero\">B<img src=\"%1\">C</p></body></html>")
+            .arg(m_dir.filePath(QStringLiteral("fifo.png"))));
+    QCOMPARE(document.toPlainText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("ABC"));
     const QSizeF size = document.documentLayout()->documentSize();
     QVERIFY(size.width() > 0);
     QVERIFY(size.height() < 200);
@@ -315,7 +273,7 @@ void TestSafeTextDocument::oneRuleForEveryResource_data()
     const QString image = QStringLiteral("<p>A<img src=\"%1\">B</p>");
     const QString table = QStringLiteral("<table background=\"%1\"><tr><td>A</td></tr></table>");
     const QString css = QStringLiteral("<p style=\"background-image:url(%1)\">A</p>");
-    const QString link = QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"></head>"
+    const QString link = QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\" /></head>"
                                         "<body><p>A</p></body></html>");
     const int imageType = QTextDocument::ImageResource;
     QTest::newRow("image") << image << picture << imageType << true;
@@ -401,8 +359,8 @@ void TestSafeTextDocument::oneStyleSheetBudget()
     QVERIFY(writeBytes(second, "p { font-weight: bold; }" + QByteArray(size - 24, ' ')));
     CountingDocument document;
     document.setHtml(
-        QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">"
-                       "<link rel=\"stylesheet\" type=\"text/css\" href=\"%2\"></head><body><p>A</p></body></html>")
+        QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\" />"
+                       "<link rel=\"stylesheet\" type=\"text/css\" href=\"%2\" /></head><body><p>A</p></body></html>")
             .arg(first, second));
     QTextCursor cursor(&document);
     cursor.setPosition(1);
@@ -438,27 +396,31 @@ void TestSafeTextDocument::styleSheetWorkGrowsWithTheText_data()
 {
     QTest::addColumn<QString>("body");
     QTest::addColumn<bool>("applied");
+    QTest::addColumn<bool>("plain");
 
     const QString flat = QStringLiteral("<div>A</div>") + QStringLiteral("<div>x</div>").repeated(199);
     const QString nested = QStringLiteral("<div>A") + QStringLiteral("<div>x").repeated(199);
     const QString closed = nested + QStringLiteral("</div>").repeated(200);
-    QTest::newRow("200 elements side by side") << flat << true;
+    QTest::newRow("200 elements side by side") << flat << true << false;
     // Matching each of its rules walks up through 200 ancestors.
-    QTest::newRow("200 elements nested") << nested << false;
-    QTest::newRow("200 elements nested, closed") << closed << false;
+    QTest::newRow("200 elements nested") << nested << false << false;
+    QTest::newRow("200 elements nested, closed") << closed << false << false;
     // Elements that hold nothing do not nest.
-    QTest::newRow("200 line breaks") << QStringLiteral("<div>A") + QStringLiteral("<br>").repeated(199) << true;
-    // Nested as the parser reads them, however they are spelled.
-    QTest::newRow("200 elements nested, blank after <")
-        << QStringLiteral("< div>A") + QStringLiteral("< div>x").repeated(199) << false;
+    QTest::newRow("200 line breaks") << QStringLiteral("<div>A") + QStringLiteral("<br>").repeated(199) << true
+                                     << false;
     QTest::newRow("200 elements nested, upper case")
-        << QStringLiteral("<DIV>A") + QStringLiteral("<Div>x").repeated(199) << false;
-    QTest::newRow("200 elements nested, end tags matching nothing")
-        << QStringLiteral("<div>A</x>") + QStringLiteral("<div>x</x>").repeated(199) << false;
+        << QStringLiteral("<DIV>A") + QStringLiteral("<Div>x").repeated(199) << false << false;
     QTest::newRow("200 elements nested, unknown to the parser")
-        << QStringLiteral("<div>A") + QStringLiteral("<input>x").repeated(199) << false;
+        << QStringLiteral("<div>A") + QStringLiteral("<input>x").repeated(199) << false << false;
     QTest::newRow("200 elements in a comment")
-        << QStringLiteral("<div>A</div><!--") + QStringLiteral("<div>x").repeated(199) + QStringLiteral("-->") << true;
+        << QStringLiteral("<div>A</div><!--") + QStringLiteral("<div>x").repeated(199) + QStringLiteral("-->") << true
+        << false;
+    // Spellings the parser reads leniently are outside the form: the text
+    // shows as it is written, and no sheet is read.
+    QTest::newRow("200 elements nested, blank after <")
+        << QStringLiteral("< div>A") + QStringLiteral("< div>x").repeated(199) << false << true;
+    QTest::newRow("200 elements nested, end tags matching nothing")
+        << QStringLiteral("<div>A</x>") + QStringLiteral("<div>x</x>").repeated(199) << false << true;
 }
 
 // A sheet that fits the budget in bytes is applied or not by its matching
@@ -467,16 +429,19 @@ void TestSafeTextDocument::styleSheetWorkGrowsWithTheText()
 {
     QFETCH(QString, body);
     QFETCH(bool, applied);
+    QFETCH(bool, plain);
 
     const QString rule = QStringLiteral("div { color: #00ff00; }");
     const QString sheet = rule + QString(2048 - rule.size(), QLatin1Char(' '));
+    const QString html = QStringLiteral("<html><head><style>%1</style></head><body>%2").arg(sheet, body);
     SafeTextDocument document;
-    document.setHtml(QStringLiteral("<html><head><style>%1</style></head><body>%2</body></html>").arg(sheet, body));
+    document.setHtml(html);
     QTextCursor cursor(&document);
     cursor.setPosition(1);
     QCOMPARE(cursor.charFormat().foreground().color() == QColor(0, 255, 0), applied);
     QVERIFY(document.styleSheetWork() <= SafeTextDocument::StyleSheetWork);
     QCOMPARE(document.styleSheetWork() > 0, applied);
+    QCOMPARE(document.toPlainText() == html, plain);
 }
 
 // While an allowance is open, the documents share it: a sheet each one
@@ -528,7 +493,7 @@ void TestSafeTextDocument::oneFileUnderManyNames()
     }
     QString html = QStringLiteral("<html><head>");
     for (const QString &name : std::as_const(sheetNames))
-        html += QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">").arg(name);
+        html += QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\" />").arg(name);
     html += QStringLiteral("</head><body><p>A");
     for (const QString &name : std::as_const(pictureNames))
         html += QStringLiteral("<img src=\"%1\">").arg(name);
@@ -620,83 +585,28 @@ void TestSafeTextDocument::editorUsesIt()
     QCOMPARE(editor.toPlainText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("AB"));
 }
 
-void TestSafeTextDocument::spellingsCountedAsBuilt_data()
+// The parser reads a style element's sheet again at every end tag inside
+// it. In the form a stored text is in, only the element's own end tag is,
+// so each sheet is charged once; a text with others shows as plain text.
+void TestSafeTextDocument::sheetChargedOnce()
 {
-    QTest::addColumn<QString>("html");
-
-    const QString underline = QStringLiteral("span { text-decoration: underline; }");
-    const auto row = [](const char *name, const QString &html) { QTest::newRow(name) << html; };
-    row("plain", QStringLiteral("<div><div>"));
-    row("blank after <", QStringLiteral("< div><\n\tdiv>"));
-    row("blank before an end tag's slash", QStringLiteral("<div><div>< /div><div>"));
-    row("blank after an end tag's slash", QStringLiteral("<div></ div><div>"));
-    row("end tags matching nothing", QStringLiteral("<div></x><div></x><div></p>"));
-    row("end tag closing elements within", QStringLiteral("<div><b><i></div><div>"));
-    row("upper and mixed case", QStringLiteral("<DIV><Div></DIV><div></dIv><DIV>"));
-    row("comment", QStringLiteral("<!-- <div><div> --><div>"));
-    row("comment opened by <!-->", QStringLiteral("<!--><div>--><div>"));
-    row("character data section", QStringLiteral("<![CDATA[<div>]]><div>"));
-    row("document type", QStringLiteral("<!DOCTYPE html><div>"));
-    row("processing instruction", QStringLiteral("<?pi x?><div>"));
-    row("attribute without quotes", QStringLiteral("<div title=a>b><div title=c/d>"));
-    row("quoted >", QStringLiteral("<div title=\"a>b\"><div title='c>d'>"));
-    row("quote inside a value without quotes", QStringLiteral("<div title=a\"b><div>\">"));
-    row("closed by a slash", QStringLiteral("<div/><div /><div a=b/><div /x><div>"));
-    row("slash in a name or value", QStringLiteral("<div/ x><div a=x/ ><div>"));
-    row("character reference in a name", QStringLiteral("<d&#105;v><d&#x69;v></d&#105;v><div>"));
-    row("element without a name", QStringLiteral("<div><>x<div>"));
-    row("tag cut short by <", QStringLiteral("<div<div><div x<div>"));
-    row("elements that hold nothing", QStringLiteral("<img><br><hr><meta><IMG/><div>"));
-    row("elements unknown to the parser", QStringLiteral("<input><wbr><col><area><x-y>"));
-    row("paragraph beside a paragraph", QStringLiteral("<p><b><p><i><p>"));
-    row("list item beside a list item", QStringLiteral("<li><li><b><li>"));
-    row("definitions", QStringLiteral("<dl><dt><dd><dd><div><dt>"));
-    row("cell without a row", QStringLiteral("<td><td><div><td>"));
-    row("row without a table", QStringLiteral("<div><tr><td>x<tbody><tr><td>"));
-    row("caption's cells nest tables", QStringLiteral("<table><tr><td>x<caption><td><caption><td><caption><td>"));
-    row("tables nested", QStringLiteral("<table><tr><td>").repeated(4));
-    row("sheet", QStringLiteral("<style>%1</style>").arg(underline));
-    row("sheet after a blank", QStringLiteral("< style>%1</style>").arg(underline));
-    row("sheet in upper case", QStringLiteral("<STYLE>%1</STYLE>").arg(underline));
-    row("sheet named by a character reference", QStringLiteral("<st&#121;le>%1</style>").arg(underline));
-    row("sheet in a comment", QStringLiteral("<!-- <style>%1</style> -->").arg(underline));
-    row("sheet closed by a slash", QStringLiteral("<style/>%1</style>").arg(underline));
-    row("sheet holding an element", QStringLiteral("<style>%1<b></b></style>").arg(underline));
-    row("sheet and end tags matching nothing", QStringLiteral("<style>%1</x></b></style>").arg(underline));
-    row("sheet closed with its parent", QStringLiteral("<div><style>%1</div>").arg(underline));
-}
-
-// The counts a text is charged by are those of the document Qt builds from
-// it: how deep its elements and tables nest, and whether a style sheet is
-// read at all.
-void TestSafeTextDocument::spellingsCountedAsBuilt()
-{
-    QFETCH(QString, html);
-
-    const QString text = html + marker;
-    const HtmlMarkup markup = HtmlMarkup::read(text);
-    QCOMPARE(markup.deepest, builtDepth(text));
-    QCOMPARE(markup.tableDepth, builtTableNesting(text));
-    const bool read = std::any_of(markup.styleSheets.cbegin(), markup.styleSheets.cend(),
-        [](const HtmlMarkup::StyleSheet &sheet) { return sheet.charged > 0; });
-    QCOMPARE(read, markerFormat(text).fontUnderline());
-}
-
-// An end tag that matches nothing has the parser read the sheet again, and
-// each reading is charged; the sheet's text ends at the next element.
-void TestSafeTextDocument::sheetReadAtEveryEndTag()
-{
-    const QString sheet = QStringLiteral("p { color: #00ff00; }");
-    const QString html = QStringLiteral("<style>%1</x></b></style><p>A</p><style>%1<b></b></style>").arg(sheet);
-    const HtmlMarkup markup = HtmlMarkup::read(html);
-    QCOMPARE(markup.styleSheets.size(), 2);
-    QCOMPARE(markup.styleSheets[0].charged, 3 * sheet.size() + QStringLiteral("</x></b>").size() + 4);
-    QCOMPARE(html.sliced(markup.styleSheets[0].begin, markup.styleSheets[0].end - markup.styleSheets[0].begin),
-        sheet + QStringLiteral("</x></b>"));
-    QCOMPARE(markup.styleSheets[1].charged, 0);
+    const QString green = QStringLiteral("p { color: #00ff00; }");
+    const QString bold = QStringLiteral("b { font-weight: bold; }");
     SafeTextDocument document;
-    document.setHtml(html);
-    QCOMPARE(document.styleSheetBudgetLeft(), SafeTextDocument::StyleSheetBudget - markup.styleSheets[0].charged);
+    document.setHtml(QStringLiteral("<html><head><style>%1</style></head><body><p>A</p>"
+                                    "<div><style>%2</style></div><p><b>B</b></p></body></html>")
+                         .arg(green, bold));
+    QTextCursor cursor(&document);
+    cursor.setPosition(1);
+    QCOMPARE(cursor.charFormat().foreground().color(), QColor(0, 255, 0));
+    cursor.movePosition(QTextCursor::End);
+    QCOMPARE(cursor.charFormat().fontWeight(), QFont::Bold);
+    QCOMPARE(document.styleSheetBudgetLeft(), SafeTextDocument::StyleSheetBudget - green.size() - bold.size());
+
+    const QString read = QStringLiteral("<style>%1</x></b></style><p>A</p>").arg(green);
+    document.setHtml(read);
+    QCOMPARE(document.toPlainText(), read);
+    QCOMPARE(document.styleSheetBudgetLeft(), SafeTextDocument::StyleSheetBudget);
 }
 
 // While an image allowance is open (a project being read), a picture that
@@ -842,14 +752,32 @@ void TestSafeTextDocument::imageBytesOfEveryImageShown()
     QVERIFY(firstBytes.contains(secondBytes.keys().value(0)));
 }
 
+void TestSafeTextDocument::tableNestingOfText_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("nesting");
+
+    const QString cell = QStringLiteral("<table><tr><td>");
+    const int most = SafeTextDocument::MaximumTableNesting;
+    QTest::newRow("nested to the most") << cell.repeated(most) << most;
+    QTest::newRow("side by side") << cell + QStringLiteral("x</table>") + cell << 1;
+    QTest::newRow("cells without a table") << QStringLiteral("<td><div><td>") << 1;
+    QTest::newRow("no table") << QStringLiteral("x") << 0;
+    // HTML from elsewhere is read as the parser reads it.
+    QTest::newRow("blanks after <, upper case") << QStringLiteral("< TABLE><\ttr>< Td>").repeated(3) << 3;
+    QTest::newRow("end tags matching nothing") << (cell + QStringLiteral("</x></div>")).repeated(3) << 3;
+    QTest::newRow("end tag closing a table within")
+        << cell + QStringLiteral("<div>") + cell + QStringLiteral("</div>") + cell << 2;
+    QTest::newRow("in a comment") << cell + QStringLiteral("<!--") + cell + QStringLiteral("-->") + cell << 2;
+}
+
+// How deep the tables of a paste nest, as Qt builds them.
 void TestSafeTextDocument::tableNestingOfText()
 {
-    const QString cell = QStringLiteral("<table><tr><td>");
-    QCOMPARE(SafeTextDocument::tableNesting(cell.repeated(SafeTextDocument::MaximumTableNesting)),
-        SafeTextDocument::MaximumTableNesting);
-    QCOMPARE(SafeTextDocument::tableNesting(cell + QStringLiteral("</table>") + cell), 1);
-    QCOMPARE(SafeTextDocument::tableNesting(QStringLiteral("<td><div><td>")), 1);
-    QCOMPARE(SafeTextDocument::tableNesting(QStringLiteral("x")), 0);
+    QFETCH(QString, html);
+    QFETCH(int, nesting);
+    QCOMPARE(SafeTextDocument::tableNesting(html), nesting);
+    QCOMPARE(zt::test::builtTableNesting(html + QStringLiteral("x")), nesting);
 }
 
 ZT_TEST_MAIN(TestSafeTextDocument)
