@@ -26,9 +26,9 @@ namespace {
 
 using Kind = RichTextReading::Kind;
 
-// Longest reference spelling taken as one ("&thetasym;", "&#x10FFFF;"); a
-// longer run after "&" is text.
-constexpr int longestReference = 10;
+// Longest name of a reference the parser resolves ("&#1114111;"); one with
+// a longer name shows as it is written.
+constexpr int longestReference = 8;
 // Longest element name read; no element the parser knows comes near it.
 constexpr int longestName = 32;
 // An attribute name is kept as far as it tells a span from anything else.
@@ -72,6 +72,34 @@ bool isUnquotedValueCharacter(QChar c)
 bool isReferenceCharacter(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('#');
+}
+
+// The characters (UTF-16 units) the parser shows for the reference of this
+// name (between "&" and ";"), 0 for one it shows as written. Of the named
+// ones, only those the editor writes are taken: any other counts as written,
+// never less than the parser shows.
+int referenceUnits(QStringView name)
+{
+    for (const char *known : { "amp", "lt", "gt", "quot", "nbsp" })
+        if (name == QLatin1String(known))
+            return 1;
+    if (name.size() < 2 || name.front() != QLatin1Char('#'))
+        return 0;
+    name = name.sliced(1);
+    int base = 10;
+    if (name.front() == QLatin1Char('x') || name.front() == QLatin1Char('X')) {
+        name = name.sliced(1);
+        base = 16;
+    }
+    bool ok = false;
+    const uint code = name.toUInt(&ok, base);
+    // Every digit a digit: the parser reads no sign or blank either.
+    const bool digits = std::all_of(name.begin(), name.end(), [base](QChar c) {
+        return isDigit(c) || (base == 16 && QStringLiteral("abcdefABCDEF").contains(c));
+    });
+    if (!ok || !digits)
+        return 0;
+    return QChar::requiresSurrogates(code) ? 2 : 1;
 }
 
 QChar lower(QChar c)
@@ -286,12 +314,19 @@ void RichTextReading::step(QChar c)
         text(c);
         return;
     case Reference:
-        // The "&" counted as the character; its name and ";" are markup.
+        // The "&" counted as a character; the rest of a reference the
+        // parser resolves is markup, of any other text.
         if (c == QLatin1Char(';') && m_referenceLength > 0) {
-            m_markup += m_referenceLength + 1;
+            const int units = referenceUnits(QStringView(m_reference, m_referenceLength));
+            if (units > 0) {
+                m_characters += units - 1;
+                m_markup += m_referenceLength + 1 - (units - 1);
+            } else {
+                m_characters += m_referenceLength + 1;
+            }
             m_state = Text;
         } else if (isReferenceCharacter(c) && m_referenceLength < longestReference) {
-            ++m_referenceLength;
+            m_reference[m_referenceLength++] = c;
         } else {
             // Not a reference after all: what followed "&" is text.
             m_characters += m_referenceLength;

@@ -163,4 +163,5 @@ private:
     bool m_runHasText = false; // since the last tag
     bool m_blanksBreakLine = false;
     int m_referenceLength = 0;
+    QChar m_reference[8]; // its name so far
 };

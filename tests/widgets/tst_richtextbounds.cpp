@@ -135,6 +135,10 @@ void TestRichTextBounds::countsWhatAUserSees_data()
     row("entities are one character", QStringLiteral("a &lt;b&gt; c"), 7, 6, 0);
     row("a lone ampersand is text", QStringLiteral("a & b"), 5, 0, 0);
     row("an ampersand cut short is text", QStringLiteral("AT&T"), 4, 0, 0);
+    // Named references other than those the editor writes count as they are
+    // written: never fewer characters than the parser shows.
+    row("other named references are text", QStringLiteral("&copy;&AMP;"), 11, 0, 0);
+    row("a numeric reference beyond the basic plane is two", QStringLiteral("&#x1F600;"), 2, 7, 0);
     row("blanks between blocks are markup", QStringLiteral("<p>a</p>\n  <p>b</p>"), 2, 17, 1);
     row("blanks inside a line are text", QStringLiteral("<p>a  b</p>"), 4, 7, 1);
     row("a blank between runs is text", QStringLiteral("<b>a</b> <i>b</i>"), 3, 14, 1);
@@ -409,7 +413,7 @@ void TestRichTextBounds::spellingsCountedAsBuilt_data()
     row("span beyond what the parser reads", table("<tr><td rowspan=\"2147483648\">a</td></tr>"), outsideForm);
 
     // Characters.
-    row("references", QStringLiteral("a&amp;b&lt;&#65;&#x42;&nbsp;&copy;&AMP;&&x"), inForm);
+    row("references", QStringLiteral("a&amp;b&lt;&#65;&#x42;&nbsp;&quot;&gt;&&x"), inForm);
     row("references Qt shows as written", QStringLiteral("&#;&abcdefghij;&#xZZ;&#99999999;&Lt;"), inForm);
     row("reference beyond the basic plane", QStringLiteral("&#x1F600;"), inForm);
 
@@ -445,8 +449,6 @@ void TestRichTextBounds::spellingsCountedAsBuilt()
     const bool charged = std::any_of(reading.styleSheets().cbegin(), reading.styleSheets().cend(),
         [](const RichTextReading::StyleSheet &sheet) { return sheet.end > sheet.begin; });
     QCOMPARE(charged, markerFormat(text).fontUnderline());
-    QEXPECT_FAIL("references Qt shows as written", "every reference is read as one character", Continue);
-    QEXPECT_FAIL("reference beyond the basic plane", "every reference is read as one character", Continue);
     QCOMPARE(reading.characters(), shownCharacters(document));
 }
 
