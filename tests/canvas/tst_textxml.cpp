@@ -154,7 +154,7 @@ void TestTextXml::read_data()
         "<html-text>&lt;p&gt;A&lt;img src=\"/dev/zero\"&gt;B&lt;/p&gt;</html-text>")
                                        << false << unchanged << "AB" << 32;
     QTest::newRow("style sheet of a device") << QStringLiteral(
-        "<html-text>&lt;html&gt;&lt;head&gt;&lt;link rel=\"stylesheet\" type=\"text/css\" href=\"/dev/zero\"&gt;"
+        "<html-text>&lt;html&gt;&lt;head&gt;&lt;link rel=\"stylesheet\" type=\"text/css\" href=\"/dev/zero\" /&gt;"
         "&lt;/head&gt;&lt;body&gt;&lt;p&gt;C&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</html-text>")
                                              << false << unchanged << "C" << 32;
 }
