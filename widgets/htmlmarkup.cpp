@@ -44,8 +44,7 @@ Element elementNamed(const QString &tag)
         { "dd", Kind::DefinitionData }, { "dl", Kind::DefinitionList }, { "table", Kind::Table },
         { "thead", Kind::TableSection }, { "tbody", Kind::TableSection }, { "tfoot", Kind::TableSection },
         { "tr", Kind::Row }, { "td", Kind::Cell }, { "th", Kind::HeaderCell }, { "caption", Kind::Caption },
-{ "br", Kind::Empty }, { "hr", Kind::Empty }, { "img", Kind::Empty },
-        { "meta", Kind::Empty } };
+        { "br", Kind::Empty }, { "hr", Kind::Empty }, { "img", Kind::Empty }, { "meta", Kind::Empty } };
     // The elements the parser lays out as blocks; a paragraph inside a
     // paragraph's inline elements moves up beside it.
     static const char *const blocks[] = { "blockquote", "body", "caption", "center", "dd", "div", "dl", "dt", "h1",

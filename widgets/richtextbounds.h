@@ -63,9 +63,8 @@ public:
     // Within the bounds of one text.
     static bool fits(const Size &size)
     {
-        return !size.unclear && size.characters <= MaximumCharacters
-            && size.markup <= markupAllowance(size.characters) && size.nesting <= MaximumNesting
-            && size.tableCells <= MaximumTableCells;
+        return !size.unclear && size.characters <= MaximumCharacters && size.markup <= markupAllowance(size.characters)
+            && size.nesting <= MaximumNesting && size.tableCells <= MaximumTableCells;
     }
     // Why a text of this size cannot be kept, for the user; empty when it
     // fits.

@@ -94,9 +94,8 @@ int referenceUnits(QStringView name)
     bool ok = false;
     const uint code = name.toUInt(&ok, base);
     // Every digit a digit: the parser reads no sign or blank either.
-    const bool digits = std::all_of(name.begin(), name.end(), [base](QChar c) {
-        return isDigit(c) || (base == 16 && QStringLiteral("abcdefABCDEF").contains(c));
-    });
+    const bool digits = std::all_of(name.begin(), name.end(),
+        [base](QChar c) { return isDigit(c) || (base == 16 && QStringLiteral("abcdefABCDEF").contains(c)); });
     if (!ok || !digits)
         return 0;
     return QChar::requiresSurrogates(code) ? 2 : 1;

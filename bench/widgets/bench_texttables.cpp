@@ -21,7 +21,8 @@ constexpr int rowWidth = 10;
 
 QString oneByOne(int cells)
 {
-    const QString row = QStringLiteral("<tr>") + QStringLiteral("<td>x</td>").repeated(rowWidth) + QStringLiteral("</tr>");
+    const QString row
+        = QStringLiteral("<tr>") + QStringLiteral("<td>x</td>").repeated(rowWidth) + QStringLiteral("</tr>");
     return QStringLiteral("<table>") + row.repeated(cells / rowWidth) + QStringLiteral("</table>");
 }
 
@@ -57,7 +58,8 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     out << "cells\tkind\tcounted\tread ms\tlayout ms\n";
     for (const int cells : counts) {
-        for (const auto &[kind, html] : { std::pair { "one by one", oneByOne(cells) }, { "spanned", spanned(cells) } }) {
+        for (const auto &[kind, html] :
+            { std::pair { "one by one", oneByOne(cells) }, { "spanned", spanned(cells) } }) {
             const qint64 counted = RichTextBounds::measure(html).tableCells;
             const double read = medianMs([&html] { RichTextBounds::measure(html); });
             const double layout = medianMs([&html] {

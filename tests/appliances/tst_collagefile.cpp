@@ -493,9 +493,8 @@ void TestCollageFile::refusedBeforeParsing_data()
         << pictures(marked(longest, 100000)) << QString();
     const int deepest = RichTextBounds::MaximumNesting;
     QTest::newRow("deepest nesting accepted") << pictures(marked(10, 0, deepest)) << QString();
-    QTest::newRow("one level deeper")
-        << pictures(marked(10, 0, deepest + 1))
-        << QStringLiteral("a text nests its elements deeper than %1 levels").arg(deepest);
+    QTest::newRow("one level deeper") << pictures(marked(10, 0, deepest + 1))
+                                      << QStringLiteral("a text nests its elements deeper than %1 levels").arg(deepest);
     // Cells as the layout makes them, spans widening them: as many as a
     // text's tables may hold, and a column more.
     const auto spanning = [](qint64 columns) {
@@ -503,9 +502,8 @@ void TestCollageFile::refusedBeforeParsing_data()
             + "\"&gt;x&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</html-text></text>";
     };
     QTest::newRow("most table cells accepted") << pictures(spanning(RichTextBounds::MaximumTableCells)) << QString();
-    QTest::newRow("one cell more")
-        << pictures(spanning(RichTextBounds::MaximumTableCells + 1))
-        << QStringLiteral("the tables of a text hold more than %L1 cells").arg(RichTextBounds::MaximumTableCells);
+    QTest::newRow("one cell more") << pictures(spanning(RichTextBounds::MaximumTableCells
+        + 1)) << QStringLiteral("the tables of a text hold more than %L1 cells").arg(RichTextBounds::MaximumTableCells);
     // A spelling the rich-text parser could read otherwise.
     QTest::newRow("text outside the stored form")
         << pictures("<text><html-text>&lt;b&gt;x&lt;/ b&gt;</html-text></text>")
@@ -583,12 +581,11 @@ void TestCollageFile::refusalReadsNoFurther_data()
     QTest::newRow("markup") << open(
         "<text><html-text>" + QByteArray("&lt;br&gt;").repeated(RichTextBounds::markupAllowance(longest) / 4 + 1))
                             << int(ProjectXmlCheck::TooMuchMarkup);
-    QTest::newRow("nesting") << open("<text><html-text>"
-                                    + QByteArray("&lt;i&gt;").repeated(RichTextBounds::MaximumNesting + 1))
+    QTest::newRow("nesting") << open(
+        "<text><html-text>" + QByteArray("&lt;i&gt;").repeated(RichTextBounds::MaximumNesting + 1))
                              << int(ProjectXmlCheck::TextTooDeep);
     QTest::newRow("table cells") << open("<text><html-text>&lt;table&gt;&lt;tr&gt;"
-                                        + QByteArray("&lt;td&gt;x&lt;/td&gt;")
-                                              .repeated(RichTextBounds::MaximumTableCells + 1))
+        + QByteArray("&lt;td&gt;x&lt;/td&gt;").repeated(RichTextBounds::MaximumTableCells + 1))
                                  << int(ProjectXmlCheck::TooManyTableCells);
     QTest::newRow("unclear text") << open("<text><html-text>&lt;?&gt;") << int(ProjectXmlCheck::UnclearText);
     QByteArray texts;
