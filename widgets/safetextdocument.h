@@ -116,6 +116,11 @@ public:
     // stored text is, shows as plain text. Hides the base class's function,
     // which the rule would not bind.
     void setHtml(const QString &html);
+    // Qt's own reading of html, whatever its form: for HTML that Qt wrote,
+    // on its way into the form (RichTextForm). The resources it names still
+    // pass the rule; its style sheet is Qt's own, which Qt writes into every
+    // text, and is not charged.
+    void readAsQt(const QString &html) { QTextDocument::setHtml(html); }
 
     // What of the budgets is still open, in bytes: an image counts four
     // bytes a pixel, a style sheet its size. Clearing the document, which
