@@ -8,6 +8,7 @@
 #include "pe_abstractbutton.h"
 #include "rand15.h"
 #include "richtexteditordialog.h"
+#include "richtextform.h"
 #include "safetextdocument.h"
 
 #include <QCursor>
@@ -459,31 +460,45 @@ QMap<QString, QWidget *> TextContent::extraPropertySections()
 void TextContent::editText()
 {
     RichTextEditorDialog dialog;
+    prepareEditor(dialog);
+    const QPointer<TextContent> alive(this);
+    if (dialog.showModal() == 1 && alive)
+        commitEdit(dialog);
+}
+
+void TextContent::prepareEditor(RichTextEditorDialog &dialog)
+{
     dialog.setFixedSize(600, 300);
     dialog.setText(m_document->toHtml());
-    // Measured as this text would store it, against what the project has
+    // Checked as this text would be stored, against what the project has
     // room for beside its other texts.
     const QPointer<TextContent> alive(this);
-    dialog.setTextCheck([this, alive](const QString &html) {
+    dialog.setTextCheck([this, alive](QTextDocument &document) {
+        RichTextEditor::CheckedText checked;
         if (!alive)
-            return QString();
-        // The text as it would be stored, and the pictures it would show,
-        // loaded as it would load them.
-        SafeTextDocument stored;
-        stored.setDefaultFont(m_document->defaultFont());
-        stored.setHtml(html);
-        const RichTextBounds::Size size = RichTextBounds::measure(stored.toHtml());
+            return checked;
+        RichTextForm::Stored stored = RichTextForm::store(document, m_document->defaultFont());
+        if (!stored.ok()) {
+            checked.refusal = stored.refusal;
+            return checked;
+        }
+        // Measured in the HTML to be stored, with the pictures it shows
+        // loaded as the item will load them.
+        const RichTextBounds::Size size = RichTextBounds::measure(stored.html);
         if (auto *canvas = qobject_cast<Canvas *>(scene()))
-            return canvas->textRefusal(size, this, stored.imageBytes());
-        return RichTextBounds::refusal(size);
+            checked.refusal = canvas->textRefusal(size, this, stored.document->imageBytes());
+        else
+            checked.refusal = RichTextBounds::refusal(size);
+        checked.html = std::move(stored.html);
+        return checked;
     });
     dialog.adjustSize();
     dialog.beforeShow();
-    if (dialog.showModal() != 1 || !alive)
-        return;
-    m_document->setHtml(dialog.text(Qt::RichText));
-    m_storedSize.reset();
-    updateTextLayout();
+}
+
+void TextContent::commitEdit(const RichTextEditorDialog &dialog)
+{
+    setHtml(dialog.storedText());
 }
 
 void TextContent::showContextMenu()

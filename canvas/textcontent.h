@@ -15,6 +15,7 @@
 #include <vector>
 
 class BezierCubicItem;
+class RichTextEditorDialog;
 class SafeTextDocument;
 
 // A rich text on a canvas, each paragraph drawn as one line, either straight
@@ -71,8 +72,13 @@ public:
     static QString plainTextHtml(const QString &plainText);
     BezierCubicItem *shapeEditor() const { return m_shapeEditor; }
 
-    // Opens the "Edit Text" dialog; an accepted edit replaces the text.
+    // Opens the "Edit Text" dialog; an accepted edit replaces the text. Its
+    // two steps around the dialog's run: loading the dialog with the text
+    // and the check its OK and pastes make, and taking the text it accepted
+    // (the HTML its OK checked).
     void editText();
+    void prepareEditor(RichTextEditorDialog &dialog);
+    void commitEdit(const RichTextEditorDialog &dialog);
     // Runs the item's context menu at the cursor.
     void showContextMenu();
 

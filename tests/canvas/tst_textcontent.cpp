@@ -3,17 +3,21 @@
 #include "framecatalog.h"
 #include "menutesthelpers.h"
 #include "modaldialogs.h"
+#include "questionasker.h"
 #include "richtexteditor.h"
 #include "richtexteditordialog.h"
+#include "richtextreading.h"
 #include "testmain.h"
 #include "textproperties.h"
 #include "texttesthelpers.h"
 
+#include <QClipboard>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QtTest>
@@ -30,6 +34,14 @@ class TextScene : public AbstractScene
 {
 public:
     TextScene() { setSceneRect(-1000, -1000, 2000, 2000); }
+};
+
+// Notes what the user was told instead of showing a box.
+class NotingAsker : public QuestionAsker
+{
+public:
+    void inform(QWidget *, const QString &, const QString &text) override { told << text; }
+    QStringList told;
 };
 
 QFont font32()
@@ -61,6 +73,7 @@ private slots:
     void curvedLikeStraight();
     void editDialog_data();
     void editDialog();
+    void editStoresWhatItShows();
     void deleteRequestsRemoval();
     void contextMenu_data();
     void contextMenu();
@@ -410,6 +423,41 @@ void TestTextContent::editDialog()
         QCOMPARE(item->toHtml(), before);
         QCOMPARE(item->textRect().width(), widthBefore);
     }
+}
+
+// A table pasted before the first item of a list makes Qt's editor write
+// HTML outside the form; accepted at OK, the text is stored in the form and
+// the item shows it as an open of the project would, not its HTML source.
+void TestTextContent::editStoresWhatItShows()
+{
+    NotingAsker asker;
+    QuestionAsker::setInstance(&asker);
+    TextScene scene;
+    auto *item = new TextContent(false, &scene, 0);
+    item->setHtml(QStringLiteral("<ul><li>alpha</li><li>beta</li></ul>"));
+
+    bool closed = false;
+    zt::test::whenModalShown<RichTextEditorDialog>([&](RichTextEditorDialog *dialog) {
+        auto *mime = new QMimeData;
+        mime->setHtml(QStringLiteral("<table><tr><td>a</td><td>b</td></tr></table>"));
+        QGuiApplication::clipboard()->setMimeData(mime);
+        QTextCursor cursor = dialog->editor()->textCursor();
+        cursor.setPosition(0);
+        dialog->editor()->setTextCursor(cursor);
+        dialog->editor()->paste();
+        dialog->accept();
+        closed = !dialog->isVisible();
+    });
+    item->editText();
+    QuestionAsker::setInstance(nullptr);
+    QVERIFY(closed);
+    QCOMPARE(asker.told, QStringList());
+    const QString shown = QStringLiteral("\na\nb\n\nalpha\nbeta");
+    QCOMPARE(plainText(*item), shown);
+    QVERIFY(!RichTextReading::read(item->toHtml()).unclear());
+    TextContent reopened(false, &scene, 0);
+    reopened.setHtml(item->toHtml());
+    QCOMPARE(plainText(reopened), shown);
 }
 
 void TestTextContent::deleteRequestsRemoval()
