@@ -8,8 +8,9 @@
 #include "pe_abstractbutton.h"
 #include "rand15.h"
 #include "richtexteditordialog.h"
-#include "richtextform.h"
+#include "richtextreading.h"
 #include "safetextdocument.h"
+#include "xmlcharacters.h"
 
 #include <QCursor>
 #include <QDomDocument>
@@ -74,15 +75,6 @@ QFont newTextFont()
     return font;
 }
 
-// The HTML a document with this default font would store for html.
-QString storedHtml(const QString &html, const QFont &defaultFont)
-{
-    SafeTextDocument document;
-    document.setDefaultFont(defaultFont);
-    document.setHtml(html);
-    return document.toHtml();
-}
-
 } // namespace
 
 TextContent::TextContent(bool fadeIn, QGraphicsScene *scene, int frameClass, QGraphicsItem *parent)
@@ -135,22 +127,34 @@ QFont TextContent::defaultFont() const
 
 QString TextContent::toHtml() const
 {
-    return m_document->toHtml();
+    return m_html;
 }
 
 void TextContent::setHtml(const QString &htmlCode)
 {
-    m_document->setHtml(htmlCode);
-    m_storedSize.reset();
-    updateTextLayout();
+    const QString html = XmlCharacters::cleaned(htmlCode);
+    if (RichTextReading::read(html).unclear()) {
+        setPlainText(htmlCode);
+        return;
+    }
+    store(html);
 }
 
 void TextContent::setPlainText(const QString &plainText)
 {
     // Through HTML, so every fragment carries the default font in its own
-    // format and keeps it whatever the default font becomes.
-    m_document->setPlainText(plainText);
-    m_document->setHtml(m_document->toHtml());
+    // format and keeps it whatever the default font becomes. A text that
+    // could not be stored would leave the item as it was.
+    if (const RichTextForm::Stored stored = storedPlainText(plainText, defaultFont()); stored.ok())
+        store(stored.html);
+}
+
+void TextContent::store(const QString &html)
+{
+    m_html = html;
+    m_document->setHtml(html);
+    // Qt writes a title back unescaped, and the item never shows one.
+    m_document->setMetaInformation(QTextDocument::DocumentTitle, QString());
     m_storedSize.reset();
     updateTextLayout();
 }
@@ -160,12 +164,17 @@ QString TextContent::placeholderText()
     return tr("Double click to edit...");
 }
 
-QString TextContent::plainTextHtml(const QString &plainText)
+RichTextForm::Stored TextContent::storedPlainText(const QString &plainText)
+{
+    return storedPlainText(plainText, newTextFont());
+}
+
+RichTextForm::Stored TextContent::storedPlainText(const QString &plainText, const QFont &defaultFont)
 {
     SafeTextDocument document;
-    document.setDefaultFont(newTextFont());
+    document.setDefaultFont(defaultFont);
     document.setPlainText(plainText);
-    return storedHtml(document.toHtml(), newTextFont());
+    return RichTextForm::store(document, defaultFont);
 }
 
 RichTextBounds::Size TextContent::storedSize() const

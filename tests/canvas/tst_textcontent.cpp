@@ -10,6 +10,7 @@
 #include "testmain.h"
 #include "textproperties.h"
 #include "texttesthelpers.h"
+#include "xmlcharacters.h"
 
 #include <QClipboard>
 #include <QGraphicsSceneContextMenuEvent>
@@ -73,6 +74,8 @@ private slots:
     void curvedLikeStraight();
     void editDialog_data();
     void editDialog();
+    void storedHtml_data();
+    void storedHtml();
     void editStoresWhatItShows();
     void deleteRequestsRemoval();
     void contextMenu_data();
@@ -423,6 +426,52 @@ void TestTextContent::editDialog()
         QCOMPARE(item->toHtml(), before);
         QCOMPARE(item->textRect().width(), widthBefore);
     }
+}
+
+void TestTextContent::storedHtml_data()
+{
+    QTest::addColumn<bool>("plain"); // set as plain text, else as HTML
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("verbatim"); // stored as given
+
+    QTest::newRow("HTML in the form, its title holding &lt;")
+        << false << QStringLiteral("<html><head><title>Notes &lt;draft&gt;</title></head><body><p>x</p></body></html>")
+        << QStringLiteral("x") << true;
+    QTest::newRow("HTML outside the form")
+        << false << QStringLiteral("<p>a</b>b</p>") << QStringLiteral("<p>a</b>b</p>") << false;
+    QTest::newRow("HTML holding a form feed")
+        << false << QStringLiteral("<p>a\fb</p>") << QStringLiteral("a b") << false;
+    QTest::newRow("plain text holding a vertical tab")
+        << true << QStringLiteral("a\vb") << QStringLiteral("a b") << false;
+}
+
+// The item stores HTML in the form, without the characters XML forbids,
+// and shows what it stores: HTML in the form as it is given, a text outside
+// it (only a direct call hands one over) as the plain text it is written as.
+void TestTextContent::storedHtml()
+{
+    QFETCH(bool, plain);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(bool, verbatim);
+
+    TextScene scene;
+    TextContent item(false, &scene, 0);
+    if (plain)
+        item.setPlainText(text);
+    else
+        item.setHtml(text);
+    QCOMPARE(plainText(item), shown);
+    QVERIFY(!RichTextReading::read(item.toHtml()).unclear());
+    QVERIFY(!XmlCharacters::holdsForbidden(item.toHtml()));
+    if (verbatim)
+        QCOMPARE(item.toHtml(), text);
+    // What it stores reads back as it is shown.
+    TextContent copy(false, &scene, 0);
+    copy.setHtml(item.toHtml());
+    QCOMPARE(plainText(copy), shown);
+    QCOMPARE(copy.toHtml(), item.toHtml());
 }
 
 // A table pasted before the first item of a list makes Qt's editor write
