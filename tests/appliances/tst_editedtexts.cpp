@@ -567,10 +567,12 @@ void TestEditedTexts::pastedTextsReopen_data()
     QTest::newRow("a text with a pasted form feed and vertical tab saved and reopened")
         << Way::CanvasPaste << pages << blanked;
     QTest::newRow("the same pasted into the editor") << Way::EditorPaste << pages << blanked;
-    QTest::newRow("the same in pasted HTML")
-        << Way::EditorRichPaste << QStringLiteral("<p>page one\fpage two\vend</p>") << blanked;
+    // Blanks kept as they are written: elsewhere Qt's reading takes a
+    // control character for a blank of its own.
+    const QString asWritten = QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>");
+    QTest::newRow("the same in pasted HTML") << Way::EditorRichPaste << asWritten.arg(pages) << blanked;
     QTest::newRow("the same as references in pasted HTML")
-        << Way::EditorRichPaste << QStringLiteral("<p>page one&#12;page two&#11;end</p>") << blanked;
+        << Way::EditorRichPaste << asWritten.arg(QStringLiteral("page one&#12;page two&#11;end")) << blanked;
     QTest::newRow("a non-character and a lone surrogate pasted")
         << Way::CanvasPaste
         << QStringLiteral("a") + QChar(0xfffe) + QStringLiteral("b") + QChar(0xd800) + QStringLiteral("c")

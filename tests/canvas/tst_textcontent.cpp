@@ -440,8 +440,8 @@ void TestTextContent::storedHtml_data()
         << QStringLiteral("x") << true;
     QTest::newRow("HTML outside the form")
         << false << QStringLiteral("<p>a</b>b</p>") << QStringLiteral("<p>a</b>b</p>") << false;
-    QTest::newRow("HTML holding a form feed")
-        << false << QStringLiteral("<p>a\fb</p>") << QStringLiteral("a b") << false;
+    QTest::newRow("HTML holding a form feed, blanks as written")
+        << false << QStringLiteral("<p style=\"white-space:pre-wrap\">a\fb</p>") << QStringLiteral("a b") << false;
     QTest::newRow("plain text holding a vertical tab")
         << true << QStringLiteral("a\vb") << QStringLiteral("a b") << false;
 }

@@ -419,8 +419,11 @@ void TestRichTextEditor::pasteMakesWhatWasChecked_data()
         << QStringList { plain, markdown } << QStringList { "fine", "**refused**" } << QStringLiteral("fine");
     QTest::newRow("plain text holding a form feed and a vertical tab")
         << QStringList { plain } << QStringList { "page\fone\vtwo" } << QStringLiteral("page one two");
+    // Blanks kept as they are written: elsewhere Qt's reading takes a
+    // control character for a blank of its own.
     QTest::newRow("HTML holding a form feed")
-        << QStringList { html } << QStringList { "<p>page\fone</p>" } << QStringLiteral("page one");
+        << QStringList { html } << QStringList { "<p style=\"white-space:pre-wrap\">page\fone</p>" }
+        << QStringLiteral("page one");
 }
 
 // A paste is checked as the editor takes it (the format QTextEdit would
