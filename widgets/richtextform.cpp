@@ -63,7 +63,12 @@ RichTextForm::Stored RichTextForm::store(QTextDocument &document, const QFont &d
     for (;;) {
         stored.document->readAsQt(html);
         stored.document->setMetaInformation(QTextDocument::DocumentTitle, QString());
-        if (!RichTextReading::read(html).unclear())
+        // Qt's reading of stray end tags may differ from the editor's
+        // document (a list item whose list they closed reads as a
+        // paragraph): what is stored is then Qt's reading, which an open
+        // shows the same.
+        const RichTextReading reading = RichTextReading::read(html);
+        if (!reading.unclear() && (!reading.strayEndTags() || stored.readings > 0))
             break;
         outside.insert(html);
         html = writtenHtml(*stored.document);

@@ -15,9 +15,9 @@ class QTextDocument;
 // toHtml() does not always write that form: a table pasted before the first
 // item of a list makes it close a list it never opened. Qt reads such a stray
 // spelling one way and writes back what it read, so where its HTML is outside
-// the form, Qt's own reading of it, written again, is brought in; that is
-// repeated until the text is in the form, a few readings at most, and given
-// up when a spelling comes back. A reading may change the formatting (an item
+// the form or holds stray end tags, Qt's own reading of it, written again,
+// is stored; that is repeated until the text is in the form, a few readings
+// at most, and given up when a spelling comes back. A reading may change the formatting (an item
 // whose list was never opened is read as a plain paragraph), never the text:
 // the stored text, as Qt reads it, holds the document's characters in as many
 // blocks, or it is refused. The document's title is not stored: an item never

@@ -439,7 +439,7 @@ void TestTextContent::storedHtml_data()
         << false << QStringLiteral("<html><head><title>Notes &lt;draft&gt;</title></head><body><p>x</p></body></html>")
         << QStringLiteral("x") << true;
     QTest::newRow("HTML outside the form")
-        << false << QStringLiteral("<p>a</b>b</p>") << QStringLiteral("<p>a</b>b</p>") << false;
+        << false << QStringLiteral("<p>a</ b>b</p>") << QStringLiteral("<p>a</ b>b</p>") << false;
     QTest::newRow("HTML holding a form feed, blanks as written")
         << false << QStringLiteral("<p style=\"white-space:pre-wrap\">a\fb</p>") << QStringLiteral("a b") << false;
     QTest::newRow("plain text holding a vertical tab")

@@ -78,7 +78,8 @@ void TestRichTextForm::storedForm()
     editor.document()->setDefaultFont(font);
     make(editor);
     const QString before = editor.toHtml();
-    const bool outside = RichTextReading::read(XmlCharacters::cleaned(before)).unclear();
+    const RichTextReading reading = RichTextReading::read(XmlCharacters::cleaned(before));
+    const bool outside = reading.unclear() || reading.strayEndTags();
     const RichTextForm::Stored stored = RichTextForm::store(*editor.document(), font);
     QCOMPARE(editor.toHtml(), before);
     QVERIFY2(stored.ok(), qPrintable(stored.refusal));
