@@ -197,7 +197,7 @@ bool Canvas::addPicture(const QString &filePath, const QImage &image, const QPoi
 void Canvas::addText()
 {
     static const RichTextBounds::Size placeholder
-        = RichTextBounds::measure(TextContent::plainTextHtml(TextContent::placeholderText()));
+        = RichTextBounds::measure(TextContent::storedPlainText(TextContent::placeholderText()).html);
     if (const QString refusal = textRefusal(placeholder, nullptr); !refusal.isEmpty()) {
         tellRefusal(refusal);
         return;
@@ -531,9 +531,13 @@ void Canvas::pasteFromClipboard()
     const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     if (text.trimmed().isEmpty())
         return;
-    // Stopped here, before the text exists, rather than at the next open.
-    const RichTextBounds::Size size = RichTextBounds::measure(TextContent::plainTextHtml(text));
-    if (const QString refusal = textRefusal(size, nullptr); !refusal.isEmpty()) {
+    // Stopped here, before the text exists, rather than at the next open;
+    // measured in the HTML the new text stores.
+    const RichTextForm::Stored stored = TextContent::storedPlainText(text);
+    QString refusal = stored.refusal;
+    if (refusal.isEmpty())
+        refusal = textRefusal(RichTextBounds::measure(stored.html), nullptr);
+    if (!refusal.isEmpty()) {
         tellRefusal(refusal);
         return;
     }
@@ -543,7 +547,8 @@ void Canvas::pasteFromClipboard()
     if (QGraphicsView *view = firstView())
         at = view->mapToScene(view->viewport()->mapFromGlobal(QCursor::pos()));
     TextContent *item = createText(QPoint(roundedToInt(at.x()), roundedToInt(at.y())));
-    item->setPlainText(text);
+    // The text as it was measured: what setPlainText() would store.
+    item->setHtml(stored.html);
 }
 
 void Canvas::slotSelectionChanged()

@@ -8,7 +8,9 @@
 #include "pe_abstractbutton.h"
 #include "rand15.h"
 #include "richtexteditordialog.h"
+#include "richtextreading.h"
 #include "safetextdocument.h"
+#include "xmlcharacters.h"
 
 #include <QCursor>
 #include <QDomDocument>
@@ -73,15 +75,6 @@ QFont newTextFont()
     return font;
 }
 
-// The HTML a document with this default font would store for html.
-QString storedHtml(const QString &html, const QFont &defaultFont)
-{
-    SafeTextDocument document;
-    document.setDefaultFont(defaultFont);
-    document.setHtml(html);
-    return document.toHtml();
-}
-
 } // namespace
 
 TextContent::TextContent(bool fadeIn, QGraphicsScene *scene, int frameClass, QGraphicsItem *parent)
@@ -134,22 +127,34 @@ QFont TextContent::defaultFont() const
 
 QString TextContent::toHtml() const
 {
-    return m_document->toHtml();
+    return m_html;
 }
 
 void TextContent::setHtml(const QString &htmlCode)
 {
-    m_document->setHtml(htmlCode);
-    m_storedSize.reset();
-    updateTextLayout();
+    const QString html = XmlCharacters::cleaned(htmlCode);
+    if (RichTextReading::read(html).unclear()) {
+        setPlainText(htmlCode);
+        return;
+    }
+    store(html);
 }
 
 void TextContent::setPlainText(const QString &plainText)
 {
     // Through HTML, so every fragment carries the default font in its own
-    // format and keeps it whatever the default font becomes.
-    m_document->setPlainText(plainText);
-    m_document->setHtml(m_document->toHtml());
+    // format and keeps it whatever the default font becomes. A text that
+    // could not be stored would leave the item as it was.
+    if (const RichTextForm::Stored stored = storedPlainText(plainText, defaultFont()); stored.ok())
+        store(stored.html);
+}
+
+void TextContent::store(const QString &html)
+{
+    m_html = html;
+    m_document->setHtml(html);
+    // Qt writes a title back unescaped, and the item never shows one.
+    m_document->setMetaInformation(QTextDocument::DocumentTitle, QString());
     m_storedSize.reset();
     updateTextLayout();
 }
@@ -159,12 +164,17 @@ QString TextContent::placeholderText()
     return tr("Double click to edit...");
 }
 
-QString TextContent::plainTextHtml(const QString &plainText)
+RichTextForm::Stored TextContent::storedPlainText(const QString &plainText)
+{
+    return storedPlainText(plainText, newTextFont());
+}
+
+RichTextForm::Stored TextContent::storedPlainText(const QString &plainText, const QFont &defaultFont)
 {
     SafeTextDocument document;
-    document.setDefaultFont(newTextFont());
+    document.setDefaultFont(defaultFont);
     document.setPlainText(plainText);
-    return storedHtml(document.toHtml(), newTextFont());
+    return RichTextForm::store(document, defaultFont);
 }
 
 RichTextBounds::Size TextContent::storedSize() const
@@ -459,31 +469,45 @@ QMap<QString, QWidget *> TextContent::extraPropertySections()
 void TextContent::editText()
 {
     RichTextEditorDialog dialog;
+    prepareEditor(dialog);
+    const QPointer<TextContent> alive(this);
+    if (dialog.showModal() == 1 && alive)
+        commitEdit(dialog);
+}
+
+void TextContent::prepareEditor(RichTextEditorDialog &dialog)
+{
     dialog.setFixedSize(600, 300);
     dialog.setText(m_document->toHtml());
-    // Measured as this text would store it, against what the project has
+    // Checked as this text would be stored, against what the project has
     // room for beside its other texts.
     const QPointer<TextContent> alive(this);
-    dialog.setTextCheck([this, alive](const QString &html) {
+    dialog.setTextCheck([this, alive](QTextDocument &document) {
+        RichTextEditor::CheckedText checked;
         if (!alive)
-            return QString();
-        // The text as it would be stored, and the pictures it would show,
-        // loaded as it would load them.
-        SafeTextDocument stored;
-        stored.setDefaultFont(m_document->defaultFont());
-        stored.setHtml(html);
-        const RichTextBounds::Size size = RichTextBounds::measure(stored.toHtml());
+            return checked;
+        RichTextForm::Stored stored = RichTextForm::store(document, m_document->defaultFont());
+        if (!stored.ok()) {
+            checked.refusal = stored.refusal;
+            return checked;
+        }
+        // Measured in the HTML to be stored, with the pictures it shows
+        // loaded as the item will load them.
+        const RichTextBounds::Size size = RichTextBounds::measure(stored.html);
         if (auto *canvas = qobject_cast<Canvas *>(scene()))
-            return canvas->textRefusal(size, this, stored.imageBytes());
-        return RichTextBounds::refusal(size);
+            checked.refusal = canvas->textRefusal(size, this, stored.document->imageBytes());
+        else
+            checked.refusal = RichTextBounds::refusal(size);
+        checked.html = std::move(stored.html);
+        return checked;
     });
     dialog.adjustSize();
     dialog.beforeShow();
-    if (dialog.showModal() != 1 || !alive)
-        return;
-    m_document->setHtml(dialog.text(Qt::RichText));
-    m_storedSize.reset();
-    updateTextLayout();
+}
+
+void TextContent::commitEdit(const RichTextEditorDialog &dialog)
+{
+    setHtml(dialog.storedText());
 }
 
 void TextContent::showContextMenu()

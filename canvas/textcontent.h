@@ -4,6 +4,7 @@
 #include "shapedtextline.h"
 
 #include "richtextbounds.h"
+#include "richtextform.h"
 
 #include <QHash>
 #include <QPainterPath>
@@ -15,6 +16,7 @@
 #include <vector>
 
 class BezierCubicItem;
+class RichTextEditorDialog;
 class SafeTextDocument;
 
 // A rich text on a canvas, each paragraph drawn as one line, either straight
@@ -67,17 +69,30 @@ public:
     QHash<QString, qint64> imageBytes() const;
     // What a new text says until it is edited.
     static QString placeholderText();
-    // The HTML a new text holding plainText is stored as.
-    static QString plainTextHtml(const QString &plainText);
+    // What a text holding plainText is stored as, under the default font
+    // of a new text or the one given.
+    static RichTextForm::Stored storedPlainText(const QString &plainText);
+    static RichTextForm::Stored storedPlainText(const QString &plainText, const QFont &defaultFont);
     BezierCubicItem *shapeEditor() const { return m_shapeEditor; }
 
-    // Opens the "Edit Text" dialog; an accepted edit replaces the text.
+    // Opens the "Edit Text" dialog; an accepted edit replaces the text. Its
+    // two steps around the dialog's run: loading the dialog with the text
+    // and the check its OK and pastes make, and taking the text it accepted
+    // (the HTML its OK checked).
     void editText();
+    void prepareEditor(RichTextEditorDialog &dialog);
+    void commitEdit(const RichTextEditorDialog &dialog);
     // Runs the item's context menu at the cursor.
     void showContextMenu();
 
 public slots:
+    // The HTML the text is stored as, always in the form every stored text
+    // is in (RichTextReading); the item shows it as Qt reads it.
     QString toHtml() const;
+    // Takes html as it is stored, without the characters XML forbids. A
+    // text outside the form, which only a direct call hands over (every
+    // user's text is brought into the form first, a project's is checked
+    // at open), shows and is stored as the plain text it is written as.
     void setHtml(const QString &htmlCode);
     void setPlainText(const QString &plainText);
     bool hasShape() const;
@@ -104,6 +119,8 @@ protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
 
 private:
+    // Keeps html, which is in the form, as the text.
+    void store(const QString &html);
     // Lays the text out again and announces the changed body.
     void updateTextLayout();
     // Lays the text out again without announcing it, for changes around the
@@ -125,6 +142,7 @@ private:
     void paintCurved(QPainter *painter) const;
 
     SafeTextDocument *m_document = nullptr;
+    QString m_html;
     QList<QRect> m_blockRects;
     // The shaped paragraphs, one per entry of m_blockRects.
     std::vector<ShapedTextLine> m_lines;

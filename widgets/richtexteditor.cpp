@@ -2,15 +2,18 @@
 
 #include "questionasker.h"
 #include "safetextdocument.h"
+#include "xmlcharacters.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextList>
 #include <QTextTable>
 
 #include <algorithm>
@@ -35,6 +38,29 @@ QBrush paperBrush()
     return QBrush(tile);
 }
 
+// A copy of the document to try a paste on. QTextDocument::clone() gives an
+// empty document's copy the block format as it is, and the format of an
+// item of a list names a list of the original: Qt crashes on it (a list
+// emptied, then a paste). Such a copy gets a list of its own.
+std::unique_ptr<QTextDocument> copyOf(QTextDocument *document)
+{
+    const QTextBlock block = document->firstBlock();
+    if (!document->isEmpty() || !block.textList())
+        return std::unique_ptr<QTextDocument>(document->clone());
+    auto copy = std::make_unique<QTextDocument>();
+    copy->setDefaultFont(document->defaultFont());
+    copy->setDefaultTextOption(document->defaultTextOption());
+    copy->setIndentWidth(document->indentWidth());
+    copy->rootFrame()->setFrameFormat(document->rootFrame()->frameFormat());
+    QTextCursor cursor(copy.get());
+    QTextBlockFormat format = block.blockFormat();
+    format.setObjectIndex(-1);
+    cursor.setBlockFormat(format);
+    cursor.setBlockCharFormat(block.charFormat());
+    cursor.createList(block.textList()->format());
+    return copy;
+}
+
 } // namespace
 
 RichTextEditor::RichTextEditor(QWidget *parent)
@@ -50,38 +76,60 @@ RichTextEditor::RichTextEditor(QWidget *parent)
     setStyleSheet(QStringLiteral("QTextEdit{color:#000000;}"));
 }
 
-QString RichTextEditor::textRefusal() const
+RichTextEditor::CheckedText RichTextEditor::checkText()
 {
-    return m_textCheck ? m_textCheck(toHtml()) : QString();
+    return m_textCheck ? m_textCheck(*document()) : CheckedText { toHtml(), QString() };
+}
+
+bool RichTextEditor::pastedFragment(const QMimeData &source, QTextDocumentFragment *fragment) const
+{
+    // The choice QTextEdit makes: Markdown when it comes first, then its own
+    // rich-text format, HTML, and plain text.
+    const auto cleaned
+        = [&source](const QString &format) { return XmlCharacters::cleaned(QString::fromUtf8(source.data(format))); };
+    const QString markdown = QStringLiteral("text/markdown");
+    const QString ownFormat = QStringLiteral("application/x-qrichtext");
+    const QStringList formats = source.formats();
+    if (!formats.isEmpty() && formats.constFirst() == markdown) {
+        *fragment = QTextDocumentFragment::fromMarkdown(cleaned(markdown));
+    } else if (acceptRichText() && source.hasFormat(ownFormat)) {
+        *fragment = QTextDocumentFragment::fromHtml(
+            QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") + cleaned(ownFormat), document());
+    } else if (acceptRichText() && source.hasHtml()) {
+        *fragment = QTextDocumentFragment::fromHtml(XmlCharacters::cleaned(source.html()), document());
+    } else if (const QString text = source.text(); !text.isNull()) {
+        *fragment = QTextDocumentFragment::fromPlainText(XmlCharacters::cleaned(text));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void RichTextEditor::insertFromMimeData(const QMimeData *source)
 {
-    if (source && nestsTablesTooDeep(source))
+    if (!source || nestsTablesTooDeep(source))
         return;
-    if (!m_textCheck || !source || !canInsertFromMimeData(source)) {
-        QTextEdit::insertFromMimeData(source);
-        return;
-    }
-    // The paste is tried on a copy first, the way the editor itself takes
-    // it: rich text when it may, else the plain text.
     QTextDocumentFragment fragment;
-    if (acceptRichText() && source->hasHtml())
-        fragment = QTextDocumentFragment::fromHtml(source->html(), document());
-    else if (source->hasText())
-        fragment = QTextDocumentFragment::fromPlainText(source->text());
-    const std::unique_ptr<QTextDocument> trial(document()->clone());
-    const QTextCursor here = textCursor();
-    QTextCursor cursor(trial.get());
-    cursor.setPosition(here.anchor());
-    cursor.setPosition(here.position(), QTextCursor::KeepAnchor);
-    cursor.insertFragment(fragment);
-    const QString refusal = m_textCheck(trial->toHtml());
-    if (refusal.isEmpty()) {
-        QTextEdit::insertFromMimeData(source);
+    if (!pastedFragment(*source, &fragment))
         return;
+    if (m_textCheck) {
+        // The paste is tried on a copy first, and made only when the text
+        // it makes can be kept.
+        const std::unique_ptr<QTextDocument> trial = copyOf(document());
+        const QTextCursor here = textCursor();
+        QTextCursor cursor(trial.get());
+        cursor.setPosition(here.anchor());
+        cursor.setPosition(here.position(), QTextCursor::KeepAnchor);
+        cursor.insertFragment(fragment);
+        if (const QString refusal = m_textCheck(*trial).refusal; !refusal.isEmpty()) {
+            QuestionAsker::instance()->inform(this, QGuiApplication::applicationDisplayName(), refusal);
+            return;
+        }
     }
-    QuestionAsker::instance()->inform(this, QGuiApplication::applicationDisplayName(), refusal);
+    QTextCursor cursor = textCursor();
+    cursor.insertFragment(fragment);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void RichTextEditor::paintEvent(QPaintEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include <functional>
@@ -20,12 +21,21 @@ public:
     QString text(Qt::TextFormat format) const;
     void setDefaultFont(const QFont &font);
 
-    // Why the text, as HTML, cannot be kept; empty when it can. A paste
-    // that would make such a text is refused, and the user told why.
-    using TextCheck = std::function<QString(const QString &html)>;
+    // What a text is stored as, as HTML, or why it cannot be kept (for the
+    // user; empty when it can).
+    struct CheckedText
+    {
+        QString html;
+        QString refusal;
+    };
+    // Checks the document a text would be: the editor's own, or a copy with
+    // a paste tried on it. A paste that would make a refused text is not
+    // made, and the user is told why.
+    using TextCheck = std::function<CheckedText(QTextDocument &document)>;
     void setTextCheck(const TextCheck &check) { m_textCheck = check; }
-    // The check's answer for the text as it stands.
-    QString textRefusal() const;
+    // The check's answer for the text as it stands; without a check, Qt's
+    // HTML of it.
+    CheckedText checkText();
 
 signals:
     void wheelScrolled(int steps);
@@ -46,6 +56,10 @@ private:
     // True, once the user is told, when the rich text of source would nest
     // tables at the caret deeper than a text may hold them.
     bool nestsTablesTooDeep(const QMimeData *source);
+    // What a paste or drop of source inserts, taken as QTextEdit takes it,
+    // without the characters a project cannot hold. False when source holds
+    // nothing the editor takes.
+    bool pastedFragment(const QMimeData &source, QTextDocumentFragment *fragment) const;
 
     // Selects everything, applies `change`, then drops the selection with
     // the caret at the end and takes the focus.

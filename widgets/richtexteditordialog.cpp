@@ -183,7 +183,7 @@ void RichTextEditorDialog::setText(const QString &text)
     m_editor->setTextCursor(cursor);
 }
 
-void RichTextEditorDialog::setTextCheck(const std::function<QString(const QString &)> &check)
+void RichTextEditorDialog::setTextCheck(const RichTextEditor::TextCheck &check)
 {
     m_editor->setTextCheck(check);
 }
@@ -192,10 +192,13 @@ void RichTextEditorDialog::accept()
 {
     // Typing, too, can take a text past what a project keeps; the user
     // shortens it here, where the text is made, rather than meet it later.
-    if (const QString refusal = m_editor->textRefusal(); !refusal.isEmpty()) {
-        QuestionAsker::instance()->inform(this, QGuiApplication::applicationDisplayName(), refusal);
+    // What was checked is what is stored.
+    RichTextEditor::CheckedText checked = m_editor->checkText();
+    if (!checked.refusal.isEmpty()) {
+        QuestionAsker::instance()->inform(this, QGuiApplication::applicationDisplayName(), checked.refusal);
         return;
     }
+    m_storedText = std::move(checked.html);
     QDialog::accept();
 }
 

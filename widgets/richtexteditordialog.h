@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "richtexteditor.h"
 
-#include <functional>
+#include <QDialog>
 
 class PixmapButton;
 class QColorWidget;
 class QComboBox;
 class QFontComboBox;
-class RichTextEditor;
 
 // The modal "Edit Text" dialog of a canvas text item: the editor beside a
 // size box, a family box, bold, italic and underline buttons and a colour
@@ -28,7 +27,9 @@ public:
     void setDefaultFont(const QFont &font);
     // See RichTextEditor::setTextCheck: OK keeps the dialog open, and tells
     // why, while the text is refused.
-    void setTextCheck(const std::function<QString(const QString &html)> &check);
+    void setTextCheck(const RichTextEditor::TextCheck &check);
+    // The HTML the text is stored as, as the check found it at OK.
+    QString storedText() const { return m_storedText; }
 
     RichTextEditor *editor() const { return m_editor; }
     bool textChanged() const { return m_textChangedFlag; }
@@ -54,4 +55,5 @@ private:
     PixmapButton *m_italicButton = nullptr;
     PixmapButton *m_underlineButton = nullptr;
     bool m_textChangedFlag = false;
+    QString m_storedText;
 };

@@ -594,6 +594,7 @@ void RichTextReading::startTag(bool closed)
     const bool block = isBlock(kind);
     Element element { m_name, kind, block ? kind == Kind::Paragraph : parent && parent->inParagraph,
         tablesIn(kind, parent ? parent->tables : 0) };
+    ++m_openNames[m_name];
     m_open.push_back(std::move(element));
     m_deepest = std::max(m_deepest, int(m_open.size()));
     if (kind == Kind::Table)
@@ -606,16 +607,27 @@ void RichTextReading::startTag(bool closed)
 
 void RichTextReading::endTag()
 {
-    if (m_open.empty() || m_open.back().name != m_name) {
-        unclearHere();
+    m_state = Text;
+    if (m_openNames.value(m_name) == 0) {
+        m_strayEndTags = true;
         return;
     }
+    while (m_open.back().name != m_name) {
+        m_strayEndTags = true;
+        closeInnermost();
+    }
+    closeInnermost();
+}
+
+void RichTextReading::closeInnermost()
+{
     if (m_open.back().kind == Kind::Table) {
         m_closedTableCells = saturatingSum(m_closedTableCells, m_tables.back().cells());
         m_tables.pop_back();
     }
+    if (--m_openNames[m_open.back().name] == 0)
+        m_openNames.remove(m_open.back().name);
     m_open.pop_back();
-    m_state = Text;
 }
 
 void RichTextReading::startRow(Table &table)

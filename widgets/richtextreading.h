@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -25,12 +26,16 @@
 // value, quoted with either quote and holding anything but that quote, or
 // unquoted and holding none of blanks, quotes, "<", "=", ">", "`" and "/";
 // then blanks, perhaps "/" (the element holds nothing, as "br", "hr", "img"
-// and "meta" never do), and ">". An end tag names the innermost element
-// open. A "style" element holds only its sheet. Elements stand where the
-// parser leaves them: a cell in a row, a row in a table or its section, a
-// section or caption in a table, a definition's term and data in its list,
-// no paragraph in a paragraph, no list item right in a list item. A span of
-// a cell is a number of digits the parser reads (at most 2147483647).
+// and "meta" never do), and ">". An end tag closes, as the parser does, the
+// innermost open element of its name and every element open inside it (Qt
+// writes one that closes a list item around a table), and one naming no
+// open element is skipped, as the parser skips it (Qt writes the end tags
+// of the table that closed). A "style" element holds only its sheet.
+// Elements stand where the parser leaves them: a cell in a row, a row in a
+// table or its section, a section or caption in a table, a definition's term
+// and data in its list, no paragraph in a paragraph, no list item right in a
+// list item. A span of a cell is a number of digits the parser reads (at
+// most 2147483647).
 class RichTextReading
 {
 public:
@@ -55,6 +60,10 @@ public:
 
     // Outside the form somewhere so far; nothing after that is read.
     bool unclear() const { return m_state == Unclear; }
+    // Holds an end tag that names no open element, or one that closes
+    // elements open inside its own: the parser reads both one way, but Qt's
+    // writer puts them only where it wrote what it will not read back.
+    bool strayEndTags() const { return m_strayEndTags; }
     // Characters a user sees; everything else (tags, comments, style sheets,
     // the spelling of a reference beyond its character, white space that
     // breaks a line and stands alone between tags) is markup.
@@ -128,6 +137,7 @@ private:
     void unclearHere() { m_state = Unclear; }
     void startTag(bool closed);
     void endTag();
+    void closeInnermost();
     void valueCharacter(QChar c);
     // False when the attribute reads two ways (the text is then unclear).
     bool takeAttribute(bool valued);
@@ -150,6 +160,10 @@ private:
     qint64 m_rowSpan = 1;
 
     std::vector<Element> m_open;
+    bool m_strayEndTags = false;
+    // How many elements of each name are open: an end tag finds its own at
+    // once, however deep the text nests.
+    QHash<QString, qsizetype> m_openNames;
     std::vector<Table> m_tables;
     qint64 m_closedTableCells = 0;
     QList<StyleSheet> m_styleSheets;

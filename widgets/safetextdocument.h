@@ -112,10 +112,17 @@ public:
     // QTextDocument::setHtml, once the text's own style sheets (its <style>
     // elements, in order) are charged to the style-sheet budget in place of
     // those of the text it replaces; those beyond what is left of it are
-    // emptied. A text outside the form RichTextReading follows, which no
-    // stored text is, shows as plain text. Hides the base class's function,
-    // which the rule would not bind.
+    // emptied. A text outside the form RichTextReading follows shows as
+    // plain text: no stored text is outside it, and no text a user makes
+    // reaches here outside it (the editor's text and pastes are brought into
+    // the form first, RichTextForm); only a direct call can hand one over.
+    // Hides the base class's function, which the rule would not bind.
     void setHtml(const QString &html);
+    // Qt's own reading of html, whatever its form: for HTML that Qt wrote,
+    // on its way into the form (RichTextForm). The resources it names still
+    // pass the rule; its style sheet is Qt's own, which Qt writes into every
+    // text, and is not charged.
+    void readAsQt(const QString &html) { QTextDocument::setHtml(html); }
 
     // What of the budgets is still open, in bytes: an image counts four
     // bytes a pixel, a style sheet its size. Clearing the document, which

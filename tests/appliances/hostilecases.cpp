@@ -507,13 +507,13 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     unstyled(
         "text: 1 KiB of 40-step selectors over 3000 divisions nested 100 deep", selectors("div", "div", 1024, 100));
     // Spellings the rich-text parser reads one way and a looser count
-    // another: a blank after "<", end tags matching nothing, an instruction,
-    // a quote in an unquoted value, end-tag names the parser does not cut
-    // where a pattern would. Outside the form of stored texts, each is
-    // refused as such. Elements the parser nests although a looser count
+    // another: a blank after "<", an instruction, a quote in an unquoted
+    // value, end-tag names the parser does not cut where a pattern would.
+    // Outside the form of stored texts, each is refused as such. End tags
+    // matching nothing, elements the parser nests although a looser count
     // once took them to hold nothing, or after a quote in a comment, are
-    // read as it reads them: nested just deeper than a text may nest, they
-    // are refused for that.
+    // read as it reads them: nested deeper than a text may nest, they are
+    // refused for that.
     const QString unclear = QStringLiteral("a text holds markup that can be read in more than one way");
     const QString tooDeep
         = QStringLiteral("a text nests its elements deeper than %1 levels").arg(RichTextBounds::MaximumNesting);
@@ -533,7 +533,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
             unclear },
         { "text: 1 KiB sheet over 600 divisions each followed by an unmatched end tag",
             QStringLiteral("<style>%1</style>%2x").arg(divisionSheet, QStringLiteral("<div></x>").repeated(600)),
-            unclear },
+            tooDeep },
         { "text: instructions nested past the bound", QStringLiteral("<?>").repeated(deeper) + QStringLiteral("x"),
             unclear },
         { "text: a quote in an unquoted value, then elements nested past the bound",

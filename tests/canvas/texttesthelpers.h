@@ -26,11 +26,10 @@ inline QString html(const QStringList &paragraphs)
     return QStringLiteral("<html><body>%1</body></html>").arg(body);
 }
 
+// What the item shows.
 inline QString plainText(const TextContent &item)
 {
-    QTextDocument document;
-    document.setHtml(item.toHtml());
-    return document.toPlainText();
+    return item.findChild<QTextDocument *>()->toPlainText();
 }
 
 // The item's top-left corner in renderBody()'s image.

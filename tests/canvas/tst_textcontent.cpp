@@ -3,17 +3,22 @@
 #include "framecatalog.h"
 #include "menutesthelpers.h"
 #include "modaldialogs.h"
+#include "questionasker.h"
 #include "richtexteditor.h"
 #include "richtexteditordialog.h"
+#include "richtextreading.h"
 #include "testmain.h"
 #include "textproperties.h"
 #include "texttesthelpers.h"
+#include "xmlcharacters.h"
 
+#include <QClipboard>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QtTest>
@@ -30,6 +35,14 @@ class TextScene : public AbstractScene
 {
 public:
     TextScene() { setSceneRect(-1000, -1000, 2000, 2000); }
+};
+
+// Notes what the user was told instead of showing a box.
+class NotingAsker : public QuestionAsker
+{
+public:
+    void inform(QWidget *, const QString &, const QString &text) override { told << text; }
+    QStringList told;
 };
 
 QFont font32()
@@ -61,6 +74,9 @@ private slots:
     void curvedLikeStraight();
     void editDialog_data();
     void editDialog();
+    void storedHtml_data();
+    void storedHtml();
+    void editStoresWhatItShows();
     void deleteRequestsRemoval();
     void contextMenu_data();
     void contextMenu();
@@ -410,6 +426,87 @@ void TestTextContent::editDialog()
         QCOMPARE(item->toHtml(), before);
         QCOMPARE(item->textRect().width(), widthBefore);
     }
+}
+
+void TestTextContent::storedHtml_data()
+{
+    QTest::addColumn<bool>("plain"); // set as plain text, else as HTML
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("verbatim"); // stored as given
+
+    QTest::newRow("HTML in the form, its title holding &lt;")
+        << false << QStringLiteral("<html><head><title>Notes &lt;draft&gt;</title></head><body><p>x</p></body></html>")
+        << QStringLiteral("x") << true;
+    QTest::newRow("HTML outside the form")
+        << false << QStringLiteral("<p>a</ b>b</p>") << QStringLiteral("<p>a</ b>b</p>") << false;
+    QTest::newRow("HTML holding a form feed, blanks as written")
+        << false << QStringLiteral("<p style=\"white-space:pre-wrap\">a\fb</p>") << QStringLiteral("a b") << false;
+    QTest::newRow("plain text holding a vertical tab")
+        << true << QStringLiteral("a\vb") << QStringLiteral("a b") << false;
+}
+
+// The item stores HTML in the form, without the characters XML forbids,
+// and shows what it stores: HTML in the form as it is given, a text outside
+// it (only a direct call hands one over) as the plain text it is written as.
+void TestTextContent::storedHtml()
+{
+    QFETCH(bool, plain);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(bool, verbatim);
+
+    TextScene scene;
+    TextContent item(false, &scene, 0);
+    if (plain)
+        item.setPlainText(text);
+    else
+        item.setHtml(text);
+    QCOMPARE(plainText(item), shown);
+    QVERIFY(!RichTextReading::read(item.toHtml()).unclear());
+    QVERIFY(!XmlCharacters::holdsForbidden(item.toHtml()));
+    if (verbatim)
+        QCOMPARE(item.toHtml(), text);
+    // What it stores reads back as it is shown.
+    TextContent copy(false, &scene, 0);
+    copy.setHtml(item.toHtml());
+    QCOMPARE(plainText(copy), shown);
+    QCOMPARE(copy.toHtml(), item.toHtml());
+}
+
+// A table pasted before the first item of a list makes Qt's editor write
+// HTML outside the form; accepted at OK, the text is stored in the form and
+// the item shows it as an open of the project would, not its HTML source.
+void TestTextContent::editStoresWhatItShows()
+{
+    NotingAsker asker;
+    QuestionAsker::setInstance(&asker);
+    TextScene scene;
+    auto *item = new TextContent(false, &scene, 0);
+    item->setHtml(QStringLiteral("<ul><li>alpha</li><li>beta</li></ul>"));
+
+    bool closed = false;
+    zt::test::whenModalShown<RichTextEditorDialog>([&](RichTextEditorDialog *dialog) {
+        auto *mime = new QMimeData;
+        mime->setHtml(QStringLiteral("<table><tr><td>a</td><td>b</td></tr></table>"));
+        QGuiApplication::clipboard()->setMimeData(mime);
+        QTextCursor cursor = dialog->editor()->textCursor();
+        cursor.setPosition(0);
+        dialog->editor()->setTextCursor(cursor);
+        dialog->editor()->paste();
+        dialog->accept();
+        closed = !dialog->isVisible();
+    });
+    item->editText();
+    QuestionAsker::setInstance(nullptr);
+    QVERIFY(closed);
+    QCOMPARE(asker.told, QStringList());
+    const QString shown = QStringLiteral("\na\nb\n\nalpha\nbeta");
+    QCOMPARE(plainText(*item), shown);
+    QVERIFY(!RichTextReading::read(item->toHtml()).unclear());
+    TextContent reopened(false, &scene, 0);
+    reopened.setHtml(item->toHtml());
+    QCOMPARE(plainText(reopened), shown);
 }
 
 void TestTextContent::deleteRequestsRemoval()

@@ -150,8 +150,10 @@ void TestRichTextBounds::countsWhatAUserSees_data()
     // builds cannot tell its nesting.
     row("a link element holds what follows it", QStringLiteral("<link><b>x</b></link>"), 1, 20, 2);
     row("elements closed by a slash do not nest", QStringLiteral("<b/><i /><u>x</u>"), 1, 16, 1);
-    outside("end tags of nothing open", QStringLiteral("<div></x><div></x><div>x"));
-    outside("an end tag of an element that holds more", QStringLiteral("<b><i><u>x</b><b>y</b>"));
+    // An end tag closes its element and all inside it; one of nothing open
+    // is markup.
+    row("end tags of nothing open", QStringLiteral("<div></x><div></x><div>x"), 1, 23, 3);
+    row("an end tag of an element that holds more", QStringLiteral("<b><i><u>x</b><b>y</b>"), 2, 20, 3);
     outside("blanks before a name", QStringLiteral("< div>< div>x</ div>"));
     outside("a tag cut short by the end", QStringLiteral("<p>abc</p"));
     outside("a comment cut short by the end", QStringLiteral("abc<!-- x --"));
@@ -275,9 +277,12 @@ void TestRichTextBounds::spellingsCountedAsBuilt_data()
     row("blank after <", QStringLiteral("< div><\n\tdiv>"), outsideForm);
     row("blank before an end tag's slash", QStringLiteral("<div><div>< /div><div>"), outsideForm);
     row("blank after an end tag's slash", QStringLiteral("<div></ div><div>"), outsideForm);
-    row("end tags matching nothing", QStringLiteral("<div></x><div></x><div></p>"), outsideForm);
-    row("end tag closing elements within", QStringLiteral("<div><b><i></div><div>"), outsideForm);
-    row("end tag of an element that holds nothing", QStringLiteral("<div><br></br><div>"), outsideForm);
+    row("end tags matching nothing", QStringLiteral("<div></x><div></x><div></p>"), inForm);
+    row("end tag closing elements within", QStringLiteral("<div><b><i></div><div>"), inForm);
+    row("end tag of an element that holds nothing", QStringLiteral("<div><br></br><div>"), inForm);
+    // As Qt writes a list that it takes to hold a table after its item.
+    row("end tag of a list item closing a table around it",
+        QStringLiteral("<ol><li>a<table><tr><td>b<ol><li>c</li></ol></li></ol>d</td></tr></table><div>"), inForm);
     row("end-tag names cut at . or ,", QStringLiteral("<q.><b></q,>").repeated(deep), outsideForm);
     row("element without a name", QStringLiteral("<div><>x<div>"), outsideForm);
     row("name with a hyphen", QStringLiteral("<x-y><div>"), outsideForm);
@@ -376,7 +381,7 @@ void TestRichTextBounds::spellingsCountedAsBuilt_data()
     row("sheet after a blank", QStringLiteral("< style>%1</style>").arg(underline), outsideForm);
     row("sheet named by a character reference", QStringLiteral("<st&#121;le>%1</style>").arg(underline), outsideForm);
     row("sheet in a comment", QStringLiteral("<!-- <style>%1</style> -->").arg(underline), inForm);
-    row("sheet closed by a slash", QStringLiteral("<style/>%1</style>").arg(underline), outsideForm);
+    row("sheet closed by a slash", QStringLiteral("<style/>%1</style>").arg(underline), inForm);
     row("sheet holding an element", QStringLiteral("<style>%1<b></b></style>").arg(underline), outsideForm);
     row("sheet holding a comment", QStringLiteral("<style><!-- %1 --></style>").arg(underline), outsideForm);
     row("sheet and end tags matching nothing", QStringLiteral("<style>%1</x></b></style>").arg(underline), outsideForm);

@@ -11,6 +11,7 @@
 #include "modaldialogs.h"
 #include "safetextdocument.h"
 #include "tablenesting.h"
+#include "xmlcharacters.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -97,6 +98,11 @@ private slots:
     void wordWrapCheckBox();
     void pasteNestsTablesWithinTheBound_data();
     void pasteNestsTablesWithinTheBound();
+    void pasteMakesWhatWasChecked_data();
+    void pasteMakesWhatWasChecked();
+    void okKeepsWhatWasChecked_data();
+    void okKeepsWhatWasChecked();
+    void pasteIntoAnEmptiedList();
 };
 
 void TestRichTextEditor::formatsApplyToWholeText_data()
@@ -391,6 +397,129 @@ void TestRichTextEditor::pasteNestsTablesWithinTheBound()
         QVERIFY(editor.toPlainText().contains(QLatin1String("pasted")));
         QCOMPARE(zt::test::tableNesting(editor.document()->rootFrame()), around + pasted);
     }
+}
+
+void TestRichTextEditor::pasteMakesWhatWasChecked_data()
+{
+    QTest::addColumn<QStringList>("formats"); // in the clipboard's order
+    QTest::addColumn<QStringList>("data");
+    QTest::addColumn<QString>("shown"); // empty: the paste is refused
+
+    const QString html = QStringLiteral("text/html");
+    const QString plain = QStringLiteral("text/plain");
+    const QString markdown = QStringLiteral("text/markdown");
+    const QString ownFormat = QStringLiteral("application/x-qrichtext");
+    QTest::newRow("HTML") << QStringList { html, plain } << QStringList { "<b>fine</b>", "plain" }
+                          << QStringLiteral("fine");
+    QTest::newRow("the editor's own format before HTML")
+        << QStringList { html, ownFormat } << QStringList { "<b>fine</b>", "<i>refused</i>" } << QString();
+    QTest::newRow("Markdown first") << QStringList { markdown, plain } << QStringList { "**refused**", "fine" }
+                                    << QString();
+    QTest::newRow("Markdown after plain text")
+        << QStringList { plain, markdown } << QStringList { "fine", "**refused**" } << QStringLiteral("fine");
+    QTest::newRow("plain text holding a form feed and a vertical tab")
+        << QStringList { plain } << QStringList { "page\fone\vtwo" } << QStringLiteral("page one two");
+    // Blanks kept as they are written: elsewhere Qt's reading takes a
+    // control character for a blank of its own.
+    QTest::newRow("HTML holding a form feed")
+        << QStringList { html } << QStringList { "<p style=\"white-space:pre-wrap\">page\fone</p>" }
+        << QStringLiteral("page one");
+}
+
+// A paste is checked as the editor takes it (the format QTextEdit would
+// take, without the characters a project cannot hold), and what it inserts
+// is what was checked.
+void TestRichTextEditor::pasteMakesWhatWasChecked()
+{
+    QFETCH(QStringList, formats);
+    QFETCH(QStringList, data);
+    QFETCH(QString, shown);
+
+    RichTextEditor editor;
+    int checks = 0;
+    QString tried;
+    editor.setTextCheck([&](QTextDocument &document) {
+        ++checks;
+        tried = document.toHtml();
+        const bool refused = document.toPlainText().contains(QLatin1String("refused"));
+        return RichTextEditor::CheckedText { tried, refused ? QStringLiteral("no") : QString() };
+    });
+    auto *mime = new QMimeData;
+    for (qsizetype i = 0; i < formats.size(); ++i)
+        mime->setData(formats.at(i), data.at(i).toUtf8());
+    QCOMPARE(mime->formats(), formats);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    zt::test::Box box;
+    QPointer<QTimer> watch = zt::test::noteMessageBox(&box);
+    editor.paste();
+    if (!shown.isEmpty())
+        delete watch;
+    QTRY_COMPARE(box.shown, shown.isEmpty() ? 1 : 0);
+    QCOMPARE(checks, 1);
+    QCOMPARE(editor.toPlainText(), shown);
+    if (!shown.isEmpty())
+        QCOMPARE(editor.toHtml(), tried);
+    QVERIFY(!XmlCharacters::holdsForbidden(editor.toPlainText()));
+}
+
+void TestRichTextEditor::okKeepsWhatWasChecked_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("taken") << QString();
+    QTest::newRow("refused") << QStringLiteral("This text cannot be kept.");
+}
+
+// OK keeps the HTML the check made of the text; a refusal keeps the dialog
+// open with the text as typed, and says why.
+void TestRichTextEditor::okKeepsWhatWasChecked()
+{
+    QFETCH(QString, refusal);
+    RichTextEditorDialog dialog;
+    dialog.setText(QStringLiteral("<p>typed</p>"));
+    dialog.setTextCheck([&refusal](QTextDocument &document) {
+        return RichTextEditor::CheckedText { QStringLiteral("<p>%1 as stored</p>").arg(document.toPlainText()),
+            refusal };
+    });
+    const QString typed = dialog.editor()->toHtml();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    zt::test::Box box;
+    QPointer<QTimer> watch = zt::test::noteMessageBox(&box);
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    if (refusal.isEmpty()) {
+        delete watch;
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.storedText(), QStringLiteral("<p>typed as stored</p>"));
+        return;
+    }
+    QTRY_COMPARE(box.shown, 1);
+    QCOMPARE(box.text, refusal);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.editor()->toHtml(), typed);
+    QVERIFY(dialog.storedText().isEmpty());
+}
+
+// A list emptied, then a paste: the paste is tried on a copy of the empty
+// document, whose block is still an item of the list, and made as tried.
+void TestRichTextEditor::pasteIntoAnEmptiedList()
+{
+    RichTextEditor editor;
+    QString tried;
+    editor.setTextCheck([&tried](QTextDocument &document) {
+        tried = document.toHtml();
+        return RichTextEditor::CheckedText { tried, QString() };
+    });
+    editor.setHtml(QStringLiteral("<ul><li>alpha</li><li>beta</li></ul>"));
+    editor.selectAll();
+    editor.textCursor().removeSelectedText();
+    QVERIFY(editor.document()->isEmpty());
+    QVERIFY(editor.textCursor().currentList());
+    auto *mime = new QMimeData;
+    mime->setHtml(QStringLiteral("<b>pasted</b>"));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    editor.paste();
+    QCOMPARE(editor.toPlainText(), QStringLiteral("pasted"));
+    QCOMPARE(tried, editor.toHtml());
 }
 
 ZT_TEST_MAIN(TestRichTextEditor)

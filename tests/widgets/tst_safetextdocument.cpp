@@ -410,6 +410,8 @@ void TestSafeTextDocument::styleSheetWorkGrowsWithTheText_data()
                                      << false;
     QTest::newRow("200 elements nested, upper case")
         << QStringLiteral("<DIV>A") + QStringLiteral("<Div>x").repeated(199) << false << false;
+    QTest::newRow("200 elements nested, end tags matching nothing")
+        << QStringLiteral("<div>A</x>") + QStringLiteral("<div>x</x>").repeated(199) << false << false;
     QTest::newRow("200 elements nested, unknown to the parser")
         << QStringLiteral("<div>A") + QStringLiteral("<input>x").repeated(199) << false << false;
     QTest::newRow("200 elements in a comment")
@@ -419,8 +421,6 @@ void TestSafeTextDocument::styleSheetWorkGrowsWithTheText_data()
     // shows as it is written, and no sheet is read.
     QTest::newRow("200 elements nested, blank after <")
         << QStringLiteral("< div>A") + QStringLiteral("< div>x").repeated(199) << false << true;
-    QTest::newRow("200 elements nested, end tags matching nothing")
-        << QStringLiteral("<div>A</x>") + QStringLiteral("<div>x</x>").repeated(199) << false << true;
 }
 
 // A sheet that fits the budget in bytes is applied or not by its matching

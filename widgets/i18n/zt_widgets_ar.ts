@@ -135,4 +135,11 @@
         <translation>إلغاء</translation>
     </message>
 </context>
+<context>
+    <name>RichTextForm</name>
+    <message>
+        <source>The formatting of this text cannot be kept as it is. Simplify the formatting where you changed it last, for instance by taking a table out of a list, and try again.</source>
+        <translation>لا يمكن الاحتفاظ بتنسيق هذا النص كما هو. بسّط التنسيق في الموضع الذي غيّرته فيه آخر مرة، مثلاً بإخراج جدول من قائمة، ثم حاول مرة أخرى.</translation>
+    </message>
+</context>
 </TS>

@@ -135,4 +135,11 @@
         <translation>Annuller</translation>
     </message>
 </context>
+<context>
+    <name>RichTextForm</name>
+    <message>
+        <source>The formatting of this text cannot be kept as it is. Simplify the formatting where you changed it last, for instance by taking a table out of a list, and try again.</source>
+        <translation>Formateringen af denne tekst kan ikke bevares, som den er. Forenkl formateringen dér, hvor du sidst ændrede den, for eksempel ved at tage en tabel ud af en liste, og prøv igen.</translation>
+    </message>
+</context>
 </TS>

@@ -135,4 +135,11 @@
         <translation>Abbrechen</translation>
     </message>
 </context>
+<context>
+    <name>RichTextForm</name>
+    <message>
+        <source>The formatting of this text cannot be kept as it is. Simplify the formatting where you changed it last, for instance by taking a table out of a list, and try again.</source>
+        <translation>Die Formatierung dieses Textes kann so nicht beibehalten werden. Vereinfachen Sie die Formatierung dort, wo Sie sie zuletzt geändert haben, zum Beispiel indem Sie eine Tabelle aus einer Liste herausnehmen, und versuchen Sie es erneut.</translation>
+    </message>
+</context>
 </TS>

@@ -135,4 +135,11 @@
         <translation>Άκυρο</translation>
     </message>
 </context>
+<context>
+    <name>RichTextForm</name>
+    <message>
+        <source>The formatting of this text cannot be kept as it is. Simplify the formatting where you changed it last, for instance by taking a table out of a list, and try again.</source>
+        <translation>Η μορφοποίηση αυτού του κειμένου δεν μπορεί να διατηρηθεί ως έχει. Απλοποιήστε τη μορφοποίηση εκεί όπου την αλλάξατε τελευταία, για παράδειγμα βγάζοντας έναν πίνακα από μια λίστα, και δοκιμάστε ξανά.</translation>
+    </message>
+</context>
 </TS>

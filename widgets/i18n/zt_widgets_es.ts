@@ -135,4 +135,11 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>RichTextForm</name>
+    <message>
+        <source>The formatting of this text cannot be kept as it is. Simplify the formatting where you changed it last, for instance by taking a table out of a list, and try again.</source>
+        <translation>El formato de este texto no se puede conservar tal como está. Simplifique el formato donde lo cambió por última vez, por ejemplo sacando una tabla de una lista, e inténtelo de nuevo.</translation>
+    </message>
+</context>
 </TS>

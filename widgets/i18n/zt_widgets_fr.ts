@@ -135,4 +135,11 @@
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>RichTextForm</name>
+    <message>
+        <source>The formatting of this text cannot be kept as it is. Simplify the formatting where you changed it last, for instance by taking a table out of a list, and try again.</source>
+        <translation>La mise en forme de ce texte ne peut pas être conservée telle quelle. Simplifiez la mise en forme là où vous l’avez modifiée en dernier, par exemple en sortant un tableau d’une liste, puis réessayez.</translation>
+    </message>
+</context>
 </TS>

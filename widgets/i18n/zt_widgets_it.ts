@@ -135,4 +135,11 @@
         <translation>Annulla</translation>
     </message>
 </context>
+<context>
+    <name>RichTextForm</name>
+    <message>
+        <source>The formatting of this text cannot be kept as it is. Simplify the formatting where you changed it last, for instance by taking a table out of a list, and try again.</source>
+        <translation>La formattazione di questo testo non può essere mantenuta così com’è. Semplifica la formattazione nel punto in cui l’hai modificata per ultimo, ad esempio togliendo una tabella da un elenco, e riprova.</translation>
+    </message>
+</context>
 </TS>

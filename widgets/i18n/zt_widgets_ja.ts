@@ -135,4 +135,11 @@
         <translation>キャンセル</translation>
     </message>
 </context>
+<context>
+    <name>RichTextForm</name>
+    <message>
+        <source>The formatting of this text cannot be kept as it is. Simplify the formatting where you changed it last, for instance by taking a table out of a list, and try again.</source>
+        <translation>このテキストの書式はこのままでは保持できません。最後に変更した箇所の書式を簡単にしてから（たとえば表をリストの外に出して）、もう一度お試しください。</translation>
+    </message>
+</context>
 </TS>

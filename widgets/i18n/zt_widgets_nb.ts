@@ -135,4 +135,11 @@
         <translation>Avbryt</translation>
     </message>
 </context>
+<context>
+    <name>RichTextForm</name>
+    <message>
+        <source>The formatting of this text cannot be kept as it is. Simplify the formatting where you changed it last, for instance by taking a table out of a list, and try again.</source>
+        <translation>Formateringen av denne teksten kan ikke beholdes slik den er. Forenkle formateringen der du sist endret den, for eksempel ved å ta en tabell ut av en liste, og prøv igjen.</translation>
+    </message>
+</context>
 </TS>

@@ -135,4 +135,11 @@
         <translation>Annuleren</translation>
     </message>
 </context>
+<context>
+    <name>RichTextForm</name>
+    <message>
+        <source>The formatting of this text cannot be kept as it is. Simplify the formatting where you changed it last, for instance by taking a table out of a list, and try again.</source>
+        <translation>De opmaak van deze tekst kan niet worden behouden zoals hij is. Vereenvoudig de opmaak op de plek waar u die het laatst hebt gewijzigd, bijvoorbeeld door een tabel uit een lijst te halen, en probeer het opnieuw.</translation>
+    </message>
+</context>
 </TS>

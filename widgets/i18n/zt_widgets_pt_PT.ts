@@ -135,4 +135,11 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>RichTextForm</name>
+    <message>
+        <source>The formatting of this text cannot be kept as it is. Simplify the formatting where you changed it last, for instance by taking a table out of a list, and try again.</source>
+        <translation>A formatação deste texto não pode ser mantida tal como está. Simplifique a formatação onde a alterou pela última vez, por exemplo retirando uma tabela de uma lista, e tente novamente.</translation>
+    </message>
+</context>
 </TS>

@@ -135,4 +135,11 @@
         <translation>Отмена</translation>
     </message>
 </context>
+<context>
+    <name>RichTextForm</name>
+    <message>
+        <source>The formatting of this text cannot be kept as it is. Simplify the formatting where you changed it last, for instance by taking a table out of a list, and try again.</source>
+        <translation>Форматирование этого текста невозможно сохранить в текущем виде. Упростите форматирование там, где вы меняли его в последний раз, например выньте таблицу из списка, и повторите попытку.</translation>
+    </message>
+</context>
 </TS>

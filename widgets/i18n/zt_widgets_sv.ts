@@ -135,4 +135,11 @@
         <translation>Avbryt</translation>
     </message>
 </context>
+<context>
+    <name>RichTextForm</name>
+    <message>
+        <source>The formatting of this text cannot be kept as it is. Simplify the formatting where you changed it last, for instance by taking a table out of a list, and try again.</source>
+        <translation>Formateringen av den här texten kan inte behållas som den är. Förenkla formateringen där du senast ändrade den, till exempel genom att ta ut en tabell ur en lista, och försök igen.</translation>
+    </message>
+</context>
 </TS>

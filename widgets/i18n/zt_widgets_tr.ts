@@ -135,4 +135,11 @@
         <translation>İptal</translation>
     </message>
 </context>
+<context>
+    <name>RichTextForm</name>
+    <message>
+        <source>The formatting of this text cannot be kept as it is. Simplify the formatting where you changed it last, for instance by taking a table out of a list, and try again.</source>
+        <translation>Bu metnin biçimlendirmesi olduğu gibi korunamıyor. Biçimlendirmeyi en son değiştirdiğiniz yerde sadeleştirin, örneğin bir tabloyu listeden çıkararak, ve yeniden deneyin.</translation>
+    </message>
+</context>
 </TS>

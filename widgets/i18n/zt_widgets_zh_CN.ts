@@ -135,4 +135,11 @@
         <translation>取消</translation>
     </message>
 </context>
+<context>
+    <name>RichTextForm</name>
+    <message>
+        <source>The formatting of this text cannot be kept as it is. Simplify the formatting where you changed it last, for instance by taking a table out of a list, and try again.</source>
+        <translation>无法按原样保留此文本的格式。请简化您最后更改之处的格式（例如将表格移出列表），然后重试。</translation>
+    </message>
+</context>
 </TS>
