@@ -8,6 +8,7 @@
 #include "safetextdocument.h"
 #include "settings.h"
 #include "terminationrequest.h"
+#include "xmlcharacters.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -172,6 +173,44 @@ void showSaveError(const QString &path)
         QObject::tr("Error saving to the %1 file '%2'").arg(QCoreApplication::applicationName(), path));
 }
 
+// Takes the characters XML 1.0 forbids out of every text, comment,
+// instruction and attribute value below node. A document holding one, raw or
+// as a reference, does not parse; whatever the canvas gives the project (a
+// text, a font's family, a file name, the elements of pictures an open left
+// out), the file holds none.
+void dropForbiddenCharacters(const QDomNode &node)
+{
+    const auto clean = [](const QString &value, const auto &set) {
+        if (XmlCharacters::holdsForbidden(value))
+            set(XmlCharacters::withoutForbidden(value));
+    };
+    // Depth first, without recursion: a kept element nests as deep as its
+    // project did.
+    QDomNode current = node;
+    while (!current.isNull()) {
+        if (current.isCharacterData()) {
+            QDomCharacterData data = current.toCharacterData();
+            clean(data.data(), [&data](const QString &value) { data.setData(value); });
+        } else if (current.isProcessingInstruction()) {
+            QDomProcessingInstruction instruction = current.toProcessingInstruction();
+            clean(instruction.data(), [&instruction](const QString &value) { instruction.setData(value); });
+        } else if (current.isElement()) {
+            const QDomNamedNodeMap attributes = current.attributes();
+            for (int i = 0; i < attributes.count(); ++i) {
+                QDomAttr attribute = attributes.item(i).toAttr();
+                clean(attribute.value(), [&attribute](const QString &value) { attribute.setValue(value); });
+            }
+        }
+        if (current.hasChildNodes()) {
+            current = current.firstChild();
+            continue;
+        }
+        while (current != node && current.nextSibling().isNull())
+            current = current.parentNode();
+        current = current == node ? QDomNode() : current.nextSibling();
+    }
+}
+
 // The whole project as one document; writing the canvas clears its modified
 // flag.
 QDomDocument projectDocument(Canvas *canvas)
@@ -188,6 +227,7 @@ QDomDocument projectDocument(Canvas *canvas)
     QDomElement element = document.createElement(QStringLiteral("canvas"));
     root.appendChild(element);
     canvas->writeXml(element);
+    dropForbiddenCharacters(document);
     return document;
 }
 

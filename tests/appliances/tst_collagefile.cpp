@@ -14,6 +14,7 @@
 #include "settings.h"
 #include "testmain.h"
 #include "textcontent.h"
+#include "xmlcharacters.h"
 
 #include <QDomDocument>
 #include <QFileDialog>
@@ -25,6 +26,7 @@
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -117,6 +119,7 @@ private slots:
     void refusedBeforeParsing();
     void refusalReadsNoFurther_data();
     void refusalReadsNoFurther();
+    void forbiddenCharactersNotWritten();
     void failedSaves_data();
     void failedSaves();
     void writeFailingMidway();
@@ -607,6 +610,68 @@ void TestCollageFile::refusalReadsNoFurther()
     QCOMPARE(int(ProjectXmlCheck::check(&device, &readerError)), fault);
     QCOMPARE(readerError.isEmpty(), fault != ProjectXmlCheck::ReaderError);
     QVERIFY2(device.pos() <= 2 * start.size() + 128 * 1024, qPrintable(QString::number(device.pos())));
+}
+
+// Whatever holds a character XML 1.0 forbids is written without it: an
+// item's text and its font's family, a file name and an attribute of a
+// picture an open left out. The file parses, and opens again.
+void TestCollageFile::forbiddenCharactersNotWritten()
+{
+    QDomDocument source;
+    QDomElement canvasElement = source.createElement(QStringLiteral("canvas"));
+    source.appendChild(canvasElement);
+    QDomElement content = source.createElement(QStringLiteral("content"));
+    canvasElement.appendChild(content);
+    const auto append = [&source](QDomElement &parent, const QString &name, const QString &text = QString()) {
+        QDomElement element = source.createElement(name);
+        if (!text.isEmpty())
+            element.appendChild(source.createTextNode(text));
+        parent.appendChild(element);
+        return element;
+    };
+    QDomElement picture = append(content, QStringLiteral("picture"));
+    picture.setAttribute(QStringLiteral("note"), QStringLiteral("kept\x01 ") + QChar(0xfffe));
+    append(picture, QStringLiteral("fileUrl"), filePath(QStringLiteral("gone\f.png")));
+    QDomElement text = append(content, QStringLiteral("text"));
+    append(text, QStringLiteral("visible"), QStringLiteral("1"));
+    append(text, QStringLiteral("html-text"), TextContent::plainTextHtml(QStringLiteral("page\fnext")));
+    QDomElement font = append(text, QStringLiteral("default-font"));
+    font.setAttribute(QStringLiteral("font-family"), QStringLiteral("Deja\vVu Sans"));
+    font.setAttribute(QStringLiteral("font-size"), 12);
+    Canvas canvas(96, 96, nullptr);
+    canvas.readXml(canvasElement);
+    QCOMPARE(canvas.leftOutCount(), 1);
+    QCOMPARE(itemTags(canvas), QStringList { QStringLiteral("text") });
+
+    const QString path = filePath(QStringLiteral("smuggled.rvx2"));
+    QVERIFY(saveCollageFile(path, &canvas));
+    const QByteArray bytes = contents(path);
+    QVERIFY(!XmlCharacters::holdsForbidden(QString::fromUtf8(bytes)));
+    QDomDocument written;
+    QString error;
+    QVERIFY2(written.setContent(bytes, false, &error), qPrintable(error));
+    const QDomElement writtenContent = written.documentElement()
+                                           .firstChildElement(QStringLiteral("canvas"))
+                                           .firstChildElement(QStringLiteral("content"));
+    const QDomElement kept = writtenContent.firstChildElement(QStringLiteral("picture"));
+    QCOMPARE(kept.attribute(QStringLiteral("note")), QStringLiteral("kept "));
+    QCOMPARE(kept.firstChildElement(QStringLiteral("fileUrl")).text(), filePath(QStringLiteral("gone.png")));
+    const QDomElement writtenText = writtenContent.firstChildElement(QStringLiteral("text"));
+    QCOMPARE(writtenText.firstChildElement(QStringLiteral("default-font")).attribute(QStringLiteral("font-family")),
+        QStringLiteral("DejaVu Sans"));
+    QTextDocument shown;
+    shown.setHtml(writtenText.firstChildElement(QStringLiteral("html-text")).text());
+    QCOMPARE(shown.toPlainText(), QStringLiteral("pagenext"));
+
+    Canvas copy(96, 96, nullptr);
+    Box box;
+    noteMessageBox(&box);
+    QVERIFY(loadCollageFile(path, &copy, false));
+    QVERIFY2(box.text.startsWith(QStringLiteral("These pictures of the project could not be found:\n\n")
+                 + filePath(QStringLiteral("gone.png"))),
+        qPrintable(box.text));
+    QCOMPARE(copy.leftOutCount(), 1);
+    QCOMPARE(itemTags(copy), QStringList { QStringLiteral("text") });
 }
 
 void TestCollageFile::failedSaves_data()
