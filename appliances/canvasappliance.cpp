@@ -119,9 +119,12 @@ void CanvasAppliance::slotAddPicture()
         files.clear();
     if (!files.isEmpty())
         settings->setCollageLoadPicturesDir(QFileInfo(files.first()).path());
-    // Only as many as the project keeps are read at all.
-    if (Canvas *document = canvas(); document && !files.isEmpty())
+    // Only files whose paths a project can store, and only as many as it
+    // keeps, are read at all.
+    if (Canvas *document = canvas(); document && !files.isEmpty()) {
+        files = document->admitFiles(files);
         files = files.first(document->admitItems(int(files.size())));
+    }
     if (!files.isEmpty()) {
         if (m_scene)
             m_scene->clearSelection();
@@ -160,6 +163,8 @@ void CanvasAppliance::loadBackgroundPicture(const ImageLoadedCallback &callback)
     if (answer != QDialog::Accepted || files.isEmpty())
         return;
     settings->setLastBackgroundDir(QFileInfo(files.first()).path());
+    if (Canvas *document = canvas(); document && document->admitFiles(files.first(1)).isEmpty())
+        return;
     auto *worker = new LoadImageThread(QStringList { files.first() });
     // The worker's results are all handled before runWorker() returns, so
     // the callback outlives every use.

@@ -8,6 +8,7 @@
 #include "safetextdocument.h"
 #include "settings.h"
 #include "terminationrequest.h"
+#include "xmlcharacters.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -20,8 +21,10 @@
 #include <QScreen>
 #include <QTextStream>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -47,9 +50,9 @@ void showParseError(const QString &path, const QString &error)
 }
 
 // The reason a project is refused before parsing, worded like the parser's
-// own messages; a fault the reader found is told in the reader's words,
-// which are the parser's.
-QString faultText(ProjectXmlCheck::Fault fault, const QString &readerError)
+// own messages, with the check's detail; a fault the reader found is told in
+// the reader's words, which are the parser's.
+QString faultText(ProjectXmlCheck::Fault fault, const QString &detail)
 {
     using Check = ProjectXmlCheck;
     switch (fault) {
@@ -58,13 +61,15 @@ QString faultText(ProjectXmlCheck::Fault fault, const QString &readerError)
     case Check::TooManyElementAttributes:
         return QObject::tr("an element has more than %L1 attributes").arg(Check::MaximumElementAttributes);
     case Check::ReaderError:
-        return readerError;
+        return detail;
     case Check::EntityDeclarations:
         return QObject::tr("entity declarations are not supported");
     case Check::AttributeListDeclarations:
         return QObject::tr("attribute-list declarations are not supported");
     case Check::EncodingMismatch:
         return QObject::tr("the declared encoding does not match the file's bytes");
+    case Check::UnknownEncoding:
+        return QObject::tr("the declared encoding %1 is not supported").arg(detail);
     case Check::TooDeep:
         return QObject::tr("elements nested deeper than %1 levels").arg(Check::MaximumDepth);
     case Check::TooManyElements:
@@ -172,6 +177,44 @@ void showSaveError(const QString &path)
         QObject::tr("Error saving to the %1 file '%2'").arg(QCoreApplication::applicationName(), path));
 }
 
+// Takes the characters XML 1.0 forbids out of every text, comment,
+// instruction and attribute value below node. A document holding one, raw or
+// as a reference, does not parse; whatever the canvas gives the project (a
+// text, a font's family, a file name, the elements of pictures an open left
+// out), the file holds none.
+void dropForbiddenCharacters(const QDomNode &node)
+{
+    const auto clean = [](const QString &value, const auto &set) {
+        if (XmlCharacters::holdsForbidden(value))
+            set(XmlCharacters::withoutForbidden(value));
+    };
+    // Depth first, without recursion: a kept element nests as deep as its
+    // project did.
+    QDomNode current = node;
+    while (!current.isNull()) {
+        if (current.isCharacterData()) {
+            QDomCharacterData data = current.toCharacterData();
+            clean(data.data(), [&data](const QString &value) { data.setData(value); });
+        } else if (current.isProcessingInstruction()) {
+            QDomProcessingInstruction instruction = current.toProcessingInstruction();
+            clean(instruction.data(), [&instruction](const QString &value) { instruction.setData(value); });
+        } else if (current.isElement()) {
+            const QDomNamedNodeMap attributes = current.attributes();
+            for (int i = 0; i < attributes.count(); ++i) {
+                QDomAttr attribute = attributes.item(i).toAttr();
+                clean(attribute.value(), [&attribute](const QString &value) { attribute.setValue(value); });
+            }
+        }
+        if (current.hasChildNodes()) {
+            current = current.firstChild();
+            continue;
+        }
+        while (current != node && current.nextSibling().isNull())
+            current = current.parentNode();
+        current = current == node ? QDomNode() : current.nextSibling();
+    }
+}
+
 // The whole project as one document; writing the canvas clears its modified
 // flag.
 QDomDocument projectDocument(Canvas *canvas)
@@ -188,6 +231,7 @@ QDomDocument projectDocument(Canvas *canvas)
     QDomElement element = document.createElement(QStringLiteral("canvas"));
     root.appendChild(element);
     canvas->writeXml(element);
+    dropForbiddenCharacters(document);
     return document;
 }
 
@@ -231,19 +275,27 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
             nullptr, QObject::tr("Loading error"), QObject::tr("Unable to load the Collage file %1").arg(path));
         return false;
     }
-    QString readerError;
-    if (const ProjectXmlCheck::Fault fault = ProjectXmlCheck::check(&file, &readerError);
+    QString detail;
+    QString text;
+    if (const ProjectXmlCheck::Fault fault = ProjectXmlCheck::check(&file, &detail, &text);
         fault != ProjectXmlCheck::NoFault) {
-        showParseError(path, faultText(fault, readerError));
-        return false;
-    }
-    QDomDocument document;
-    QString error;
-    if (!file.seek(0) || !document.setContent(&file, false, &error)) {
-        showParseError(path, error.isEmpty() ? file.errorString() : error);
+        showParseError(path, faultText(fault, detail));
         return false;
     }
     file.close();
+    QDomDocument document;
+    QString error;
+    {
+        // The parser reads the characters that were checked. Its reader
+        // keeps a copy of them (in UTF-8), so the text goes before it
+        // parses.
+        QXmlStreamReader reader(std::exchange(text, QString()));
+        reader.setNamespaceProcessing(false);
+        if (!document.setContent(&reader, false, &error)) {
+            showParseError(path, error);
+            return false;
+        }
+    }
 
     // Older and newer formats alike: the first "canvas" under the root, or a
     // bare canvas element saved as its own document.

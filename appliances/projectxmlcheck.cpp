@@ -2,6 +2,7 @@
 
 #include "richtextreading.h"
 #include "safetextdocument.h"
+#include "xmlcharacters.h"
 
 #include <QIODevice>
 #include <QRegularExpression>
@@ -37,23 +38,25 @@ struct OpenItem
     RichTextReading text; // what its "html-text" holds, for a text
 };
 
-// The characters the XML reader reads from the file, decoded as it decodes
-// them. It starts from a byte order mark or the zero bytes of UTF-16 or
-// UTF-32 around the first "<", else from UTF-8, and reads the XML
+// The characters of the file, decoded as the XML reader decodes a file it
+// reads itself, so that a project reads as it always has; the check and the
+// document parser are then given these characters, which they take as they
+// are. The reader starts from a byte order mark or the zero bytes of UTF-16
+// or UTF-32 around the first "<", else from UTF-8, and reads the XML
 // declaration so; when that names an encoding, it decodes the piece of the
 // file it holds again from the start in that encoding and goes on from where
 // the declaration ended in the first decoding. That is the declaration's end
 // in both only when the declared encoding reads the declaration as the first
 // decoding did, which is what this requires; where the piece starts depends
-// on how the file reaches the reader (the check's pieces, the document
-// parser's), so a UTF-16 or UTF-32 declaration must end within the first
-// piece of any reader, while a UTF-8 one, all ASCII, may be as long as the
-// file.
+// on how the file reaches the reader, so a UTF-16 or UTF-32 declaration must
+// end within the first piece any reader takes, while a UTF-8 one, all ASCII,
+// may be as long as the file.
 class ReaderText
 {
 public:
     // Appends the characters of the next bytes of the file (none at its end)
-    // to text; false when they cannot be decoded as the reader will.
+    // to text; false when they cannot be decoded as the reader will, or
+    // when the declaration names an encoding the reader does not know.
     bool decode(const QByteArray &bytes, QString &text)
     {
         if (m_phase == Body) {
@@ -73,6 +76,10 @@ public:
         return prolog(m_decoder.decode(bytes), text);
     }
 
+    // The encoding the declaration names when the reader knows none of that
+    // name; empty otherwise.
+    QString unknownEncoding() const { return m_unknownEncoding; }
+
 private:
     enum Phase {
         Start, // fewer than four bytes seen
@@ -90,8 +97,7 @@ private:
     };
 
     // The most bytes of a UTF-16 or UTF-32 file its declaration may take
-    // when it names an encoding: the document parser reads 8 KiB at a time,
-    // the check 64 KiB and more.
+    // when it names an encoding: the reader takes 8 KiB of a file at a time.
     static constexpr qsizetype firstPieceBytes = 4096;
 
     static bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
@@ -185,11 +191,17 @@ private:
         if (m_named && m_unclear)
             return false;
         QStringDecoder named;
-        if (m_named && isEncodingName(m_encodingName))
+        if (m_named && isEncodingName(m_encodingName)) {
             named = QStringDecoder(m_encodingName.toLatin1().constData());
+            // The reader stops at a name it does not know.
+            if (!named.isValid()) {
+                m_unknownEncoding = m_encodingName;
+                return false;
+            }
+        }
         if (!named.isValid()) {
-            // The reader goes on as it began, or stops at a name it does
-            // not know.
+            // The reader goes on as it began; a name it refuses it reports
+            // itself.
             text += rest;
             return body();
         }
@@ -225,8 +237,42 @@ private:
     QString m_name; // of the current pseudo-attribute
     QString m_value; // of the encoding pseudo-attribute being read
     QString m_encodingName;
+    QString m_unknownEncoding;
     bool m_named = false;
     bool m_unclear = false; // a reference or a character beyond ASCII
+};
+
+// The characters a project is read as: the file's, decoded as the reader
+// decodes them (ReaderText), without those XML 1.0 forbids. An earlier
+// version wrote control characters raw (a form feed pasted into a text),
+// which no parser reads: the project opens without them. They go from the
+// characters, not the bytes, so that a file in any encoding keeps the rest.
+class ProjectCharacters
+{
+public:
+    // The characters of the next bytes of the file (none at its end); false
+    // when they cannot be decoded as the reader would (ReaderText).
+    bool decode(const QByteArray &bytes, QString &piece)
+    {
+        piece = std::exchange(m_pending, QString());
+        if (!m_text.decode(bytes, piece))
+            return false;
+        // A surrogate pair cut at the end of the bytes waits for its second
+        // half; alone it would be forbidden.
+        if (!bytes.isEmpty() && !piece.isEmpty() && piece.back().isHighSurrogate()) {
+            m_pending = piece.back();
+            piece.chop(1);
+        }
+        if (XmlCharacters::holdsForbidden(piece))
+            piece = XmlCharacters::withoutForbidden(piece);
+        return true;
+    }
+
+    QString unknownEncoding() const { return m_text.unknownEncoding(); }
+
+private:
+    ReaderText m_text;
+    QString m_pending;
 };
 
 // Counts the attributes of each start tag before the XML reader sees it:
@@ -235,7 +281,7 @@ private:
 // before it reported the tag. A light scan of the markup finds each "=" that
 // follows an attribute name; comments, character data sections, processing
 // instructions and declarations are skipped, quoted values may hold
-// anything. It reads the characters the reader reads (ReaderText) and
+// anything. It reads the characters the reader reads (ProjectCharacters) and
 // follows the document type declaration's internal subset as the reader
 // does: a comment or a processing instruction there is no quoted text, only
 // the values of the markup declarations are. An attribute-list declaration
@@ -255,13 +301,10 @@ public:
     {
     }
 
-    // Takes the next bytes of the file, none at its end.
-    Fault feed(const QByteArray &bytes)
+    // Takes the next characters of the file.
+    Fault feed(QStringView text)
     {
-        QString text;
-        if (!m_text.decode(bytes, text))
-            return Check::EncodingMismatch;
-        for (const QChar c : std::as_const(text))
+        for (const QChar c : text)
             if (const Fault fault = step(c.unicode()); fault != Check::NoFault)
                 return fault;
         return Check::NoFault;
@@ -403,7 +446,6 @@ private:
     }
 
     const int m_limit;
-    ReaderText m_text;
     State m_state = Text;
     State m_resume = Text; // where a comment or instruction returns to
     char16_t m_quote = 0;
@@ -533,37 +575,60 @@ private:
 
 } // namespace
 
-ProjectXmlCheck::Fault ProjectXmlCheck::check(QIODevice *device, QString *readerError)
+ProjectXmlCheck::Fault ProjectXmlCheck::check(QIODevice *device, QString *detail, QString *text)
 {
     if (!device->isSequential() && device->size() - device->pos() > MaximumFileBytes)
         return TooLarge;
+    ProjectCharacters characters;
     StartTagScan tags(MaximumElementAttributes);
     Counts counts;
     QXmlStreamReader reader;
     // As the document parser reads: a prefix is part of the name.
     reader.setNamespaceProcessing(false);
     qint64 read = 0;
+    bool ended = false; // the reader has read the document to its end
     for (qint64 chunkBytes = firstChunkBytes;; chunkBytes *= 2) {
         const QByteArray chunk = device->read(chunkBytes);
         if ((read += chunk.size()) > MaximumFileBytes)
             return TooLarge;
-        if (const Fault fault = tags.feed(chunk); fault != NoFault)
-            return fault;
-        reader.addData(chunk);
-        while (!reader.atEnd()) {
-            reader.readNext();
-            if (reader.hasError())
-                break;
-            if (const Fault fault = counts.take(reader); fault != NoFault)
-                return fault;
+        QString piece;
+        if (!characters.decode(chunk, piece)) {
+            const QString encoding = characters.unknownEncoding();
+            if (encoding.isEmpty())
+                return EncodingMismatch;
+            if (detail)
+                *detail = encoding;
+            return UnknownEncoding;
         }
-        if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError || chunk.isEmpty())
+        if (const Fault fault = tags.feed(piece); fault != NoFault)
+            return fault;
+        if (!ended) {
+            // Characters, not bytes: the reader takes them as they are,
+            // whatever encoding the declaration names.
+            reader.addData(piece);
+            while (!reader.atEnd()) {
+                reader.readNext();
+                if (reader.hasError())
+                    break;
+                if (const Fault fault = counts.take(reader); fault != NoFault)
+                    return fault;
+            }
+            if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+                break;
+            ended = !reader.hasError();
+        }
+        // What follows the document's end the reader does not read; the
+        // parser, given it, takes comments and blanks there and reports
+        // anything else itself.
+        if (text)
+            text->append(piece);
+        if (chunk.isEmpty() || (ended && !text))
             break;
     }
     // A document cut short is left to the parser, which reports it itself.
     if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
-        if (readerError)
-            *readerError = reader.errorString();
+        if (detail)
+            *detail = reader.errorString();
         return ReaderError;
     }
     return NoFault;

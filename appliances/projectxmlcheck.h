@@ -13,8 +13,9 @@ class QIODevice;
 // the nesting depth, and every element, item, file name, effect and
 // character of rich text costs the canvas memory and work on the GUI thread,
 // so a small crafted file could exhaust memory or freeze the window. One
-// streaming pass in front of the parser, reading the file exactly as the
-// parser does (no namespace processing), refuses such a file early:
+// streaming pass in front of the parser, reading the characters the parser
+// is then given exactly as the parser does (no namespace processing),
+// refuses such a file early:
 // - a file larger than MaximumFileBytes, before anything is read (the
 //   reader holds a whole text or attribute at once);
 // - a start tag with more than MaximumElementAttributes attributes, found
@@ -27,7 +28,8 @@ class QIODevice;
 //   declaring UTF-16), whose declaration names its encoding through a
 //   reference, or a UTF-16 or UTF-32 file whose declaration naming an
 //   encoding ends beyond the reader's first piece: the reader would switch
-//   at a place that depends on how the file reaches it;
+//   at a place that depends on how the file reaches it; and a file whose
+//   declaration names an encoding the reader does not know;
 // - a document the reader finds malformed, at the first error (only a
 //   document that ends too early is left to the parser, which says so in
 //   its own words);
@@ -71,6 +73,7 @@ public:
         EntityDeclarations,
         AttributeListDeclarations,
         EncodingMismatch,
+        UnknownEncoding,
         TooDeep,
         TooManyElements,
         TooManyAttributes,
@@ -107,7 +110,13 @@ public:
     static constexpr int MaximumElementAttributes = 32;
 
     // Reads the device from its current position to the first fault or the
-    // end; the caller rewinds it before parsing. On ReaderError the reader's
-    // message, which is the parser's too, goes to readerError when given.
-    static Fault check(QIODevice *device, QString *readerError = nullptr);
+    // end. What the fault concerns goes to detail when given: on ReaderError
+    // the reader's message, which is the parser's too, on UnknownEncoding
+    // the name the declaration gives. The check reads the file's characters
+    // decoded as the XML reader decodes a file, without those XML 1.0
+    // forbids (which an earlier version wrote raw, and no parser reads);
+    // when text is given they go there, all of the file's, for the document
+    // parser to read exactly what was checked. A reader on a QString takes
+    // its characters as they are, whatever encoding the declaration names.
+    static Fault check(QIODevice *device, QString *detail = nullptr, QString *text = nullptr);
 };

@@ -16,6 +16,7 @@
 
 #include "availablememory.h"
 #include "rand15.h"
+#include "xmlcharacters.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -51,6 +52,26 @@ int roundedToInt(double value)
 }
 
 constexpr int dropOffset = 30;
+// A box names at most this many refused files, so that it stays within the
+// screen.
+constexpr qsizetype namedFilesLimit = 10;
+
+// The refusal of files whose paths no project can store, each named with its
+// forbidden characters shown as U+FFFD (a control character shows as
+// nothing, or moves the text).
+QString unstorableFilesText(const QStringList &files)
+{
+    const qsizetype named = std::min(files.size(), namedFilesLimit);
+    QStringList lines { Canvas::tr("These %n pictures were not added: their file names hold characters that a "
+                                   "project cannot store, such as control characters.",
+                            nullptr, int(files.size())),
+        QString() };
+    for (const QString &file : files.first(named))
+        lines << XmlCharacters::withReplacements(file);
+    if (named < files.size())
+        lines << Canvas::tr("And %n more.", nullptr, int(files.size() - named));
+    return lines.join(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -222,6 +243,17 @@ int Canvas::admitItems(int wanted)
         tellRefusal(tr("A project holds at most %L1 items: %n of the pictures were left out.", nullptr, wanted - taken)
                         .arg(ProjectBounds::MaximumItems));
     return taken;
+}
+
+QStringList Canvas::admitFiles(const QStringList &files)
+{
+    QStringList admitted;
+    QStringList refused;
+    for (const QString &file : files)
+        (PictureContent::canKeepPath(file) ? admitted : refused) << file;
+    if (!refused.isEmpty())
+        tellRefusal(unstorableFilesText(refused));
+    return admitted;
 }
 
 qint64 Canvas::textCharacters(const TextContent *except) const
@@ -742,6 +774,7 @@ void Canvas::dropEvent(QGraphicsSceneDragDropEvent *event)
     for (const QUrl &url : mime->urls())
         if (const QString path = url.toLocalFile(); !path.isEmpty() && QFileInfo::exists(path))
             paths << path;
+    paths = admitFiles(paths);
     paths = paths.first(admitItems(int(paths.size())));
     for (const QString &path : std::as_const(paths)) {
         const bool wasModified = m_modified;

@@ -72,6 +72,9 @@ public:
     // left out count as items); a new background picture that replaces one
     // needs no room.
     int admitItems(int wanted);
+    // The files, in order, whose paths a picture can keep
+    // (PictureContent::canKeepPath); the others are named in one box.
+    QStringList admitFiles(const QStringList &files);
     // Characters all texts but except hold together (RichTextBounds counts).
     qint64 textCharacters(const TextContent *except = nullptr) const;
     // Why a text of size, showing images (SafeTextDocument::imageBytes),

@@ -8,6 +8,7 @@
 #include "finetunewidget.h"
 #include "imagefilereader.h"
 #include "pixmapbutton.h"
+#include "xmlcharacters.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -63,6 +64,8 @@ PictureContent::~PictureContent() = default;
 
 bool PictureContent::loadFile(const QString &filePath, bool keepPath, bool refit, bool, bool applyEffects)
 {
+    if (keepPath && !canKeepPath(filePath))
+        return false;
     QImage image = readImageFile(filePath);
     if (image.isNull())
         return false;
@@ -88,16 +91,16 @@ bool PictureContent::adopt(
     std::unique_ptr<CPixmap> pixmap, const QString &filePath, bool keepPath, bool refit, bool applyEffects)
 {
     // The new picture is complete before anything of the old one goes, so a
-    // file that cannot be read leaves the item as it was.
-    if (pixmap->isNull())
+    // file that cannot be read leaves the item as it was; so does a path no
+    // project can store, whichever load brought it.
+    const QString kept = keepPath ? keptPath(filePath) : QString();
+    if (pixmap->isNull() || XmlCharacters::holdsForbidden(kept))
         return false;
     m_pixmap = std::move(pixmap);
     m_screenCopy.clear();
     m_opaque = !m_pixmap->hasAlphaChannel();
-    if (keepPath) {
-        const QString canonical = QFileInfo(filePath).canonicalFilePath();
-        m_filePaths = QStringList { canonical.isEmpty() ? filePath : canonical };
-    }
+    if (keepPath)
+        m_filePaths = QStringList { kept };
     if (refit)
         refitContentRect();
     // A photo loaded by other means starts from the default slots.
@@ -108,6 +111,17 @@ bool PictureContent::adopt(
     update();
     emit contentChanged();
     return true;
+}
+
+QString PictureContent::keptPath(const QString &filePath)
+{
+    const QString canonical = QFileInfo(filePath).canonicalFilePath();
+    return canonical.isEmpty() ? filePath : canonical;
+}
+
+bool PictureContent::canKeepPath(const QString &filePath)
+{
+    return !XmlCharacters::holdsForbidden(keptPath(filePath));
 }
 
 bool PictureContent::applyLoadedEffects()

@@ -32,15 +32,25 @@ public:
 
     // Each load replaces the picture only when the new one could be made;
     // otherwise it answers false and the item stays as it was. keepPath makes
-    // the file's canonical path the item's only path, refit gives the item
-    // the height that fits its width, applyEffects hands effects read from a
-    // project to the new picture. The fourth flag of loadFile has no effect.
+    // the file's kept path (keptPath) the item's only path, and refuses a
+    // file whose path a project cannot store (canKeepPath), before a photo
+    // is decoded; refit gives the item the height that fits its width,
+    // applyEffects hands effects read from a project to the new picture. The
+    // fourth flag of loadFile has no effect.
     bool loadFile(const QString &filePath, bool keepPath, bool refit, bool, bool applyEffects);
     bool loadImage(const QString &filePath, QImage image, bool keepPath, bool refit, bool applyEffects);
     // The pixmap with a mask (white where opaque) applied from its first
     // render on.
     bool loadPixmap(const QString &filePath, const QPixmap &pixmap, const QImage &mask, bool keepPath, bool refit,
         bool applyEffects);
+    // The path a picture keeps for a file: its canonical path, or the path as
+    // given when the file has none.
+    static QString keptPath(const QString &filePath);
+    // Whether a project can store the path kept for a file. XML 1.0 forbids
+    // some characters a file name may hold (a control character), raw or as
+    // a reference, so no picture keeps such a path: a project holding it
+    // could not be opened again.
+    static bool canKeepPath(const QString &filePath);
     // Hands the effects read from a project to the picture. When memory
     // refuses their render the picture shows without them and they are
     // kept as read (effectsWithheld), to be saved unchanged; false then.

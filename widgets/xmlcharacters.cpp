@@ -25,7 +25,14 @@ template <typename Take> void forEachCodePoint(QStringView text, Take take)
     }
 }
 
-QString filtered(QStringView text, bool controlsAsBlanks)
+// What becomes of a forbidden character.
+enum class Forbidden {
+    Dropped,
+    ControlsAsBlanks, // the others dropped
+    Replaced,
+};
+
+QString filtered(QStringView text, Forbidden forbidden)
 {
     if (!holdsForbidden(text))
         return text.toString();
@@ -34,7 +41,9 @@ QString filtered(QStringView text, bool controlsAsBlanks)
     forEachCodePoint(text, [&](char32_t c, qsizetype from, qsizetype length) {
         if (allowed(c))
             result += text.sliced(from, length);
-        else if (controlsAsBlanks && isControl(c))
+        else if (forbidden == Forbidden::Replaced)
+            result += QChar(QChar::ReplacementCharacter);
+        else if (forbidden == Forbidden::ControlsAsBlanks && isControl(c))
             result += QLatin1Char(' ');
     });
     return result;
@@ -64,12 +73,17 @@ bool holdsForbidden(QStringView text)
 
 QString withoutForbidden(QStringView text)
 {
-    return filtered(text, false);
+    return filtered(text, Forbidden::Dropped);
 }
 
 QString cleaned(QStringView text)
 {
-    return filtered(text, true);
+    return filtered(text, Forbidden::ControlsAsBlanks);
+}
+
+QString withReplacements(QStringView text)
+{
+    return filtered(text, Forbidden::Replaced);
 }
 
 } // namespace XmlCharacters

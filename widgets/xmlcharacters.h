@@ -23,5 +23,8 @@ QString withoutForbidden(QStringView text);
 // separates what stands around it, so it becomes a blank; the rest of the
 // forbidden characters go.
 QString cleaned(QStringView text);
+// The text with each forbidden character replaced by U+FFFD, to show a user
+// where one stands (a file name a project cannot store).
+QString withReplacements(QStringView text);
 
 } // namespace XmlCharacters

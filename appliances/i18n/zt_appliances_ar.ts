@@ -379,6 +379,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>الترميز المُعلَن لا يطابق بايتات الملف</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>الترميز المعلن %1 غير مدعوم</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -375,6 +375,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>den erklærede kodning passer ikke til filens bytes</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>den angivne kodning %1 understøttes ikke</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

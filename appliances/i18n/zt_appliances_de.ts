@@ -375,6 +375,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>die deklarierte Kodierung passt nicht zu den Bytes der Datei</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>die deklarierte Kodierung %1 wird nicht unterstützt</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -375,6 +375,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>η δηλωμένη κωδικοποίηση δεν αντιστοιχεί στα byte του αρχείου</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>η δηλωμένη κωδικοποίηση %1 δεν υποστηρίζεται</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

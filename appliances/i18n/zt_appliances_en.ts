@@ -375,6 +375,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>the declared encoding does not match the file's bytes</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>the declared encoding %1 is not supported</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -375,6 +375,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>la codificación declarada no coincide con los bytes del archivo</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>la codificación declarada %1 no es compatible</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -375,6 +375,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>l’encodage déclaré ne correspond pas aux octets du fichier</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>l’encodage déclaré %1 n’est pas pris en charge</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -375,6 +375,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>la codifica dichiarata non corrisponde ai byte del file</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>la codifica dichiarata %1 non è supportata</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -374,6 +374,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>宣言されたエンコーディングがファイルのバイト列と一致しません</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>宣言されたエンコーディング %1 には対応していません</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

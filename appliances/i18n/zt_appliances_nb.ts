@@ -375,6 +375,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>den deklarerte kodingen samsvarer ikke med filens byte</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>den oppgitte kodingen %1 støttes ikke</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -375,6 +375,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>de gedeclareerde codering komt niet overeen met de bytes van het bestand</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>de opgegeven codering %1 wordt niet ondersteund</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

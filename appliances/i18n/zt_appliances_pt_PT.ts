@@ -375,6 +375,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>a codificação declarada não corresponde aos bytes do ficheiro</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>a codificação declarada %1 não é suportada</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -376,6 +376,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>объявленная кодировка не соответствует байтам файла</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>объявленная кодировка %1 не поддерживается</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -375,6 +375,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>den deklarerade kodningen stämmer inte med filens byte</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>den angivna kodningen %1 stöds inte</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -374,6 +374,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>bildirilen kodlama dosyanın baytlarıyla eşleşmiyor</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>bildirilen %1 kodlaması desteklenmiyor</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

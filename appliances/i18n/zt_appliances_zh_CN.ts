@@ -374,6 +374,10 @@
         <source>the declared encoding does not match the file's bytes</source>
         <translation>声明的编码与文件的字节不符</translation>
     </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>不支持声明的编码 %1</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -77,6 +77,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>تشغل الصور في نصوص المشروع %L1 ميغابايت على الأكثر مجتمعة؛ وصور هذا النص ستشغل %L2 ميغابايت إلى جانب %L3 ميغابايت للنصوص الأخرى.</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>لم تُضف هذه الصور (%n): تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform><numerusform>لم تُضف هذه الصورة: يحتوي اسم ملفها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform><numerusform>لم تُضف هاتان الصورتان: تحتوي أسماء ملفاتهما على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform><numerusform>لم تُضف هذه الصور الـ %n: تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform><numerusform>لم تُضف هذه الصور البالغ عددها %n صورة: تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform><numerusform>لم تُضف هذه الصور البالغ عددها %n صورة: تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>و%n غيرها.</numerusform><numerusform>وصورة أخرى.</numerusform><numerusform>وصورتان أخريان.</numerusform><numerusform>و%n صور أخرى.</numerusform><numerusform>و%n صورة أخرى.</numerusform><numerusform>و%n صورة أخرى.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

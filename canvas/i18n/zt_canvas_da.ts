@@ -73,6 +73,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Billederne i et projekts tekster fylder højst %L1 MB tilsammen; denne teksts billeder ville fylde %L2 MB ud over de %L3 MB i de andre.</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>Dette billede blev ikke tilføjet: dets filnavn indeholder tegn, som et projekt ikke kan gemme, f.eks. kontroltegn.</numerusform><numerusform>Disse %n billeder blev ikke tilføjet: deres filnavne indeholder tegn, som et projekt ikke kan gemme, f.eks. kontroltegn.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>Og %n til.</numerusform><numerusform>Og %n til.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -73,6 +73,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Die Bilder in den Texten eines Projekts belegen zusammen höchstens %L1 MB; die dieses Textes würden %L2 MB neben den %L3 MB der anderen belegen.</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>Dieses Bild wurde nicht hinzugefügt: Sein Dateiname enthält Zeichen, die ein Projekt nicht speichern kann, etwa Steuerzeichen.</numerusform><numerusform>Diese %n Bilder wurden nicht hinzugefügt: Ihre Dateinamen enthalten Zeichen, die ein Projekt nicht speichern kann, etwa Steuerzeichen.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>Und %n weiteres.</numerusform><numerusform>Und %n weitere.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -73,6 +73,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Οι εικόνες στα κείμενα ενός έργου καταλαμβάνουν το πολύ %L1 MB συνολικά· του κειμένου αυτού θα καταλάμβαναν %L2 MB πέρα από τα %L3 MB των υπολοίπων.</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>Αυτή η εικόνα δεν προστέθηκε: το όνομα του αρχείου της περιέχει χαρακτήρες που ένα έργο δεν μπορεί να αποθηκεύσει, όπως χαρακτήρες ελέγχου.</numerusform><numerusform>Αυτές οι %n εικόνες δεν προστέθηκαν: τα ονόματα των αρχείων τους περιέχουν χαρακτήρες που ένα έργο δεν μπορεί να αποθηκεύσει, όπως χαρακτήρες ελέγχου.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>Και %n ακόμη.</numerusform><numerusform>Και %n ακόμη.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

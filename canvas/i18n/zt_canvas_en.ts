@@ -73,6 +73,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>This picture was not added: its file name holds characters that a project cannot store, such as control characters.</numerusform><numerusform>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>And %n more.</numerusform><numerusform>And %n more.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -73,6 +73,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Las imágenes de los textos de un proyecto ocupan como máximo %L1 MB en total; las de este texto ocuparían %L2 MB además de los %L3 MB de los demás.</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>Esta imagen no se añadió: el nombre de su archivo contiene caracteres que un proyecto no puede guardar, como caracteres de control.</numerusform><numerusform>Estas %n imágenes no se añadieron: los nombres de sus archivos contienen caracteres que un proyecto no puede guardar, como caracteres de control.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>Y %n más.</numerusform><numerusform>Y %n más.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -73,6 +73,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Les images des textes d'un projet occupent au plus %L1 Mo ensemble ; celles de ce texte occuperaient %L2 Mo en plus des %L3 Mo des autres.</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>Cette image n’a pas été ajoutée : son nom de fichier contient des caractères qu’un projet ne peut pas enregistrer, comme des caractères de contrôle.</numerusform><numerusform>Ces %n images n’ont pas été ajoutées : leurs noms de fichier contiennent des caractères qu’un projet ne peut pas enregistrer, comme des caractères de contrôle.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>Et %n autre.</numerusform><numerusform>Et %n autres.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -73,6 +73,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Le immagini nei testi di un progetto occupano al massimo %L1 MB in tutto; quelle di questo testo occuperebbero %L2 MB oltre ai %L3 MB degli altri.</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>Questa immagine non è stata aggiunta: il nome del suo file contiene caratteri che un progetto non può salvare, come i caratteri di controllo.</numerusform><numerusform>Queste %n immagini non sono state aggiunte: i nomi dei loro file contengono caratteri che un progetto non può salvare, come i caratteri di controllo.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>E %n altra.</numerusform><numerusform>E altre %n.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -72,6 +72,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>プロジェクト内のテキストの画像は合計で最大 %L1 MB までです。このテキストの画像は、他のテキストの %L3 MB に加えて %L2 MB を使用します。</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>次の %n 枚の画像は追加されませんでした。ファイル名に、制御文字など、プロジェクトに保存できない文字が含まれています。</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>ほか %n 件。</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -73,6 +73,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Bildene i et prosjekts tekster tar til sammen høyst %L1 MB; denne tekstens bilder ville ta %L2 MB i tillegg til de %L3 MB i de andre.</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>Dette bildet ble ikke lagt til: filnavnet inneholder tegn som et prosjekt ikke kan lagre, for eksempel kontrolltegn.</numerusform><numerusform>Disse %n bildene ble ikke lagt til: filnavnene inneholder tegn som et prosjekt ikke kan lagre, for eksempel kontrolltegn.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>Og %n til.</numerusform><numerusform>Og %n til.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -73,6 +73,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>De afbeeldingen in de teksten van een project nemen samen hoogstens %L1 MB in; die van deze tekst zouden %L2 MB innemen naast de %L3 MB van de andere.</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>Deze afbeelding is niet toegevoegd: de bestandsnaam bevat tekens die een project niet kan opslaan, zoals stuurtekens.</numerusform><numerusform>Deze %n afbeeldingen zijn niet toegevoegd: hun bestandsnamen bevatten tekens die een project niet kan opslaan, zoals stuurtekens.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>En nog %n.</numerusform><numerusform>En nog %n.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -73,6 +73,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>As imagens nos textos de um projeto ocupam no máximo %L1 MB no total; as deste texto ocupariam %L2 MB além dos %L3 MB dos outros.</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>Esta imagem não foi adicionada: o nome do ficheiro contém caracteres que um projeto não consegue guardar, como caracteres de controlo.</numerusform><numerusform>Estas %n imagens não foram adicionadas: os nomes dos ficheiros contêm caracteres que um projeto não consegue guardar, como caracteres de controlo.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>E mais %n.</numerusform><numerusform>E mais %n.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

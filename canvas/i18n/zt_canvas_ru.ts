@@ -74,6 +74,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Изображения в текстах проекта занимают вместе не более %L1 МБ; изображения этого текста заняли бы %L2 МБ сверх %L3 МБ остальных.</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>%n изображение не добавлено: в имени файла есть символы, которые проект не может сохранить, например управляющие символы.</numerusform><numerusform>%n изображения не добавлены: в именах файлов есть символы, которые проект не может сохранить, например управляющие символы.</numerusform><numerusform>%n изображений не добавлено: в именах файлов есть символы, которые проект не может сохранить, например управляющие символы.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>И ещё %n.</numerusform><numerusform>И ещё %n.</numerusform><numerusform>И ещё %n.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

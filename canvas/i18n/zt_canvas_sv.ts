@@ -73,6 +73,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Bilderna i ett projekts texter tar högst %L1 MB tillsammans; den här textens bilder skulle ta %L2 MB utöver de %L3 MB i de andra.</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>Den här bilden lades inte till: filnamnet innehåller tecken som ett projekt inte kan spara, till exempel styrtecken.</numerusform><numerusform>Dessa %n bilder lades inte till: filnamnen innehåller tecken som ett projekt inte kan spara, till exempel styrtecken.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>Och %n till.</numerusform><numerusform>Och %n till.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

@@ -72,6 +72,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Bir projenin metinlerindeki resimler toplamda en fazla %L1 MB yer kaplar; bu metninkiler diğerlerinin %L3 MB'ına ek olarak %L2 MB kaplardı.</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>Şu %n resim eklenmedi: dosya adlarında bir projenin kaydedemeyeceği karakterler, örneğin denetim karakterleri var.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>Ve %n tane daha.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

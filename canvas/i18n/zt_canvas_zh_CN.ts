@@ -72,6 +72,14 @@
         <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>一个项目中各文本的图片合计最多占用 %L1 MB；此文本的图片将占用 %L2 MB，其他文本已占用 %L3 MB。</translation>
     </message>
+    <message numerus="yes">
+        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <translation><numerusform>以下 %n 张图片未添加：其文件名含有项目无法保存的字符，例如控制字符。</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation><numerusform>以及另外 %n 张。</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>ContentProperties</name>

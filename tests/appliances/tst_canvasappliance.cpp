@@ -1,11 +1,13 @@
 #include "canvas.h"
 #include "canvasappliance.h"
+#include "collagefile.h"
 #include "modaldialogs.h"
 #include "modefixture.h"
 #include "pendingtimers.h"
 #include "picturecontent.h"
 #include "printdialog.h"
 #include "printersource.h"
+#include "questionasker.h"
 #include "settings.h"
 #include "testmain.h"
 #include "testpictures.h"
@@ -13,8 +15,10 @@
 #include "zoomindicatoroverlay.h"
 
 #include <QFileDialog>
+#include <QGraphicsSceneDragDropEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QtTest>
@@ -69,7 +73,53 @@ struct Fixture : ModeFixture<CanvasMode>
     }
 };
 
+// Notes what the canvas tells the user instead of showing a box; installed
+// for its lifetime.
+class NotingAsker : public QuestionAsker
+{
+public:
+    NotingAsker() { QuestionAsker::setInstance(this); }
+    ~NotingAsker() override { QuestionAsker::setInstance(nullptr); }
+    void inform(QWidget *, const QString &, const QString &text) override { told << text; }
+    QStringList told;
+};
+
+// Files dragged to point of the canvas and dropped there, as its view
+// delivers them: the item under the point, if it takes drops, has the first
+// chance.
+void dropFiles(Canvas &canvas, const QStringList &files, const QPointF &point)
+{
+    QList<QUrl> urls;
+    for (const QString &file : files)
+        urls << QUrl::fromLocalFile(file);
+    QMimeData mime;
+    mime.setUrls(urls);
+    for (const QEvent::Type type : { QEvent::GraphicsSceneDragMove, QEvent::GraphicsSceneDrop }) {
+        QGraphicsSceneDragDropEvent event(type);
+        event.setMimeData(&mime);
+        event.setScenePos(point);
+        event.setPossibleActions(Qt::CopyAction);
+        event.setProposedAction(Qt::CopyAction);
+        QCoreApplication::sendEvent(&canvas, &event);
+    }
+}
+
+// The file of each picture of canvas, in stacking order.
+QStringList pictureFiles(const Canvas &canvas)
+{
+    QStringList files;
+    for (AbstractContent *content : canvas.contents())
+        if (const auto *picture = dynamic_cast<PictureContent *>(content))
+            files << picture->filePaths();
+    return files;
+}
+
+// The ways a picture's file comes to a canvas.
+enum class Way { Added, DroppedOnCanvas, DroppedOnPicture, Background };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Way)
 
 class TestCanvasAppliance : public QObject
 {
@@ -81,6 +131,8 @@ private slots:
     void addText();
     void backgroundPicture_data();
     void backgroundPicture();
+    void unstorableFileNames_data();
+    void unstorableFileNames();
     void exportSize_data();
     void exportSize();
     void exportFailure_data();
@@ -210,6 +262,75 @@ void TestCanvasAppliance::backgroundPicture()
     // leaves it.
     QCOMPARE(Settings::instance()->lastBackgroundDir(), name.isEmpty() ? m_dir->path() : pictures);
     QCOMPARE(fixture.canvas->contentCount(), 0);
+}
+
+void TestCanvasAppliance::unstorableFileNames_data()
+{
+    QTest::addColumn<Way>("way");
+
+    QTest::newRow("added") << Way::Added;
+    QTest::newRow("dropped on the canvas") << Way::DroppedOnCanvas;
+    QTest::newRow("dropped on a picture") << Way::DroppedOnPicture;
+    QTest::newRow("background picture") << Way::Background;
+}
+
+// A file name may hold a control character on Unix, where XML 1.0 forbids
+// it even as a reference: the picture is refused, whichever way its file
+// comes, with a message naming the file readably, and the project saves and
+// opens again with the pictures that were taken.
+void TestCanvasAppliance::unstorableFileNames()
+{
+    QFETCH(Way, way);
+    const QString good = filePath(QStringLiteral("good.png"));
+    const QString badName = QStringLiteral("page\fbreak\x01.png");
+    const QString bad = filePath(badName);
+    for (const QString &file : { good, bad })
+        QVERIFY2(TestPictures::halves(QSize(40, 30)).save(file), qPrintable(file));
+    Settings::instance()->setCollageLoadPicturesDir(m_dir->path());
+    Settings::instance()->setLastBackgroundDir(m_dir->path());
+
+    NotingAsker asker;
+    Fixture fixture;
+    QVERIFY(fixture.exposed());
+    Canvas &canvas = *fixture.canvas;
+    switch (way) {
+    case Way::Added:
+        answerFileDialog(QStringLiteral("\"good.png\" \"%1\"").arg(badName));
+        fixture.appliance->slotAddPicture();
+        break;
+    case Way::DroppedOnCanvas:
+        dropFiles(canvas, { bad, good }, QPointF(100, 100));
+        break;
+    case Way::DroppedOnPicture:
+        QVERIFY(canvas.addPicture(good, QImage(good), QPoint(100, 100)));
+        dropFiles(canvas, { bad }, QPointF(100, 100));
+        break;
+    case Way::Background:
+        answerFileDialog(badName);
+        fixture.appliance->loadBackgroundPicture(
+            [&canvas](int, const QString &path, const QImage &image) { canvas.setBackPicture(path, image); });
+        break;
+    }
+
+    QCOMPARE(asker.told,
+        QStringList { QStringLiteral("These 1 pictures were not added: their file names hold characters that a project "
+                                     "cannot store, such as control characters.\n\n")
+            + filePath(QStringLiteral("page\uFFFDbreak\uFFFD.png")) });
+    const QStringList taken
+        = way == Way::Background ? QStringList() : QStringList { QFileInfo(good).canonicalFilePath() };
+    QCOMPARE(pictureFiles(canvas), taken);
+    QVERIFY(!canvas.backContent());
+
+    const QString project = filePath(QStringLiteral("names.rvx2"));
+    QVERIFY(saveCollageFile(project, &canvas));
+    Canvas copy(96, 96, nullptr);
+    Box box;
+    QPointer<QTimer> boxWatch = noteMessageBox(&box);
+    const bool opened = loadCollageFile(project, &copy, false);
+    delete boxWatch;
+    QVERIFY2(opened, qPrintable(box.text));
+    QCOMPARE(box.title, QString());
+    QCOMPARE(pictureFiles(copy), taken);
 }
 
 void TestCanvasAppliance::exportSize_data()

@@ -14,6 +14,7 @@
 #include "settings.h"
 #include "testmain.h"
 #include "textcontent.h"
+#include "xmlcharacters.h"
 
 #include <QDomDocument>
 #include <QFileDialog>
@@ -25,6 +26,7 @@
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -117,6 +119,9 @@ private slots:
     void refusedBeforeParsing();
     void refusalReadsNoFurther_data();
     void refusalReadsNoFurther();
+    void rawForbiddenCharactersOpen_data();
+    void rawForbiddenCharactersOpen();
+    void forbiddenCharactersNotWritten();
     void failedSaves_data();
     void failedSaves();
     void writeFailingMidway();
@@ -227,6 +232,9 @@ void TestCollageFile::readsWhatItKnows_data()
                           "</canvas><canvas><content>%1%1</content></canvas></Collage>")
                .arg(picture)
         << QStringList { QStringLiteral("picture"), QStringLiteral("text") };
+    QTest::newRow("comment after the root, beyond the first piece read")
+        << QStringLiteral("<canvas>%1</canvas><!--%2-->").arg(content, QString(100000, u'x'))
+        << QStringList { QStringLiteral("picture") };
     QTest::newRow("no canvas, root read as one") << QStringLiteral("<Collage format=\"1\">%1</Collage>").arg(content)
                                                  << QStringList { QStringLiteral("picture") };
 }
@@ -425,6 +433,8 @@ void TestCollageFile::refusedBeforeParsing_data()
     QTest::newRow("UTF-8 bytes, UTF-16 declared") << declaration("UTF-16") + letters.toUtf8() << mismatch;
     QTest::newRow("encoding named through a reference")
         << declaration("&#x55;TF-7") + utf7Markup(ofOneTooMany) << mismatch;
+    QTest::newRow("encoding the reader does not know")
+        << declaration("x-no-such") + letters.toUtf8() << QStringLiteral("the declared encoding x-no-such is not supported");
     QTest::newRow("UTF-16 declaration naming an encoding beyond the first piece of a reader")
         << utf16Mark + encoded(QStringConverter::Utf16LE, declaration("UTF-16", 3000) + letters) << mismatch;
 
@@ -607,6 +617,127 @@ void TestCollageFile::refusalReadsNoFurther()
     QCOMPARE(int(ProjectXmlCheck::check(&device, &readerError)), fault);
     QCOMPARE(readerError.isEmpty(), fault != ProjectXmlCheck::ReaderError);
     QVERIFY2(device.pos() <= 2 * start.size() + 128 * 1024, qPrintable(QString::number(device.pos())));
+}
+
+void TestCollageFile::rawForbiddenCharactersOpen_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // A project as the previous version wrote it: a form feed pasted into a
+    // text, raw, and a vertical tab in a font's family.
+    const QString emoji = QStringLiteral("\U0001F600");
+    Canvas canvas(96, 96, nullptr);
+    canvas.createText(QPoint(150, 150))->setPlainText(QStringLiteral("Z\u00fcrich page_next ") + emoji);
+    const QString clean = filePath(QStringLiteral("clean.rvx2"));
+    QVERIFY(saveCollageFile(clean, &canvas));
+    QString text = QString::fromUtf8(contents(clean));
+    QVERIFY(text.contains(QStringLiteral("page_next")) && text.contains(emoji));
+    text.replace(QStringLiteral("page_next"), QStringLiteral("page\fnext"));
+    text.replace(QStringLiteral("font-family=\""), QStringLiteral("font-family=\"\v"));
+    QTest::newRow("UTF-8") << text.toUtf8();
+
+    const QString opening = QStringLiteral("<?xml version=\"1.0\" ?>");
+    QVERIFY(text.startsWith(opening));
+    const QString declared
+        = text.mid(opening.size()).prepend(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>"));
+    const auto utf16 = [](const QString &characters) {
+        return "\xff\xfe" + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(characters));
+    };
+    QTest::newRow("UTF-16 with a mark and a declaration") << utf16(declared);
+
+    // The emoji's surrogate pair cut by the end of the first piece the open
+    // reads (64 KiB), a comment before the root moving it there: character
+    // i of the text lies at byte 2 + 2i.
+    const qsizetype end = declared.indexOf(QLatin1Char('>')) + 1;
+    const qsizetype padding = (64 * 1024 - 4) / 2 - declared.indexOf(emoji) - qsizetype(sizeof "<!---->" - 1);
+    QVERIFY(padding > 0);
+    const QString shifted = QString(declared).insert(end, QStringLiteral("<!--%1-->").arg(QString(padding, u'x')));
+    QCOMPARE(2 + 2 * shifted.indexOf(emoji), 64 * 1024 - 2);
+    QTest::newRow("UTF-16, a pair across the first piece read") << utf16(shifted);
+}
+
+// Characters XML 1.0 forbids, written raw by an earlier version, are taken
+// out of what the file's bytes decode to; the project opens and the text
+// shows without them.
+void TestCollageFile::rawForbiddenCharactersOpen()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = filePath(QStringLiteral("raw.rvx2"));
+    writeFile(path, bytes);
+
+    Canvas canvas(96, 96, nullptr);
+    Box box;
+    QPointer<QTimer> watcher = noteMessageBox(&box);
+    const bool loaded = loadCollageFile(path, &canvas, false);
+    delete watcher;
+    QVERIFY2(loaded, qPrintable(box.text));
+    QCOMPARE(box.title, QString());
+    QCOMPARE(itemTags(canvas), QStringList { QStringLiteral("text") });
+    QTextDocument shown;
+    shown.setHtml(static_cast<TextContent *>(canvas.contents().first())->toHtml());
+    QCOMPARE(shown.toPlainText(), QStringLiteral("Z\u00fcrich pagenext \U0001F600"));
+}
+
+// Whatever holds a character XML 1.0 forbids is written without it: an
+// item's text and its font's family, a file name and an attribute of a
+// picture an open left out. The file parses, and opens again.
+void TestCollageFile::forbiddenCharactersNotWritten()
+{
+    QDomDocument source;
+    QDomElement canvasElement = source.createElement(QStringLiteral("canvas"));
+    source.appendChild(canvasElement);
+    QDomElement content = source.createElement(QStringLiteral("content"));
+    canvasElement.appendChild(content);
+    const auto append = [&source](QDomElement &parent, const QString &name, const QString &text = QString()) {
+        QDomElement element = source.createElement(name);
+        if (!text.isEmpty())
+            element.appendChild(source.createTextNode(text));
+        parent.appendChild(element);
+        return element;
+    };
+    QDomElement picture = append(content, QStringLiteral("picture"));
+    picture.setAttribute(QStringLiteral("note"), QStringLiteral("kept\x01 ") + QChar(0xfffe));
+    append(picture, QStringLiteral("fileUrl"), filePath(QStringLiteral("gone\f.png")));
+    QDomElement text = append(content, QStringLiteral("text"));
+    append(text, QStringLiteral("visible"), QStringLiteral("1"));
+    append(text, QStringLiteral("html-text"), TextContent::plainTextHtml(QStringLiteral("page\fnext")));
+    QDomElement font = append(text, QStringLiteral("default-font"));
+    font.setAttribute(QStringLiteral("font-family"), QStringLiteral("Deja\vVu Sans"));
+    font.setAttribute(QStringLiteral("font-size"), 12);
+    Canvas canvas(96, 96, nullptr);
+    canvas.readXml(canvasElement);
+    QCOMPARE(canvas.leftOutCount(), 1);
+    QCOMPARE(itemTags(canvas), QStringList { QStringLiteral("text") });
+
+    const QString path = filePath(QStringLiteral("smuggled.rvx2"));
+    QVERIFY(saveCollageFile(path, &canvas));
+    const QByteArray bytes = contents(path);
+    QVERIFY(!XmlCharacters::holdsForbidden(QString::fromUtf8(bytes)));
+    QDomDocument written;
+    QString error;
+    QVERIFY2(written.setContent(bytes, false, &error), qPrintable(error));
+    const QDomElement writtenContent = written.documentElement()
+                                           .firstChildElement(QStringLiteral("canvas"))
+                                           .firstChildElement(QStringLiteral("content"));
+    const QDomElement kept = writtenContent.firstChildElement(QStringLiteral("picture"));
+    QCOMPARE(kept.attribute(QStringLiteral("note")), QStringLiteral("kept "));
+    QCOMPARE(kept.firstChildElement(QStringLiteral("fileUrl")).text(), filePath(QStringLiteral("gone.png")));
+    const QDomElement writtenText = writtenContent.firstChildElement(QStringLiteral("text"));
+    QCOMPARE(writtenText.firstChildElement(QStringLiteral("default-font")).attribute(QStringLiteral("font-family")),
+        QStringLiteral("DejaVu Sans"));
+    QTextDocument shown;
+    shown.setHtml(writtenText.firstChildElement(QStringLiteral("html-text")).text());
+    QCOMPARE(shown.toPlainText(), QStringLiteral("pagenext"));
+
+    Canvas copy(96, 96, nullptr);
+    Box box;
+    noteMessageBox(&box);
+    QVERIFY(loadCollageFile(path, &copy, false));
+    QVERIFY2(box.text.startsWith(QStringLiteral("These pictures of the project could not be found:\n\n")
+                 + filePath(QStringLiteral("gone.png"))),
+        qPrintable(box.text));
+    QCOMPARE(copy.leftOutCount(), 1);
+    QCOMPARE(itemTags(copy), QStringList { QStringLiteral("text") });
 }
 
 void TestCollageFile::failedSaves_data()

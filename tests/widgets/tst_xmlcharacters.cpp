@@ -40,25 +40,28 @@ void TestXmlCharacters::filtersWhatXmlForbids_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cleaned");
     QTest::addColumn<QString>("without");
+    QTest::addColumn<QString>("replaced");
 
     const QChar high = QChar(0xd83d);
     const QChar low = QChar(0xde00);
+    const QString pair = QString(high) + low;
+    const QString mark = QString(QChar(0xfffd));
     QTest::newRow("plain text stays") << QStringLiteral("a\tb\nc") << QStringLiteral("a\tb\nc")
-                                      << QStringLiteral("a\tb\nc");
+                                      << QStringLiteral("a\tb\nc") << QStringLiteral("a\tb\nc");
     QTest::newRow("form feed and vertical tab")
-        << QStringLiteral("page\fnext\vline") << QStringLiteral("page next line") << QStringLiteral("pagenextline");
-    QTest::newRow("other controls") << QStringLiteral("a\x01 b\x1f") << QStringLiteral("a  b ")
-                                    << QStringLiteral("a b");
+        << QStringLiteral("page\fnext\vline") << QStringLiteral("page next line") << QStringLiteral("pagenextline")
+        << QStringLiteral("page%1next%1line").arg(mark);
+    QTest::newRow("other controls") << QStringLiteral("a\x01 b\x1f") << QStringLiteral("a  b ") << QStringLiteral("a b")
+                                    << QStringLiteral("a%1 b%1").arg(mark);
     QTest::newRow("non-characters") << QStringView(u"x\uFFFEy\uFFFF").toString() << QStringLiteral("xy")
-                                    << QStringLiteral("xy");
-    QTest::newRow("replacement character stays")
-        << QString(QChar(0xfffd)) << QString(QChar(0xfffd)) << QString(QChar(0xfffd));
-    QTest::newRow("surrogate pair stays") << (QString(high) + low) << (QString(high) + low) << (QString(high) + low);
+                                    << QStringLiteral("xy") << QStringLiteral("x%1y%1").arg(mark);
+    QTest::newRow("replacement character stays") << mark << mark << mark << mark;
+    QTest::newRow("surrogate pair stays") << pair << pair << pair << pair;
     QTest::newRow("lone high surrogate") << (QStringLiteral("a") + high + QStringLiteral("b")) << QStringLiteral("ab")
-                                         << QStringLiteral("ab");
+                                         << QStringLiteral("ab") << QStringLiteral("a%1b").arg(mark);
     QTest::newRow("lone low surrogate at the end")
-        << (QStringLiteral("a") + low) << QStringLiteral("a") << QStringLiteral("a");
-    QTest::newRow("reversed pair") << (QString(low) + high) << QString() << QString();
+        << (QStringLiteral("a") + low) << QStringLiteral("a") << QStringLiteral("a") << QStringLiteral("a") + mark;
+    QTest::newRow("reversed pair") << (QString(low) + high) << QString() << QString() << mark + mark;
 }
 
 // What is cleaned writes and reads back as it is; the text as it came in
@@ -68,14 +71,17 @@ void TestXmlCharacters::filtersWhatXmlForbids()
     QFETCH(QString, text);
     QFETCH(QString, cleaned);
     QFETCH(QString, without);
+    QFETCH(QString, replaced);
 
     QCOMPARE(XmlCharacters::cleaned(text), cleaned);
     QCOMPARE(XmlCharacters::withoutForbidden(text), without);
+    QCOMPARE(XmlCharacters::withReplacements(text), replaced);
     const bool forbidden = text != without;
     QCOMPARE(XmlCharacters::holdsForbidden(text), forbidden);
     QVERIFY(!XmlCharacters::holdsForbidden(cleaned));
     QCOMPARE(writtenAndRead(cleaned), cleaned);
     QCOMPARE(writtenAndRead(without), without);
+    QCOMPARE(writtenAndRead(replaced), replaced);
     if (forbidden)
         QVERIFY(writtenAndRead(text) != text);
 }
