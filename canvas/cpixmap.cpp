@@ -164,11 +164,11 @@ void CPixmap::applyEffect(const PictureEffect &effect)
     }
 }
 
-bool CPixmap::setEffects(const PictureEffectList &effects, const LongWorkRunner &run)
+bool CPixmap::setEffects(const PictureEffectList &effects, const LongWorkRunner &run, Seen seen)
 {
     const SlotValues before = slotValues();
     takeRecords(m_effectList, effects);
-    return rerenderOrRestore(before, Target::NewPicture, run);
+    return rerenderOrRestore(before, seen == Seen::NotYet ? Target::OverOwn : Target::NewPicture, run);
 }
 
 void CPixmap::resetEffects()
@@ -247,18 +247,21 @@ bool CPixmap::rerenderOrRestore(const SlotValues &before, Target target, const L
     return false;
 }
 
-CPixmap::RenderBytes CPixmap::renderBytes(std::int64_t pixels, bool makesWorkingCopy, bool adjusts)
+CPixmap::RenderBytes CPixmap::renderBytes(std::int64_t pixels, bool makesWorkingCopy, bool adjusts, bool newPicture)
 {
-    // The mask is worked out band by band into the new pixmap, so it adds
-    // nothing of the picture's size.
+    // The mask is worked out band by band into the picture written, so it
+    // adds nothing of the picture's size.
     RenderBytes bytes;
-    // The new pixmap, beside the shown one: a render written into a new
-    // picture has both, and so has one whose old pixels are shared.
-    bytes.passing = 4 * pixels;
+    // A new picture beside the shown one; written over its own pixels, the
+    // picture takes none.
+    if (newPicture)
+        bytes.passing = 4 * pixels;
     if (makesWorkingCopy)
         bytes.kept += 3 * pixels;
+    // The adjustments' own steps (sharpening among them) work in bands of
+    // rows.
     if (adjusts)
-        bytes.passing += 3 * pixels + 3 * pixels; // the render buffer and the filters' own
+        bytes.passing += 3 * pixels; // the render buffer
     return bytes;
 }
 
@@ -271,7 +274,7 @@ CPixmap::RenderBytes CPixmap::firstRenderBytes(std::int64_t pixels, bool alpha, 
     const bool flip = slotList.at(FlipHorizontalSlot)->enabled || slotList.at(FlipVerticalSlot)->enabled;
     if (!adjust && !flip && !alpha)
         return {};
-    return renderBytes(pixels, true, adjust);
+    return renderBytes(pixels, true, adjust, false);
 }
 
 bool CPixmap::rerender(Target target, const LongWorkRunner &run)
@@ -286,8 +289,9 @@ bool CPixmap::rerender(Target target, const LongWorkRunner &run)
     if (!adjust && !flipH && !flipV && m_alphaMask.isNull() && m_plain)
         return true;
 
+    const bool overOwn = target == Target::OverOwn && ownPixelsTakeRender();
     // What the steps below may allocate, besides what exists already.
-    const RenderBytes bytes = renderBytes(std::int64_t(width()) * height(), !hasWorkingImage(), adjust);
+    const RenderBytes bytes = renderBytes(std::int64_t(width()) * height(), !hasWorkingImage(), adjust, !overOwn);
     if (!memoryAllows(bytes.kept + bytes.passing))
         return false;
 
@@ -306,6 +310,9 @@ bool CPixmap::rerender(Target target, const LongWorkRunner &run)
     }
     PictureAdjuster *adjuster = m_adjuster.get();
     const QImage mask = m_alphaMask;
+    const QImage::Format format = PictureCompose::outputFormat(!mask.isNull());
+    // Taken last: the pixmap is null from here until the work is done.
+    QImage own = overOwn ? takePixels() : QImage();
     QImage composed;
     bool translucent = false;
     run([&] {
@@ -318,28 +325,27 @@ bool CPixmap::rerender(Target target, const LongWorkRunner &run)
             adjuster->applyAdjustments(
                 adjusted.bits(), adjusted.width(), adjusted.height(), int(adjusted.bytesPerLine()));
         }
-        if (target != Target::NewPicture)
-            return;
-        composed = QImage(working.size(), PictureCompose::outputFormat(!mask.isNull()));
+        // The working copy is made by now, so the pixels shown are no
+        // longer read.
+        composed = PictureCompose::outputOver(own, working.size(), format);
         if (!composed.isNull())
             translucent = PictureCompose::compose(adjust ? adjusted : working, mask, flipH, flipV, composed);
     });
 
-    bool shown = false;
-    if (!working.isNull()) {
+    if (!working.isNull())
         m_workingImage = std::move(working);
-        if (target == Target::NewPicture) {
-            shown = !composed.isNull();
-            if (shown)
-                showComposed(std::move(composed), translucent);
-        } else {
-            shown = show(adjust ? adjusted : m_workingImage, flipH, flipV);
-        }
-    }
     if (adjust)
         RenderScratch::keep(std::move(adjusted));
-    if (shown)
+    const bool shown = !composed.isNull();
+    if (shown) {
+        showComposed(std::move(composed), translucent);
         m_plain = !adjust && !flipH && !flipV && m_alphaMask.isNull();
+    } else if (!own.isNull()) {
+        // Untouched: the work stopped before it wrote a pixel.
+        QPixmap::operator=(QPixmap::fromImage(std::move(own), Qt::NoFormatConversion));
+    }
+    // Pixels of its own that a new picture replaced.
+    releaseOffThread(std::move(own));
     return shown;
 }
 
@@ -371,26 +377,19 @@ PictureAdjustments CPixmap::adjustments() const
     return record;
 }
 
-bool CPixmap::show(const QImage &bgr, bool flipH, bool flipV)
+bool CPixmap::ownPixelsTakeRender() const
 {
-    // The pixmap's own pixels are written over when nothing else shares
-    // them and their format fits; the old picture is gone by then, which is
-    // why this comes last and cannot fail.
-    QImage target = toImage();
-    const QSize size = QPixmap::size();
+    // A raster pixmap hands out its own image here, without a copy; whether
+    // an image of those pixels is held elsewhere shows once the pixmap lets
+    // go of them.
+    return isDetached() && PictureCompose::takesOutput(toImage(), size());
+}
+
+QImage CPixmap::takePixels()
+{
+    QImage pixels = toImage();
     QPixmap::operator=(QPixmap());
-    const QImage::Format format = PictureCompose::outputFormat(!m_alphaMask.isNull());
-    if (target.format() != format || target.size() != size || !target.isDetached()) {
-        QImage fresh(size, format);
-        if (fresh.isNull()) {
-            QPixmap::operator=(QPixmap::fromImage(std::move(target)));
-            return false;
-        }
-        target = std::move(fresh);
-    }
-    const bool translucent = PictureCompose::compose(bgr, m_alphaMask, flipH, flipV, target);
-    QPixmap::operator=(PictureCompose::pixmapOf(std::move(target), translucent));
-    return true;
+    return pixels;
 }
 
 void CPixmap::showComposed(QImage &&composed, bool translucent)

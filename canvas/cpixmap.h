@@ -63,13 +63,18 @@ public:
     // 7 sets the opacity slot without rendering (the item applies opacity),
     // -1 resets; every other type is ignored.
     void applyEffect(const PictureEffect &effect);
+    // Whether anything may paint the picture while a render's work runs.
+    enum class Seen { Meanwhile, NotYet };
     // Effects read from a project: types 15 to 20 and 7 give their slot
     // their value and enabled flag, the flips their enabled flag; then one
     // render. False when memory refused the render: the slots are as they
-    // were. The render's work over the picture's pixels goes to run and
-    // writes a new picture, so the calling thread stays free and the pixmap
-    // keeps showing until it is complete.
-    bool setEffects(const PictureEffectList &effects, const LongWorkRunner &run = runInPlace);
+    // were. The render's work over the picture's pixels goes to run, so the
+    // calling thread stays free. A picture that may be seen meanwhile keeps
+    // showing until the new one is complete, which takes pixels of its own;
+    // one that nothing shows yet is written over its own pixels and is null
+    // while the work runs.
+    bool setEffects(
+        const PictureEffectList &effects, const LongWorkRunner &run = runInPlace, Seen seen = Seen::Meanwhile);
     // Disables every slot, keeping their values, and renders.
     void resetEffects();
     // Shows the working copy under the mask (white where opaque, stretched
@@ -104,7 +109,10 @@ public:
     // For a picture of `pixels` pixels made from a photo (with an alpha
     // channel when `alpha`, which its first render applies as a mask unless
     // it is opaque everywhere), whose first render takes the records of a
-    // project (setEffects); nothing when that render has nothing to draw.
+    // project before anything shows it (setEffects, Seen::NotYet); nothing
+    // when that render has nothing to draw. The render writes over the
+    // photo's own pixels: a decoded photo becomes a pixmap of 32-bit pixels
+    // that the picture alone holds.
     static RenderBytes firstRenderBytes(std::int64_t pixels, bool alpha, const PictureEffectList &records);
 
     // Whether `bytes` more may be allocated now; zt::fitsInAvailableMemory
@@ -117,17 +125,23 @@ private:
 
     void initEffects();
     void initAlphaMask(const QImage &image);
-    // Where a render writes: over the pixels shown, which spares the steps
-    // of a slider drag an allocation each, or into a new picture while the
-    // shown one stays, for work that runs while the picture may be painted.
-    enum class Target { OverShown, NewPicture };
+    // Where a render writes: over the pixmap's own pixels, which spares a
+    // new picture's allocation and page faults (each step of a slider drag,
+    // the first render of a picture not shown yet), or into a new picture
+    // while the shown one stays, for work that runs while the picture may
+    // be painted. Over its own pixels the pixmap is null until the work is
+    // done, so that is only for work that nothing paints meanwhile. Where
+    // the pixels are shared or too small for the picture, a new one is
+    // written all the same.
+    enum class Target { OverOwn, NewPicture };
     // Renders; on false (memory refused) the slots get `before` back.
     bool rerenderOrRestore(
-        const SlotValues &before, Target target = Target::OverShown, const LongWorkRunner &run = runInPlace);
+        const SlotValues &before, Target target = Target::OverOwn, const LongWorkRunner &run = runInPlace);
     bool rerender(Target target, const LongWorkRunner &run);
-    // Makes the pixmap the BGR picture under the mask, mirrored as asked,
-    // over its own pixels where it can.
-    bool show(const QImage &bgr, bool flipH, bool flipV);
+    // Whether a render may write over the pixmap's own pixels as they are.
+    bool ownPixelsTakeRender() const;
+    // The pixels shown; the pixmap is null from here on.
+    QImage takePixels();
     // Shows a picture that compose wrote.
     void showComposed(QImage &&composed, bool translucent);
     PictureAdjustments adjustments() const;
@@ -138,7 +152,7 @@ private:
     // effects and mask.
     bool showsPlainForm() const;
     bool memoryAllows(std::int64_t newBytes) const;
-    static RenderBytes renderBytes(std::int64_t pixels, bool makesWorkingCopy, bool adjusts);
+    static RenderBytes renderBytes(std::int64_t pixels, bool makesWorkingCopy, bool adjusts, bool newPicture);
     SlotValues slotValues() const;
     void restoreSlots(const SlotValues &values);
     PictureEffect &slot(int index) { return *m_effectList[index]; }

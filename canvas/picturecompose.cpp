@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstring>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace PictureCompose {
@@ -463,6 +464,22 @@ QImage converted(const QImage &image, QImage::Format format)
 QImage::Format outputFormat(bool withMask)
 {
     return withMask ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+bool takesOutput(const QImage &pixels, const QSize &size)
+{
+    return !pixels.isNull() && pixels.size() == size && pixels.depth() == 32;
+}
+
+QImage outputOver(QImage &pixels, const QSize &size, QImage::Format format)
+{
+    if (takesOutput(pixels, size) && pixels.isDetached()) {
+        QImage out = std::exchange(pixels, QImage());
+        if (out.reinterpretAsFormat(format))
+            return out;
+        pixels = std::move(out);
+    }
+    return QImage(size, format);
 }
 
 void copyPixels(const QImage &from, QImage &to)

@@ -20,6 +20,16 @@ QImage converted(const QImage &image, QImage::Format format);
 // What compose writes: premultiplied ARGB32 under a mask, RGB32 without.
 QImage::Format outputFormat(bool withMask);
 
+// Whether compose may write into `pixels` as they are, for a picture of
+// `size`: every output format has 32-bit pixels.
+bool takesOutput(const QImage &pixels, const QSize &size);
+
+// An image of `size` in `format` for compose to write into: `pixels`
+// themselves, taken out of the argument and reinterpreted, when they take
+// the output and nothing else shares them (compose writes every byte), else
+// a new one. Null when memory runs out.
+QImage outputOver(QImage &pixels, const QSize &size, QImage::Format format);
+
 // Copies the pixels of `from` into `to`, an image of the same size, format
 // and row length.
 void copyPixels(const QImage &from, QImage &to);

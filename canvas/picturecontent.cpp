@@ -431,9 +431,10 @@ bool PictureContent::readXml(
     while (source.decoded >= 0) {
         const QString path = source.files.at(source.decoded);
         auto pixmap = std::make_unique<CPixmap>(std::move(source.image));
-        // Rendered before the item shows it. When memory refuses the
-        // render, the picture shows without its effects and keeps them.
-        const bool rendered = !pixmap->isNull() && pixmap->setEffects(records, run);
+        // Rendered before the item shows it, so over the photo's own pixels.
+        // When memory refuses the render, the picture shows without its
+        // effects and keeps them.
+        const bool rendered = !pixmap->isNull() && pixmap->setEffects(records, run, CPixmap::Seen::NotYet);
         if (adopt(std::move(pixmap), path, false, false, false)) {
             if (!rendered)
                 m_pendingEffects = records;

@@ -7,7 +7,7 @@
 // ended when the GUI thread has waited there and no thread has gained
 // processor time for 3 s; then the screen is grabbed, the application asked
 // to end (SIGTERM) and killed if it does not.
-// One row per input and memory setting, medians over the runs:
+// One row per input, memory setting and executable, medians over the runs:
 // - longest absence: the longest stretch of samples away from that wait, as
 //   wall time and as the GUI thread's processor time over it; the first
 //   stretch begins with the process, so it holds the start-up; and the
@@ -35,7 +35,10 @@
 // --shots FOLDER   a screenshot at the end of every run and the application's
 //                  output go there
 // --inputs FOLDER  the crafted inputs are written there and kept
-// --app PATH       another executable (default: the one built beside this)
+// --app PATH       another executable (default: the one built beside this);
+//                  may be given again: each run then opens the input with
+//                  every executable, in an order that turns from run to
+//                  run, so that all see the same machine
 //
 // Needs an X display with a window manager (window-open.sh makes one with
 // xvfb and openbox); for the memory rows, root and a cgroup v1 memory
@@ -491,12 +494,16 @@ int main(int argc, char **argv)
     const QCommandLineOption inputsOption(
         QStringLiteral("inputs"), QStringLiteral("Crafted inputs are kept there."), QStringLiteral("FOLDER"));
     const QCommandLineOption appOption(
-        QStringLiteral("app"), QStringLiteral("The executable."), QStringLiteral("PATH"), QStringLiteral(APPLICATION));
+        QStringLiteral("app"), QStringLiteral("An executable; may be given again."), QStringLiteral("PATH"));
     parser.addOptions({ runsOption, filterOption, projectOption, memoryOption, shotsOption, inputsOption, appOption });
     parser.addHelpOption();
     parser.process(application);
     const int runs = qMax(1, parser.value(runsOption).toInt());
-    const QString app = QFileInfo(parser.value(appOption)).absoluteFilePath();
+    QStringList apps = parser.values(appOption);
+    if (apps.isEmpty())
+        apps << QStringLiteral(APPLICATION);
+    for (QString &app : apps)
+        app = QFileInfo(app).absoluteFilePath();
     const QString shots = parser.value(shotsOption);
     if (!shots.isEmpty() && !QDir().mkpath(shots)) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(shots));
@@ -539,36 +546,50 @@ int main(int argc, char **argv)
                 inputs.append({ input.name, input.arguments.at(1) });
     }
 
-    std::printf("%s, %d runs per row; medians; load average %s at the start\n\n", qPrintable(app), runs,
-        qPrintable(loadAverage()));
-    std::printf("| input | memory | project bytes | outcome | longest absence (wall) ms "
+    std::printf("%s, %d runs per row; medians; load average %s at the start\n\n",
+        qPrintable(apps.join(QLatin1String(", "))), runs, qPrintable(loadAverage()));
+    std::printf("| input | memory | executable | project bytes | outcome | longest absence (wall) ms "
                 "| longest absence (GUI thread CPU) ms | longest after start-up (wall) ms | whole open ms "
                 "| peak RSS MB |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
+    // The figures of one row.
+    struct Row
+    {
+        QList<qint64> wall, cpu, later, open, peak;
+        QStringList outcomes;
+    };
     for (const Input &input : inputs) {
         for (const MemorySetting &memory : settings) {
-            QList<qint64> wall, cpu, later, open, peak;
-            QStringList outcomes;
+            QList<Row> rows(apps.size());
             for (int run = 1; run <= runs; ++run) {
-                const QString shotBase = shots.isEmpty()
-                    ? QString()
-                    : QDir(shots).filePath(
-                        QStringLiteral("%1-%2-%3").arg(slug(input.name), slug(memory.label)).arg(run));
-                const Run result = runOnce(app, input.project, memory, shotBase);
-                wall << result.absences.longest.wall;
-                cpu << result.absences.longest.cpu;
-                later << result.absences.afterStart.wall;
-                open << result.open;
-                peak << result.peakKB;
-                if (!outcomes.contains(result.outcome))
-                    outcomes << result.outcome;
+                for (int turn = 0; turn < apps.size(); ++turn) {
+                    const int index = (run - 1 + turn) % int(apps.size());
+                    const QString shotBase = shots.isEmpty()
+                        ? QString()
+                        : QDir(shots).filePath(QStringLiteral("%1-%2-%3-%4")
+                                                   .arg(slug(input.name), slug(memory.label))
+                                                   .arg(index + 1)
+                                                   .arg(run));
+                    const Run result = runOnce(apps.at(index), input.project, memory, shotBase);
+                    Row &row = rows[index];
+                    row.wall << result.absences.longest.wall;
+                    row.cpu << result.absences.longest.cpu;
+                    row.later << result.absences.afterStart.wall;
+                    row.open << result.open;
+                    row.peak << result.peakKB;
+                    if (!row.outcomes.contains(result.outcome))
+                        row.outcomes << result.outcome;
+                }
             }
-            std::printf("| %s | %s | %lld | %s | %s | %s | %s | %s | %s |\n", qPrintable(input.name),
-                qPrintable(memory.label), QFileInfo(input.project).size(),
-                qPrintable(outcomes.join(QLatin1String(" / "))), qPrintable(median(wall, millisecond)),
-                qPrintable(median(cpu, millisecond)), qPrintable(median(later, millisecond)),
-                qPrintable(median(open, millisecond)), qPrintable(median(peak, 1024)));
+            for (int index = 0; index < apps.size(); ++index) {
+                const Row &row = rows.at(index);
+                std::printf("| %s | %s | %s | %lld | %s | %s | %s | %s | %s | %s |\n", qPrintable(input.name),
+                    qPrintable(memory.label), qPrintable(apps.at(index)), QFileInfo(input.project).size(),
+                    qPrintable(row.outcomes.join(QLatin1String(" / "))), qPrintable(median(row.wall, millisecond)),
+                    qPrintable(median(row.cpu, millisecond)), qPrintable(median(row.later, millisecond)),
+                    qPrintable(median(row.open, millisecond)), qPrintable(median(row.peak, 1024)));
+            }
             std::fflush(stdout);
         }
     }

@@ -1,12 +1,22 @@
 #include "cpixmap.h"
 #include "renderscratch.h"
+#include "residentpeak.h"
 #include "testmain.h"
 #include "testpictures.h"
 
+#include "availablememory.h"
+
+#include <QBitmap>
 #include <QtTest>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace TestPictures;
 
@@ -74,11 +84,44 @@ bool refuseEverything(std::int64_t)
     return false;
 }
 
+// As the busy dialog runs the work: on a thread of its own.
+void runOnThread(const std::function<void()> &work)
+{
+    std::thread(work).join();
+}
+
+// The effects of a camera photo as a project gives them: every fine-tune
+// value on.
+PictureEffectList cameraRecords()
+{
+    return records({ { 15, 20, QRect(), true }, { 16, 10, QRect(), true }, { 17, -5, QRect(), true },
+        { 18, 30, QRect(), true }, { 19, 5600, QRect(), true }, { 20, 12, QRect(), true } });
+}
+
+PictureEffectList flipRecords()
+{
+    return records({ { 1, 0, QRect(), true }, { 2, 0, QRect(), true } });
+}
+
+// A picture whose pixels the test does not share.
+using MakePixmap = std::function<std::unique_ptr<CPixmap>()>;
+
+MakePixmap fromImage(const QImage &image)
+{
+    return [image] { return std::make_unique<CPixmap>(image.copy()); };
+}
+
+MakePixmap fromPixmap(const QImage &image, const QImage &mask)
+{
+    return [image, mask] { return std::make_unique<CPixmap>(QPixmap::fromImage(image.copy()), mask); };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(QList<Step>)
 Q_DECLARE_METATYPE(std::function<void(CPixmap &, const LongWorkRunner &)>)
+Q_DECLARE_METATYPE(MakePixmap)
 
 class TestCPixmap : public QObject
 {
@@ -112,6 +155,10 @@ private slots:
     void dropWorkingImage();
     void refusedMemoryChangesNothing_data();
     void refusedMemoryChangesNothing();
+    void unseenRenderWritesOverItsPixels_data();
+    void unseenRenderWritesOverItsPixels();
+    void firstRenderTakesWhatIsWeighed_data();
+    void firstRenderTakesWhatIsWeighed();
 };
 
 void TestCPixmap::defaultSlots()
@@ -532,6 +579,9 @@ void TestCPixmap::refusedMemoryChangesNothing_data()
     QTest::newRow("set effects") << Step([](CPixmap &pixmap) {
         pixmap.setEffects(records({ { 16, 70, QRect(), true } }));
     });
+    QTest::newRow("set effects before it is seen") << Step([](CPixmap &pixmap) {
+        pixmap.setEffects(records({ { 16, 70, QRect(), true } }), runOnThread, CPixmap::Seen::NotYet);
+    });
     QTest::newRow("mask") << setMask(leftHalf);
 }
 
@@ -548,6 +598,139 @@ void TestCPixmap::refusedMemoryChangesNothing()
     QCOMPARE(pixmap.cacheKey(), key);
     QCOMPARE(slotStates(pixmap), before);
     QVERIFY(pixmap.alphaMask().isNull());
+}
+
+void TestCPixmap::unseenRenderWritesOverItsPixels_data()
+{
+    QTest::addColumn<MakePixmap>("make");
+    QTest::addColumn<PictureEffectList>("effects");
+    // Another holder of the pixmap or of an image of its pixels.
+    QTest::addColumn<bool>("sharedPixmap");
+    QTest::addColumn<bool>("sharedImage");
+    QTest::addColumn<bool>("overOwnPixels");
+
+    // 701 x 299 runs on several bands.
+    const QImage photo = asymmetric(701, 299);
+    const PictureEffectList both = cameraRecords() + flipRecords();
+    QTest::newRow("opaque photo, adjusted") << fromImage(photo) << cameraRecords() << false << false << true;
+    QTest::newRow("opaque photo, flipped") << fromImage(photo) << flipRecords() << false << false << true;
+    QTest::newRow("opaque photo, adjusted and flipped") << fromImage(photo) << both << false << false << true;
+    // Opaque pixels under a mask: the render has an alpha channel.
+    QTest::newRow("mask of its size") << fromPixmap(
+        photo, mask(701, 299, [](int x, int y) { return (x / 5 + y / 3) % 4 != 0; }))
+                                      << both << false << false << true;
+    QTest::newRow("stretched mask") << fromPixmap(photo, leftHalf) << both << false << false << true;
+    QTest::newRow("own soft alpha") << fromImage(softAlpha(701, 299)) << both << false << false << true;
+    QTest::newRow("own hard alpha, flipped")
+        << fromImage(hardAlpha(701, 299)) << flipRecords() << false << false << true;
+    // An alpha channel opaque from 128 everywhere: the render has none.
+    QImage fromHalf = softAlpha(701, 299);
+    for (int y = 0; y < fromHalf.height(); ++y)
+        for (int x = 0; x < fromHalf.width(); ++x)
+            fromHalf.setPixel(x, y, (fromHalf.pixel(x, y) & 0xffffff) | uint(128 + x * 127 / 700) << 24);
+    QTest::newRow("alpha from 128") << fromImage(fromHalf) << both << false << false << true;
+    // Pixels held elsewhere are left as they are.
+    QTest::newRow("pixmap shared") << fromImage(photo) << both << true << false << false;
+    QTest::newRow("image shared") << fromImage(photo) << both << false << true << false;
+    // One bit a pixel has no room for the render.
+    const QBitmap bitmap = QBitmap::fromImage(mask(701, 299, [](int x, int y) { return (x + y) % 3 == 0; }));
+    QTest::newRow("1-bit pixmap") << MakePixmap([bitmap] {
+        return std::make_unique<CPixmap>(QPixmap(bitmap), QImage());
+    }) << both << false << false << false;
+}
+
+// Before anything shows it, a picture's render writes over the pixels the
+// picture holds, on the runner's thread, where nothing else holds them, and
+// shows what the render of a picture that may be seen shows.
+void TestCPixmap::unseenRenderWritesOverItsPixels()
+{
+    QFETCH(MakePixmap, make);
+    QFETCH(PictureEffectList, effects);
+    QFETCH(bool, sharedPixmap);
+    QFETCH(bool, sharedImage);
+    QFETCH(bool, overOwnPixels);
+
+    const std::unique_ptr<CPixmap> seen = make();
+    QVERIFY(seen->setEffects(effects));
+    const QImage expected = seen->toImage();
+
+    const std::unique_ptr<CPixmap> pixmap = make();
+    const QPixmap otherPixmap = sharedPixmap ? QPixmap(*pixmap) : QPixmap();
+    const QImage otherImage = sharedImage ? pixmap->toImage() : QImage();
+    const QImage othersBefore = sharedPixmap ? otherPixmap.toImage().copy() : otherImage.copy();
+    const uchar *pixels = pixmap->toImage().constBits();
+    int runs = 0;
+    QVERIFY(pixmap->setEffects(
+        effects,
+        [&](const std::function<void()> &work) {
+            ++runs;
+            runOnThread(work);
+        },
+        CPixmap::Seen::NotYet));
+
+    QCOMPARE(runs, 1);
+    QCOMPARE(pixmap->toImage().format(), expected.format());
+    QCOMPARE(pixmap->toImage(), expected);
+    QCOMPARE(pixmap->toImage().constBits() == pixels, overOwnPixels);
+    if (sharedPixmap)
+        QCOMPARE(otherPixmap.toImage(), othersBefore);
+    if (sharedImage)
+        QCOMPARE(otherImage, othersBefore);
+}
+
+void TestCPixmap::firstRenderTakesWhatIsWeighed_data()
+{
+    QTest::addColumn<QImage>("source");
+    QTest::addColumn<PictureEffectList>("effects");
+
+    // Large enough for its buffers to stand out from what the threads
+    // around the render touch.
+    const QImage photo = asymmetric(3000, 2000);
+    QTest::newRow("adjusted") << photo << cameraRecords();
+    QTest::newRow("flipped") << photo << flipRecords();
+    QTest::newRow("own alpha, adjusted and flipped") << softAlpha(3000, 2000) << cameraRecords() + flipRecords();
+}
+
+// What the read-ahead weighs for the first render of a picture of a project
+// is what that render makes resident at its peak, beside the decoded photo.
+void TestCPixmap::firstRenderTakesWhatIsWeighed()
+{
+    QFETCH(QImage, source);
+    QFETCH(PictureEffectList, effects);
+
+#ifdef __GLIBC__
+    // Every buffer of a picture's size gets pages of its own, which the
+    // measure sees, and gives them back when freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+    const auto renderFirst = [&] {
+        auto pixmap = std::make_unique<CPixmap>(source.copy());
+        RenderScratch::release();
+        QThreadPool::globalInstance()->waitForDone();
+        if (!resetPeakResident())
+            return std::int64_t(-1);
+        const std::int64_t before = zt::processStatusBytes("VmRSS");
+        const bool rendered = pixmap->setEffects(effects, runOnThread, CPixmap::Seen::NotYet);
+        const std::int64_t peak = zt::processStatusBytes("VmHWM");
+        return rendered && before >= 0 && peak >= 0 ? peak - before : std::int64_t(-1);
+    };
+    // The code the render runs is paged in, its threads' stacks touched.
+    renderFirst();
+    const std::int64_t taken = renderFirst();
+    RenderScratch::release();
+    if (taken < 0)
+        QSKIP("the kernel does not tell the resident memory of a process and its peak");
+
+    const std::int64_t pixels = std::int64_t(source.width()) * source.height();
+    const CPixmap::RenderBytes weighed = CPixmap::firstRenderBytes(pixels, source.hasAlphaChannel(), effects);
+    // The kernel counts each thread's pages in batches; small buffers (a
+    // band's rows) come and go besides.
+    constexpr std::int64_t uncounted = 4 << 20;
+    QVERIFY2(std::abs(taken - (weighed.kept + weighed.passing)) <= uncounted,
+        qPrintable(QStringLiteral("%1 bytes resident at the peak, %2 kept and %3 passing weighed")
+                       .arg(taken)
+                       .arg(weighed.kept)
+                       .arg(weighed.passing)));
 }
 
 ZT_TEST_MAIN(TestCPixmap)

@@ -3,6 +3,7 @@
 #include "cpixmap.h"
 #include "picturecontent.h"
 #include "picturereadahead.h"
+#include "screencopy.h"
 #include "terminationrequest.h"
 #include "testmain.h"
 #include "testpictures.h"
@@ -503,6 +504,13 @@ void TestPictureReadAhead::weighsEachPhotoInOrder_data()
                                       << QStringList { "1 text" } << QStringList() << QStringList { "w500.png" };
     QTest::newRow("memory not told") << qint64(-1) << QList<Entry> { photo({ "w2000.png" }), photo({ "w2000.png" }) }
                                      << QStringList { "0 w2000.png", "1 w2000.png" } << QStringList() << QStringList();
+    // A picture's first render writes over its decoded photo: a flipped one
+    // holds its working copy besides, and its render needs nothing more
+    // while it runs.
+    const qint64 flippedHolds = 4 * MB + 3 * MB + ScreenCopy::mostBytes(MB, PictureReadAhead::screenSize());
+    QTest::newRow("flipped, rendered over their photos")
+        << 2 * flippedHolds << QList<Entry> { photo({ "w1000.png" }, {}, true), photo({ "w1000.png" }, {}, true) }
+        << QStringList { "0 w1000.png", "1 w1000.png" } << QStringList() << QStringList();
 }
 
 // Before its decode, what each photo's picture holds once shown (its pixels
@@ -533,7 +541,9 @@ void TestPictureReadAhead::weighsEachPhotoInOrder()
         }
         QVERIFY(picture->pixmap());
         const QString file = QFileInfo(picture->filePaths().last()).fileName();
-        QCOMPARE(picture->pixmap()->toImage(), m_photos.value(file).convertToFormat(QImage::Format_RGB32));
+        const bool flipped = entries.at(int(item->pos().x()) / 10).flipped;
+        QCOMPARE(picture->pixmap()->toImage(),
+            m_photos.value(file).convertToFormat(QImage::Format_RGB32).mirrored(flipped, false));
         items << position + QLatin1Char(' ') + file;
     }
     QCOMPARE(items, shown);

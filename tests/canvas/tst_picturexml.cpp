@@ -192,7 +192,11 @@ void TestPictureXml::effectsRead()
     QDomDocument document;
     QDomElement element = parsed(document, fileUrl(m_photo) + "<effects>" + effects + "</effects>");
     PictureContent item(false, nullptr, 0, nullptr);
-    QVERIFY(item.readXml(element, QDir()));
+    PictureContent::Source source = PictureContent::decodeSource(PictureContent::sourceFiles(element, QDir()));
+    const uchar *decoded = source.image.constBits();
+    QVERIFY(item.readXml(element, QDir(), std::move(source)));
+    // Rendered before the item showed it, over the photo as it was decoded.
+    QVERIFY(item.pixmap()->toImage().constBits() == decoded);
     QCOMPARE(item.effects().at(slot)->param, param);
     QCOMPARE(item.effects().at(slot)->enabled, enabled);
 

@@ -1,3 +1,4 @@
+#include "residentpeak.h"
 #include "testmain.h"
 
 #include "availablememory.h"
@@ -79,14 +80,6 @@ TestHttpsServer::Response paddedFeed(qint64 size, bool sendLength)
     response.tail = paddedFeedTail;
     response.sendLength = sendLength;
     return response;
-}
-
-// Lowers the peak to the present use, so that what comes next is measured on
-// its own; false where the kernel does not offer it.
-bool resetPeakResident()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 TestHttpsServer::Response redirectTo(const QString &target)
