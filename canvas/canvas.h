@@ -8,6 +8,7 @@
 #include "leftoutpictures.h"
 #include "longwork.h"
 #include "pictureeffect.h"
+#include "projectbounds.h"
 
 #include "richtextbounds.h"
 
@@ -72,8 +73,8 @@ public:
     // left out count as items); a new background picture that replaces one
     // needs no room.
     int admitItems(int wanted);
-    // Characters all texts but except hold together (RichTextBounds counts).
-    qint64 textCharacters(const TextContent *except = nullptr) const;
+    // What all texts but except hold together (RichTextBounds counts).
+    ProjectBounds::TextTotals textTotals(const TextContent *except = nullptr) const;
     // Why a text of size, showing images (SafeTextDocument::imageBytes),
     // cannot be kept in place of except (null for a new text): beyond what
     // one text holds, or what the project's texts hold or show together;

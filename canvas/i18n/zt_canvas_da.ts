@@ -70,8 +70,28 @@
         <translation>Et projekts tekster kan tilsammen højst rumme %L1 tegn; denne tekst ville rumme %L2 ud over de andres %L3.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Billederne i et projekts tekster fylder højst %L1 MB tilsammen; denne teksts billeder ville fylde %L2 MB ud over de %L3 MB i de andre.</translation>
+    </message>
+    <message>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Tabellerne i et projekts tekster rummer tilsammen højst %L1 celler; denne teksts ville rumme %L2 ud over de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Listerne i et projekts tekster rummer tilsammen højst %L1 punkter; denne teksts ville rumme %L2 ud over de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Et projekts tekster består tilsammen af højst %L1 formaterede dele; denne tekst ville bestå af %L2 ud over de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Et projekts tekster viser tilsammen højst %L1 billeder; denne tekst ville vise %L2 ud over de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Et projekts tekster rummer tilsammen højst %L1 linkmål; denne tekst ville rumme %L2 ud over de %L3 i de andre.</translation>
     </message>
 </context>
 <context>

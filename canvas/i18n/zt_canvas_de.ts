@@ -70,8 +70,28 @@
         <translation>Die Texte eines Projekts fassen zusammen höchstens %L1 Zeichen; dieser Text hätte %L2 neben den %L3 der anderen.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Die Bilder in den Texten eines Projekts belegen zusammen höchstens %L1 MB; die dieses Textes würden %L2 MB neben den %L3 MB der anderen belegen.</translation>
+    </message>
+    <message>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Die Tabellen der Texte eines Projekts enthalten zusammen höchstens %L1 Zellen; die dieses Textes hätten %L2 neben den %L3 der anderen.</translation>
+    </message>
+    <message>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Die Listen der Texte eines Projekts enthalten zusammen höchstens %L1 Einträge; die dieses Textes hätten %L2 neben den %L3 der anderen.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Die Texte eines Projekts bestehen zusammen aus höchstens %L1 formatierten Teilen; dieser Text hätte %L2 neben den %L3 der anderen.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Die Texte eines Projekts zeigen zusammen höchstens %L1 Bilder; dieser Text würde %L2 neben den %L3 der anderen zeigen.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Die Texte eines Projekts enthalten zusammen höchstens %L1 Linkziele; dieser Text würde %L2 neben den %L3 der anderen enthalten.</translation>
     </message>
 </context>
 <context>

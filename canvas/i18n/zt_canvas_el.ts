@@ -70,8 +70,28 @@
         <translation>Τα κείμενα ενός έργου χωρούν μαζί το πολύ %L1 χαρακτήρες· αυτό το κείμενο θα είχε %L2 δίπλα στους %L3 των άλλων.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Οι εικόνες στα κείμενα ενός έργου καταλαμβάνουν το πολύ %L1 MB συνολικά· του κειμένου αυτού θα καταλάμβαναν %L2 MB πέρα από τα %L3 MB των υπολοίπων.</translation>
+    </message>
+    <message>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Οι πίνακες των κειμένων ενός έργου περιέχουν συνολικά το πολύ %L1 κελιά· οι πίνακες αυτού του κειμένου θα είχαν %L2 επιπλέον των %L3 των άλλων.</translation>
+    </message>
+    <message>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Οι λίστες των κειμένων ενός έργου περιέχουν συνολικά το πολύ %L1 στοιχεία· οι λίστες αυτού του κειμένου θα είχαν %L2 επιπλέον των %L3 των άλλων.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Τα κείμενα ενός έργου αποτελούνται συνολικά από το πολύ %L1 μορφοποιημένα τμήματα· αυτό το κείμενο θα είχε %L2 επιπλέον των %L3 των άλλων.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Τα κείμενα ενός έργου εμφανίζουν συνολικά το πολύ %L1 εικόνες· αυτό το κείμενο θα εμφάνιζε %L2 επιπλέον των %L3 των άλλων.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Τα κείμενα ενός έργου περιέχουν συνολικά το πολύ %L1 προορισμούς συνδέσμων· αυτό το κείμενο θα περιείχε %L2 επιπλέον των %L3 των άλλων.</translation>
     </message>
 </context>
 <context>

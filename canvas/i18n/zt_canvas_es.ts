@@ -70,8 +70,28 @@
         <translation>Los textos de un proyecto admiten en total como máximo %L1 caracteres; este texto tendría %L2 junto a los %L3 de los demás.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Las imágenes de los textos de un proyecto ocupan como máximo %L1 MB en total; las de este texto ocuparían %L2 MB además de los %L3 MB de los demás.</translation>
+    </message>
+    <message>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Las tablas de los textos de un proyecto contienen en total como máximo %L1 celdas; las de este texto tendrían %L2 además de las %L3 de los demás.</translation>
+    </message>
+    <message>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Las listas de los textos de un proyecto contienen en total como máximo %L1 elementos; las de este texto tendrían %L2 además de los %L3 de los demás.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Los textos de un proyecto se componen en total como máximo de %L1 partes con formato; este texto tendría %L2 además de las %L3 de los demás.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Los textos de un proyecto muestran en total como máximo %L1 imágenes; este texto mostraría %L2 además de las %L3 de los demás.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Los textos de un proyecto contienen en total como máximo %L1 destinos de enlace; este texto contendría %L2 además de los %L3 de los demás.</translation>
     </message>
 </context>
 <context>

@@ -69,8 +69,28 @@
         <translation>1 つのプロジェクトのテキストに入る文字数は合計で最大 %L1 文字です。このテキストは %L2 文字で、ほかのテキストに %L3 文字あります。</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>プロジェクト内のテキストの画像は合計で最大 %L1 MB までです。このテキストの画像は、他のテキストの %L3 MB に加えて %L2 MB を使用します。</translation>
+    </message>
+    <message>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>1 つのプロジェクトのテキストの表に含められるセルは合計で最大 %L1 個です。このテキストの表は、他のテキストの %L3 個に加えて %L2 個になります。</translation>
+    </message>
+    <message>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>1 つのプロジェクトのテキストのリストに含められる項目は合計で最大 %L1 個です。このテキストのリストは、他のテキストの %L3 個に加えて %L2 個になります。</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>1 つのプロジェクトのテキストは合計で最大 %L1 個の書式付き部分で構成できます。このテキストは、他のテキストの %L3 個に加えて %L2 個になります。</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>1 つのプロジェクトのテキストに表示できる画像は合計で最大 %L1 枚です。このテキストは、他のテキストの %L3 枚に加えて %L2 枚を表示することになります。</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>1 つのプロジェクトのテキストに含められるリンク先は合計で最大 %L1 個です。このテキストは、他のテキストの %L3 個に加えて %L2 個になります。</translation>
     </message>
 </context>
 <context>

@@ -70,8 +70,28 @@
         <translation>Et prosjekts tekster kan til sammen høyst inneholde %L1 tegn; denne teksten ville inneholdt %L2 i tillegg til de andres %L3.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Bildene i et prosjekts tekster tar til sammen høyst %L1 MB; denne tekstens bilder ville ta %L2 MB i tillegg til de %L3 MB i de andre.</translation>
+    </message>
+    <message>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Tabellene i et prosjekts tekster har til sammen høyst %L1 celler; denne tekstens ville hatt %L2 i tillegg til de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Listene i et prosjekts tekster har til sammen høyst %L1 punkter; denne tekstens ville hatt %L2 i tillegg til de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Tekstene i et prosjekt består til sammen av høyst %L1 formaterte deler; denne teksten ville hatt %L2 i tillegg til de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Tekstene i et prosjekt viser til sammen høyst %L1 bilder; denne teksten ville vist %L2 i tillegg til de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Tekstene i et prosjekt har til sammen høyst %L1 lenkemål; denne teksten ville hatt %L2 i tillegg til de %L3 i de andre.</translation>
     </message>
 </context>
 <context>

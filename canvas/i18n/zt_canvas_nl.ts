@@ -70,8 +70,28 @@
         <translation>De teksten van een project bevatten samen hoogstens %L1 tekens; deze tekst zou er %L2 bevatten naast de %L3 van de andere.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>De afbeeldingen in de teksten van een project nemen samen hoogstens %L1 MB in; die van deze tekst zouden %L2 MB innemen naast de %L3 MB van de andere.</translation>
+    </message>
+    <message>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>De tabellen van de teksten van een project bevatten samen hoogstens %L1 cellen; die van deze tekst zouden er %L2 bevatten naast de %L3 van de andere.</translation>
+    </message>
+    <message>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>De lijsten van de teksten van een project bevatten samen hoogstens %L1 items; die van deze tekst zouden er %L2 bevatten naast de %L3 van de andere.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>De teksten van een project bestaan samen uit hoogstens %L1 opgemaakte delen; deze tekst zou uit %L2 bestaan naast de %L3 van de andere.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>De teksten van een project tonen samen hoogstens %L1 afbeeldingen; deze tekst zou er %L2 tonen naast de %L3 van de andere.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>De teksten van een project bevatten samen hoogstens %L1 linkdoelen; deze tekst zou er %L2 bevatten naast de %L3 van de andere.</translation>
     </message>
 </context>
 <context>

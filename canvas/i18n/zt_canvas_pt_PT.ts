@@ -70,8 +70,28 @@
         <translation>Os textos de um projeto contêm no total no máximo %L1 caracteres; este texto conteria %L2 além dos %L3 dos outros.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>As imagens nos textos de um projeto ocupam no máximo %L1 MB no total; as deste texto ocupariam %L2 MB além dos %L3 MB dos outros.</translation>
+    </message>
+    <message>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>As tabelas dos textos de um projeto contêm no total no máximo %L1 células; as deste texto teriam %L2 além das %L3 dos outros.</translation>
+    </message>
+    <message>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>As listas dos textos de um projeto contêm no total no máximo %L1 itens; as deste texto teriam %L2 além dos %L3 dos outros.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Os textos de um projeto são compostos no total por no máximo %L1 partes formatadas; este texto teria %L2 além das %L3 dos outros.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Os textos de um projeto mostram no total no máximo %L1 imagens; este texto mostraria %L2 além das %L3 dos outros.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Os textos de um projeto contêm no total no máximo %L1 destinos de ligação; este texto conteria %L2 além dos %L3 dos outros.</translation>
     </message>
 </context>
 <context>

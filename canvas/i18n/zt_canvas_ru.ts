@@ -71,8 +71,28 @@
         <translation>Тексты проекта вместе вмещают не более %L1 символов; в этом тексте было бы %L2 при %L3 в остальных.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Изображения в текстах проекта занимают вместе не более %L1 МБ; изображения этого текста заняли бы %L2 МБ сверх %L3 МБ остальных.</translation>
+    </message>
+    <message>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Таблицы всех текстов проекта содержат в сумме не более %L1 ячеек; в таблицах этого текста было бы %L2 помимо %L3 в остальных.</translation>
+    </message>
+    <message>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Списки всех текстов проекта содержат в сумме не более %L1 пунктов; в списках этого текста было бы %L2 помимо %L3 в остальных.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Все тексты проекта состоят в сумме не более чем из %L1 оформленных частей; в этом тексте их было бы %L2 помимо %L3 в остальных.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Все тексты проекта показывают в сумме не более %L1 изображений; этот текст показал бы %L2 помимо %L3 в остальных.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Все тексты проекта содержат в сумме не более %L1 целей ссылок; в этом тексте их было бы %L2 помимо %L3 в остальных.</translation>
     </message>
 </context>
 <context>
