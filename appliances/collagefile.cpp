@@ -96,6 +96,31 @@ QString faultText(ProjectXmlCheck::Fault fault, const QString &detail)
         return QObject::tr("a text nests its elements deeper than %1 levels").arg(RichTextBounds::MaximumNesting);
     case Check::TooManyTableCells:
         return QObject::tr("the tables of a text hold more than %L1 cells").arg(RichTextBounds::MaximumTableCells);
+    case Check::ListTooLong:
+        return QObject::tr("a list of a text holds more than %L1 items").arg(RichTextBounds::MaximumListLength);
+    case Check::TooManyListItems:
+        return QObject::tr("the lists of a text hold more than %L1 items").arg(RichTextBounds::MaximumListItems);
+    case Check::TooManyTextElements:
+        return QObject::tr("a text holds more than %L1 elements").arg(RichTextBounds::MaximumElements);
+    case Check::TooManyPictures:
+        return QObject::tr("a text shows more than %L1 pictures").arg(RichTextBounds::MaximumPictures);
+    case Check::TooManyAnchors:
+        return QObject::tr("a text holds more than %L1 anchors").arg(RichTextBounds::MaximumAnchors);
+    case Check::StyleTooLong:
+        return QObject::tr("a style attribute of a text is longer than %L1 characters")
+            .arg(RichTextBounds::MaximumStyleLength);
+    case Check::TooManyProjectTableCells:
+        return QObject::tr("the tables of the texts hold more than %L1 cells together")
+            .arg(ProjectBounds::MaximumTextTableCells);
+    case Check::TooManyProjectListItems:
+        return QObject::tr("the lists of the texts hold more than %L1 items together")
+            .arg(ProjectBounds::MaximumTextListItems);
+    case Check::TooManyProjectTextElements:
+        return QObject::tr("the texts hold more than %L1 elements together").arg(ProjectBounds::MaximumTextElements);
+    case Check::TooManyProjectPictures:
+        return QObject::tr("the texts show more than %L1 pictures together").arg(ProjectBounds::MaximumTextPictures);
+    case Check::TooManyProjectAnchors:
+        return QObject::tr("the texts hold more than %L1 anchors together").arg(ProjectBounds::MaximumTextAnchors);
     case Check::NoFault:
         break;
     }

@@ -489,7 +489,7 @@ public:
                     if (!RichTextBounds::fits(size))
                         return size.characters > Check::MaximumTextCharacters ? Check::TextTooLong
                                                                               : Check::TooMuchMarkup;
-                    m_characters += size.characters;
+                    m_texts.add(size);
                 }
             }
             --m_depth;
@@ -504,8 +504,8 @@ public:
                     const RichTextBounds::Size size = RichTextBounds::sizeOf(item.text);
                     if (const Fault fault = textFault(size); fault != Check::NoFault)
                         return fault;
-                    if (m_characters + size.characters > Check::MaximumProjectTextCharacters)
-                        return Check::TooMuchText;
+                    if (const Fault fault = projectFault(m_texts.plus(size)); fault != Check::NoFault)
+                        return fault;
                 }
             }
             break;
@@ -532,6 +532,40 @@ private:
             return Check::TablesTooDeep;
         if (size.tableCells > RichTextBounds::MaximumTableCells)
             return Check::TooManyTableCells;
+        if (size.largestList > RichTextBounds::MaximumListLength)
+            return Check::ListTooLong;
+        if (size.listItems > RichTextBounds::MaximumListItems)
+            return Check::TooManyListItems;
+        if (size.elements > RichTextBounds::MaximumElements)
+            return Check::TooManyTextElements;
+        if (size.pictures > RichTextBounds::MaximumPictures)
+            return Check::TooManyPictures;
+        if (size.anchors > RichTextBounds::MaximumAnchors)
+            return Check::TooManyAnchors;
+        if (size.longestStyle > RichTextBounds::MaximumStyleLength)
+            return Check::StyleTooLong;
+        return Check::NoFault;
+    }
+
+    // The first bound of all texts together that totals passes.
+    static Fault projectFault(const ProjectBounds::TextTotals &totals)
+    {
+        switch (totals.excess()) {
+        case ProjectBounds::TextTotals::Within:
+            break;
+        case ProjectBounds::TextTotals::Characters:
+            return Check::TooMuchText;
+        case ProjectBounds::TextTotals::TableCells:
+            return Check::TooManyProjectTableCells;
+        case ProjectBounds::TextTotals::ListItems:
+            return Check::TooManyProjectListItems;
+        case ProjectBounds::TextTotals::Elements:
+            return Check::TooManyProjectTextElements;
+        case ProjectBounds::TextTotals::Pictures:
+            return Check::TooManyProjectPictures;
+        case ProjectBounds::TextTotals::Anchors:
+            return Check::TooManyProjectAnchors;
+        }
         return Check::NoFault;
     }
 
@@ -569,7 +603,7 @@ private:
     int m_elements = 0;
     qint64 m_attributes = 0;
     int m_itemCount = 0;
-    qint64 m_characters = 0; // of the texts read whole
+    ProjectBounds::TextTotals m_texts; // of the texts read whole
     int m_openHtml = 0; // "html-text" elements
 };
 

@@ -51,9 +51,11 @@ class QIODevice;
 //   (RichTextReading), which the rich-text parser could read otherwise than
 //   this check does;
 // - a text holding more than MaximumTextCharacters characters a user sees,
-//   or more markup beside them, deeper nesting or more table cells than
-//   RichTextBounds allows, or all texts together more than
-//   MaximumProjectTextCharacters characters;
+//   or more markup beside them, deeper nesting, more table cells, a longer
+//   list, more list items, elements, pictures or anchors, or a longer
+//   "style" attribute than RichTextBounds allows, or all texts together
+//   more characters, table cells, list items, elements, pictures or anchors
+//   than ProjectBounds allows;
 // - a text whose tables nest deeper than the rich-text editor lets them
 //   (SafeTextDocument::MaximumTableNesting): laying it out would take
 //   longer with every level, and the text is never opened changed.
@@ -87,6 +89,17 @@ public:
         UnclearText,
         TextTooDeep,
         TooManyTableCells,
+        ListTooLong,
+        TooManyListItems,
+        TooManyTextElements,
+        StyleTooLong,
+        TooManyPictures,
+        TooManyAnchors,
+        TooManyProjectTableCells,
+        TooManyProjectListItems,
+        TooManyProjectTextElements,
+        TooManyProjectPictures,
+        TooManyProjectAnchors,
     };
 
     static constexpr int MaximumItems = ProjectBounds::MaximumItems;

@@ -73,6 +73,39 @@ QString unstorableFilesText(const QStringList &files)
     return lines.join(QLatin1Char('\n'));
 }
 
+// Why a text cannot join the others of a project whose texts it would take
+// past excess: the bound, the text's own count and the others' as %1, %2
+// and %3.
+QString totalsRefusal(ProjectBounds::TextTotals::Excess excess)
+{
+    using Totals = ProjectBounds::TextTotals;
+    switch (excess) {
+    case Totals::Within:
+        break;
+    case Totals::Characters:
+        return Canvas::tr(
+            "The texts of a project hold at most %L1 characters together; this text would hold %L2 beside "
+            "the %L3 of the others.");
+    case Totals::TableCells:
+        return Canvas::tr("The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 "
+                          "beside the %L3 of the others.");
+    case Totals::ListItems:
+        return Canvas::tr("The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 "
+                          "beside the %L3 of the others.");
+    case Totals::Elements:
+        return Canvas::tr(
+            "The texts of a project are made of at most %L1 formatted pieces together; this text would be "
+            "made of %L2 beside the %L3 of the others.");
+    case Totals::Pictures:
+        return Canvas::tr("The texts of a project show at most %L1 pictures together; this text would show %L2 beside "
+                          "the %L3 of the others.");
+    case Totals::Anchors:
+        return Canvas::tr("The texts of a project hold at most %L1 link targets together; this text would hold %L2 "
+                          "beside the %L3 of the others.");
+    }
+    return QString();
+}
+
 } // namespace
 
 Canvas::Canvas(int dpiX, int dpiY, QObject *parent)
@@ -256,13 +289,13 @@ QStringList Canvas::admitFiles(const QStringList &files)
     return admitted;
 }
 
-qint64 Canvas::textCharacters(const TextContent *except) const
+ProjectBounds::TextTotals Canvas::textTotals(const TextContent *except) const
 {
-    qint64 characters = 0;
+    ProjectBounds::TextTotals totals;
     for (const AbstractContent *content : m_contents)
         if (const auto *text = dynamic_cast<const TextContent *>(content); text && text != except)
-            characters += text->storedSize().characters;
-    return characters;
+            totals.add(text->storedSize());
+    return totals;
 }
 
 QString Canvas::textRefusal(
@@ -291,14 +324,15 @@ QString Canvas::textRefusal(
                 .arg((all - own) / megabyte);
         }
     }
-    const qint64 others = textCharacters(except);
-    if (others + size.characters <= ProjectBounds::MaximumTextCharacters)
+    using Totals = ProjectBounds::TextTotals;
+    const Totals others = textTotals(except);
+    const Totals::Excess excess = others.plus(size).excess();
+    if (excess == Totals::Within)
         return QString();
-    return tr("The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 "
-              "of the others.")
-        .arg(ProjectBounds::MaximumTextCharacters)
-        .arg(size.characters)
-        .arg(others);
+    return totalsRefusal(excess)
+        .arg(Totals::bound(excess))
+        .arg(Totals().plus(size).count(excess))
+        .arg(others.count(excess));
 }
 
 void Canvas::tellRefusal(const QString &text) const

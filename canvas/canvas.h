@@ -8,6 +8,7 @@
 #include "leftoutpictures.h"
 #include "longwork.h"
 #include "pictureeffect.h"
+#include "projectbounds.h"
 
 #include "richtextbounds.h"
 
@@ -75,8 +76,8 @@ public:
     // The files, in order, whose paths a picture can keep
     // (PictureContent::canKeepPath); the others are named in one box.
     QStringList admitFiles(const QStringList &files);
-    // Characters all texts but except hold together (RichTextBounds counts).
-    qint64 textCharacters(const TextContent *except = nullptr) const;
+    // What all texts but except hold together (RichTextBounds counts).
+    ProjectBounds::TextTotals textTotals(const TextContent *except = nullptr) const;
     // Why a text of size, showing images (SafeTextDocument::imageBytes),
     // cannot be kept in place of except (null for a new text): beyond what
     // one text holds, or what the project's texts hold or show together;

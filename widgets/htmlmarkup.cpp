@@ -31,6 +31,9 @@ struct Element
     Kind kind = Kind::Other;
     bool block = false;
     int tables = 0; // tables open at and around it
+    // Of a table: the tables placed right in it, its sections or its rows
+    // so far.
+    int strays = 0;
 };
 
 Element elementNamed(const QString &tag)
@@ -262,6 +265,19 @@ private:
     void push(Element element)
     {
         element.tables = (m_open.empty() ? 0 : m_open.back().tables) + (element.kind == Kind::Table ? 1 : 0);
+        if (element.kind == Kind::Table && !m_open.empty()) {
+            const Kind parent = m_open.back().kind;
+            if (parent == Kind::Table || parent == Kind::TableSection || parent == Kind::Row) {
+                // The parser lays a table right in a table, a section or a
+                // row in the last cell laid out, each such table in the one
+                // before it: one deeper than the table around it for the
+                // first, and so on.
+                const auto table = std::find_if(
+                    m_open.rbegin(), m_open.rend(), [](const Element &open) { return open.kind == Kind::Table; });
+                if (table != m_open.rend())
+                    element.tables = table->tables + 1 + table->strays++;
+            }
+        }
         m_result.tableDepth = std::max(m_result.tableDepth, element.tables);
         ++m_openNamed[element.tag];
         m_open.push_back(std::move(element));

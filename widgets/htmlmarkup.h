@@ -8,8 +8,9 @@
 // form stored texts are (RichTextReading), so it is read here as the parser
 // reads it: blanks after "<" skipped, names in any case and with character
 // references in them, an end tag that matches no open element ignored, some
-// elements moved up (a second paragraph, a cell outside its row) and the
-// table and row a cell needs added.
+// elements moved up (a second paragraph, a cell outside its row), the table
+// and row a cell needs added, and a table right in a table, section or row
+// nested in the last cell.
 class HtmlMarkup
 {
 public:

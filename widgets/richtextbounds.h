@@ -44,6 +44,28 @@ public:
     // A pasted table beyond it is refused at the paste.
     static constexpr qint64 MaximumTableCells = 16000;
 
+    // What Qt's import of the text costs beyond its characters, each set
+    // so that a text at the bound imports and lays out in well under a
+    // second (bench_textbounds measures them):
+    // - the items of one list: adding an item to a list takes longer the
+    //   more items the list holds (4,000 take some 0.3 s, 8,000 two
+    //   seconds), and a list in an ordinary text holds a few hundred;
+    // - the items of all lists of a text;
+    // - elements of any kind (spans, paragraphs, cells, pictures...): a
+    //   text formatted anew every few words at the character bound holds
+    //   some 30,000;
+    // - the longest "style" attribute, which the parser reads as a style
+    //   sheet: the editor writes a few hundred characters at most;
+    // - pictures and anchors (the parser's work on each grows with those
+    //   before it: 8,000 pictures in one paragraph take minutes, 8,000
+    //   anchors two seconds), of which a text holds a few.
+    static constexpr qint64 MaximumListLength = 4000;
+    static constexpr qint64 MaximumListItems = 6000;
+    static constexpr qint64 MaximumElements = 40000;
+    static constexpr qint64 MaximumStyleLength = 16384;
+    static constexpr qint64 MaximumPictures = 512;
+    static constexpr qint64 MaximumAnchors = 1024;
+
     // Counted by one reading of the text (RichTextReading); a text outside
     // the form that reading follows is unclear, and kept nowhere.
     struct Size
@@ -54,6 +76,12 @@ public:
         int tableNesting = 0; // deepest nesting of tables
         qint64 tableCells = 0;
         bool unclear = false;
+        qint64 elements = 0;
+        qint64 listItems = 0;
+        qint64 largestList = 0; // items of the longest list
+        qint64 longestStyle = 0; // characters of the longest "style" attribute
+        qint64 pictures = 0;
+        qint64 anchors = 0;
     };
 
     static Size measure(QStringView html);
@@ -64,7 +92,10 @@ public:
     static bool fits(const Size &size)
     {
         return !size.unclear && size.characters <= MaximumCharacters && size.markup <= markupAllowance(size.characters)
-            && size.nesting <= MaximumNesting && size.tableCells <= MaximumTableCells;
+            && size.nesting <= MaximumNesting && size.tableCells <= MaximumTableCells
+            && size.largestList <= MaximumListLength && size.listItems <= MaximumListItems
+            && size.elements <= MaximumElements && size.longestStyle <= MaximumStyleLength
+            && size.pictures <= MaximumPictures && size.anchors <= MaximumAnchors;
     }
     // Why a text of this size cannot be kept, for the user; empty when it
     // fits.

@@ -8,6 +8,7 @@ enum class RichTextReading::Kind : quint8 {
     Block,
     Paragraph,
     ListItem,
+    List,
     DefinitionPart, // a term or its data
     DefinitionList,
     Table,
@@ -33,6 +34,9 @@ constexpr int longestReference = 8;
 constexpr int longestName = 32;
 // An attribute name is kept as far as it tells a span from anything else.
 constexpr int keptAttributeName = 8;
+// A meta element's value is kept as far as it tells Qt's declaration of its
+// own rich text from anything else.
+constexpr int longestKeptValue = 10;
 // A span is taken at most this wide: far past every bound, and a sum of
 // spans stays far from overflowing.
 constexpr qint64 widestSpan = 1000000000;
@@ -142,8 +146,8 @@ Kind kindOf(const QString &name)
         { "meta", Kind::Empty }, { "html", Kind::Html }, { "head", Kind::Head }, { "body", Kind::Body },
         { "blockquote", Kind::Block }, { "center", Kind::Block }, { "div", Kind::Block }, { "h1", Kind::Block },
         { "h2", Kind::Block }, { "h3", Kind::Block }, { "h4", Kind::Block }, { "h5", Kind::Block },
-        { "h6", Kind::Block }, { "ol", Kind::Block }, { "pre", Kind::Block }, { "qt", Kind::Block },
-        { "ul", Kind::Block } };
+        { "h6", Kind::Block }, { "ol", Kind::List }, { "pre", Kind::Block }, { "qt", Kind::Block },
+        { "ul", Kind::List } };
     for (const Known &entry : known)
         if (name == QLatin1String(entry.name))
             return entry.kind;
@@ -156,6 +160,7 @@ bool isBlock(Kind kind)
     case Kind::Block:
     case Kind::Paragraph:
     case Kind::ListItem:
+    case Kind::List:
     case Kind::DefinitionPart:
     case Kind::DefinitionList:
     case Kind::Cell:
@@ -168,8 +173,9 @@ bool isBlock(Kind kind)
 }
 
 // Whether an element of this kind stands where the parser leaves it, below
-// parent (null: the document itself).
-template <typename Element> bool standsIn(Kind kind, const Element *parent)
+// parent (null: the document itself); tableBodyStarted tells whether the
+// innermost table open holds a row or section yet.
+template <typename Element> bool standsIn(Kind kind, const Element *parent, bool tableBodyStarted)
 {
     const Kind around = parent ? parent->kind : Kind::Other;
     switch (kind) {
@@ -178,8 +184,11 @@ template <typename Element> bool standsIn(Kind kind, const Element *parent)
     case Kind::Row:
         return around == Kind::Table || around == Kind::TableSection;
     case Kind::TableSection:
-    case Kind::Caption:
         return around == Kind::Table;
+    case Kind::Caption:
+        return around == Kind::Table && !tableBodyStarted;
+    case Kind::Table:
+        return around != Kind::Table && around != Kind::TableSection && around != Kind::Row;
     case Kind::DefinitionPart:
         return around == Kind::DefinitionList;
     case Kind::Paragraph:
@@ -240,6 +249,9 @@ void RichTextReading::finish()
 {
     switch (m_state) {
     case Text:
+        // A line break no tag follows is text.
+        settleLineBreak();
+        break;
     case Reference: // text, as characters() counts it
     case Unclear:
         break;
@@ -252,17 +264,18 @@ void RichTextReading::finish()
 
 qint64 RichTextReading::characters() const
 {
-    qint64 characters = m_characters;
-    if (m_runHasText || !m_blanksBreakLine)
-        characters += m_blanks;
-    if (m_state == Reference)
-        characters += m_referenceLength;
-    return characters;
+    const qint64 characters = m_qtRichText ? m_characters : m_characters + m_lineBreaks;
+    return m_state == Reference ? characters + m_referenceLength : characters;
+}
+
+qint64 RichTextReading::elements() const
+{
+    return m_elements + m_paragraphCharacters + (m_qtRichText ? 0 : m_lineFeeds);
 }
 
 qint64 RichTextReading::markup() const
 {
-    return m_runHasText || !m_blanksBreakLine ? m_markup : m_markup + m_blanks;
+    return m_qtRichText ? m_markup + m_lineBreaks : m_markup;
 }
 
 qint64 RichTextReading::tableCells() const
@@ -273,33 +286,41 @@ qint64 RichTextReading::tableCells() const
     return cells;
 }
 
-void RichTextReading::settleBlanks()
+void RichTextReading::settleLineBreak()
 {
-    if (m_runHasText || !m_blanksBreakLine)
-        m_characters += m_blanks;
-    else
-        m_markup += m_blanks;
-    m_blanks = 0;
-    m_blanksBreakLine = false;
+    m_characters += m_lineBreak == LineBreak::None ? 0 : m_lineBreak == LineBreak::Whole ? m_lineBreakLength : 1;
+    m_lineBreak = LineBreak::None;
+    m_afterTag = false;
 }
 
 void RichTextReading::text(QChar c)
 {
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+        ++m_lineFeeds;
     if (c == QLatin1Char('<')) {
-        settleBlanks();
+        // A line break alone between two tags is the writer's.
+        if (m_lineBreak == LineBreak::Whole)
+            m_lineBreaks += m_lineBreakLength;
+        else
+            settleLineBreak();
+        m_lineBreak = LineBreak::None;
         ++m_markup;
-        m_runHasText = false;
         m_state = Open;
         return;
     }
-    if (c.isSpace()) {
-        ++m_blanks;
-        m_blanksBreakLine = m_blanksBreakLine || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    if (m_afterTag && c == QLatin1Char('\n') && m_lineBreak != LineBreak::Whole) {
+        m_lineBreakLength = m_lineBreak == LineBreak::CarriageReturn ? 2 : 1;
+        m_lineBreak = LineBreak::Whole;
         return;
     }
-    m_runHasText = true;
-    settleBlanks();
+    if (m_afterTag && c == QLatin1Char('\r') && m_lineBreak == LineBreak::None) {
+        m_lineBreak = LineBreak::CarriageReturn;
+        return;
+    }
+    settleLineBreak();
     ++m_characters;
+    if (c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1))
+        ++m_paragraphCharacters;
     if (c == QLatin1Char('&')) {
         m_state = Reference;
         m_referenceLength = 0;
@@ -359,6 +380,7 @@ void RichTextReading::step(QChar c)
             m_name = lower(c);
             m_colSpan = 1;
             m_rowSpan = 1;
+            m_richTextNamed = false;
             m_state = StartName;
         } else {
             unclearHere();
@@ -447,6 +469,10 @@ void RichTextReading::step(QChar c)
         } else if (isBlank(c)) {
             m_state = AfterAttributeName;
         } else if (c == QLatin1Char('=')) {
+            m_valueLength = 0;
+            m_value.clear();
+            m_keepValue = m_name == QLatin1String("meta")
+                && (m_attribute == QLatin1String("name") || m_attribute == QLatin1String("content"));
             m_spanValue = 0;
             m_spanDigits = 0;
             m_spanWellFormed = true;
@@ -542,11 +568,17 @@ void RichTextReading::step(QChar c)
     default:
         break;
     }
+    // What follows a tag, a comment or a declaration may be the writer's
+    // line break.
+    m_afterTag = m_state == Text;
 }
 
 void RichTextReading::valueCharacter(QChar c)
 {
-    // Only a span's value is read: digits, nothing else.
+    ++m_valueLength;
+    if (m_keepValue && m_value.size() < longestKeptValue)
+        m_value += c;
+    // Of the rest only a span's value is read: digits, nothing else.
     if (isDigit(c)) {
         m_spanValue = std::min(m_spanValue * 10 + (c.unicode() - '0'), largestSpanRead + 1);
         ++m_spanDigits;
@@ -557,6 +589,18 @@ void RichTextReading::valueCharacter(QChar c)
 
 bool RichTextReading::takeAttribute(bool valued)
 {
+    if (m_attribute == QLatin1String("id") || (m_attribute == QLatin1String("name") && m_name == QLatin1String("a")))
+        ++m_anchors;
+    if (valued && m_attribute == QLatin1String("style"))
+        m_longestStyle = std::max(m_longestStyle, m_valueLength);
+    if (valued && m_keepValue) {
+        // As the parser reads the declaration: in one meta element, a name,
+        // then a content; the values as they are written.
+        if (m_attribute == QLatin1String("name"))
+            m_richTextNamed = m_richTextNamed || m_value == QLatin1String("qrichtext");
+        else
+            m_qtRichText = m_qtRichText || (m_richTextNamed && m_value == QLatin1String("1"));
+    }
     if (kindOf(m_name) != Kind::Cell)
         return true;
     const bool column = m_attribute == QLatin1String("colspan");
@@ -574,14 +618,20 @@ void RichTextReading::startTag(bool closed)
 {
     const Kind kind = kindOf(m_name);
     const Element *parent = m_open.empty() ? nullptr : &m_open.back();
-    if (!standsIn(kind, parent)) {
+    if (!standsIn(kind, parent, !m_tables.empty() && m_tables.back().bodyStarted)) {
         unclearHere();
         return;
     }
     ++m_elements;
+    if (m_name == QLatin1String("img"))
+        ++m_pictures;
     m_state = Text;
+    if (kind == Kind::Row || kind == Kind::TableSection)
+        m_tables.back().bodyStarted = true;
     if (kind == Kind::Row) {
         startRow(m_tables.back());
+    } else if (kind == Kind::ListItem) {
+        startListItem();
     } else if (kind == Kind::Cell) {
         startCell(m_tables.back());
         // The parser lays out a table once it holds a cell.
@@ -599,6 +649,8 @@ void RichTextReading::startTag(bool closed)
     m_deepest = std::max(m_deepest, int(m_open.size()));
     if (kind == Kind::Table)
         m_tables.emplace_back();
+    else if (kind == Kind::List)
+        m_lists.push_back(0);
     if (kind == Kind::StyleSheet) {
         m_styleSheets.append(StyleSheet { m_position + 1, m_position + 1 });
         m_state = Sheet;
@@ -624,10 +676,20 @@ void RichTextReading::closeInnermost()
     if (m_open.back().kind == Kind::Table) {
         m_closedTableCells = saturatingSum(m_closedTableCells, m_tables.back().cells());
         m_tables.pop_back();
+    } else if (m_open.back().kind == Kind::List) {
+        m_lists.pop_back();
     }
     if (--m_openNames[m_open.back().name] == 0)
         m_openNames.remove(m_open.back().name);
     m_open.pop_back();
+}
+
+void RichTextReading::startListItem()
+{
+    if (m_lists.empty())
+        return;
+    ++m_listItems;
+    m_largestList = std::max(m_largestList, ++m_lists.back());
 }
 
 void RichTextReading::startRow(Table &table)

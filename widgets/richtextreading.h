@@ -32,10 +32,13 @@
 // open element is skipped, as the parser skips it (Qt writes the end tags
 // of the table that closed). A "style" element holds only its sheet.
 // Elements stand where the parser leaves them: a cell in a row, a row in a
-// table or its section, a section or caption in a table, a definition's term
-// and data in its list, no paragraph in a paragraph, no list item right in a
-// list item. A span of a cell is a number of digits the parser reads (at
-// most 2147483647).
+// table or its section, a section in a table, a caption in a table before
+// its rows and sections, a table anywhere but right in a table, a section or
+// a row, a definition's term and data in its list, no paragraph in a
+// paragraph, no list item right in a list item. (A caption after the rows
+// and a table right in a row the parser nests in the table's last cell,
+// deeper with each, and the editor writes neither.) A span of a cell is a
+// number of digits the parser reads (at most 2147483647).
 class RichTextReading
 {
 public:
@@ -65,12 +68,36 @@ public:
     // writer puts them only where it wrote what it will not read back.
     bool strayEndTags() const { return m_strayEndTags; }
     // Characters a user sees; everything else (tags, comments, style sheets,
-    // the spelling of a reference beyond its character, white space that
-    // breaks a line and stands alone between tags) is markup.
+    // the spelling of a reference beyond its character, and the line break
+    // Qt's writer puts between tags: a lone line feed, or a carriage return
+    // and a line feed) is markup. Every other white space is a character:
+    // the parser keeps a no-break space, and every stored text's head keeps
+    // blanks as they are written. The parser drops such a line break only
+    // in a text that declares itself Qt's own, wherever the declaration
+    // stands: a "meta" element named "qrichtext" with, after the name, the
+    // content "1", as Qt's writer puts in every head. Elsewhere it may make
+    // a space or a paragraph of it, so there the break is a character.
     qint64 characters() const;
     qint64 markup() const;
-    // Elements, those holding nothing included.
-    qint64 elements() const { return m_elements; }
+    // Elements, those holding nothing included, and the characters the
+    // parser makes a paragraph of as it does of an element: a paragraph
+    // separator, the marks of a frame's start and end, and in a text that
+    // does not declare itself Qt's own a line break (in preformatted text).
+    qint64 elements() const;
+    // List items, and the most in one list: the parser adds each item to
+    // the innermost list open around it, and the work of each addition grows
+    // with the items of its list. An item outside every list is in none, and
+    // costs what a paragraph costs.
+    qint64 listItems() const { return m_listItems; }
+    qint64 largestList() const { return m_largestList; }
+    // The longest "style" attribute's value, as written: the parser reads it
+    // as a style sheet of its own.
+    qint64 longestStyle() const { return m_longestStyle; }
+    // Pictures ("img" elements), and anchors (an "id" attribute of any
+    // element, a "name" of a link): the parser's work on each grows with
+    // those before it (for pictures, those in the same paragraph).
+    qint64 pictures() const { return m_pictures; }
+    qint64 anchors() const { return m_anchors; }
     // The deepest any element nests, counting the element itself.
     int nesting() const { return m_deepest; }
     // The deepest tables nest inside each other, as laid out: a table that
@@ -122,6 +149,7 @@ private:
     // read, and the cells above that still reach into rows below.
     struct Table
     {
+        bool bodyStarted = false; // a row or section is open or was
         qint64 rows = 0;
         qint64 columns = 0;
         qint64 rowColumns = 0;
@@ -131,11 +159,20 @@ private:
         qint64 cells() const;
     };
 
+    // A run of white space between a tag and what follows it that may still
+    // be the line break Qt's writer puts there.
+    enum class LineBreak : quint8 {
+        None,
+        CarriageReturn,
+        Whole, // a line feed, or a carriage return and a line feed
+    };
+
     void step(QChar c);
     void text(QChar c);
-    void settleBlanks();
+    void settleLineBreak();
     void unclearHere() { m_state = Unclear; }
     void startTag(bool closed);
+    void startListItem();
     void endTag();
     void closeInnermost();
     void valueCharacter(QChar c);
@@ -151,6 +188,10 @@ private:
 
     QString m_name; // of the tag read, lower case
     QString m_attribute; // of the attribute read, lower case
+    qint64 m_valueLength = 0;
+    // The value of a meta element's name or content, as far as kept.
+    bool m_keepValue = false;
+    QString m_value;
     // The value read, as far as a span needs it.
     qint64 m_spanValue = 0;
     int m_spanDigits = 0;
@@ -165,17 +206,30 @@ private:
     // once, however deep the text nests.
     QHash<QString, qsizetype> m_openNames;
     std::vector<Table> m_tables;
+    std::vector<qint64> m_lists; // the items of each list open, innermost last
     qint64 m_closedTableCells = 0;
     QList<StyleSheet> m_styleSheets;
 
     qint64 m_elements = 0;
+    qint64 m_listItems = 0;
+    qint64 m_largestList = 0;
+    qint64 m_longestStyle = 0;
+    qint64 m_pictures = 0;
+    qint64 m_anchors = 0;
     int m_deepest = 0;
     int m_deepestTables = 0;
     qint64 m_characters = 0;
     qint64 m_markup = 0;
-    qint64 m_blanks = 0; // white space not yet known to be text or markup
-    bool m_runHasText = false; // since the last tag
-    bool m_blanksBreakLine = false;
+    // Qt's declaration of its own rich text: its name read in the tag being
+    // read, and its content.
+    bool m_richTextNamed = false;
+    bool m_qtRichText = false;
+    qint64 m_lineBreaks = 0; // lone line breaks between tags
+    qint64 m_lineFeeds = 0; // carriage returns and line feeds in all
+    qint64 m_paragraphCharacters = 0;
+    bool m_afterTag = false; // nothing but a line break since the end of a tag
+    LineBreak m_lineBreak = LineBreak::None;
+    int m_lineBreakLength = 0; // of a whole one
     int m_referenceLength = 0;
     QChar m_reference[8]; // its name so far
 };

@@ -245,8 +245,8 @@
         <translation>خطأ في الملف</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>خطأ أثناء الحفظ في ملف %1 ‏'%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>خطأ أثناء الحفظ في ملف %1 ‏&apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -376,12 +376,54 @@
         <translation>تعريفات قوائم السمات غير مدعومة</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>الترميز المُعلَن لا يطابق بايتات الملف</translation>
     </message>
     <message>
         <source>the declared encoding %1 is not supported</source>
         <translation>الترميز المعلن %1 غير مدعوم</translation>
+        <source>a list of a text holds more than %L1 items</source>
+        <translation>تحتوي قائمة في نص على أكثر من %L1 عنصر</translation>
+    </message>
+    <message>
+        <source>the lists of a text hold more than %L1 items</source>
+        <translation>تحتوي قوائم نص على أكثر من %L1 عنصر</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 elements</source>
+        <translation>يحتوي نص على أكثر من %L1 عنصر</translation>
+    </message>
+    <message>
+        <source>a text shows more than %L1 pictures</source>
+        <translation>يعرض نص أكثر من %L1 صورة</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 anchors</source>
+        <translation>يحتوي نص على أكثر من %L1 مرساة</translation>
+    </message>
+    <message>
+        <source>a style attribute of a text is longer than %L1 characters</source>
+        <translation>يزيد طول سمة style في نص على %L1 حرف</translation>
+    </message>
+    <message>
+        <source>the tables of the texts hold more than %L1 cells together</source>
+        <translation>تحتوي جداول النصوص معًا على أكثر من %L1 خلية</translation>
+    </message>
+    <message>
+        <source>the lists of the texts hold more than %L1 items together</source>
+        <translation>تحتوي قوائم النصوص معًا على أكثر من %L1 عنصر</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 elements together</source>
+        <translation>تحتوي النصوص معًا على أكثر من %L1 عنصر</translation>
+    </message>
+    <message>
+        <source>the texts show more than %L1 pictures together</source>
+        <translation>تعرض النصوص معًا أكثر من %L1 صورة</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 anchors together</source>
+        <translation>تحتوي النصوص معًا على أكثر من %L1 مرساة</translation>
     </message>
 </context>
 <context>

@@ -245,8 +245,8 @@
         <translation>Filfejl</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Fejl ved gemning i %1-filen '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Fejl ved gemning i %1-filen &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -372,12 +372,54 @@
         <translation>attributlisteerklæringer understøttes ikke</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>den erklærede kodning passer ikke til filens bytes</translation>
     </message>
     <message>
         <source>the declared encoding %1 is not supported</source>
         <translation>den angivne kodning %1 understøttes ikke</translation>
+        <source>a list of a text holds more than %L1 items</source>
+        <translation>en liste i en tekst rummer mere end %L1 punkter</translation>
+    </message>
+    <message>
+        <source>the lists of a text hold more than %L1 items</source>
+        <translation>listerne i en tekst rummer mere end %L1 punkter</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 elements</source>
+        <translation>en tekst rummer mere end %L1 elementer</translation>
+    </message>
+    <message>
+        <source>a text shows more than %L1 pictures</source>
+        <translation>en tekst viser mere end %L1 billeder</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 anchors</source>
+        <translation>en tekst rummer mere end %L1 ankre</translation>
+    </message>
+    <message>
+        <source>a style attribute of a text is longer than %L1 characters</source>
+        <translation>en style-egenskab i en tekst er længere end %L1 tegn</translation>
+    </message>
+    <message>
+        <source>the tables of the texts hold more than %L1 cells together</source>
+        <translation>teksternes tabeller rummer tilsammen mere end %L1 celler</translation>
+    </message>
+    <message>
+        <source>the lists of the texts hold more than %L1 items together</source>
+        <translation>teksternes lister rummer tilsammen mere end %L1 punkter</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 elements together</source>
+        <translation>teksterne rummer tilsammen mere end %L1 elementer</translation>
+    </message>
+    <message>
+        <source>the texts show more than %L1 pictures together</source>
+        <translation>teksterne viser tilsammen mere end %L1 billeder</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 anchors together</source>
+        <translation>teksterne rummer tilsammen mere end %L1 ankre</translation>
     </message>
 </context>
 <context>

@@ -245,7 +245,7 @@
         <translation>Dateifehler</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Fehler beim Speichern in die %1-Datei „%2“</translation>
     </message>
     <message>
@@ -372,12 +372,54 @@
         <translation>Attributlistendeklarationen werden nicht unterstützt</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>die deklarierte Kodierung passt nicht zu den Bytes der Datei</translation>
     </message>
     <message>
         <source>the declared encoding %1 is not supported</source>
         <translation>die deklarierte Kodierung %1 wird nicht unterstützt</translation>
+        <source>a list of a text holds more than %L1 items</source>
+        <translation>eine Liste eines Textes enthält mehr als %L1 Einträge</translation>
+    </message>
+    <message>
+        <source>the lists of a text hold more than %L1 items</source>
+        <translation>die Listen eines Textes enthalten mehr als %L1 Einträge</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 elements</source>
+        <translation>ein Text enthält mehr als %L1 Elemente</translation>
+    </message>
+    <message>
+        <source>a text shows more than %L1 pictures</source>
+        <translation>ein Text zeigt mehr als %L1 Bilder</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 anchors</source>
+        <translation>ein Text enthält mehr als %L1 Anker</translation>
+    </message>
+    <message>
+        <source>a style attribute of a text is longer than %L1 characters</source>
+        <translation>ein style-Attribut eines Textes ist länger als %L1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the tables of the texts hold more than %L1 cells together</source>
+        <translation>die Tabellen der Texte enthalten zusammen mehr als %L1 Zellen</translation>
+    </message>
+    <message>
+        <source>the lists of the texts hold more than %L1 items together</source>
+        <translation>die Listen der Texte enthalten zusammen mehr als %L1 Einträge</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 elements together</source>
+        <translation>die Texte enthalten zusammen mehr als %L1 Elemente</translation>
+    </message>
+    <message>
+        <source>the texts show more than %L1 pictures together</source>
+        <translation>die Texte zeigen zusammen mehr als %L1 Bilder</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 anchors together</source>
+        <translation>die Texte enthalten zusammen mehr als %L1 Anker</translation>
     </message>
 </context>
 <context>

@@ -245,7 +245,7 @@
         <translation>Σφάλμα αρχείου</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Σφάλμα κατά την αποθήκευση στο αρχείο %1 «%2»</translation>
     </message>
     <message>
@@ -372,12 +372,54 @@
         <translation>οι δηλώσεις λιστών χαρακτηριστικών δεν υποστηρίζονται</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>η δηλωμένη κωδικοποίηση δεν αντιστοιχεί στα byte του αρχείου</translation>
     </message>
     <message>
         <source>the declared encoding %1 is not supported</source>
         <translation>η δηλωμένη κωδικοποίηση %1 δεν υποστηρίζεται</translation>
+        <source>a list of a text holds more than %L1 items</source>
+        <translation>μια λίστα ενός κειμένου περιέχει περισσότερα από %L1 στοιχεία</translation>
+    </message>
+    <message>
+        <source>the lists of a text hold more than %L1 items</source>
+        <translation>οι λίστες ενός κειμένου περιέχουν περισσότερα από %L1 στοιχεία</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 elements</source>
+        <translation>ένα κείμενο περιέχει περισσότερα από %L1 στοιχεία</translation>
+    </message>
+    <message>
+        <source>a text shows more than %L1 pictures</source>
+        <translation>ένα κείμενο εμφανίζει περισσότερες από %L1 εικόνες</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 anchors</source>
+        <translation>ένα κείμενο περιέχει περισσότερες από %L1 άγκυρες</translation>
+    </message>
+    <message>
+        <source>a style attribute of a text is longer than %L1 characters</source>
+        <translation>ένα χαρακτηριστικό style ενός κειμένου ξεπερνά τους %L1 χαρακτήρες</translation>
+    </message>
+    <message>
+        <source>the tables of the texts hold more than %L1 cells together</source>
+        <translation>οι πίνακες των κειμένων περιέχουν συνολικά περισσότερα από %L1 κελιά</translation>
+    </message>
+    <message>
+        <source>the lists of the texts hold more than %L1 items together</source>
+        <translation>οι λίστες των κειμένων περιέχουν συνολικά περισσότερα από %L1 στοιχεία</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 elements together</source>
+        <translation>τα κείμενα περιέχουν συνολικά περισσότερα από %L1 στοιχεία</translation>
+    </message>
+    <message>
+        <source>the texts show more than %L1 pictures together</source>
+        <translation>τα κείμενα εμφανίζουν συνολικά περισσότερες από %L1 εικόνες</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 anchors together</source>
+        <translation>τα κείμενα περιέχουν συνολικά περισσότερες από %L1 άγκυρες</translation>
     </message>
 </context>
 <context>

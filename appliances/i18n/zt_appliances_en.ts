@@ -245,8 +245,8 @@
         <translation>File Error</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Error saving to the %1 file '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Error saving to the %1 file &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -372,8 +372,52 @@
         <translation>attribute-list declarations are not supported</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
-        <translation>the declared encoding does not match the file's bytes</translation>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <translation>the declared encoding does not match the file&apos;s bytes</translation>
+    </message>
+    <message>
+        <source>a list of a text holds more than %L1 items</source>
+        <translation>a list of a text holds more than %L1 items</translation>
+    </message>
+    <message>
+        <source>the lists of a text hold more than %L1 items</source>
+        <translation>the lists of a text hold more than %L1 items</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 elements</source>
+        <translation>a text holds more than %L1 elements</translation>
+    </message>
+    <message>
+        <source>a text shows more than %L1 pictures</source>
+        <translation>a text shows more than %L1 pictures</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 anchors</source>
+        <translation>a text holds more than %L1 anchors</translation>
+    </message>
+    <message>
+        <source>a style attribute of a text is longer than %L1 characters</source>
+        <translation>a style attribute of a text is longer than %L1 characters</translation>
+    </message>
+    <message>
+        <source>the tables of the texts hold more than %L1 cells together</source>
+        <translation>the tables of the texts hold more than %L1 cells together</translation>
+    </message>
+    <message>
+        <source>the lists of the texts hold more than %L1 items together</source>
+        <translation>the lists of the texts hold more than %L1 items together</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 elements together</source>
+        <translation>the texts hold more than %L1 elements together</translation>
+    </message>
+    <message>
+        <source>the texts show more than %L1 pictures together</source>
+        <translation>the texts show more than %L1 pictures together</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 anchors together</source>
+        <translation>the texts hold more than %L1 anchors together</translation>
     </message>
     <message>
         <source>the declared encoding %1 is not supported</source>

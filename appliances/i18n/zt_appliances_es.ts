@@ -245,7 +245,7 @@
         <translation>Error de archivo</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Error al guardar en el archivo de %1 «%2»</translation>
     </message>
     <message>
@@ -372,12 +372,54 @@
         <translation>las declaraciones de listas de atributos no son compatibles</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>la codificación declarada no coincide con los bytes del archivo</translation>
     </message>
     <message>
         <source>the declared encoding %1 is not supported</source>
         <translation>la codificación declarada %1 no es compatible</translation>
+        <source>a list of a text holds more than %L1 items</source>
+        <translation>una lista de un texto contiene más de %L1 elementos</translation>
+    </message>
+    <message>
+        <source>the lists of a text hold more than %L1 items</source>
+        <translation>las listas de un texto contienen más de %L1 elementos</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 elements</source>
+        <translation>un texto contiene más de %L1 elementos</translation>
+    </message>
+    <message>
+        <source>a text shows more than %L1 pictures</source>
+        <translation>un texto muestra más de %L1 imágenes</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 anchors</source>
+        <translation>un texto contiene más de %L1 anclas</translation>
+    </message>
+    <message>
+        <source>a style attribute of a text is longer than %L1 characters</source>
+        <translation>un atributo style de un texto supera los %L1 caracteres</translation>
+    </message>
+    <message>
+        <source>the tables of the texts hold more than %L1 cells together</source>
+        <translation>las tablas de los textos contienen en total más de %L1 celdas</translation>
+    </message>
+    <message>
+        <source>the lists of the texts hold more than %L1 items together</source>
+        <translation>las listas de los textos contienen en total más de %L1 elementos</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 elements together</source>
+        <translation>los textos contienen en total más de %L1 elementos</translation>
+    </message>
+    <message>
+        <source>the texts show more than %L1 pictures together</source>
+        <translation>los textos muestran en total más de %L1 imágenes</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 anchors together</source>
+        <translation>los textos contienen en total más de %L1 anclas</translation>
     </message>
 </context>
 <context>

@@ -245,8 +245,8 @@
         <translation>Errore del file</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Errore durante il salvataggio nel file %1 '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Errore durante il salvataggio nel file %1 &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Unable to parse the Collage file %1. The error was: %2</source>
-        <translation>Impossibile analizzare il file del collage %1. L'errore era: %2</translation>
+        <translation>Impossibile analizzare il file del collage %1. L&apos;errore era: %2</translation>
     </message>
     <message>
         <source>These pictures of the project could not be found:</source>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>a picture names more than %L1 files</source>
-        <translation>un'immagine indica più di %L1 file</translation>
+        <translation>un&apos;immagine indica più di %L1 file</translation>
     </message>
     <message>
         <source>a picture holds more than %L1 effects</source>
-        <translation>un'immagine contiene più di %L1 effetti</translation>
+        <translation>un&apos;immagine contiene più di %L1 effetti</translation>
     </message>
     <message>
         <source>a text holds more than %L1 characters</source>
@@ -372,12 +372,54 @@
         <translation>le dichiarazioni di elenchi di attributi non sono supportate</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>la codifica dichiarata non corrisponde ai byte del file</translation>
     </message>
     <message>
         <source>the declared encoding %1 is not supported</source>
         <translation>la codifica dichiarata %1 non è supportata</translation>
+        <source>a list of a text holds more than %L1 items</source>
+        <translation>un elenco di un testo contiene più di %L1 voci</translation>
+    </message>
+    <message>
+        <source>the lists of a text hold more than %L1 items</source>
+        <translation>gli elenchi di un testo contengono più di %L1 voci</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 elements</source>
+        <translation>un testo contiene più di %L1 elementi</translation>
+    </message>
+    <message>
+        <source>a text shows more than %L1 pictures</source>
+        <translation>un testo mostra più di %L1 immagini</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 anchors</source>
+        <translation>un testo contiene più di %L1 ancore</translation>
+    </message>
+    <message>
+        <source>a style attribute of a text is longer than %L1 characters</source>
+        <translation>un attributo style di un testo supera i %L1 caratteri</translation>
+    </message>
+    <message>
+        <source>the tables of the texts hold more than %L1 cells together</source>
+        <translation>le tabelle dei testi contengono in tutto più di %L1 celle</translation>
+    </message>
+    <message>
+        <source>the lists of the texts hold more than %L1 items together</source>
+        <translation>gli elenchi dei testi contengono in tutto più di %L1 voci</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 elements together</source>
+        <translation>i testi contengono in tutto più di %L1 elementi</translation>
+    </message>
+    <message>
+        <source>the texts show more than %L1 pictures together</source>
+        <translation>i testi mostrano in tutto più di %L1 immagini</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 anchors together</source>
+        <translation>i testi contengono in tutto più di %L1 ancore</translation>
     </message>
 </context>
 <context>

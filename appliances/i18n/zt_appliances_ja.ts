@@ -245,7 +245,7 @@
         <translation>ファイルエラー</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>%1 ファイル「%2」への保存中にエラーが発生しました</translation>
     </message>
     <message>
@@ -371,12 +371,54 @@
         <translation>属性リスト宣言はサポートされていません</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>宣言されたエンコーディングがファイルのバイト列と一致しません</translation>
     </message>
     <message>
         <source>the declared encoding %1 is not supported</source>
         <translation>宣言されたエンコーディング %1 には対応していません</translation>
+        <source>a list of a text holds more than %L1 items</source>
+        <translation>テキストのリストの項目が %L1 個を超えています</translation>
+    </message>
+    <message>
+        <source>the lists of a text hold more than %L1 items</source>
+        <translation>テキストのリストの項目が合計 %L1 個を超えています</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 elements</source>
+        <translation>テキストの要素が %L1 個を超えています</translation>
+    </message>
+    <message>
+        <source>a text shows more than %L1 pictures</source>
+        <translation>テキストの画像が %L1 枚を超えています</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 anchors</source>
+        <translation>テキストのアンカーが %L1 個を超えています</translation>
+    </message>
+    <message>
+        <source>a style attribute of a text is longer than %L1 characters</source>
+        <translation>テキストの style 属性が %L1 文字を超えています</translation>
+    </message>
+    <message>
+        <source>the tables of the texts hold more than %L1 cells together</source>
+        <translation>テキストの表のセルが合計 %L1 個を超えています</translation>
+    </message>
+    <message>
+        <source>the lists of the texts hold more than %L1 items together</source>
+        <translation>テキストのリストの項目が合計 %L1 個を超えています</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 elements together</source>
+        <translation>テキストの要素が合計 %L1 個を超えています</translation>
+    </message>
+    <message>
+        <source>the texts show more than %L1 pictures together</source>
+        <translation>テキストの画像が合計 %L1 枚を超えています</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 anchors together</source>
+        <translation>テキストのアンカーが合計 %L1 個を超えています</translation>
     </message>
 </context>
 <context>

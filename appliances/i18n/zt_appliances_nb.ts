@@ -245,7 +245,7 @@
         <translation>Filfeil</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Feil ved lagring til %1-filen «%2»</translation>
     </message>
     <message>
@@ -372,12 +372,54 @@
         <translation>attributtlistedeklarasjoner støttes ikke</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>den deklarerte kodingen samsvarer ikke med filens byte</translation>
     </message>
     <message>
         <source>the declared encoding %1 is not supported</source>
         <translation>den oppgitte kodingen %1 støttes ikke</translation>
+        <source>a list of a text holds more than %L1 items</source>
+        <translation>en liste i en tekst har mer enn %L1 punkter</translation>
+    </message>
+    <message>
+        <source>the lists of a text hold more than %L1 items</source>
+        <translation>listene i en tekst har mer enn %L1 punkter</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 elements</source>
+        <translation>en tekst har mer enn %L1 elementer</translation>
+    </message>
+    <message>
+        <source>a text shows more than %L1 pictures</source>
+        <translation>en tekst viser mer enn %L1 bilder</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 anchors</source>
+        <translation>en tekst har mer enn %L1 ankre</translation>
+    </message>
+    <message>
+        <source>a style attribute of a text is longer than %L1 characters</source>
+        <translation>et style-attributt i en tekst er lengre enn %L1 tegn</translation>
+    </message>
+    <message>
+        <source>the tables of the texts hold more than %L1 cells together</source>
+        <translation>tabellene i tekstene har til sammen mer enn %L1 celler</translation>
+    </message>
+    <message>
+        <source>the lists of the texts hold more than %L1 items together</source>
+        <translation>listene i tekstene har til sammen mer enn %L1 punkter</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 elements together</source>
+        <translation>tekstene har til sammen mer enn %L1 elementer</translation>
+    </message>
+    <message>
+        <source>the texts show more than %L1 pictures together</source>
+        <translation>tekstene viser til sammen mer enn %L1 bilder</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 anchors together</source>
+        <translation>tekstene har til sammen mer enn %L1 ankre</translation>
     </message>
 </context>
 <context>

@@ -245,8 +245,8 @@
         <translation>Bestandsfout</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Fout bij opslaan naar het %1-bestand '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Fout bij opslaan naar het %1-bestand &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -372,12 +372,54 @@
         <translation>attribuutlijstdeclaraties worden niet ondersteund</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>de gedeclareerde codering komt niet overeen met de bytes van het bestand</translation>
     </message>
     <message>
         <source>the declared encoding %1 is not supported</source>
         <translation>de opgegeven codering %1 wordt niet ondersteund</translation>
+        <source>a list of a text holds more than %L1 items</source>
+        <translation>een lijst in een tekst bevat meer dan %L1 items</translation>
+    </message>
+    <message>
+        <source>the lists of a text hold more than %L1 items</source>
+        <translation>de lijsten van een tekst bevatten meer dan %L1 items</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 elements</source>
+        <translation>een tekst bevat meer dan %L1 elementen</translation>
+    </message>
+    <message>
+        <source>a text shows more than %L1 pictures</source>
+        <translation>een tekst toont meer dan %L1 afbeeldingen</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 anchors</source>
+        <translation>een tekst bevat meer dan %L1 ankers</translation>
+    </message>
+    <message>
+        <source>a style attribute of a text is longer than %L1 characters</source>
+        <translation>een style-attribuut van een tekst is langer dan %L1 tekens</translation>
+    </message>
+    <message>
+        <source>the tables of the texts hold more than %L1 cells together</source>
+        <translation>de tabellen van de teksten bevatten samen meer dan %L1 cellen</translation>
+    </message>
+    <message>
+        <source>the lists of the texts hold more than %L1 items together</source>
+        <translation>de lijsten van de teksten bevatten samen meer dan %L1 items</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 elements together</source>
+        <translation>de teksten bevatten samen meer dan %L1 elementen</translation>
+    </message>
+    <message>
+        <source>the texts show more than %L1 pictures together</source>
+        <translation>de teksten tonen samen meer dan %L1 afbeeldingen</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 anchors together</source>
+        <translation>de teksten bevatten samen meer dan %L1 ankers</translation>
     </message>
 </context>
 <context>

@@ -245,8 +245,8 @@
         <translation>Erro de ficheiro</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Erro ao guardar no ficheiro do %1 '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Erro ao guardar no ficheiro do %1 &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -372,12 +372,54 @@
         <translation>as declarações de listas de atributos não são suportadas</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>a codificação declarada não corresponde aos bytes do ficheiro</translation>
     </message>
     <message>
         <source>the declared encoding %1 is not supported</source>
         <translation>a codificação declarada %1 não é suportada</translation>
+        <source>a list of a text holds more than %L1 items</source>
+        <translation>uma lista de um texto contém mais de %L1 itens</translation>
+    </message>
+    <message>
+        <source>the lists of a text hold more than %L1 items</source>
+        <translation>as listas de um texto contêm mais de %L1 itens</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 elements</source>
+        <translation>um texto contém mais de %L1 elementos</translation>
+    </message>
+    <message>
+        <source>a text shows more than %L1 pictures</source>
+        <translation>um texto mostra mais de %L1 imagens</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 anchors</source>
+        <translation>um texto contém mais de %L1 âncoras</translation>
+    </message>
+    <message>
+        <source>a style attribute of a text is longer than %L1 characters</source>
+        <translation>um atributo style de um texto tem mais de %L1 caracteres</translation>
+    </message>
+    <message>
+        <source>the tables of the texts hold more than %L1 cells together</source>
+        <translation>as tabelas dos textos contêm no total mais de %L1 células</translation>
+    </message>
+    <message>
+        <source>the lists of the texts hold more than %L1 items together</source>
+        <translation>as listas dos textos contêm no total mais de %L1 itens</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 elements together</source>
+        <translation>os textos contêm no total mais de %L1 elementos</translation>
+    </message>
+    <message>
+        <source>the texts show more than %L1 pictures together</source>
+        <translation>os textos mostram no total mais de %L1 imagens</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 anchors together</source>
+        <translation>os textos contêm no total mais de %L1 âncoras</translation>
     </message>
 </context>
 <context>

@@ -245,7 +245,7 @@
         <translation>Ошибка файла</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Ошибка сохранения в файл %1 «%2»</translation>
     </message>
     <message>
@@ -373,12 +373,54 @@
         <translation>объявления списков атрибутов не поддерживаются</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>объявленная кодировка не соответствует байтам файла</translation>
     </message>
     <message>
         <source>the declared encoding %1 is not supported</source>
         <translation>объявленная кодировка %1 не поддерживается</translation>
+        <source>a list of a text holds more than %L1 items</source>
+        <translation>список текста содержит более %L1 пунктов</translation>
+    </message>
+    <message>
+        <source>the lists of a text hold more than %L1 items</source>
+        <translation>списки текста содержат более %L1 пунктов</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 elements</source>
+        <translation>текст содержит более %L1 элементов</translation>
+    </message>
+    <message>
+        <source>a text shows more than %L1 pictures</source>
+        <translation>текст показывает более %L1 изображений</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 anchors</source>
+        <translation>текст содержит более %L1 якорей</translation>
+    </message>
+    <message>
+        <source>a style attribute of a text is longer than %L1 characters</source>
+        <translation>атрибут style текста длиннее %L1 символов</translation>
+    </message>
+    <message>
+        <source>the tables of the texts hold more than %L1 cells together</source>
+        <translation>таблицы текстов содержат в сумме более %L1 ячеек</translation>
+    </message>
+    <message>
+        <source>the lists of the texts hold more than %L1 items together</source>
+        <translation>списки текстов содержат в сумме более %L1 пунктов</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 elements together</source>
+        <translation>тексты содержат в сумме более %L1 элементов</translation>
+    </message>
+    <message>
+        <source>the texts show more than %L1 pictures together</source>
+        <translation>тексты показывают в сумме более %L1 изображений</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 anchors together</source>
+        <translation>тексты содержат в сумме более %L1 якорей</translation>
     </message>
 </context>
 <context>

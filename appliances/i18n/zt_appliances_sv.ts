@@ -245,8 +245,8 @@
         <translation>Filfel</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Fel när %1-filen '%2' skulle sparas</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Fel när %1-filen &apos;%2&apos; skulle sparas</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -372,12 +372,54 @@
         <translation>attributlistdeklarationer stöds inte</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>den deklarerade kodningen stämmer inte med filens byte</translation>
     </message>
     <message>
         <source>the declared encoding %1 is not supported</source>
         <translation>den angivna kodningen %1 stöds inte</translation>
+        <source>a list of a text holds more than %L1 items</source>
+        <translation>en lista i en text rymmer mer än %L1 punkter</translation>
+    </message>
+    <message>
+        <source>the lists of a text hold more than %L1 items</source>
+        <translation>listorna i en text rymmer mer än %L1 punkter</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 elements</source>
+        <translation>en text rymmer mer än %L1 element</translation>
+    </message>
+    <message>
+        <source>a text shows more than %L1 pictures</source>
+        <translation>en text visar mer än %L1 bilder</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 anchors</source>
+        <translation>en text rymmer mer än %L1 ankare</translation>
+    </message>
+    <message>
+        <source>a style attribute of a text is longer than %L1 characters</source>
+        <translation>ett style-attribut i en text är längre än %L1 tecken</translation>
+    </message>
+    <message>
+        <source>the tables of the texts hold more than %L1 cells together</source>
+        <translation>texternas tabeller rymmer tillsammans mer än %L1 celler</translation>
+    </message>
+    <message>
+        <source>the lists of the texts hold more than %L1 items together</source>
+        <translation>texternas listor rymmer tillsammans mer än %L1 punkter</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 elements together</source>
+        <translation>texterna rymmer tillsammans mer än %L1 element</translation>
+    </message>
+    <message>
+        <source>the texts show more than %L1 pictures together</source>
+        <translation>texterna visar tillsammans mer än %L1 bilder</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 anchors together</source>
+        <translation>texterna rymmer tillsammans mer än %L1 ankare</translation>
     </message>
 </context>
 <context>

@@ -245,8 +245,8 @@
         <translation>Dosya hatası</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>%1 dosyasına kaydedilirken hata oluştu: '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>%1 dosyasına kaydedilirken hata oluştu: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>the file is larger than %L1 MB</source>
-        <translation>dosya %L1 MB'tan büyük</translation>
+        <translation>dosya %L1 MB&apos;tan büyük</translation>
     </message>
     <message>
         <source>an element has more than %L1 attributes</source>
@@ -371,12 +371,54 @@
         <translation>öznitelik listesi bildirimleri desteklenmiyor</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>bildirilen kodlama dosyanın baytlarıyla eşleşmiyor</translation>
     </message>
     <message>
         <source>the declared encoding %1 is not supported</source>
         <translation>bildirilen %1 kodlaması desteklenmiyor</translation>
+        <source>a list of a text holds more than %L1 items</source>
+        <translation>bir metindeki bir liste %L1 ögeden fazlasını içeriyor</translation>
+    </message>
+    <message>
+        <source>the lists of a text hold more than %L1 items</source>
+        <translation>bir metnin listeleri %L1 ögeden fazlasını içeriyor</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 elements</source>
+        <translation>bir metin %L1 ögeden fazlasını içeriyor</translation>
+    </message>
+    <message>
+        <source>a text shows more than %L1 pictures</source>
+        <translation>bir metin %L1 resimden fazlasını gösteriyor</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 anchors</source>
+        <translation>bir metin %L1 çapadan fazlasını içeriyor</translation>
+    </message>
+    <message>
+        <source>a style attribute of a text is longer than %L1 characters</source>
+        <translation>bir metnin style özniteliği %L1 karakterden uzun</translation>
+    </message>
+    <message>
+        <source>the tables of the texts hold more than %L1 cells together</source>
+        <translation>metinlerin tabloları toplamda %L1 hücreden fazlasını içeriyor</translation>
+    </message>
+    <message>
+        <source>the lists of the texts hold more than %L1 items together</source>
+        <translation>metinlerin listeleri toplamda %L1 ögeden fazlasını içeriyor</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 elements together</source>
+        <translation>metinler toplamda %L1 ögeden fazlasını içeriyor</translation>
+    </message>
+    <message>
+        <source>the texts show more than %L1 pictures together</source>
+        <translation>metinler toplamda %L1 resimden fazlasını gösteriyor</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 anchors together</source>
+        <translation>metinler toplamda %L1 çapadan fazlasını içeriyor</translation>
     </message>
 </context>
 <context>

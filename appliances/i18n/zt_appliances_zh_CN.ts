@@ -245,7 +245,7 @@
         <translation>文件错误</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>保存到 %1 文件“%2”时出错</translation>
     </message>
     <message>
@@ -371,12 +371,54 @@
         <translation>不支持属性列表声明</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>声明的编码与文件的字节不符</translation>
     </message>
     <message>
         <source>the declared encoding %1 is not supported</source>
         <translation>不支持声明的编码 %1</translation>
+        <source>a list of a text holds more than %L1 items</source>
+        <translation>某个文本中的一个列表超过 %L1 项</translation>
+    </message>
+    <message>
+        <source>the lists of a text hold more than %L1 items</source>
+        <translation>某个文本的列表合计超过 %L1 项</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 elements</source>
+        <translation>某个文本包含超过 %L1 个元素</translation>
+    </message>
+    <message>
+        <source>a text shows more than %L1 pictures</source>
+        <translation>某个文本显示超过 %L1 张图片</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 anchors</source>
+        <translation>某个文本包含超过 %L1 个锚点</translation>
+    </message>
+    <message>
+        <source>a style attribute of a text is longer than %L1 characters</source>
+        <translation>某个文本的 style 属性超过 %L1 个字符</translation>
+    </message>
+    <message>
+        <source>the tables of the texts hold more than %L1 cells together</source>
+        <translation>所有文本的表格合计超过 %L1 个单元格</translation>
+    </message>
+    <message>
+        <source>the lists of the texts hold more than %L1 items together</source>
+        <translation>所有文本的列表合计超过 %L1 项</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 elements together</source>
+        <translation>所有文本合计包含超过 %L1 个元素</translation>
+    </message>
+    <message>
+        <source>the texts show more than %L1 pictures together</source>
+        <translation>所有文本合计显示超过 %L1 张图片</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %L1 anchors together</source>
+        <translation>所有文本合计包含超过 %L1 个锚点</translation>
     </message>
 </context>
 <context>

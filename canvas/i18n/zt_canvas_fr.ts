@@ -15,7 +15,7 @@
  - Double click to restore rotation.</source>
         <translation>Faites glisser avec le bouton gauche ou droit de la souris.
  - Maintenez MAJ pour redimensionner librement
- - Maintenez COMMANDE pour mettre à l'échelle uniquement
+ - Maintenez COMMANDE pour mettre à l&apos;échelle uniquement
  - Maintenez ALT pour faire pivoter uniquement
  - Double-cliquez pour rétablir la rotation.</translation>
     </message>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Delete content</source>
@@ -67,11 +67,31 @@
     </message>
     <message>
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
-        <translation>Les textes d'un projet contiennent au plus %L1 caractères au total ; celui-ci en contiendrait %L2 en plus des %L3 des autres.</translation>
+        <translation>Les textes d&apos;un projet contiennent au plus %L1 caractères au total ; celui-ci en contiendrait %L2 en plus des %L3 des autres.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
-        <translation>Les images des textes d'un projet occupent au plus %L1 Mo ensemble ; celles de ce texte occuperaient %L2 Mo en plus des %L3 Mo des autres.</translation>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>Les images des textes d&apos;un projet occupent au plus %L1 Mo ensemble ; celles de ce texte occuperaient %L2 Mo en plus des %L3 Mo des autres.</translation>
+    </message>
+    <message>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Les tableaux des textes d&apos;un projet contiennent au plus %L1 cellules en tout ; ceux de ce texte en contiendraient %L2 en plus des %L3 des autres.</translation>
+    </message>
+    <message>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Les listes des textes d&apos;un projet contiennent au plus %L1 éléments en tout ; celles de ce texte en contiendraient %L2 en plus des %L3 des autres.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Les textes d&apos;un projet se composent d&apos;au plus %L1 éléments mis en forme en tout ; ce texte en compterait %L2 en plus des %L3 des autres.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Les textes d&apos;un projet affichent au plus %L1 images en tout ; ce texte en afficherait %L2 en plus des %L3 des autres.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Les textes d&apos;un projet contiennent au plus %L1 cibles de lien en tout ; ce texte en contiendrait %L2 en plus des %L3 des autres.</translation>
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
@@ -102,7 +122,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Perspective</source>
@@ -118,15 +138,15 @@
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation>Couleur de l'ombre</translation>
+        <translation>Couleur de l&apos;ombre</translation>
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Choisir la couleur de l'ombre</translation>
+        <translation>Choisir la couleur de l&apos;ombre</translation>
     </message>
     <message>
         <source>Shadow Radius</source>
-        <translation>Rayon de l'ombre</translation>
+        <translation>Rayon de l&apos;ombre</translation>
     </message>
 </context>
 <context>
@@ -137,7 +157,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Choisir la couleur de l'ombre</translation>
+        <translation>Choisir la couleur de l&apos;ombre</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -176,7 +196,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -253,7 +273,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Edit Text</source>

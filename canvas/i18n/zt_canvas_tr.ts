@@ -69,8 +69,28 @@
         <translation>Bir projenin metinleri toplamda en fazla %L1 karakter tutar; bu metin, diğerlerinin %L3 karakterinin yanında %L2 karakter tutacaktı.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
-        <translation>Bir projenin metinlerindeki resimler toplamda en fazla %L1 MB yer kaplar; bu metninkiler diğerlerinin %L3 MB'ına ek olarak %L2 MB kaplardı.</translation>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>Bir projenin metinlerindeki resimler toplamda en fazla %L1 MB yer kaplar; bu metninkiler diğerlerinin %L3 MB&apos;ına ek olarak %L2 MB kaplardı.</translation>
+    </message>
+    <message>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Bir projedeki metinlerin tabloları toplamda en fazla %L1 hücre içerir; bu metninkiler, diğerlerinin %L3 hücresinin yanında %L2 hücre içerirdi.</translation>
+    </message>
+    <message>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Bir projedeki metinlerin listeleri toplamda en fazla %L1 öge içerir; bu metninkiler, diğerlerinin %L3 ögesinin yanında %L2 öge içerirdi.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Bir projedeki metinler toplamda en fazla %L1 biçimli parçadan oluşur; bu metin, diğerlerinin %L3 parçasının yanında %L2 parçadan oluşurdu.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Bir projedeki metinler toplamda en fazla %L1 resim gösterir; bu metin, diğerlerinin %L3 resminin yanında %L2 resim gösterirdi.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Bir projedeki metinler toplamda en fazla %L1 bağlantı hedefi içerir; bu metin, diğerlerinin %L3 hedefinin yanında %L2 hedef içerirdi.</translation>
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>

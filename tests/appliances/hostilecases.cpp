@@ -1,10 +1,12 @@
 #include "hostilecases.h"
 
+#include "boundtexts.h"
 #include "canvas.h"
 #include "iconfile.h"
 #include "photofile.h"
 #include "photopattern.h"
 #include "picturecontent.h"
+#include "projectbounds.h"
 #include "projectxmlcheck.h"
 #include "richtextbounds.h"
 #include "safetextdocument.h"
@@ -59,6 +61,14 @@ QByteArray textItem(const QString &html)
     if (begin < 0 || end < 0)
         return QByteArray();
     return item.replace(begin + open.size(), end - begin - open.size(), html.toHtmlEscaped().toUtf8());
+}
+
+QByteArray textProjectItems(const QStringList &texts)
+{
+    QByteArray items;
+    for (const QString &html : texts)
+        items += textItem(html);
+    return items;
 }
 
 QByteArray pictureItem(const QString &file, const QRect &rect = QRect())
@@ -292,6 +302,53 @@ private:
 
 } // namespace
 
+QByteArray textProject(const QStringList &texts)
+{
+    return project(textProjectItems(texts));
+}
+
+// Texts that together reach every bound of all texts of a project at once,
+// each within the bounds of one text: lists as long as one may be, tables of
+// as many cells as a text holds, pictures and anchors as many as a text
+// holds, elements nested as deep as a text may nest them, and paragraphs of
+// the characters left, with as much markup beside them as they allow (a
+// comment).
+QStringList textsAtEveryBound()
+{
+    using namespace zt::test;
+    using B = RichTextBounds;
+    namespace P = ProjectBounds;
+    QStringList texts;
+    P::TextTotals totals;
+    const auto add = [&](const QString &html) {
+        texts << html;
+        totals.add(B::measure(html));
+    };
+    for (qint64 left = P::MaximumTextListItems; left > 0; left -= B::MaximumListItems)
+        add(listsText(std::min(left, B::MaximumListItems), B::MaximumListLength));
+    for (qint64 left = P::MaximumTextTableCells - totals.tableCells; left > 0; left -= B::MaximumTableCells)
+        add(cellsText(std::min(left, B::MaximumTableCells)));
+    for (qint64 left = P::MaximumTextPictures; left > 0; left -= B::MaximumPictures)
+        add(picturesText(std::min(left, B::MaximumPictures)));
+    for (qint64 left = P::MaximumTextAnchors; left > 0; left -= B::MaximumAnchors)
+        add(anchorsText(std::min(left, B::MaximumAnchors)));
+    // Elements up to a few hundred short of the bound: the texts of
+    // characters hold some, and the last few need no characters beside them.
+    constexpr qint64 lastFew = 500;
+    for (qint64 left = P::MaximumTextElements - lastFew - totals.elements; left > 0;
+         left = P::MaximumTextElements - lastFew - totals.elements)
+        add(nestedText(std::min(left, B::MaximumElements), B::MaximumNesting - 2));
+    const qint64 perText = B::MaximumCharacters - 64;
+    for (qint64 left = P::MaximumTextCharacters - totals.characters; left > 0; left -= perText) {
+        const QString paragraph = QStringLiteral("<p>%1</p>").arg(QString(std::min(left, perText), QLatin1Char('x')));
+        const B::Size size = B::measure(storedText(paragraph));
+        const qint64 comment = B::markupAllowance(size.characters) - size.markup - qint64(sizeof "<!---->" - 1);
+        add(storedText(QStringLiteral("<!--%1-->").arg(QString(comment, QLatin1Char('c'))) + paragraph));
+    }
+    add(elementsText(QStringLiteral("<b></b>"), P::MaximumTextElements - totals.elements));
+    return texts;
+}
+
 QList<HostileCase> makeHostileCases(const QString &folder, QString *error, HostilePhotos photos)
 {
     CaseWriter files(folder);
@@ -349,8 +406,9 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         files.write(QStringLiteral("style.rvx2"),
             project(textItem(QStringLiteral("<p style=\"background-image:url(%1)\">styled</p>").arg(hugeUrl)))),
         1);
-    // A data URL of such a picture is far more markup than the few
-    // characters beside it allow.
+    // A data URL of such a picture in a style is longer than a style may be,
+    // and six are far more markup than the few characters beside them
+    // allow.
     const QString longText
         = QStringLiteral("a text holds more than %L1 characters").arg(ProjectXmlCheck::MaximumTextCharacters);
     const QString markupText = QStringLiteral("a text holds more formatting than its characters allow");
@@ -371,7 +429,10 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
                         .arg(QString::fromLatin1(blackPng(20000, QByteArray::number(i)).toBase64()))
                         .arg(i);
         refused((QStringLiteral("text: %1 data URL of 20000 x 20000").arg(urls)),
-            files.write(QStringLiteral("data-%1.rvx2").arg(urls), project(textItem(html))), markupText);
+            files.write(QStringLiteral("data-%1.rvx2").arg(urls), project(textItem(html))),
+            urls == 1 ? QStringLiteral("a style attribute of a text is longer than %L1 characters")
+                            .arg(RichTextBounds::MaximumStyleLength)
+                      : markupText);
     }
 
     // Items: far too many (as small as an item can be written), and as many
@@ -562,6 +623,85 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         files.write(QStringLiteral("nested-tables.rvx2"),
             project(textItem(QStringLiteral("<table><tr><td>").repeated(22) + QStringLiteral("x")))),
         QStringLiteral("a text nests tables deeper than %1 levels").arg(SafeTextDocument::MaximumTableNesting));
+    // Each at the smallest size past a bound of what Qt's import and layout
+    // cost: tables Qt nests a level deeper than the editor lets them nest
+    // (a caption after the rows, a table right in a row), which a double
+    // click then lays out for seconds; a list, list items, elements and a
+    // style attribute one past the bounds of one text; a run of no-break
+    // spaces Qt keeps whole, one past the characters of a text; and texts
+    // one past the cells, list items and elements of all texts together.
+    {
+        using namespace zt::test;
+        using B = RichTextBounds;
+        namespace P = ProjectBounds;
+        const int tables = SafeTextDocument::MaximumTableNesting + 1;
+        const int deep = B::MaximumNesting - 2;
+        const QList<std::pair<QString, QStringList>> pastBounds {
+            { QStringLiteral("text: captions after the rows, tables nested %1 deep").arg(tables),
+                { captionsAfterRowsText(tables) } },
+            { QStringLiteral("text: tables right in a row, nested %1 deep").arg(tables), { tablesInARowText(tables) } },
+            { QStringLiteral("text: a list one past the bound"),
+                { listsText(B::MaximumListLength + 1, B::MaximumListLength + 1) } },
+            { QStringLiteral("text: list items one past the bound"),
+                { listsText(B::MaximumListItems + 1, B::MaximumListLength) } },
+            { QStringLiteral("text: elements one past the bound"), { nestedText(B::MaximumElements + 1, deep) } },
+            { QStringLiteral("text: a style attribute one past the bound"),
+                { styleText(QStringLiteral("a:b;"), B::MaximumStyleLength + 1) } },
+            { QStringLiteral("text: pictures one past the bound"), { picturesText(B::MaximumPictures + 1) } },
+            { QStringLiteral("text: anchors one past the bound"), { anchorsText(B::MaximumAnchors + 1) } },
+            { QStringLiteral("text: no-break spaces one past the character bound"),
+                { noBreakSpacesText(B::MaximumCharacters + 1) } },
+            { QStringLiteral("texts: cells one past the bound of all texts"),
+                { cellsText(B::MaximumTableCells), cellsText(P::MaximumTextTableCells - B::MaximumTableCells),
+                    cellsText(1) } },
+            { QStringLiteral("texts: list items one past the bound of all texts"),
+                { listsText(B::MaximumListItems, B::MaximumListLength),
+                    listsText(P::MaximumTextListItems - B::MaximumListItems, B::MaximumListLength), listsText(1, 1) } },
+            { QStringLiteral("texts: pictures one past the bound of all texts"),
+                QStringList(int(P::MaximumTextPictures / B::MaximumPictures), picturesText(B::MaximumPictures))
+                    << picturesText(1) },
+            { QStringLiteral("texts: anchors one past the bound of all texts"),
+                QStringList(int(P::MaximumTextAnchors / B::MaximumAnchors), anchorsText(B::MaximumAnchors))
+                    << anchorsText(1) },
+        };
+        const QString unclearText = QStringLiteral("a text holds markup that can be read in more than one way");
+        const QString reasons[] = {
+            unclearText,
+            unclearText,
+            QStringLiteral("a list of a text holds more than %L1 items").arg(B::MaximumListLength),
+            QStringLiteral("the lists of a text hold more than %L1 items").arg(B::MaximumListItems),
+            QStringLiteral("a text holds more than %L1 elements").arg(B::MaximumElements),
+            QStringLiteral("a style attribute of a text is longer than %L1 characters").arg(B::MaximumStyleLength),
+            QStringLiteral("a text shows more than %L1 pictures").arg(B::MaximumPictures),
+            QStringLiteral("a text holds more than %L1 anchors").arg(B::MaximumAnchors),
+            QStringLiteral("a text holds more than %L1 characters").arg(B::MaximumCharacters),
+            QStringLiteral("the tables of the texts hold more than %L1 cells together").arg(P::MaximumTextTableCells),
+            QStringLiteral("the lists of the texts hold more than %L1 items together").arg(P::MaximumTextListItems),
+            QStringLiteral("the texts show more than %L1 pictures together").arg(P::MaximumTextPictures),
+            QStringLiteral("the texts hold more than %L1 anchors together").arg(P::MaximumTextAnchors),
+        };
+        for (qsizetype i = 0; i < pastBounds.size(); ++i)
+            refused(pastBounds[i].first,
+                files.write(QStringLiteral("past-bound-%1.rvx2").arg(i), textProject(pastBounds[i].second)),
+                reasons[i]);
+        // Elements: texts of as many as one may hold, one past the bound
+        // together; the smallest text holds seven (its head and body, and
+        // one in the body).
+        constexpr qint64 fewest = 7;
+        QList<qint64> sizes;
+        for (qint64 left = P::MaximumTextElements + 1; left > 0; left -= sizes.last())
+            sizes << std::min(left, B::MaximumElements);
+        if (sizes.last() < fewest) {
+            sizes[sizes.size() - 2] -= fewest - sizes.last();
+            sizes.last() = fewest;
+        }
+        QStringList elementTexts;
+        for (const qint64 size : sizes)
+            elementTexts << nestedText(size, deep);
+        refused(QStringLiteral("texts: elements one past the bound of all texts"),
+            files.write(QStringLiteral("past-bound-elements.rvx2"), textProject(elementTexts)),
+            QStringLiteral("the texts hold more than %L1 elements together").arg(P::MaximumTextElements));
+    }
     // Sixteen texts showing one 8,000 x 8,000 transparent picture (249 KB,
     // 256 MB decoded) as a table's background: decoded once for all of them,
     // and the pixmap each table's brush holds shares that decode.
@@ -661,13 +801,10 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
             project(richTextItem(twoPages).repeated(5) + richTextItem(styled).repeated(3)
                 + richTextItem(caption).repeated(70) + moved.repeated(bound - 78))),
         bound);
-    // Every bound at once: texts of the most characters all texts may hold,
-    // each character in a run of its own with as much markup as it allows;
-    // the other items pictures of as many file names (all but the last
-    // gone) and effect records as a picture may hold.
-    const int fullTexts = int(ProjectXmlCheck::MaximumProjectTextCharacters / ProjectXmlCheck::MaximumTextCharacters);
-    const QByteArray fullText = textItem(
-        QStringLiteral("<span style=\"color:#123\">x</span>").repeated(int(ProjectXmlCheck::MaximumTextCharacters)));
+    // Every bound at once: texts at every bound of all texts; the other
+    // items pictures of as many file names (all but the last gone) and
+    // effect records as a picture may hold.
+    const QStringList fullTexts = textsAtEveryBound();
     QByteArray fullPicture = picture;
     QByteArray goneNames;
     for (int i = 1; i < ProjectXmlCheck::MaximumFiles; ++i)
@@ -679,7 +816,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
             + repeated("<effect type=\"15\" param=\"10\" enable=\"1\"/>", ProjectXmlCheck::MaximumEffects - records));
     loaded("largest accepted project",
         files.write(QStringLiteral("largest.rvx2"),
-            project(fullText.repeated(fullTexts) + fullPicture.repeated(bound - fullTexts))),
+            project(textProjectItems(fullTexts) + fullPicture.repeated(bound - int(fullTexts.size())))),
         bound);
     // The photos are four pictures under 40 names; a picture item is
     // written from the file, so it is made from a small copy of each.

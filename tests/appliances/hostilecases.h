@@ -37,6 +37,13 @@ extern const QString lostPicturesLead;
 enum class HostilePhotos { Small, CameraSized };
 QList<HostileCase> makeHostileCases(const QString &folder, QString *error, HostilePhotos photos = HostilePhotos::Small);
 
+// Texts that together reach every bound of all texts of a project at once
+// (ProjectBounds), each within the bounds of one text (RichTextBounds), as
+// costly for Qt's import as they may be.
+QStringList textsAtEveryBound();
+// A project of text items holding each of texts as all its rich text.
+QByteArray textProject(const QStringList &texts);
+
 // What the child reported, one value per key (see hostileopenchild), or why
 // the child itself failed.
 struct HostileReport

@@ -500,7 +500,7 @@ void TestCollageFile::refusedBeforeParsing_data()
     QTest::newRow("most markup of ten characters accepted") << pictures(marked(10, allowed)) << QString();
     QTest::newRow("one element more") << pictures(marked(10, allowed + 1)) << tooMuchMarkup;
     QTest::newRow("markup of the longest text does not count as its characters")
-        << pictures(marked(longest, 100000)) << QString();
+        << pictures(marked(longest, int(RichTextBounds::MaximumElements))) << QString();
     const int deepest = RichTextBounds::MaximumNesting;
     QTest::newRow("deepest nesting accepted") << pictures(marked(10, 0, deepest)) << QString();
     QTest::newRow("one level deeper") << pictures(marked(10, 0, deepest + 1))
@@ -589,7 +589,7 @@ void TestCollageFile::refusalReadsNoFurther_data()
     QTest::newRow("text") << open("<text><html-text>" + QByteArray(longest + 1, 'x'))
                           << int(ProjectXmlCheck::TextTooLong);
     QTest::newRow("markup") << open(
-        "<text><html-text>" + QByteArray("&lt;br&gt;").repeated(RichTextBounds::markupAllowance(longest) / 4 + 1))
+        "<text><html-text>&lt;!--" + QByteArray(RichTextBounds::markupAllowance(longest), 'c'))
                             << int(ProjectXmlCheck::TooMuchMarkup);
     QTest::newRow("nesting") << open(
         "<text><html-text>" + QByteArray("&lt;i&gt;").repeated(RichTextBounds::MaximumNesting + 1))
@@ -598,6 +598,59 @@ void TestCollageFile::refusalReadsNoFurther_data()
         + QByteArray("&lt;td&gt;x&lt;/td&gt;").repeated(RichTextBounds::MaximumTableCells + 1))
                                  << int(ProjectXmlCheck::TooManyTableCells);
     QTest::newRow("unclear text") << open("<text><html-text>&lt;?&gt;") << int(ProjectXmlCheck::UnclearText);
+    // Lists of at most length items each, items in all.
+    const auto lists = [](qint64 items, qint64 length = RichTextBounds::MaximumListLength) {
+        QByteArray text = "<text><html-text>";
+        for (qint64 left = items; left > 0; left -= length)
+            text
+                += "&lt;ol&gt;" + QByteArray("&lt;li&gt;x&lt;/li&gt;").repeated(std::min(left, length)) + "&lt;/ol&gt;";
+        return text;
+    };
+    const qint64 list = RichTextBounds::MaximumListLength;
+    QTest::newRow("list") << open(lists(list + 1, list + 1)) << int(ProjectXmlCheck::ListTooLong);
+    QTest::newRow("list items") << open(lists(RichTextBounds::MaximumListItems + 1))
+                                << int(ProjectXmlCheck::TooManyListItems);
+    const auto runs
+        = [](qint64 count) { return "<text><html-text>" + QByteArray("&lt;b&gt;x&lt;/b&gt;").repeated(count); };
+    QTest::newRow("elements") << open(runs(RichTextBounds::MaximumElements + 1))
+                              << int(ProjectXmlCheck::TooManyTextElements);
+    QTest::newRow("style") << open(
+        "<text><html-text>&lt;p style=\"" + QByteArray(RichTextBounds::MaximumStyleLength + 1, 'a') + "\"&gt;")
+                           << int(ProjectXmlCheck::StyleTooLong);
+    const auto pictures
+        = [](qint64 count) { return "<text><html-text>" + QByteArray("&lt;img src=\"x\"&gt;").repeated(count); };
+    QTest::newRow("pictures") << open(pictures(RichTextBounds::MaximumPictures + 1))
+                              << int(ProjectXmlCheck::TooManyPictures);
+    const auto anchors = [](qint64 count) {
+        return "<text><html-text>" + QByteArray("&lt;a name=\"x\"&gt;y&lt;/a&gt;").repeated(count);
+    };
+    QTest::newRow("anchors") << open(anchors(RichTextBounds::MaximumAnchors + 1))
+                             << int(ProjectXmlCheck::TooManyAnchors);
+    const auto whole
+        = [](const QByteArray &text, qint64 count) { return (text + "</html-text></text>").repeated(count); };
+    const qint64 cells = RichTextBounds::MaximumTableCells;
+    const auto row = [](qint64 count) {
+        return "<text><html-text>&lt;table&gt;&lt;tr&gt;" + QByteArray("&lt;td&gt;x&lt;/td&gt;").repeated(count);
+    };
+    QTest::newRow("table cells of all texts")
+        << open(whole(row(cells), ProjectBounds::MaximumTextTableCells / cells) + row(1))
+        << int(ProjectXmlCheck::TooManyProjectTableCells);
+    const qint64 items = RichTextBounds::MaximumListItems;
+    QTest::newRow("list items of all texts")
+        << open(whole(lists(items), ProjectBounds::MaximumTextListItems / items) + lists(1))
+        << int(ProjectXmlCheck::TooManyProjectListItems);
+    const qint64 elements = RichTextBounds::MaximumElements;
+    QTest::newRow("elements of all texts")
+        << open(whole(runs(elements), ProjectBounds::MaximumTextElements / elements) + runs(1))
+        << int(ProjectXmlCheck::TooManyProjectTextElements);
+    const qint64 picturesOfOne = RichTextBounds::MaximumPictures;
+    QTest::newRow("pictures of all texts")
+        << open(whole(pictures(picturesOfOne), ProjectBounds::MaximumTextPictures / picturesOfOne) + pictures(1))
+        << int(ProjectXmlCheck::TooManyProjectPictures);
+    const qint64 anchorsOfOne = RichTextBounds::MaximumAnchors;
+    QTest::newRow("anchors of all texts")
+        << open(whole(anchors(anchorsOfOne), ProjectBounds::MaximumTextAnchors / anchorsOfOne) + anchors(1))
+        << int(ProjectXmlCheck::TooManyProjectAnchors);
     QByteArray texts;
     for (int left = int(ProjectXmlCheck::MaximumProjectTextCharacters) + 1; left > 0; left -= longest)
         texts += "<text><html-text>" + QByteArray(std::min(left, longest), 'x') + "</html-text></text>";

@@ -1,3 +1,4 @@
+#include "boundtexts.h"
 #include "canvas.h"
 #include "collagefile.h"
 #include "modaldialogs.h"
@@ -253,6 +254,48 @@ void TestProjectBounds::roundTrips_data()
         << Path::RichPaste << 1 << formattedEveryFewWords(longest) << 1 << QString();
     QTest::newRow("rich paste one past the text bound")
         << Path::RichPaste << 1 << formattedEveryFewWords(longest + 1) << 1 << longText(longest + 1);
+    // What Qt's import costs beyond the characters, of one text and of
+    // all texts together, pasted as the editor stores them: list items and
+    // cells of a few characters each, beside the markup the editor writes
+    // around each (some 140 characters).
+    using zt::test::listsText;
+    const QString words = QStringLiteral("some words");
+    const qint64 list = RichTextBounds::MaximumListLength;
+    const qint64 listItems = RichTextBounds::MaximumListItems;
+    QTest::newRow("rich paste of a list one past the list bound")
+        << Path::RichPaste << 1 << listsText(list + 1, list + 1) << 1
+        << QStringLiteral("A list holds at most %L1 items; this text would hold one of %L2.").arg(list).arg(list + 1);
+    const int listTexts = int(ProjectBounds::MaximumTextListItems / listItems);
+    QTest::newRow("rich pastes of lists, one past the bound of all texts")
+        << Path::RichPaste << listTexts + 1 << listsText(listItems, list, words) << listTexts + 1
+        << QStringLiteral("The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 "
+                          "beside the %L3 of the others.")
+               .arg(ProjectBounds::MaximumTextListItems)
+               .arg(listItems)
+               .arg(listTexts * listItems);
+    // The editor writes three elements a cell (the cell, its paragraph and
+    // a tenth of a row), so a text of its tables holds some 13,000 cells.
+    const qint64 cells = 10000;
+    const int cellTexts = int(ProjectBounds::MaximumTextTableCells / cells);
+    QTest::newRow("rich pastes of tables, one past the bound of all texts")
+        << Path::RichPaste << cellTexts + 1 << zt::test::cellsText(cells, QStringLiteral("a few wd")) << cellTexts + 1
+        << QStringLiteral("The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 "
+                          "beside the %L3 of the others.")
+               .arg(ProjectBounds::MaximumTextTableCells)
+               .arg(cells)
+               .arg(cellTexts * cells);
+    // Pasted plain text of short lines broken within one paragraph holds a
+    // line break, an element, a line.
+    const QString lines = (QStringLiteral("x") + QChar(QChar::LineSeparator)).repeated(39000);
+    const qint64 elements = RichTextBounds::measure(TextContent::plainTextHtml(lines)).elements;
+    const int elementTexts = int(ProjectBounds::MaximumTextElements / elements);
+    QTest::newRow("pasted texts of broken lines, one past the elements of all texts")
+        << Path::Paste << elementTexts + 1 << lines << elementTexts
+        << QStringLiteral("The texts of a project are made of at most %L1 formatted pieces together; this text would "
+                          "be made of %L2 beside the %L3 of the others.")
+               .arg(ProjectBounds::MaximumTextElements)
+               .arg(elements)
+               .arg(elementTexts * elements);
     QTest::newRow("pictures at the item bound")
         << Path::AddPictures << itemBound << QString() << itemBound << QString();
     QTest::newRow("pictures, one past the item bound")
@@ -279,7 +322,7 @@ void TestProjectBounds::roundTrips()
     QCOMPARE(m_asker.told.value(m_asker.told.size() - 1), told);
     if (path == Path::RichPaste) {
         // A refused paste leaves the new text as it was.
-        const auto *made = static_cast<TextContent *>(canvas.contents().constFirst());
+        const auto *made = static_cast<TextContent *>(canvas.contents().constLast());
         QCOMPARE(made->toHtml().contains(TextContent::placeholderText()), !told.isEmpty());
     }
 

@@ -1,3 +1,4 @@
+#include "boundtexts.h"
 #include "richtextbounds.h"
 #include "richtexteditor.h"
 #include "richtextreading.h"
@@ -5,8 +6,11 @@
 #include "tablenesting.h"
 #include "testmain.h"
 
+#include <QSet>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextTable>
 #include <QtTest>
 
@@ -67,6 +71,29 @@ qint64 builtTableCells(const QTextFrame *frame)
     return cells;
 }
 
+// The items of the lists Qt builds, and of its longest list.
+struct BuiltLists
+{
+    qint64 items = 0;
+    qint64 largest = 0;
+};
+
+BuiltLists builtLists(const QTextDocument &document)
+{
+    BuiltLists lists;
+    QSet<const QTextList *> seen;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (const QTextList *list = block.textList()) {
+            ++lists.items;
+            if (!seen.contains(list)) {
+                seen.insert(list);
+                lists.largest = std::max<qint64>(lists.largest, list->count());
+            }
+        }
+    }
+    return lists;
+}
+
 // The characters the document shows, less what stands for its structure:
 // the ends of blocks, lines, frames and cells, and the places of pictures.
 qint64 shownCharacters(const QTextDocument &document)
@@ -109,6 +136,10 @@ private slots:
     void piecesCountAsTheWhole_data();
     void piecesCountAsTheWhole();
     void allowsMarkupByCharacters();
+    void countsWhatTheImportCosts_data();
+    void countsWhatTheImportCosts();
+    void refusedJustPastEachBound_data();
+    void refusedJustPastEachBound();
     void spellingsCountedAsBuilt_data();
     void spellingsCountedAsBuilt();
     void everythingTheEditorWritesIsClear_data();
@@ -139,7 +170,23 @@ void TestRichTextBounds::countsWhatAUserSees_data()
     // written: never fewer characters than the parser shows.
     row("other named references are text", QStringLiteral("&copy;&AMP;"), 11, 0, 0);
     row("a numeric reference beyond the basic plane is two", QStringLiteral("&#x1F600;"), 2, 7, 0);
-    row("blanks between blocks are markup", QStringLiteral("<p>a</p>\n  <p>b</p>"), 2, 17, 1);
+    // Between tags only the line break Qt's writer puts there is markup, in
+    // a text that declares itself Qt's, as the writer declares every one.
+    const QString qt = QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />");
+    row("a line feed between blocks is markup", qt + QStringLiteral("<p>a</p>\n<p>b</p>"), 2, 52, 1);
+    row("a carriage return and line feed between blocks are markup", qt + QStringLiteral("<p>a</p>\r\n<p>b</p>"), 2, 53,
+        1);
+    row("Qt's declaration after the line feed", QStringLiteral("<p>a</p>\n<p>b</p>") + qt, 2, 52, 1);
+    row("a line feed without Qt's declaration is text", QStringLiteral("<p>a</p>\n<p>b</p>"), 3, 14, 1);
+    row("the declaration's content before its name is none",
+        QStringLiteral("<meta content=\"1\" name=\"qrichtext\"><p>a</p>\n<p>b</p>"), 3, 49, 1);
+    row("the declaration's name and content in two elements are none",
+        QStringLiteral("<meta name=\"qrichtext\"><meta content=\"1\"><p>a</p>\n<p>b</p>"), 3, 55, 1);
+    row("blanks around a line feed between blocks are text", qt + QStringLiteral("<p>a</p>\n  <p>b</p>"), 5, 51, 1);
+    row("two line feeds between blocks are text", qt + QStringLiteral("<p>a</p>\n\n<p>b</p>"), 4, 51, 1);
+    row("a line feed before the first tag is text", QStringLiteral("\n<p>a</p>"), 2, 7, 1);
+    row("a line feed after text is text", QStringLiteral("<p>a\n</p>"), 2, 7, 1);
+    row("no-break spaces and a line feed are text", QStringLiteral("<p>\u00a0\u00a0\n</p>"), 3, 7, 1);
     row("blanks inside a line are text", QStringLiteral("<p>a  b</p>"), 4, 7, 1);
     row("a blank between runs is text", QStringLiteral("<b>a</b> <i>b</i>"), 3, 14, 1);
     row("a style sheet is markup", QStringLiteral("<STYLE type=\"text/css\">p { color: red; }</STYLE><p>x</p>"), 1, 55,
@@ -260,6 +307,149 @@ void TestRichTextBounds::allowsMarkupByCharacters()
     QVERIFY(!RichTextBounds::refusal(Size { 10, 0, 0, 0, 0, true }).isEmpty());
 }
 
+void TestRichTextBounds::countsWhatTheImportCosts_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<qint64>("elements");
+    QTest::addColumn<qint64>("listItems");
+    QTest::addColumn<qint64>("largestList");
+    QTest::addColumn<qint64>("longestStyle");
+    QTest::addColumn<qint64>("pictures");
+    QTest::addColumn<qint64>("anchors");
+
+    const auto row = [](const char *name, const QString &html, qint64 elements, qint64 items, qint64 largest,
+                         qint64 style, qint64 pictures = 0, qint64 anchors = 0) {
+        QTest::newRow(name) << html << elements << items << largest << style << pictures << anchors;
+    };
+    row("the items of a list", QStringLiteral("<ol><li>a</li><li>b</li></ol>"), 3, 2, 2, 0);
+    row("lists side by side, each its own", QStringLiteral("<ul><li>a</li></ul><ol><li>b</li><li>c</li></ol>"), 5, 3, 2,
+        0);
+    row("a list in an item, a list of its own",
+        QStringLiteral("<ol><li>a<ul><li>b</li><li>c</li><li>d</li></ul></li><li>e</li></ol>"), 7, 5, 3, 0);
+    row("an item in a table in a list, the list's",
+        QStringLiteral("<ol><li>a</li><table><tr><td><li>b</li></td></tr></table></ol>"), 6, 2, 2, 0);
+    row("items outside every list, in none", QStringLiteral("<li>a</li><li>b</li>"), 2, 0, 0, 0);
+    row("an item after its list, in none", QStringLiteral("<ol><li>a</li></ol><li>b</li>"), 3, 1, 1, 0);
+    row("items closed by a slash", QStringLiteral("<ol><li/><li /></ol>"), 3, 2, 2, 0);
+    row("pictures", QStringLiteral("<p><img src=\"a\"><IMG src=\"b\"/><image src=\"c\"></image></p>"), 4, 0, 0, 0, 2);
+    row("anchors",
+        QStringLiteral(
+            "<a name=\"x\">a</a><span id=\"y\">b</span><meta name=\"qrichtext\"><p ID=z>c</p><a href=\"#x\">d</a>"),
+        5, 0, 0, 0, 0, 3);
+    row("characters that make paragraphs", QStringLiteral("<p>a\u2029b\ufdd0c\ufdd1d</p>"), 4, 0, 0, 0);
+    row("line breaks in a text not declared Qt's", QStringLiteral("<pre>a\nb\r\nc</pre>\n<p>d</p>"), 6, 0, 0, 0);
+    row("line breaks in a text declared Qt's",
+        QStringLiteral("<meta name=\"qrichtext\" content=\"1\" /><pre>a\nb\r\nc</pre>\n<p>d</p>"), 3, 0, 0, 0);
+    row("the longest style",
+        QStringLiteral("<p style=\"color:red\">a<span style='font-weight:700; color:#123456'>b</span></p>"), 2, 0, 0,
+        30);
+    row("a style in capitals, without quotes", QStringLiteral("<P STYLE=color:red>x</P>"), 1, 0, 0, 9);
+    row("attributes of other names, no styles",
+        QStringLiteral("<img src=\"data:image/png;base64,AAAA\" title=\"color:red\"><p styles=\"a:b\">x</p>"), 2, 0, 0,
+        0, 1);
+}
+
+// What the reading counts of the elements, lists and styles Qt's import
+// builds.
+void TestRichTextBounds::countsWhatTheImportCosts()
+{
+    QFETCH(QString, html);
+    QFETCH(qint64, elements);
+    QFETCH(qint64, listItems);
+    QFETCH(qint64, largestList);
+    QFETCH(qint64, longestStyle);
+    QFETCH(qint64, pictures);
+    QFETCH(qint64, anchors);
+    const RichTextBounds::Size size = RichTextBounds::measure(html);
+    QVERIFY(!size.unclear);
+    QCOMPARE(size.elements, elements);
+    QCOMPARE(size.listItems, listItems);
+    QCOMPARE(size.largestList, largestList);
+    QCOMPARE(size.longestStyle, longestStyle);
+    QCOMPARE(size.pictures, pictures);
+    QCOMPARE(size.anchors, anchors);
+}
+
+void TestRichTextBounds::refusedJustPastEachBound_data()
+{
+    using B = RichTextBounds;
+    using namespace zt::test;
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("refusal"); // empty where the text fits
+
+    const qint64 list = B::MaximumListLength;
+    const qint64 items = B::MaximumListItems;
+    const qint64 elements = B::MaximumElements;
+    const qint64 style = B::MaximumStyleLength;
+    const int deep = B::MaximumNesting - 2;
+    QTest::newRow("a list at the bound") << listsText(list, list) << QString();
+    QTest::newRow("a list one past the bound")
+        << listsText(list + 1, list + 1)
+        << QStringLiteral("A list holds at most %L1 items; this text would hold one of %L2.").arg(list).arg(list + 1);
+    QTest::newRow("list items at the bound") << listsText(items, list) << QString();
+    QTest::newRow("list items one past the bound")
+        << listsText(items + 1, list)
+        << QStringLiteral("The lists of a text hold at most %L1 items together; this one would hold %L2.")
+               .arg(items)
+               .arg(items + 1);
+    const QString tooManyElements
+        = QStringLiteral("A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, "
+                         "pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes "
+                         "of format.")
+              .arg(elements)
+              .arg(elements + 1);
+    QTest::newRow("elements at the bound, nested") << nestedText(elements, deep) << QString();
+    QTest::newRow("elements one past the bound, nested") << nestedText(elements + 1, deep) << tooManyElements;
+    QTest::newRow("elements one past the bound, runs")
+        << elementsText(QStringLiteral("<b>x</b>"), elements + 1) << tooManyElements;
+    QTest::newRow("a style at the bound") << styleText(QStringLiteral("a:b;"), style) << QString();
+    QTest::newRow("a style one past the bound")
+        << styleText(QStringLiteral("a:b;"), style + 1)
+        << QStringLiteral("One format of this text is described in %L2 characters; a format may take at most %L1.")
+               .arg(style)
+               .arg(style + 1);
+
+    const qint64 pictures = B::MaximumPictures;
+    QTest::newRow("pictures at the bound") << picturesText(pictures) << QString();
+    QTest::newRow("pictures one past the bound")
+        << picturesText(pictures + 1)
+        << QStringLiteral("A text shows at most %L1 pictures; this one would show %L2.")
+               .arg(pictures)
+               .arg(pictures + 1);
+    const qint64 anchors = B::MaximumAnchors;
+    QTest::newRow("anchors at the bound") << anchorsText(anchors) << QString();
+    QTest::newRow("anchors one past the bound")
+        << anchorsText(anchors + 1)
+        << QStringLiteral("A text holds at most %L1 link targets; this one would hold %L2.")
+               .arg(anchors)
+               .arg(anchors + 1);
+
+    const qint64 characters = B::MaximumCharacters;
+    QTest::newRow("no-break spaces at the character bound") << noBreakSpacesText(characters) << QString();
+    QTest::newRow("no-break spaces one past the character bound")
+        << noBreakSpacesText(characters + 1)
+        << QStringLiteral("A text holds at most %L1 characters; this one would hold %L2.")
+               .arg(characters)
+               .arg(characters + 1);
+
+    // Tables Qt nests one level deeper than the editor lets tables nest.
+    const QString unclear = QStringLiteral("This text holds markup that can be read in more than one way.");
+    const int tables = SafeTextDocument::MaximumTableNesting + 1;
+    QTest::newRow("captions after the rows, nested past the table bound") << captionsAfterRowsText(tables) << unclear;
+    QTest::newRow("tables right in a row, nested past the table bound") << tablesInARowText(tables) << unclear;
+}
+
+// Each bound of one text holds at its value and refuses one past it, with
+// the reason the user is told.
+void TestRichTextBounds::refusedJustPastEachBound()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, refusal);
+    const RichTextBounds::Size size = RichTextBounds::measure(html);
+    QCOMPARE(RichTextBounds::refusal(size), refusal);
+    QCOMPARE(RichTextBounds::fits(size), refusal.isEmpty());
+}
+
 void TestRichTextBounds::spellingsCountedAsBuilt_data()
 {
     QTest::addColumn<QString>("html");
@@ -343,6 +533,18 @@ void TestRichTextBounds::spellingsCountedAsBuilt_data()
     row("definition data in a term", QStringLiteral("<dl><dt><dd><dd><div><dt>"), outsideForm);
     row("definition term outside a list", QStringLiteral("<dt>a"), outsideForm);
     row("cell without a row", QStringLiteral("<td><td><div><td>"), outsideForm);
+    row("lists side by side", QStringLiteral("<ol><li>a</li></ol><ol><li>b</li><li>c</li></ol><ul><li>"), inForm);
+    row("list item in a table in a list", QStringLiteral("<ol><li>a</li><table><tr><td><li>b</li><li>"), inForm);
+    row("list items after their list", QStringLiteral("<ol><li>a</li></ol><li>b</li><li>"), inForm);
+    row("list right in a list", QStringLiteral("<ul><ul><li>a</li><li>b</li></ul><li>"), inForm);
+    row("list closed by a slash", QStringLiteral("<ol/><li>a</li><li>"), inForm);
+    row("captions before the rows", QStringLiteral("<table><caption>a</caption><caption>b</caption><tr><td>"), inForm);
+    row("caption after the rows", QStringLiteral("<table><tr><td>x</td></tr><caption>"), outsideForm);
+    row("caption after a section", QStringLiteral("<table><tbody></tbody><caption>"), outsideForm);
+    row("table right in a row after a cell", QStringLiteral("<table><tr><td>x</td><table><tr><td>"), outsideForm);
+    row("table right in a row", QStringLiteral("<table><tr><table><tr><td>"), outsideForm);
+    row("table right in a section", QStringLiteral("<table><tbody><table><tr><td>"), outsideForm);
+    row("table right in a table", QStringLiteral("<table><table><tr><td>"), outsideForm);
     row("row without a table", QStringLiteral("<div><tr><td>x<tbody><tr><td>"), outsideForm);
     row("cell right in a table", QStringLiteral("<table><td>"), outsideForm);
     row("caption's cells nest tables", QStringLiteral("<table><tr><td>x<caption><td><caption><td><caption><td>"),
@@ -419,6 +621,14 @@ void TestRichTextBounds::spellingsCountedAsBuilt_data()
 
     // Characters.
     row("references", QStringLiteral("a&amp;b&lt;&#65;&#x42;&nbsp;&quot;&gt;&&x"), inForm);
+    row("line breaks between tags",
+        QStringLiteral("<meta name=\"qrichtext\" content=\"1\" /><p>a</p>\n<p>b</p>\r\n<table>\n<tr>\n<td>"), inForm);
+    row("line breaks between tags without Qt's declaration",
+        QStringLiteral("<p>a</p>\n<p>b</p>\n<pre>c<!---->\n<!---->d</pre>\n<p>"), inForm);
+    row("no-break spaces",
+        QStringLiteral("<meta name=\"qrichtext\" content=\"1\" /><p>a\u00a0\u00a0\u00a0b</p>\n<p>\u00a0</p>\n<p>"),
+        inForm);
+    row("blanks between blocks", QStringLiteral("<p>a</p>  \n <p>b</p>"), inForm);
     row("references Qt shows as written", QStringLiteral("&#;&abcdefghij;&#xZZ;&#99999999;&Lt;"), inForm);
     row("reference beyond the basic plane", QStringLiteral("&#x1F600;"), inForm);
 
@@ -454,6 +664,16 @@ void TestRichTextBounds::spellingsCountedAsBuilt()
     const bool charged = std::any_of(reading.styleSheets().cbegin(), reading.styleSheets().cend(),
         [](const RichTextReading::StyleSheet &sheet) { return sheet.end > sheet.begin; });
     QCOMPARE(charged, markerFormat(text).fontUnderline());
+    const BuiltLists lists = builtLists(document);
+    QCOMPARE(reading.listItems(), lists.items);
+    QCOMPARE(reading.largestList(), lists.largest);
+    // Never fewer characters than Qt shows; as many, but where Qt drops some
+    // of a run of blanks between blocks.
+    QVERIFY2(reading.characters() >= shownCharacters(document),
+        qPrintable(QStringLiteral("%1 < %2").arg(reading.characters()).arg(shownCharacters(document))));
+    QEXPECT_FAIL("blanks between blocks", "blanks beside a line break between blocks count whole", Continue);
+    QEXPECT_FAIL("line breaks between tags without Qt's declaration",
+        "a line break Qt drops, or makes a paragraph of, counts as a character", Continue);
     QCOMPARE(reading.characters(), shownCharacters(document));
 }
 

@@ -769,6 +769,19 @@ void TestSafeTextDocument::tableNestingOfText_data()
     QTest::newRow("end tag closing a table within")
         << cell + QStringLiteral("<div>") + cell + QStringLiteral("</div>") + cell << 2;
     QTest::newRow("in a comment") << cell + QStringLiteral("<!--") + cell + QStringLiteral("-->") + cell << 2;
+    // A table right in a row, a section or a table Qt nests in the last
+    // cell laid out, each in the one before; so does a caption after the
+    // rows hold its content.
+    const QString stray = QStringLiteral("<table><tr><td>p</td></tr></table>").repeated(3);
+    QTest::newRow("tables right in a row after a cell")
+        << QStringLiteral("<table><tr><td>p</td>%1</tr></table>").arg(stray) << 4;
+    QTest::newRow("tables right in a section after a row")
+        << QStringLiteral("<table><tbody><tr><td>p</td></tr>%1</tbody></table>").arg(stray) << 4;
+    QTest::newRow("tables right in a table after a row")
+        << QStringLiteral("<table><tr><td>p</td></tr>%1</table>").arg(stray) << 4;
+    QTest::newRow("captions after the rows") << QStringLiteral("<table><tr><td>p</td></tr><caption>").repeated(3)
+            + QStringLiteral("c") + QStringLiteral("</caption></table>").repeated(3)
+                                             << 3;
 }
 
 // How deep the tables of a paste nest, as Qt builds them.

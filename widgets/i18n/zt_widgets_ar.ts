@@ -96,6 +96,30 @@
         <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
         <translation>تحتوي جداول النص على %L1 خلية على الأكثر؛ وهذا النص سيحتوي على %L2.</translation>
     </message>
+    <message>
+        <source>A list holds at most %L1 items; this text would hold one of %L2.</source>
+        <translation>تحتوي القائمة على %L1 عنصر على الأكثر؛ وهذا النص سيحتوي على قائمة من %L2.</translation>
+    </message>
+    <message>
+        <source>The lists of a text hold at most %L1 items together; this one would hold %L2.</source>
+        <translation>تحتوي قوائم النص معًا على %L1 عنصر على الأكثر؛ وهذا النص سيحتوي على %L2.</translation>
+    </message>
+    <message>
+        <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>يتكون النص من %L1 جزء منسق على الأكثر (فقرات، ومقاطع بتنسيق واحد، وخلايا، وصور)؛ وهذا النص سيتكون من %L2. الصقه على أجزاء أصغر أو بتغييرات أقل في التنسيق.</translation>
+    </message>
+    <message>
+        <source>A text shows at most %L1 pictures; this one would show %L2.</source>
+        <translation>يعرض النص %L1 صورة على الأكثر؛ وهذا النص سيعرض %L2.</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 link targets; this one would hold %L2.</source>
+        <translation>يحتوي النص على %L1 هدف ارتباط على الأكثر؛ وهذا النص سيحتوي على %L2.</translation>
+    </message>
+    <message>
+        <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
+        <translation>يوصف أحد تنسيقات هذا النص في %L2 حرف؛ ويمكن أن يشغل التنسيق %L1 حرف على الأكثر.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -96,6 +96,30 @@
         <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
         <translation>Tabellerne i en tekst rummer højst %L1 celler; denne ville rumme %L2.</translation>
     </message>
+    <message>
+        <source>A list holds at most %L1 items; this text would hold one of %L2.</source>
+        <translation>En liste rummer højst %L1 punkter; denne tekst ville rumme en med %L2.</translation>
+    </message>
+    <message>
+        <source>The lists of a text hold at most %L1 items together; this one would hold %L2.</source>
+        <translation>En teksts lister rummer tilsammen højst %L1 punkter; denne ville rumme %L2.</translation>
+    </message>
+    <message>
+        <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>En tekst består af højst %L1 formaterede dele (afsnit, stykker i ét format, celler, billeder); denne ville bestå af %L2. Indsæt den i mindre dele eller med færre formatskift.</translation>
+    </message>
+    <message>
+        <source>A text shows at most %L1 pictures; this one would show %L2.</source>
+        <translation>En tekst viser højst %L1 billeder; denne ville vise %L2.</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 link targets; this one would hold %L2.</source>
+        <translation>En tekst rummer højst %L1 linkmål; denne ville rumme %L2.</translation>
+    </message>
+    <message>
+        <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
+        <translation>Et format i denne tekst er beskrevet med %L2 tegn; et format må højst fylde %L1.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -96,6 +96,30 @@
         <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
         <translation>Die Tabellen eines Textes enthalten höchstens %L1 Zellen; dieser würde %L2 enthalten.</translation>
     </message>
+    <message>
+        <source>A list holds at most %L1 items; this text would hold one of %L2.</source>
+        <translation>Eine Liste enthält höchstens %L1 Einträge; dieser Text würde eine mit %L2 enthalten.</translation>
+    </message>
+    <message>
+        <source>The lists of a text hold at most %L1 items together; this one would hold %L2.</source>
+        <translation>Die Listen eines Textes enthalten zusammen höchstens %L1 Einträge; dieser würde %L2 enthalten.</translation>
+    </message>
+    <message>
+        <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>Ein Text besteht aus höchstens %L1 formatierten Teilen (Absätze, Abschnitte eines Formats, Zellen, Bilder); dieser würde aus %L2 bestehen. Fügen Sie ihn in kleineren Teilen oder mit weniger Formatwechseln ein.</translation>
+    </message>
+    <message>
+        <source>A text shows at most %L1 pictures; this one would show %L2.</source>
+        <translation>Ein Text zeigt höchstens %L1 Bilder; dieser würde %L2 zeigen.</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 link targets; this one would hold %L2.</source>
+        <translation>Ein Text enthält höchstens %L1 Linkziele; dieser würde %L2 enthalten.</translation>
+    </message>
+    <message>
+        <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
+        <translation>Ein Format dieses Textes wird in %L2 Zeichen beschrieben; ein Format darf höchstens %L1 umfassen.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -96,6 +96,30 @@
         <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
         <translation>Οι πίνακες ενός κειμένου περιέχουν το πολύ %L1 κελιά· αυτό θα περιείχε %L2.</translation>
     </message>
+    <message>
+        <source>A list holds at most %L1 items; this text would hold one of %L2.</source>
+        <translation>Μια λίστα περιέχει το πολύ %L1 στοιχεία· αυτό το κείμενο θα περιείχε μία με %L2.</translation>
+    </message>
+    <message>
+        <source>The lists of a text hold at most %L1 items together; this one would hold %L2.</source>
+        <translation>Οι λίστες ενός κειμένου περιέχουν συνολικά το πολύ %L1 στοιχεία· αυτό θα περιείχε %L2.</translation>
+    </message>
+    <message>
+        <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>Ένα κείμενο αποτελείται από το πολύ %L1 μορφοποιημένα τμήματα (παράγραφοι, τμήματα μίας μορφής, κελιά, εικόνες)· αυτό θα αποτελούνταν από %L2. Επικολλήστε το σε μικρότερα μέρη ή με λιγότερες αλλαγές μορφής.</translation>
+    </message>
+    <message>
+        <source>A text shows at most %L1 pictures; this one would show %L2.</source>
+        <translation>Ένα κείμενο εμφανίζει το πολύ %L1 εικόνες· αυτό θα εμφάνιζε %L2.</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 link targets; this one would hold %L2.</source>
+        <translation>Ένα κείμενο περιέχει το πολύ %L1 προορισμούς συνδέσμων· αυτό θα περιείχε %L2.</translation>
+    </message>
+    <message>
+        <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
+        <translation>Μία μορφή αυτού του κειμένου περιγράφεται με %L2 χαρακτήρες· μια μορφή μπορεί να καταλαμβάνει το πολύ %L1.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -96,6 +96,30 @@
         <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
         <translation>Las tablas de un texto contienen como máximo %L1 celdas; este contendría %L2.</translation>
     </message>
+    <message>
+        <source>A list holds at most %L1 items; this text would hold one of %L2.</source>
+        <translation>Una lista contiene como máximo %L1 elementos; este texto contendría una de %L2.</translation>
+    </message>
+    <message>
+        <source>The lists of a text hold at most %L1 items together; this one would hold %L2.</source>
+        <translation>Las listas de un texto contienen en total como máximo %L1 elementos; este contendría %L2.</translation>
+    </message>
+    <message>
+        <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>Un texto se compone como máximo de %L1 partes con formato (párrafos, tramos de un mismo formato, celdas, imágenes); este se compondría de %L2. Péguelo en partes más pequeñas o con menos cambios de formato.</translation>
+    </message>
+    <message>
+        <source>A text shows at most %L1 pictures; this one would show %L2.</source>
+        <translation>Un texto muestra como máximo %L1 imágenes; este mostraría %L2.</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 link targets; this one would hold %L2.</source>
+        <translation>Un texto contiene como máximo %L1 destinos de enlace; este contendría %L2.</translation>
+    </message>
+    <message>
+        <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
+        <translation>Un formato de este texto se describe en %L2 caracteres; un formato puede ocupar como máximo %L1.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -96,6 +96,30 @@
         <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
         <translation>Le tabelle di un testo contengono al massimo %L1 celle; questo ne conterrebbe %L2.</translation>
     </message>
+    <message>
+        <source>A list holds at most %L1 items; this text would hold one of %L2.</source>
+        <translation>Un elenco contiene al massimo %L1 voci; questo testo ne conterrebbe uno di %L2.</translation>
+    </message>
+    <message>
+        <source>The lists of a text hold at most %L1 items together; this one would hold %L2.</source>
+        <translation>Gli elenchi di un testo contengono in tutto al massimo %L1 voci; questo ne conterrebbe %L2.</translation>
+    </message>
+    <message>
+        <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>Un testo è composto al massimo da %L1 parti formattate (paragrafi, tratti di un solo formato, celle, immagini); questo ne avrebbe %L2. Incollalo in parti più piccole o con meno cambi di formato.</translation>
+    </message>
+    <message>
+        <source>A text shows at most %L1 pictures; this one would show %L2.</source>
+        <translation>Un testo mostra al massimo %L1 immagini; questo ne mostrerebbe %L2.</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 link targets; this one would hold %L2.</source>
+        <translation>Un testo contiene al massimo %L1 destinazioni di collegamento; questo ne conterrebbe %L2.</translation>
+    </message>
+    <message>
+        <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
+        <translation>Un formato di questo testo è descritto in %L2 caratteri; un formato può occuparne al massimo %L1.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -96,6 +96,30 @@
         <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
         <translation>テキストの表に含められるセルは最大 %L1 個です。このテキストでは %L2 個になります。</translation>
     </message>
+    <message>
+        <source>A list holds at most %L1 items; this text would hold one of %L2.</source>
+        <translation>リストに含められる項目は最大 %L1 個です。このテキストには %L2 個の項目のリストが含まれます。</translation>
+    </message>
+    <message>
+        <source>The lists of a text hold at most %L1 items together; this one would hold %L2.</source>
+        <translation>1 つのテキストのリスト全体に含められる項目は最大 %L1 個です。このテキストでは %L2 個になります。</translation>
+    </message>
+    <message>
+        <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>1 つのテキストは最大 %L1 個の書式付き部分（段落、同じ書式の連続部分、セル、画像）で構成できます。このテキストは %L2 個になります。小さな部分に分けるか、書式の変更を減らして貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>A text shows at most %L1 pictures; this one would show %L2.</source>
+        <translation>1 つのテキストに表示できる画像は最大 %L1 枚です。このテキストでは %L2 枚になります。</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 link targets; this one would hold %L2.</source>
+        <translation>1 つのテキストに含められるリンク先は最大 %L1 個です。このテキストでは %L2 個になります。</translation>
+    </message>
+    <message>
+        <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
+        <translation>このテキストの書式の 1 つは %L2 文字で記述されています。1 つの書式に使える文字数は最大 %L1 です。</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

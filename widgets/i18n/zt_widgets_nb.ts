@@ -96,6 +96,30 @@
         <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
         <translation>Tabellene i en tekst rommer høyst %L1 celler; denne ville romme %L2.</translation>
     </message>
+    <message>
+        <source>A list holds at most %L1 items; this text would hold one of %L2.</source>
+        <translation>En liste har høyst %L1 punkter; denne teksten ville hatt en med %L2.</translation>
+    </message>
+    <message>
+        <source>The lists of a text hold at most %L1 items together; this one would hold %L2.</source>
+        <translation>Listene i en tekst har til sammen høyst %L1 punkter; denne ville hatt %L2.</translation>
+    </message>
+    <message>
+        <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>En tekst består av høyst %L1 formaterte deler (avsnitt, biter i ett format, celler, bilder); denne ville bestått av %L2. Lim den inn i mindre deler eller med færre formatskifter.</translation>
+    </message>
+    <message>
+        <source>A text shows at most %L1 pictures; this one would show %L2.</source>
+        <translation>En tekst viser høyst %L1 bilder; denne ville vist %L2.</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 link targets; this one would hold %L2.</source>
+        <translation>En tekst har høyst %L1 lenkemål; denne ville hatt %L2.</translation>
+    </message>
+    <message>
+        <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
+        <translation>Et format i denne teksten er beskrevet med %L2 tegn; et format kan ta opp høyst %L1.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

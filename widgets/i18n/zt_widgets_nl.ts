@@ -96,6 +96,30 @@
         <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
         <translation>De tabellen van een tekst bevatten hoogstens %L1 cellen; deze zou er %L2 bevatten.</translation>
     </message>
+    <message>
+        <source>A list holds at most %L1 items; this text would hold one of %L2.</source>
+        <translation>Een lijst bevat hoogstens %L1 items; deze tekst zou er een van %L2 bevatten.</translation>
+    </message>
+    <message>
+        <source>The lists of a text hold at most %L1 items together; this one would hold %L2.</source>
+        <translation>De lijsten van een tekst bevatten samen hoogstens %L1 items; deze zou er %L2 bevatten.</translation>
+    </message>
+    <message>
+        <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>Een tekst bestaat uit hoogstens %L1 opgemaakte delen (alinea&apos;s, stukken in één opmaak, cellen, afbeeldingen); deze zou uit %L2 bestaan. Plak hem in kleinere delen of met minder wisselingen van opmaak.</translation>
+    </message>
+    <message>
+        <source>A text shows at most %L1 pictures; this one would show %L2.</source>
+        <translation>Een tekst toont hoogstens %L1 afbeeldingen; deze zou er %L2 tonen.</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 link targets; this one would hold %L2.</source>
+        <translation>Een tekst bevat hoogstens %L1 linkdoelen; deze zou er %L2 bevatten.</translation>
+    </message>
+    <message>
+        <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
+        <translation>Eén opmaak van deze tekst wordt beschreven in %L2 tekens; een opmaak mag hoogstens %L1 tekens beslaan.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -96,6 +96,30 @@
         <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
         <translation>As tabelas de um texto contêm no máximo %L1 células; este conteria %L2.</translation>
     </message>
+    <message>
+        <source>A list holds at most %L1 items; this text would hold one of %L2.</source>
+        <translation>Uma lista contém no máximo %L1 itens; este texto conteria uma de %L2.</translation>
+    </message>
+    <message>
+        <source>The lists of a text hold at most %L1 items together; this one would hold %L2.</source>
+        <translation>As listas de um texto contêm no total no máximo %L1 itens; este conteria %L2.</translation>
+    </message>
+    <message>
+        <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>Um texto é composto por no máximo %L1 partes formatadas (parágrafos, trechos de um só formato, células, imagens); este seria composto por %L2. Cole-o em partes mais pequenas ou com menos mudanças de formato.</translation>
+    </message>
+    <message>
+        <source>A text shows at most %L1 pictures; this one would show %L2.</source>
+        <translation>Um texto mostra no máximo %L1 imagens; este mostraria %L2.</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 link targets; this one would hold %L2.</source>
+        <translation>Um texto contém no máximo %L1 destinos de ligação; este conteria %L2.</translation>
+    </message>
+    <message>
+        <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
+        <translation>Um formato deste texto é descrito em %L2 caracteres; um formato pode ocupar no máximo %L1.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

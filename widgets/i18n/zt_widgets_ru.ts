@@ -96,6 +96,30 @@
         <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
         <translation>Таблицы одного текста содержат не более %L1 ячеек; в этом тексте их было бы %L2.</translation>
     </message>
+    <message>
+        <source>A list holds at most %L1 items; this text would hold one of %L2.</source>
+        <translation>Список содержит не более %L1 пунктов; в этом тексте был бы список из %L2.</translation>
+    </message>
+    <message>
+        <source>The lists of a text hold at most %L1 items together; this one would hold %L2.</source>
+        <translation>Списки одного текста содержат в сумме не более %L1 пунктов; в этом тексте их было бы %L2.</translation>
+    </message>
+    <message>
+        <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>Текст состоит не более чем из %L1 оформленных частей (абзацы, фрагменты одного формата, ячейки, изображения); этот состоял бы из %L2. Вставьте его меньшими частями или с меньшим числом смен формата.</translation>
+    </message>
+    <message>
+        <source>A text shows at most %L1 pictures; this one would show %L2.</source>
+        <translation>Текст показывает не более %L1 изображений; этот показал бы %L2.</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 link targets; this one would hold %L2.</source>
+        <translation>Текст содержит не более %L1 целей ссылок; в этом было бы %L2.</translation>
+    </message>
+    <message>
+        <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
+        <translation>Один из форматов этого текста описан %L2 символами; формат может занимать не более %L1.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -96,6 +96,30 @@
         <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
         <translation>Tabellerna i en text rymmer högst %L1 celler; den här skulle rymma %L2.</translation>
     </message>
+    <message>
+        <source>A list holds at most %L1 items; this text would hold one of %L2.</source>
+        <translation>En lista rymmer högst %L1 punkter; den här texten skulle rymma en med %L2.</translation>
+    </message>
+    <message>
+        <source>The lists of a text hold at most %L1 items together; this one would hold %L2.</source>
+        <translation>En texts listor rymmer tillsammans högst %L1 punkter; den här skulle rymma %L2.</translation>
+    </message>
+    <message>
+        <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>En text består av högst %L1 formaterade delar (stycken, partier i ett format, celler, bilder); den här skulle bestå av %L2. Klistra in den i mindre delar eller med färre formatbyten.</translation>
+    </message>
+    <message>
+        <source>A text shows at most %L1 pictures; this one would show %L2.</source>
+        <translation>En text visar högst %L1 bilder; den här skulle visa %L2.</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 link targets; this one would hold %L2.</source>
+        <translation>En text rymmer högst %L1 länkmål; den här skulle rymma %L2.</translation>
+    </message>
+    <message>
+        <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
+        <translation>Ett format i den här texten beskrivs med %L2 tecken; ett format får ta upp högst %L1.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

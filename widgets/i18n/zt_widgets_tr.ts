@@ -96,6 +96,30 @@
         <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
         <translation>Bir metnin tabloları en fazla %L1 hücre içerir; bu metin %L2 hücre içerecekti.</translation>
     </message>
+    <message>
+        <source>A list holds at most %L1 items; this text would hold one of %L2.</source>
+        <translation>Bir liste en fazla %L1 öge içerir; bu metin %L2 ögeli bir liste içerirdi.</translation>
+    </message>
+    <message>
+        <source>The lists of a text hold at most %L1 items together; this one would hold %L2.</source>
+        <translation>Bir metnin listeleri toplamda en fazla %L1 öge içerir; bu metin %L2 öge içerirdi.</translation>
+    </message>
+    <message>
+        <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>Bir metin en fazla %L1 biçimli parçadan (paragraflar, tek biçimli bölümler, hücreler, resimler) oluşur; bu metin %L2 parçadan oluşurdu. Daha küçük parçalar hâlinde ya da daha az biçim değişikliğiyle yapıştırın.</translation>
+    </message>
+    <message>
+        <source>A text shows at most %L1 pictures; this one would show %L2.</source>
+        <translation>Bir metin en fazla %L1 resim gösterir; bu metin %L2 resim gösterirdi.</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 link targets; this one would hold %L2.</source>
+        <translation>Bir metin en fazla %L1 bağlantı hedefi içerir; bu metin %L2 hedef içerirdi.</translation>
+    </message>
+    <message>
+        <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
+        <translation>Bu metindeki bir biçim %L2 karakterle tanımlanıyor; bir biçim en fazla %L1 karakter tutabilir.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -96,6 +96,30 @@
         <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
         <translation>一个文本的表格最多包含 %L1 个单元格；此文本将包含 %L2 个。</translation>
     </message>
+    <message>
+        <source>A list holds at most %L1 items; this text would hold one of %L2.</source>
+        <translation>一个列表最多包含 %L1 项；此文本中会有一个包含 %L2 项的列表。</translation>
+    </message>
+    <message>
+        <source>The lists of a text hold at most %L1 items together; this one would hold %L2.</source>
+        <translation>一个文本的所有列表合计最多包含 %L1 项；此文本会包含 %L2 项。</translation>
+    </message>
+    <message>
+        <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
+        <translation>一个文本最多由 %L1 个格式片段（段落、同一格式的连续文字、单元格、图片）组成；此文本会由 %L2 个组成。请分成较小的部分粘贴，或减少格式变化。</translation>
+    </message>
+    <message>
+        <source>A text shows at most %L1 pictures; this one would show %L2.</source>
+        <translation>一个文本最多显示 %L1 张图片；此文本会显示 %L2 张。</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 link targets; this one would hold %L2.</source>
+        <translation>一个文本最多包含 %L1 个链接目标；此文本会包含 %L2 个。</translation>
+    </message>
+    <message>
+        <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
+        <translation>此文本中的一个格式用 %L2 个字符描述；一个格式最多可占 %L1 个字符。</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

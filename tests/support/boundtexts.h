@@ -1,0 +1,141 @@
+#pragma once
+
+#include "richtextbounds.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <functional>
+
+// Stored texts at a given count of what RichTextBounds bounds, as costly for
+// Qt's import as that count may be, for the tests that refuse them one past
+// a bound and the benchmark that times them at it.
+namespace zt::test {
+
+// Qt's own head and body around body, as every stored text has them.
+inline QString storedText(const QString &body)
+{
+    QTextDocument document;
+    const QString html = document.toHtml();
+    const qsizetype bodyEnd = html.indexOf(QLatin1Char('>'), html.indexOf(QLatin1String("<body"))) + 1;
+    return html.left(bodyEnd) + QLatin1Char('\n') + body + QStringLiteral("</body></html>");
+}
+
+// body stored, with a paragraph after it of as many characters as its
+// markup needs beside it.
+inline QString storedWithRoom(const QString &body)
+{
+    const RichTextBounds::Size size = RichTextBounds::measure(storedText(body));
+    const qint64 over = size.markup - RichTextBounds::markupAllowance(size.characters);
+    if (over <= 0)
+        return storedText(body);
+    const qint64 room = over / RichTextBounds::MarkupPerCharacter + 16;
+    return storedText(body + QStringLiteral("<p>%1</p>").arg(QString(room, QLatin1Char('x'))));
+}
+
+// The text make(n) gives at the n for which count of it is target: make's
+// count grows by one with n.
+inline QString textCounting(qint64 target, const std::function<QString(qint64)> &make,
+    const std::function<qint64(const RichTextBounds::Size &)> &count)
+{
+    const qint64 first = count(RichTextBounds::measure(make(target)));
+    return make(2 * target - first);
+}
+
+// Lists of length items each, items in all, each item holding item.
+inline QString listsText(qint64 items, qint64 length, const QString &item = QStringLiteral("x"))
+{
+    const QString element = QStringLiteral("<li>%1</li>").arg(item);
+    QString body;
+    for (qint64 left = items; left > 0; left -= length)
+        body += QStringLiteral("<ol>%1</ol>").arg(element.repeated(std::min(left, length)));
+    return storedText(body);
+}
+
+// Elements in all, of element repeated (one element each) as far as needed.
+inline QString elementsText(const QString &element, qint64 elements)
+{
+    return textCounting(
+        elements, [&element](qint64 n) { return storedWithRoom(element.repeated(std::max<qint64>(n, 0))); },
+        [](const RichTextBounds::Size &size) { return size.elements; });
+}
+
+// Elements in all, most of them empty and nested depth deep.
+inline QString nestedText(qint64 elements, int depth)
+{
+    const auto make = [depth](qint64 n) {
+        const QString group = QStringLiteral("<b>").repeated(depth) + QStringLiteral("</b>").repeated(depth);
+        return storedWithRoom(group.repeated(std::max<qint64>(n, 0) / depth)
+            + QStringLiteral("<b></b>").repeated(std::max<qint64>(n, 0) % depth));
+    };
+    return textCounting(elements, make, [](const RichTextBounds::Size &size) { return size.elements; });
+}
+
+// A paragraph whose "style" attribute is declarations repeated to length
+// characters.
+inline QString styleText(const QString &declarations, qint64 length)
+{
+    const QString value = declarations.repeated(length / declarations.size() + 1).left(length);
+    return storedWithRoom(QStringLiteral("<p style=\"%1\">x</p>").arg(value));
+}
+
+// Pictures in one paragraph, each its own and after a line break, as costly
+// for the parser as pictures are.
+inline QString picturesText(qint64 pictures)
+{
+    QString body;
+    for (qint64 i = 0; i < pictures; ++i)
+        body += QStringLiteral("<img src=\"data:,%1\" /><br />").arg(i);
+    return storedWithRoom(QStringLiteral("<p>%1</p>").arg(body));
+}
+
+// Links of names of their own, anchors in all.
+inline QString anchorsText(qint64 anchors)
+{
+    QString body;
+    for (qint64 i = 0; i < anchors; ++i)
+        body += QStringLiteral("<a name=\"a%1\">x</a>").arg(i);
+    return storedWithRoom(QStringLiteral("<p>%1</p>").arg(body));
+}
+
+// Tables of cells written one by one, rows of ten, cells in all, each cell
+// holding content.
+inline QString cellsText(qint64 cells, const QString &content = QStringLiteral("x"))
+{
+    const QString cell = QStringLiteral("<td>%1</td>").arg(content);
+    const QString row = QStringLiteral("<tr>") + cell.repeated(10) + QStringLiteral("</tr>");
+    QString body = QStringLiteral("<table>%1</table>").arg(row.repeated(cells / 10));
+    if (cells % 10 > 0)
+        body += QStringLiteral("<table><tr>%1</tr></table>").arg(cell.repeated(cells % 10));
+    return storedText(body);
+}
+
+// characters in all, the last few thousand of them no-break spaces ending in
+// a line break: a run Qt keeps whole.
+inline QString noBreakSpacesText(qint64 characters)
+{
+    constexpr int run = 3000;
+    return storedText(QStringLiteral("<p>%1</p><p>%2\n</p>")
+                          .arg(QString(characters - run - 1, QLatin1Char('x')), QString(run, QChar(0xa0))));
+}
+
+// Tables Qt nests levels deep, each in the last cell of the one before: a
+// caption after the rows holds the next table.
+inline QString captionsAfterRowsText(int levels)
+{
+    return storedText(QStringLiteral("<table><tr><td>x</td></tr><caption>").repeated(levels) + QStringLiteral("y")
+        + QStringLiteral("</caption></table>").repeated(levels));
+}
+
+// Tables Qt nests levels deep: a row holds a cell, then levels - 1 tables
+// right in it, each of which Qt nests in the one before.
+inline QString tablesInARowText(int levels)
+{
+    return storedText(QStringLiteral("<table><tr><td><p></p></td>")
+        + QStringLiteral("<table><tr><td><p></p></td></tr></table>").repeated(levels - 1)
+        + QStringLiteral("</tr></table>"));
+}
+
+} // namespace zt::test
