@@ -1,3 +1,4 @@
+#include "builtdocument.h"
 #include "richtextbounds.h"
 #include "richtexteditor.h"
 #include "richtextreading.h"
@@ -5,6 +6,9 @@
 #include "tablenesting.h"
 #include "testmain.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -55,27 +59,19 @@ int builtDepth(const QString &html)
     return reached;
 }
 
-// The cells Qt lays out for the tables below frame: each table's rows times
-// its columns.
-qint64 builtTableCells(const QTextFrame *frame)
+// The fuzz target of the reading starts from the texts read here: each is
+// written into $ZT_RICHTEXT_SEEDS when that is set, as UTF-8 named by its
+// hash.
+void keepAsSeed(const QString &html)
 {
-    qint64 cells = 0;
-    if (const auto *table = qobject_cast<const QTextTable *>(frame))
-        cells += qint64(table->rows()) * table->columns();
-    for (const QTextFrame *child : frame->childFrames())
-        cells += builtTableCells(child);
-    return cells;
-}
-
-// The characters the document shows, less what stands for its structure:
-// the ends of blocks, lines, frames and cells, and the places of pictures.
-qint64 shownCharacters(const QTextDocument &document)
-{
-    const QString text = document.toRawText();
-    return std::count_if(text.cbegin(), text.cend(), [](QChar c) {
-        return c != QChar::ParagraphSeparator && c != QChar::LineSeparator && c != QChar::ObjectReplacementCharacter
-            && c != QChar(0xfdd0) && c != QChar(0xfdd1);
-    });
+    const QString seeds = qEnvironmentVariable("ZT_RICHTEXT_SEEDS");
+    if (seeds.isEmpty() || !QDir().mkpath(seeds))
+        return;
+    const QByteArray bytes = html.toUtf8();
+    QFile seed(
+        QDir(seeds).filePath(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex())));
+    if (seed.open(QIODevice::WriteOnly))
+        seed.write(bytes);
 }
 
 // Where the reading of html turns unclear: the length of the longest clear
@@ -164,6 +160,7 @@ void TestRichTextBounds::countsWhatAUserSees()
     QFETCH(qint64, characters);
     QFETCH(qint64, markup);
     QFETCH(int, nesting);
+    keepAsSeed(html);
     const RichTextBounds::Size size = RichTextBounds::measure(html);
     QCOMPARE(!size.unclear, clear);
     QCOMPARE(RichTextBounds::fits(size), clear);
@@ -201,6 +198,7 @@ void TestRichTextBounds::piecesCountAsTheWhole()
     QFETCH(QString, html);
     QFETCH(bool, clear);
     QFETCH(qint64, characters);
+    keepAsSeed(html);
     const RichTextReading whole = RichTextReading::read(html);
     const RichTextBounds::Size size = RichTextBounds::sizeOf(whole);
     QCOMPARE(!size.unclear, clear);
@@ -433,6 +431,7 @@ void TestRichTextBounds::spellingsCountedAsBuilt()
     QFETCH(bool, clear);
 
     const QString text = html + marker;
+    keepAsSeed(text);
     const RichTextReading reading = RichTextReading::read(text);
     QCOMPARE(!reading.unclear(), clear);
     if (!clear)
@@ -445,11 +444,11 @@ void TestRichTextBounds::spellingsCountedAsBuilt()
     QEXPECT_FAIL("frame", frame, Continue);
     QCOMPARE(reading.tableNesting(), zt::test::tableNesting(document.rootFrame()));
     QEXPECT_FAIL("frame", frame, Continue);
-    QCOMPARE(reading.tableCells(), builtTableCells(document.rootFrame()));
+    QCOMPARE(reading.tableCells(), zt::test::builtTableCells(document.rootFrame()));
     const bool charged = std::any_of(reading.styleSheets().cbegin(), reading.styleSheets().cend(),
         [](const RichTextReading::StyleSheet &sheet) { return sheet.end > sheet.begin; });
     QCOMPARE(charged, markerFormat(text).fontUnderline());
-    QCOMPARE(reading.characters(), shownCharacters(document));
+    QCOMPARE(reading.characters(), zt::test::shownCharacters(document));
 }
 
 void TestRichTextBounds::everythingTheEditorWritesIsClear_data()
@@ -659,6 +658,7 @@ void TestRichTextBounds::everythingTheEditorWritesIsClear_data()
 void TestRichTextBounds::everythingTheEditorWritesIsClear()
 {
     QFETCH(QString, html);
+    keepAsSeed(html);
     const RichTextBounds::Size size = RichTextBounds::measure(html);
     if (size.unclear) {
         const qsizetype at = clearUpTo(html);
@@ -670,7 +670,7 @@ void TestRichTextBounds::everythingTheEditorWritesIsClear()
     QTextDocument document;
     document.setHtml(html);
     QCOMPARE(size.tableNesting, zt::test::tableNesting(document.rootFrame()));
-    QCOMPARE(size.tableCells, builtTableCells(document.rootFrame()));
+    QCOMPARE(size.tableCells, zt::test::builtTableCells(document.rootFrame()));
 }
 
 ZT_TEST_MAIN(TestRichTextBounds)

@@ -1,0 +1,277 @@
+// Compares the strict reading of stored rich texts (RichTextReading) with the
+// document Qt builds from the same text. Every bound on a stored text is
+// taken from that reading, so a count that falls short of what Qt builds
+// lets a text past its bound; this target looks for one.
+//
+// Each input is read whole and in two pieces, cut where a hash of the input
+// says, as a stream reader hands a text over; the two readings agree on
+// every count. Only a text the reading finds clear and within RichTextBounds
+// is ever stored, so only such a text is then imported by Qt (setHtml of the
+// application's own document, no layout), and what Qt built stays within
+// what the reading counted:
+// - its tables nest at most tableNesting() deep and lay out at most
+//   tableCells() cells;
+// - its characters, less the separators and markers Qt adds (U+2029 a block,
+//   U+2028 a line break, U+FDD0 and U+FDD1 a frame or cell, U+FFFC an
+//   image), are at most characters();
+// - its list items are at most those counted, and none of its lists is
+//   longer than the longest counted (once the reading counts lists);
+// - its blocks, frames, formats and text fragments, the import's work that
+//   can be counted, are at most a few for each element, character and cell
+//   counted.
+// A mismatch aborts with both sides' counts. An import that works out of
+// proportion in time is left to libFuzzer's -timeout.
+//
+// The bytes are read as UTF-8, malformed sequences as U+FFFD: the markup is
+// ASCII, and libFuzzer mutates bytes and inserts its dictionary's spellings
+// at any offset, which in UTF-8 stay whole and readable, while every other
+// character (U+00A0, U+3000, ...) is a few bytes away. In UTF-16 half of
+// every input would go on zero bytes and a spelling inserted at an odd
+// offset would read as other characters. Lone surrogates are out of reach,
+// as they are for a project, which is UTF-8 XML.
+//
+// Bounds need long texts (lists of thousands of items, elements nested past
+// a hundred), so two bytes no stored text holds repeat a piece of the input:
+// 0x01 opens a group, and 0x02 followed by a byte n closes the innermost one,
+// which then stands n times (0 to 255); a 0x02 with no group open repeats
+// everything before it, and a group still open at the end stands once.
+// Groups nest: "\x01<li>x</li>\x02\xff" is 255 list items. The text grows to
+// at most expandedLimit UTF-16 units; a copy that would pass it is left out.
+
+#include "builtdocument.h"
+#include "offscreenapplication.h"
+#include "richtextbounds.h"
+#include "richtextreading.h"
+#include "safetextdocument.h"
+#include "tablenesting.h"
+
+#include <QTextBlock>
+#include <QTextList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype expandedLimit = qsizetype(1) << 18;
+constexpr uint8_t groupOpen = 0x01;
+constexpr uint8_t groupClose = 0x02;
+
+// Blocks, frames, formats and fragments Qt may make for each element,
+// character and cell the reading counts (the texts of the reading's tests
+// make at most two thirds of one), and for an empty document.
+constexpr qint64 structurePerCount = 4;
+constexpr qint64 structureBase = 16;
+
+// A count the reading does not make (yet).
+constexpr qint64 notCounted = -1;
+
+void appendRepeated(QString &to, const QString &piece, int times)
+{
+    for (int i = 0; i < times && to.size() + piece.size() <= expandedLimit; ++i)
+        to += piece;
+}
+
+QString expanded(const uint8_t *data, size_t size)
+{
+    std::vector<QString> groups(1);
+    size_t literal = 0; // where the run of text being read starts
+    const auto takeLiteral = [&](size_t end) {
+        appendRepeated(groups.back(),
+            QString::fromUtf8(reinterpret_cast<const char *>(data) + literal, qsizetype(end - literal)), 1);
+    };
+    for (size_t at = 0; at < size; ++at) {
+        if (data[at] == groupOpen) {
+            takeLiteral(at);
+            groups.emplace_back();
+        } else if (data[at] == groupClose) {
+            takeLiteral(at);
+            const int times = at + 1 < size ? data[++at] : 1;
+            const QString group = std::exchange(groups.back(), QString());
+            if (groups.size() > 1)
+                groups.pop_back();
+            appendRepeated(groups.back(), group, times);
+        } else {
+            continue;
+        }
+        literal = at + 1;
+    }
+    takeLiteral(size);
+    while (groups.size() > 1) {
+        const QString group = std::move(groups.back());
+        groups.pop_back();
+        appendRepeated(groups.back(), group, 1);
+    }
+    return groups.front();
+}
+
+// Where the input is cut in two: anywhere, the same for the same input.
+qsizetype cutOf(const uint8_t *data, size_t size, qsizetype length)
+{
+    quint64 hash = 14695981039346656037ull;
+    for (size_t at = 0; at < size; ++at)
+        hash = (hash ^ data[at]) * 1099511628211ull;
+    return qsizetype(hash % quint64(length + 1));
+}
+
+struct Counts
+{
+    bool unclear = false;
+    qint64 characters = 0;
+    qint64 markup = 0;
+    qint64 elements = 0;
+    int nesting = 0;
+    int tableNesting = 0;
+    qint64 tableCells = 0;
+    qint64 listItems = notCounted;
+    qint64 largestList = notCounted;
+    qint64 longestStyle = notCounted;
+    QList<std::pair<qsizetype, qsizetype>> styleSheets;
+
+    bool operator==(const Counts &) const = default;
+};
+
+// The counts a reading has made, those of lists and styles once it makes
+// them.
+template <typename Reading> Counts countsOf(const Reading &reading)
+{
+    Counts counts { reading.unclear(), reading.characters(), reading.markup(), reading.elements(), reading.nesting(),
+        reading.tableNesting(), reading.tableCells(), notCounted, notCounted, notCounted, {} };
+    if constexpr (requires {
+                      reading.listItems();
+                      reading.largestList();
+                  }) {
+        counts.listItems = reading.listItems();
+        counts.largestList = reading.largestList();
+    }
+    if constexpr (requires { reading.longestStyle(); })
+        counts.longestStyle = reading.longestStyle();
+    for (const RichTextReading::StyleSheet &sheet : reading.styleSheets())
+        counts.styleSheets.append({ sheet.begin, sheet.end });
+    return counts;
+}
+
+// What Qt built, in the terms the reading counts.
+struct Built
+{
+    int tableNesting = 0;
+    qint64 tableCells = 0;
+    qint64 characters = 0;
+    qint64 listItems = 0;
+    qint64 largestList = 0;
+    qint64 structure = 0; // blocks, frames, formats and fragments
+};
+
+qint64 framesBelow(const QTextFrame *frame)
+{
+    qint64 frames = 1;
+    for (const QTextFrame *child : frame->childFrames())
+        frames += framesBelow(child);
+    return frames;
+}
+
+Built builtFrom(const QTextDocument &document)
+{
+    Built built { zt::test::tableNesting(document.rootFrame()), zt::test::builtTableCells(document.rootFrame()),
+        zt::test::shownCharacters(document) };
+    built.structure = document.blockCount() + framesBelow(document.rootFrame()) + document.allFormats().size();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            ++built.structure;
+        if (const QTextList *list = block.textList()) {
+            ++built.listItems;
+            built.largestList = std::max<qint64>(built.largestList, list->count());
+        }
+    }
+    return built;
+}
+
+// The text as far as a report needs it, with what a terminal would not show
+// spelled out.
+QByteArray printable(const QString &html)
+{
+    constexpr qsizetype shown = 600;
+    QByteArray out;
+    for (const QChar c : QStringView(html).first(std::min(html.size(), shown))) {
+        if (c == QLatin1Char('\\'))
+            out += "\\\\";
+        else if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            out += char(c.unicode());
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toLatin1();
+    }
+    if (html.size() > shown)
+        out += QByteArrayLiteral("... (") + QByteArray::number(html.size()) + " units)";
+    return out;
+}
+
+void printCounts(const char *title, const Counts &counts)
+{
+    std::fprintf(stderr,
+        "%s: unclear %d, characters %lld, markup %lld, elements %lld, nesting %d, table nesting %d, cells %lld, "
+        "list items %lld, largest list %lld, longest style %lld, style sheets %lld\n",
+        title, int(counts.unclear), counts.characters, counts.markup, counts.elements, counts.nesting,
+        counts.tableNesting, counts.tableCells, counts.listItems, counts.largestList, counts.longestStyle,
+        qint64(counts.styleSheets.size()));
+}
+
+[[noreturn]] void differ(const char *what, const QString &html)
+{
+    std::fprintf(stderr, "==== %s\ntext: %s\n", what, printable(html).constData());
+    std::abort();
+}
+
+// Whether Qt built no more of something than the reading counted; says so
+// when it did.
+bool within(const char *what, qint64 counted, qint64 built)
+{
+    if (counted == notCounted || built <= counted)
+        return true;
+    std::fprintf(stderr, "%s: counted %lld, Qt built %lld\n", what, counted, built);
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static QApplication *application = offscreenApplication("fuzz_richtextreading");
+    Q_UNUSED(application);
+
+    const QString html = expanded(data, size);
+    const RichTextReading whole = RichTextReading::read(html);
+    RichTextReading pieces;
+    const qsizetype cut = cutOf(data, size, html.size());
+    pieces.feed(QStringView(html).first(cut));
+    pieces.feed(QStringView(html).sliced(cut));
+    pieces.finish();
+    const Counts counts = countsOf(whole);
+    if (countsOf(pieces) != counts) {
+        printCounts("whole", counts);
+        printCounts(qPrintable(QStringLiteral("cut at %1").arg(cut)), countsOf(pieces));
+        differ("the text read in two pieces counts otherwise than read whole", html);
+    }
+
+    if (!RichTextBounds::fits(RichTextBounds::sizeOf(whole)))
+        return 0;
+    SafeTextDocument document;
+    document.setHtml(html);
+    const Built built = builtFrom(document);
+    const qint64 structure
+        = structureBase + structurePerCount * (counts.elements + counts.characters + counts.tableCells);
+    // Each comparison is made, so that a report shows every count that
+    // differs.
+    bool agree = within("table nesting", counts.tableNesting, built.tableNesting);
+    agree = within("table cells", counts.tableCells, built.tableCells) && agree;
+    agree = within("list items", counts.listItems, built.listItems) && agree;
+    agree = within("largest list", counts.largestList, built.largestList) && agree;
+    agree = within("blocks, frames, formats and fragments", structure, built.structure) && agree;
+    agree = within("characters", counts.characters, built.characters) && agree;
+    if (!agree) {
+        printCounts("reading", counts);
+        differ("Qt built more than the reading counted", html);
+    }
+    return 0;
+}

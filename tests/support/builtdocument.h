@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <algorithm>
+
+namespace zt::test {
+
+// The cells Qt lays out for the tables below frame: each table's rows times
+// its columns.
+inline qint64 builtTableCells(const QTextFrame *frame)
+{
+    qint64 cells = 0;
+    if (const auto *table = qobject_cast<const QTextTable *>(frame))
+        cells += qint64(table->rows()) * table->columns();
+    for (const QTextFrame *child : frame->childFrames())
+        cells += builtTableCells(child);
+    return cells;
+}
+
+// The characters the document shows, less what stands for its structure:
+// the ends of blocks, lines, frames and cells, and the places of pictures.
+inline qint64 shownCharacters(const QTextDocument &document)
+{
+    const QString text = document.toRawText();
+    return std::count_if(text.cbegin(), text.cend(), [](QChar c) {
+        return c != QChar::ParagraphSeparator && c != QChar::LineSeparator && c != QChar::ObjectReplacementCharacter
+            && c != QChar(0xfdd0) && c != QChar(0xfdd1);
+    });
+}
+
+} // namespace zt::test
