@@ -55,7 +55,10 @@
 
 namespace {
 
-constexpr qsizetype expandedLimit = qsizetype(1) << 18;
+// Room for every bound on lists and tables (16,000 cells are 64 Ki units of
+// "<td>"), small enough that even the largest text imports in a fraction
+// of a second.
+constexpr qsizetype expandedLimit = qsizetype(1) << 17;
 constexpr uint8_t groupOpen = 0x01;
 constexpr uint8_t groupClose = 0x02;
 
