@@ -220,20 +220,45 @@ void printCounts(const char *title, const Counts &counts)
         qint64(counts.styleSheets.size()));
 }
 
-[[noreturn]] void differ(const char *what, const QString &html)
+void printBuilt(const Built &built)
 {
-    std::fprintf(stderr, "==== %s\ntext: %s\n", what, printable(html).constData());
+    std::fprintf(stderr,
+        "Qt built: table nesting %d, cells %lld, characters %lld, list items %lld, largest list %lld, blocks, "
+        "frames, formats and fragments %lld\n",
+        built.tableNesting, built.tableCells, built.characters, built.listItems, built.largestList, built.structure);
+}
+
+// The kinds of mismatch, each reported from a frame of its own: libFuzzer
+// tells crashes apart by their stacks, so that minimising one
+// (-minimize_crash) does not wander off to a shorter text of another kind.
+enum class Mismatch {
+    Pieces,
+    TableNesting,
+    TableCells,
+    ListItems,
+    LargestList,
+    Structure,
+    Characters,
+};
+
+template <Mismatch kind> [[noreturn, gnu::noinline]] void differ(const char *what, const QString &html)
+{
+    std::fprintf(stderr, "==== %s (mismatch %d)\ntext: %s\n", what, int(kind), printable(html).constData());
     std::abort();
 }
 
-// Whether Qt built no more of something than the reading counted; says so
-// when it did.
-bool within(const char *what, qint64 counted, qint64 built)
+// Qt built no more of something than the reading counted, or the whole
+// comparison is reported.
+template <Mismatch kind>
+void expectWithin(
+    const char *what, qint64 counted, qint64 built, const Counts &counts, const Built &document, const QString &html)
 {
     if (counted == notCounted || built <= counted)
-        return true;
+        return;
     std::fprintf(stderr, "%s: counted %lld, Qt built %lld\n", what, counted, built);
-    return false;
+    printCounts("reading", counts);
+    printBuilt(document);
+    differ<kind>("Qt built more than the reading counted", html);
 }
 
 } // namespace
@@ -254,7 +279,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (countsOf(pieces) != counts) {
         printCounts("whole", counts);
         printCounts(qPrintable(QStringLiteral("cut at %1").arg(cut)), countsOf(pieces));
-        differ("the text read in two pieces counts otherwise than read whole", html);
+        differ<Mismatch::Pieces>("the text read in two pieces counts otherwise than read whole", html);
     }
 
     if (!RichTextBounds::fits(RichTextBounds::sizeOf(whole)))
@@ -264,17 +289,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Built built = builtFrom(document);
     const qint64 structure
         = structureBase + structurePerCount * (counts.elements + counts.characters + counts.tableCells);
-    // Each comparison is made, so that a report shows every count that
-    // differs.
-    bool agree = within("table nesting", counts.tableNesting, built.tableNesting);
-    agree = within("table cells", counts.tableCells, built.tableCells) && agree;
-    agree = within("list items", counts.listItems, built.listItems) && agree;
-    agree = within("largest list", counts.largestList, built.largestList) && agree;
-    agree = within("blocks, frames, formats and fragments", structure, built.structure) && agree;
-    agree = within("characters", counts.characters, built.characters) && agree;
-    if (!agree) {
-        printCounts("reading", counts);
-        differ("Qt built more than the reading counted", html);
-    }
+    // The structure first, what the characters stand in last: a text whose
+    // blanks Qt reads otherwise still tells how its tables nest.
+    using enum Mismatch;
+    expectWithin<TableNesting>("table nesting", counts.tableNesting, built.tableNesting, counts, built, html);
+    expectWithin<TableCells>("table cells", counts.tableCells, built.tableCells, counts, built, html);
+    expectWithin<ListItems>("list items", counts.listItems, built.listItems, counts, built, html);
+    expectWithin<LargestList>("largest list", counts.largestList, built.largestList, counts, built, html);
+    expectWithin<Structure>("blocks, frames, formats and fragments", structure, built.structure, counts, built, html);
+    expectWithin<Characters>("characters", counts.characters, built.characters, counts, built, html);
     return 0;
 }
