@@ -48,6 +48,7 @@
 #include <QTextBlock>
 #include <QTextList>
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -191,6 +192,35 @@ Built builtFrom(const QTextDocument &document)
     return built;
 }
 
+// libFuzzer sees the reading's code only: Qt's import is not instrumented.
+// What Qt built is handed to it as coverage of its own, for each comparison
+// the magnitudes of the count and of what Qt built, so that a text that
+// brings a new pair is kept and the corpus grows towards documents Qt
+// builds deeper or larger, where the reading is likelier to fall short.
+enum Measure {
+    TableNestingMeasure,
+    TableCellsMeasure,
+    ListItemsMeasure,
+    CharactersMeasure,
+    StructureMeasure,
+    Measures
+};
+constexpr int magnitudes = 16;
+__attribute__((section("__libfuzzer_extra_counters"))) uint8_t builtCoverage[Measures][magnitudes][magnitudes];
+
+// The value itself up to 7, then one step for each doubling.
+int magnitude(qint64 value)
+{
+    if (value < 8)
+        return int(std::max<qint64>(value, 0));
+    return std::min(magnitudes - 1, int(std::bit_width(quint64(value))) + 4);
+}
+
+void cover(Measure measure, qint64 counted, qint64 built)
+{
+    builtCoverage[measure][magnitude(counted)][magnitude(built)] = 1;
+}
+
 // The text as far as a report needs it, with what a terminal would not show
 // spelled out.
 QByteArray printable(const QString &html)
@@ -289,6 +319,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Built built = builtFrom(document);
     const qint64 structure
         = structureBase + structurePerCount * (counts.elements + counts.characters + counts.tableCells);
+    cover(TableNestingMeasure, counts.tableNesting, built.tableNesting);
+    cover(TableCellsMeasure, counts.tableCells, built.tableCells);
+    cover(ListItemsMeasure, counts.listItems, built.listItems);
+    cover(CharactersMeasure, counts.characters, built.characters);
+    cover(StructureMeasure, structure, built.structure);
     // The structure first, what the characters stand in last: a text whose
     // blanks Qt reads otherwise still tells how its tables nest.
     using enum Mismatch;
