@@ -37,6 +37,16 @@
 // everything before it, and a group still open at the end stands once.
 // Groups nest: "\x01<li>x</li>\x02\xff" is 255 list items. The text grows to
 // at most expandedLimit UTF-16 units; a copy that would pass it is left out.
+//
+// Where an element stands decides what Qt builds of it, and a text whose
+// tags libFuzzer changed byte by byte is mostly out of the form, so few
+// texts try an element in a new place. An input that starts with the byte
+// 0x03 is therefore not the text but the choices that write it, one a byte:
+// its two low bits choose an end tag of the innermost element open, a start
+// tag, a piece of text or a repetition byte, the rest of the byte which one
+// (markupFrom()). Every such text is whole tags, and a byte changed moves,
+// adds or drops one element or piece of text. Begin a corpus with such an
+// input (the one byte 0x03 will do) beside the texts.
 
 #include "builtdocument.h"
 #include "offscreenapplication.h"
@@ -51,6 +61,9 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,8 +73,8 @@ namespace {
 // "<td>"), small enough that even the largest text imports in a fraction
 // of a second.
 constexpr qsizetype expandedLimit = qsizetype(1) << 17;
-constexpr uint8_t groupOpen = 0x01;
-constexpr uint8_t groupClose = 0x02;
+constexpr char groupOpen = '\x01';
+constexpr char groupClose = '\x02';
 
 // Blocks, frames, formats and fragments Qt may make for each element,
 // character and cell the reading counts (the texts of the reading's tests
@@ -78,21 +91,20 @@ void appendRepeated(QString &to, const QString &piece, int times)
         to += piece;
 }
 
-QString expanded(const uint8_t *data, size_t size)
+QString expanded(std::string_view input)
 {
     std::vector<QString> groups(1);
     size_t literal = 0; // where the run of text being read starts
     const auto takeLiteral = [&](size_t end) {
-        appendRepeated(groups.back(),
-            QString::fromUtf8(reinterpret_cast<const char *>(data) + literal, qsizetype(end - literal)), 1);
+        appendRepeated(groups.back(), QString::fromUtf8(input.substr(literal, end - literal)), 1);
     };
-    for (size_t at = 0; at < size; ++at) {
-        if (data[at] == groupOpen) {
+    for (size_t at = 0; at < input.size(); ++at) {
+        if (input[at] == groupOpen) {
             takeLiteral(at);
             groups.emplace_back();
-        } else if (data[at] == groupClose) {
+        } else if (input[at] == groupClose) {
             takeLiteral(at);
-            const int times = at + 1 < size ? data[++at] : 1;
+            const int times = at + 1 < input.size() ? uint8_t(input[++at]) : 1;
             const QString group = std::exchange(groups.back(), QString());
             if (groups.size() > 1)
                 groups.pop_back();
@@ -102,7 +114,7 @@ QString expanded(const uint8_t *data, size_t size)
         }
         literal = at + 1;
     }
-    takeLiteral(size);
+    takeLiteral(input.size());
     while (groups.size() > 1) {
         const QString group = std::move(groups.back());
         groups.pop_back();
@@ -111,12 +123,68 @@ QString expanded(const uint8_t *data, size_t size)
     return groups.front();
 }
 
+constexpr char writtenByChoices = '\x03';
+
+// What a choice of markupFrom() writes: elements the parser places by rules
+// of their own or lays out as blocks, some with the attributes that change
+// that, and the white space and references the reading must count as Qt
+// does.
+constexpr std::string_view startTags[] = { "<table>", "<tr>", "<td>", "<th>", "<caption>", "<thead>", "<tbody>",
+    "<tfoot>", "<td colspan=\"2\">", "<td rowspan=\"3\">", "<table style=\"-qt-table-type: frame;\">", "<p>",
+    "<p style=\"white-space:pre\">", "<pre>", "<ol>", "<ul>", "<li>", "<dl>", "<dt>", "<dd>", "<div>", "<blockquote>",
+    "<h1>", "<b>", "<span>", "<a href=\"x\">", "<html>", "<head>", "<body>", "<img>", "<br>", "<hr>" };
+constexpr std::string_view texts[] = { "x", "xy z", " ", "\n", "\r\n", "\t", "  \n  ", "\xc2\xa0", "\xe3\x80\x80",
+    "\xe2\x80\xa8", "&nbsp;", "&amp;", "&#160;", "<!-- c -->" };
+constexpr uint8_t repeats[] = { 2, 3, 8, 40, 130, 255 };
+
+bool holdsNothing(std::string_view name)
+{
+    return name == "img" || name == "br" || name == "hr";
+}
+
+std::string markupFrom(std::string_view choices)
+{
+    std::string markup;
+    std::vector<std::string_view> open; // names of the elements open
+    for (const char choice : choices) {
+        const size_t which = uint8_t(choice) >> 2;
+        switch (uint8_t(choice) & 3) {
+        case 0:
+            if (!open.empty()) {
+                markup.append("</").append(open.back()).append(">");
+                open.pop_back();
+            }
+            break;
+        case 1: {
+            const std::string_view tag = startTags[which % std::size(startTags)];
+            markup += tag;
+            const std::string_view name = tag.substr(1, tag.find_first_of(" >") - 1);
+            if (!holdsNothing(name))
+                open.push_back(name);
+            break;
+        }
+        case 2:
+            markup += texts[which % std::size(texts)];
+            break;
+        default:
+            if (which % 2 == 0) {
+                markup += groupOpen;
+            } else {
+                markup += groupClose;
+                markup += char(repeats[which / 2 % std::size(repeats)]);
+            }
+            break;
+        }
+    }
+    return markup;
+}
+
 // Where the input is cut in two: anywhere, the same for the same input.
-qsizetype cutOf(const uint8_t *data, size_t size, qsizetype length)
+qsizetype cutOf(std::string_view input, qsizetype length)
 {
     quint64 hash = 14695981039346656037ull;
-    for (size_t at = 0; at < size; ++at)
-        hash = (hash ^ data[at]) * 1099511628211ull;
+    for (const char c : input)
+        hash = (hash ^ uint8_t(c)) * 1099511628211ull;
     return qsizetype(hash % quint64(length + 1));
 }
 
@@ -291,6 +359,61 @@ void expectWithin(
     differ<kind>("Qt built more than the reading counted", html);
 }
 
+// The pieces of an input that a change of placement moves whole: a tag (to
+// its ">"), a run of text up to the next tag, a repetition byte (a closing
+// one with its count).
+std::vector<std::string_view> piecesOf(std::string_view input)
+{
+    std::vector<std::string_view> pieces;
+    for (size_t at = 0; at < input.size();) {
+        size_t end = at + 1;
+        if (input[at] == '<') {
+            end = std::min(input.find('>', at), input.size() - 1) + 1;
+        } else if (input[at] == groupClose) {
+            end = std::min(at + 2, input.size());
+        } else if (input[at] != groupOpen) {
+            const char pieceEnds[] = { '<', groupOpen, groupClose };
+            end = std::min(input.find_first_of(std::string_view(pieceEnds, std::size(pieceEnds)), at), input.size());
+        }
+        pieces.push_back(input.substr(at, end - at));
+        at = end;
+    }
+    return pieces;
+}
+
+// One change of placement: a piece dropped, doubled, moved or swapped with
+// another, or a run of up to four pieces copied elsewhere.
+std::vector<std::string_view> rearranged(std::vector<std::string_view> pieces, std::minstd_rand &random)
+{
+    const auto any = [&random](size_t count) { return size_t(random() % count); };
+    const size_t from = any(pieces.size());
+    switch (random() % 5) {
+    case 0:
+        pieces.erase(pieces.begin() + qsizetype(from));
+        break;
+    case 1:
+        pieces.insert(pieces.begin() + qsizetype(from), pieces[from]);
+        break;
+    case 2: {
+        const std::string_view piece = pieces[from];
+        pieces.erase(pieces.begin() + qsizetype(from));
+        pieces.insert(pieces.begin() + qsizetype(any(pieces.size() + 1)), piece);
+        break;
+    }
+    case 3:
+        std::swap(pieces[from], pieces[any(pieces.size())]);
+        break;
+    default: {
+        const size_t length = std::min(1 + any(4), pieces.size() - from);
+        const std::vector<std::string_view> run(
+            pieces.begin() + qsizetype(from), pieces.begin() + qsizetype(from + length));
+        pieces.insert(pieces.begin() + qsizetype(any(pieces.size() + 1)), run.begin(), run.end());
+        break;
+    }
+    }
+    return pieces;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -298,10 +421,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static QApplication *application = offscreenApplication("fuzz_richtextreading");
     Q_UNUSED(application);
 
-    const QString html = expanded(data, size);
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
+    const std::string markup = input.starts_with(writtenByChoices) ? markupFrom(input.substr(1)) : std::string(input);
+    const QString html = expanded(markup);
     const RichTextReading whole = RichTextReading::read(html);
     RichTextReading pieces;
-    const qsizetype cut = cutOf(data, size, html.size());
+    const qsizetype cut = cutOf(markup, html.size());
     pieces.feed(QStringView(html).first(cut));
     pieces.feed(QStringView(html).sliced(cut));
     pieces.finish();
@@ -334,4 +459,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     expectWithin<Structure>("blocks, frames, formats and fragments", structure, built.structure, counts, built, html);
     expectWithin<Characters>("characters", counts.characters, built.characters, counts, built, html);
     return 0;
+}
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
+
+// libFuzzer's own mutations change bytes, and nearly every byte changed in a
+// tag takes a text out of the form the reading follows: few inputs reach Qt,
+// and fewer try an element in a new place. Every other mutation therefore
+// moves whole pieces of markup instead (rearranged()).
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
+{
+    std::minstd_rand random(seed);
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
+    // Choices change element by element already.
+    if (input.starts_with(writtenByChoices))
+        return LLVMFuzzerMutate(data, size, maxSize);
+    const std::vector<std::string_view> pieces = piecesOf(input);
+    if (random() % 2 == 0 || pieces.size() < 2)
+        return LLVMFuzzerMutate(data, size, maxSize);
+    std::string mutated;
+    for (const std::string_view piece : rearranged(pieces, random))
+        mutated += piece;
+    if (mutated.size() > maxSize)
+        return LLVMFuzzerMutate(data, size, maxSize);
+    std::copy(mutated.cbegin(), mutated.cend(), data);
+    return mutated.size();
 }
