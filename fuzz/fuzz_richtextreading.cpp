@@ -326,9 +326,10 @@ void printBuilt(const Built &built)
         built.tableNesting, built.tableCells, built.characters, built.listItems, built.largestList, built.structure);
 }
 
-// The kinds of mismatch, each reported from a frame of its own: libFuzzer
-// tells crashes apart by their stacks, so that minimising one
-// (-minimize_crash) does not wander off to a shorter text of another kind.
+// The kinds of mismatch, each reported from a frame of its own, eight deep in
+// the stack of the abort: with ASAN_OPTIONS=dedup_token_length=8 the stack's
+// token names the kind, and libFuzzer's -minimize_crash keeps to it instead
+// of wandering off to a shorter text of another kind.
 enum class Mismatch {
     Pieces,
     TableNesting,
