@@ -6,12 +6,12 @@
 #include "canvas.h"
 #include "collagefile.h"
 #include "imagefilereader.h"
+#include "offscreenapplication.h"
 #include "picturereadahead.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -35,12 +35,7 @@ struct Environment
 {
     Environment()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nzt.*=false\nqt.*=false"));
-        static int argc = 1;
-        static char name[] = "fuzz_collagefile";
-        static char *argv[] = { name, nullptr };
-        app = new QApplication(argc, argv);
+        app = offscreenApplication("fuzz_collagefile");
         app->installEventFilter(&closer);
         // As the application reads pictures: up to its allocation limit, and
         // the photos of a project within what memory has to spare, here a
@@ -57,12 +52,6 @@ struct Environment
 };
 
 } // namespace
-
-// Fontconfig keeps its first font set for the life of the process.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

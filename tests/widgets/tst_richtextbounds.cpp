@@ -1,4 +1,5 @@
 #include "boundtexts.h"
+#include "builtdocument.h"
 #include "richtextbounds.h"
 #include "richtexteditor.h"
 #include "richtextreading.h"
@@ -6,6 +7,9 @@
 #include "tablenesting.h"
 #include "testmain.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -59,50 +63,19 @@ int builtDepth(const QString &html)
     return reached;
 }
 
-// The cells Qt lays out for the tables below frame: each table's rows times
-// its columns.
-qint64 builtTableCells(const QTextFrame *frame)
+// The fuzz target of the reading starts from the texts read here: each is
+// written into $ZT_RICHTEXT_SEEDS when that is set, as UTF-8 named by its
+// hash.
+void keepAsSeed(const QString &html)
 {
-    qint64 cells = 0;
-    if (const auto *table = qobject_cast<const QTextTable *>(frame))
-        cells += qint64(table->rows()) * table->columns();
-    for (const QTextFrame *child : frame->childFrames())
-        cells += builtTableCells(child);
-    return cells;
-}
-
-// The items of the lists Qt builds, and of its longest list.
-struct BuiltLists
-{
-    qint64 items = 0;
-    qint64 largest = 0;
-};
-
-BuiltLists builtLists(const QTextDocument &document)
-{
-    BuiltLists lists;
-    QSet<const QTextList *> seen;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (const QTextList *list = block.textList()) {
-            ++lists.items;
-            if (!seen.contains(list)) {
-                seen.insert(list);
-                lists.largest = std::max<qint64>(lists.largest, list->count());
-            }
-        }
-    }
-    return lists;
-}
-
-// The characters the document shows, less what stands for its structure:
-// the ends of blocks, lines, frames and cells, and the places of pictures.
-qint64 shownCharacters(const QTextDocument &document)
-{
-    const QString text = document.toRawText();
-    return std::count_if(text.cbegin(), text.cend(), [](QChar c) {
-        return c != QChar::ParagraphSeparator && c != QChar::LineSeparator && c != QChar::ObjectReplacementCharacter
-            && c != QChar(0xfdd0) && c != QChar(0xfdd1);
-    });
+    const QString seeds = qEnvironmentVariable("ZT_RICHTEXT_SEEDS");
+    if (seeds.isEmpty() || !QDir().mkpath(seeds))
+        return;
+    const QByteArray bytes = html.toUtf8();
+    QFile seed(
+        QDir(seeds).filePath(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex())));
+    if (seed.open(QIODevice::WriteOnly))
+        seed.write(bytes);
 }
 
 // Where the reading of html turns unclear: the length of the longest clear
@@ -213,6 +186,7 @@ void TestRichTextBounds::countsWhatAUserSees()
     QFETCH(qint64, characters);
     QFETCH(qint64, markup);
     QFETCH(int, nesting);
+    keepAsSeed(html);
     const RichTextBounds::Size size = RichTextBounds::measure(html);
     QCOMPARE(!size.unclear, clear);
     QCOMPARE(RichTextBounds::fits(size), clear);
@@ -250,6 +224,7 @@ void TestRichTextBounds::piecesCountAsTheWhole()
     QFETCH(QString, html);
     QFETCH(bool, clear);
     QFETCH(qint64, characters);
+    keepAsSeed(html);
     const RichTextReading whole = RichTextReading::read(html);
     const RichTextBounds::Size size = RichTextBounds::sizeOf(whole);
     QCOMPARE(!size.unclear, clear);
@@ -648,6 +623,7 @@ void TestRichTextBounds::spellingsCountedAsBuilt()
     QFETCH(bool, clear);
 
     const QString text = html + marker;
+    keepAsSeed(text);
     const RichTextReading reading = RichTextReading::read(text);
     QCOMPARE(!reading.unclear(), clear);
     if (!clear)
@@ -660,21 +636,21 @@ void TestRichTextBounds::spellingsCountedAsBuilt()
     QEXPECT_FAIL("frame", frame, Continue);
     QCOMPARE(reading.tableNesting(), zt::test::tableNesting(document.rootFrame()));
     QEXPECT_FAIL("frame", frame, Continue);
-    QCOMPARE(reading.tableCells(), builtTableCells(document.rootFrame()));
+    QCOMPARE(reading.tableCells(), zt::test::builtTableCells(document.rootFrame()));
     const bool charged = std::any_of(reading.styleSheets().cbegin(), reading.styleSheets().cend(),
         [](const RichTextReading::StyleSheet &sheet) { return sheet.end > sheet.begin; });
     QCOMPARE(charged, markerFormat(text).fontUnderline());
-    const BuiltLists lists = builtLists(document);
+    const zt::test::BuiltLists lists = zt::test::builtLists(document);
     QCOMPARE(reading.listItems(), lists.items);
     QCOMPARE(reading.largestList(), lists.largest);
     // Never fewer characters than Qt shows; as many, but where Qt drops some
     // of a run of blanks between blocks.
-    QVERIFY2(reading.characters() >= shownCharacters(document),
-        qPrintable(QStringLiteral("%1 < %2").arg(reading.characters()).arg(shownCharacters(document))));
+    QVERIFY2(reading.characters() >= zt::test::shownCharacters(document),
+        qPrintable(QStringLiteral("%1 < %2").arg(reading.characters()).arg(zt::test::shownCharacters(document))));
     QEXPECT_FAIL("blanks between blocks", "blanks beside a line break between blocks count whole", Continue);
     QEXPECT_FAIL("line breaks between tags without Qt's declaration",
         "a line break Qt drops, or makes a paragraph of, counts as a character", Continue);
-    QCOMPARE(reading.characters(), shownCharacters(document));
+    QCOMPARE(reading.characters(), zt::test::shownCharacters(document));
 }
 
 void TestRichTextBounds::everythingTheEditorWritesIsClear_data()
@@ -884,6 +860,7 @@ void TestRichTextBounds::everythingTheEditorWritesIsClear_data()
 void TestRichTextBounds::everythingTheEditorWritesIsClear()
 {
     QFETCH(QString, html);
+    keepAsSeed(html);
     const RichTextBounds::Size size = RichTextBounds::measure(html);
     if (size.unclear) {
         const qsizetype at = clearUpTo(html);
@@ -895,7 +872,7 @@ void TestRichTextBounds::everythingTheEditorWritesIsClear()
     QTextDocument document;
     document.setHtml(html);
     QCOMPARE(size.tableNesting, zt::test::tableNesting(document.rootFrame()));
-    QCOMPARE(size.tableCells, builtTableCells(document.rootFrame()));
+    QCOMPARE(size.tableCells, zt::test::builtTableCells(document.rootFrame()));
 }
 
 ZT_TEST_MAIN(TestRichTextBounds)
