@@ -295,8 +295,14 @@ void RichTextReading::settleLineBreak()
 
 void RichTextReading::text(QChar c)
 {
-    if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
         ++m_lineFeeds;
+        if (!m_lists.empty()) {
+            ++m_listLineFeeds;
+            ++m_lists.back().lineFeeds;
+            m_largestLooseList = std::max(m_largestLooseList, m_lists.back().items + m_lists.back().lineFeeds);
+        }
+    }
     if (c == QLatin1Char('<')) {
         // A line break alone between two tags is the writer's.
         if (m_lineBreak == LineBreak::Whole)
@@ -319,8 +325,13 @@ void RichTextReading::text(QChar c)
     }
     settleLineBreak();
     ++m_characters;
-    if (c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1))
+    if (c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1)) {
         ++m_paragraphCharacters;
+        startListItem();
+        // Split, a block standing right in a list becomes an item of it too.
+        if (!m_lists.empty() && !inListItem())
+            startListItem();
+    }
     if (c == QLatin1Char('&')) {
         m_state = Reference;
         m_referenceLength = 0;
@@ -650,7 +661,7 @@ void RichTextReading::startTag(bool closed)
     if (kind == Kind::Table)
         m_tables.emplace_back();
     else if (kind == Kind::List)
-        m_lists.push_back(0);
+        m_lists.emplace_back();
     if (kind == Kind::StyleSheet) {
         m_styleSheets.append(StyleSheet { m_position + 1, m_position + 1 });
         m_state = Sheet;
@@ -684,12 +695,25 @@ void RichTextReading::closeInnermost()
     m_open.pop_back();
 }
 
+bool RichTextReading::inListItem() const
+{
+    for (auto element = m_open.crbegin(); element != m_open.crend(); ++element) {
+        if (element->kind == Kind::ListItem)
+            return true;
+        if (element->kind == Kind::List)
+            return false;
+    }
+    return false;
+}
+
 void RichTextReading::startListItem()
 {
     if (m_lists.empty())
         return;
     ++m_listItems;
-    m_largestList = std::max(m_largestList, ++m_lists.back());
+    List &list = m_lists.back();
+    m_largestList = std::max(m_largestList, ++list.items);
+    m_largestLooseList = std::max(m_largestLooseList, list.items + list.lineFeeds);
 }
 
 void RichTextReading::startRow(Table &table)

@@ -88,8 +88,10 @@ public:
     // the innermost list open around it, and the work of each addition grows
     // with the items of its list. An item outside every list is in none, and
     // costs what a paragraph costs.
-    qint64 listItems() const { return m_listItems; }
-    qint64 largestList() const { return m_largestList; }
+    // A character the parser makes a paragraph of (as elements() counts
+    // them) adds an item to the list open around it.
+    qint64 listItems() const { return m_qtRichText ? m_listItems : m_listItems + m_listLineFeeds; }
+    qint64 largestList() const { return m_qtRichText ? m_largestList : m_largestLooseList; }
     // The longest "style" attribute's value, as written: the parser reads it
     // as a style sheet of its own.
     qint64 longestStyle() const { return m_longestStyle; }
@@ -172,6 +174,8 @@ private:
     void settleLineBreak();
     void unclearHere() { m_state = Unclear; }
     void startTag(bool closed);
+    // Whether the innermost list open holds the text in an item of its own.
+    bool inListItem() const;
     void startListItem();
     void endTag();
     void closeInnermost();
@@ -206,13 +210,20 @@ private:
     // once, however deep the text nests.
     QHash<QString, qsizetype> m_openNames;
     std::vector<Table> m_tables;
-    std::vector<qint64> m_lists; // the items of each list open, innermost last
+    struct List
+    {
+        qint64 items = 0;
+        qint64 lineFeeds = 0; // items, where the text is not Qt's own
+    };
+    std::vector<List> m_lists; // each list open, innermost last
     qint64 m_closedTableCells = 0;
     QList<StyleSheet> m_styleSheets;
 
     qint64 m_elements = 0;
     qint64 m_listItems = 0;
     qint64 m_largestList = 0;
+    qint64 m_listLineFeeds = 0;
+    qint64 m_largestLooseList = 0; // with its line feeds
     qint64 m_longestStyle = 0;
     qint64 m_pictures = 0;
     qint64 m_anchors = 0;

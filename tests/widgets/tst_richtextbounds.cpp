@@ -596,6 +596,9 @@ void TestRichTextBounds::spellingsCountedAsBuilt_data()
 
     // Characters.
     row("references", QStringLiteral("a&amp;b&lt;&#65;&#x42;&nbsp;&quot;&gt;&&x"), inForm);
+    // The parser makes an item of each paragraph a list item holds.
+    row("paragraph separators in a list item",
+        QStringLiteral("<ul><li>a%1b%1</li></ul>").arg(QChar::ParagraphSeparator), inForm);
     row("line breaks between tags",
         QStringLiteral("<meta name=\"qrichtext\" content=\"1\" /><p>a</p>\n<p>b</p>\r\n<table>\n<tr>\n<td>"), inForm);
     row("line breaks between tags without Qt's declaration",
