@@ -245,8 +245,8 @@
         <translation>خطأ في الملف</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
-        <translation>خطأ أثناء الحفظ في ملف %1 ‏&apos;%2&apos;</translation>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>خطأ أثناء الحفظ في ملف %1 ‏'%2'</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -376,12 +376,10 @@
         <translation>تعريفات قوائم السمات غير مدعومة</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <source>the declared encoding does not match the file's bytes</source>
         <translation>الترميز المُعلَن لا يطابق بايتات الملف</translation>
     </message>
     <message>
-        <source>the declared encoding %1 is not supported</source>
-        <translation>الترميز المعلن %1 غير مدعوم</translation>
         <source>a list of a text holds more than %L1 items</source>
         <translation>تحتوي قائمة في نص على أكثر من %L1 عنصر</translation>
     </message>
@@ -424,6 +422,10 @@
     <message>
         <source>the texts hold more than %L1 anchors together</source>
         <translation>تحتوي النصوص معًا على أكثر من %L1 مرساة</translation>
+    </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>الترميز المعلن %1 غير مدعوم</translation>
     </message>
 </context>
 <context>

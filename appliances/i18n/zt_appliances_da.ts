@@ -245,8 +245,8 @@
         <translation>Filfejl</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
-        <translation>Fejl ved gemning i %1-filen &apos;%2&apos;</translation>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Fejl ved gemning i %1-filen '%2'</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -372,12 +372,10 @@
         <translation>attributlisteerklæringer understøttes ikke</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <source>the declared encoding does not match the file's bytes</source>
         <translation>den erklærede kodning passer ikke til filens bytes</translation>
     </message>
     <message>
-        <source>the declared encoding %1 is not supported</source>
-        <translation>den angivne kodning %1 understøttes ikke</translation>
         <source>a list of a text holds more than %L1 items</source>
         <translation>en liste i en tekst rummer mere end %L1 punkter</translation>
     </message>
@@ -420,6 +418,10 @@
     <message>
         <source>the texts hold more than %L1 anchors together</source>
         <translation>teksterne rummer tilsammen mere end %L1 ankre</translation>
+    </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>den angivne kodning %1 understøttes ikke</translation>
     </message>
 </context>
 <context>

@@ -245,7 +245,7 @@
         <translation>Dateifehler</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <source>Error saving to the %1 file '%2'</source>
         <translation>Fehler beim Speichern in die %1-Datei „%2“</translation>
     </message>
     <message>
@@ -372,12 +372,10 @@
         <translation>Attributlistendeklarationen werden nicht unterstützt</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <source>the declared encoding does not match the file's bytes</source>
         <translation>die deklarierte Kodierung passt nicht zu den Bytes der Datei</translation>
     </message>
     <message>
-        <source>the declared encoding %1 is not supported</source>
-        <translation>die deklarierte Kodierung %1 wird nicht unterstützt</translation>
         <source>a list of a text holds more than %L1 items</source>
         <translation>eine Liste eines Textes enthält mehr als %L1 Einträge</translation>
     </message>
@@ -420,6 +418,10 @@
     <message>
         <source>the texts hold more than %L1 anchors together</source>
         <translation>die Texte enthalten zusammen mehr als %L1 Anker</translation>
+    </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>die deklarierte Kodierung %1 wird nicht unterstützt</translation>
     </message>
 </context>
 <context>

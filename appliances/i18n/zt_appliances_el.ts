@@ -245,7 +245,7 @@
         <translation>Σφάλμα αρχείου</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <source>Error saving to the %1 file '%2'</source>
         <translation>Σφάλμα κατά την αποθήκευση στο αρχείο %1 «%2»</translation>
     </message>
     <message>
@@ -372,12 +372,10 @@
         <translation>οι δηλώσεις λιστών χαρακτηριστικών δεν υποστηρίζονται</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <source>the declared encoding does not match the file's bytes</source>
         <translation>η δηλωμένη κωδικοποίηση δεν αντιστοιχεί στα byte του αρχείου</translation>
     </message>
     <message>
-        <source>the declared encoding %1 is not supported</source>
-        <translation>η δηλωμένη κωδικοποίηση %1 δεν υποστηρίζεται</translation>
         <source>a list of a text holds more than %L1 items</source>
         <translation>μια λίστα ενός κειμένου περιέχει περισσότερα από %L1 στοιχεία</translation>
     </message>
@@ -420,6 +418,10 @@
     <message>
         <source>the texts hold more than %L1 anchors together</source>
         <translation>τα κείμενα περιέχουν συνολικά περισσότερες από %L1 άγκυρες</translation>
+    </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>η δηλωμένη κωδικοποίηση %1 δεν υποστηρίζεται</translation>
     </message>
 </context>
 <context>

@@ -245,7 +245,7 @@
         <translation>Error de archivo</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <source>Error saving to the %1 file '%2'</source>
         <translation>Error al guardar en el archivo de %1 «%2»</translation>
     </message>
     <message>
@@ -372,12 +372,10 @@
         <translation>las declaraciones de listas de atributos no son compatibles</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <source>the declared encoding does not match the file's bytes</source>
         <translation>la codificación declarada no coincide con los bytes del archivo</translation>
     </message>
     <message>
-        <source>the declared encoding %1 is not supported</source>
-        <translation>la codificación declarada %1 no es compatible</translation>
         <source>a list of a text holds more than %L1 items</source>
         <translation>una lista de un texto contiene más de %L1 elementos</translation>
     </message>
@@ -420,6 +418,10 @@
     <message>
         <source>the texts hold more than %L1 anchors together</source>
         <translation>los textos contienen en total más de %L1 anclas</translation>
+    </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>la codificación declarada %1 no es compatible</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Failed to save file:</source>
-        <translation>Impossible d&apos;enregistrer le fichier :</translation>
+        <translation>Impossible d'enregistrer le fichier :</translation>
     </message>
 </context>
 <context>
@@ -231,11 +231,11 @@
     </message>
     <message>
         <source>Failed to save file:</source>
-        <translation>Impossible d&apos;enregistrer le fichier :</translation>
+        <translation>Impossible d'enregistrer le fichier :</translation>
     </message>
     <message>
         <source>Choose pdf location</source>
-        <translation>Choisir l&apos;emplacement du PDF</translation>
+        <translation>Choisir l'emplacement du PDF</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
         <translation>Erreur de fichier</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <source>Error saving to the %1 file '%2'</source>
         <translation>Erreur lors de l’enregistrement dans le fichier %1 « %2 »</translation>
     </message>
     <message>
@@ -365,25 +365,23 @@
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>
-        <translation>les tableaux d&apos;un texte contiennent plus de %L1 cellules</translation>
+        <translation>les tableaux d'un texte contiennent plus de %L1 cellules</translation>
     </message>
     <message>
         <source>attribute-list declarations are not supported</source>
         <translation>les déclarations de listes d’attributs ne sont pas prises en charge</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <source>the declared encoding does not match the file's bytes</source>
         <translation>l’encodage déclaré ne correspond pas aux octets du fichier</translation>
     </message>
     <message>
-        <source>the declared encoding %1 is not supported</source>
-        <translation>l’encodage déclaré %1 n’est pas pris en charge</translation>
         <source>a list of a text holds more than %L1 items</source>
-        <translation>une liste d&apos;un texte contient plus de %L1 éléments</translation>
+        <translation>une liste d'un texte contient plus de %L1 éléments</translation>
     </message>
     <message>
         <source>the lists of a text hold more than %L1 items</source>
-        <translation>les listes d&apos;un texte contiennent plus de %L1 éléments</translation>
+        <translation>les listes d'un texte contiennent plus de %L1 éléments</translation>
     </message>
     <message>
         <source>a text holds more than %L1 elements</source>
@@ -399,7 +397,7 @@
     </message>
     <message>
         <source>a style attribute of a text is longer than %L1 characters</source>
-        <translation>un attribut style d&apos;un texte dépasse %L1 caractères</translation>
+        <translation>un attribut style d'un texte dépasse %L1 caractères</translation>
     </message>
     <message>
         <source>the tables of the texts hold more than %L1 cells together</source>
@@ -420,6 +418,10 @@
     <message>
         <source>the texts hold more than %L1 anchors together</source>
         <translation>les textes contiennent plus de %L1 ancres en tout</translation>
+    </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>l’encodage déclaré %1 n’est pas pris en charge</translation>
     </message>
 </context>
 <context>

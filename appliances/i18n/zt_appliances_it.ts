@@ -245,8 +245,8 @@
         <translation>Errore del file</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
-        <translation>Errore durante il salvataggio nel file %1 &apos;%2&apos;</translation>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Errore durante il salvataggio nel file %1 '%2'</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Unable to parse the Collage file %1. The error was: %2</source>
-        <translation>Impossibile analizzare il file del collage %1. L&apos;errore era: %2</translation>
+        <translation>Impossibile analizzare il file del collage %1. L'errore era: %2</translation>
     </message>
     <message>
         <source>These pictures of the project could not be found:</source>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>a picture names more than %L1 files</source>
-        <translation>un&apos;immagine indica più di %L1 file</translation>
+        <translation>un'immagine indica più di %L1 file</translation>
     </message>
     <message>
         <source>a picture holds more than %L1 effects</source>
-        <translation>un&apos;immagine contiene più di %L1 effetti</translation>
+        <translation>un'immagine contiene più di %L1 effetti</translation>
     </message>
     <message>
         <source>a text holds more than %L1 characters</source>
@@ -372,12 +372,10 @@
         <translation>le dichiarazioni di elenchi di attributi non sono supportate</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <source>the declared encoding does not match the file's bytes</source>
         <translation>la codifica dichiarata non corrisponde ai byte del file</translation>
     </message>
     <message>
-        <source>the declared encoding %1 is not supported</source>
-        <translation>la codifica dichiarata %1 non è supportata</translation>
         <source>a list of a text holds more than %L1 items</source>
         <translation>un elenco di un testo contiene più di %L1 voci</translation>
     </message>
@@ -420,6 +418,10 @@
     <message>
         <source>the texts hold more than %L1 anchors together</source>
         <translation>i testi contengono in tutto più di %L1 ancore</translation>
+    </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>la codifica dichiarata %1 non è supportata</translation>
     </message>
 </context>
 <context>

@@ -245,7 +245,7 @@
         <translation>ファイルエラー</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <source>Error saving to the %1 file '%2'</source>
         <translation>%1 ファイル「%2」への保存中にエラーが発生しました</translation>
     </message>
     <message>
@@ -371,12 +371,10 @@
         <translation>属性リスト宣言はサポートされていません</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <source>the declared encoding does not match the file's bytes</source>
         <translation>宣言されたエンコーディングがファイルのバイト列と一致しません</translation>
     </message>
     <message>
-        <source>the declared encoding %1 is not supported</source>
-        <translation>宣言されたエンコーディング %1 には対応していません</translation>
         <source>a list of a text holds more than %L1 items</source>
         <translation>テキストのリストの項目が %L1 個を超えています</translation>
     </message>
@@ -419,6 +417,10 @@
     <message>
         <source>the texts hold more than %L1 anchors together</source>
         <translation>テキストのアンカーが合計 %L1 個を超えています</translation>
+    </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>宣言されたエンコーディング %1 には対応していません</translation>
     </message>
 </context>
 <context>

@@ -245,7 +245,7 @@
         <translation>Filfeil</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <source>Error saving to the %1 file '%2'</source>
         <translation>Feil ved lagring til %1-filen «%2»</translation>
     </message>
     <message>
@@ -372,12 +372,10 @@
         <translation>attributtlistedeklarasjoner støttes ikke</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <source>the declared encoding does not match the file's bytes</source>
         <translation>den deklarerte kodingen samsvarer ikke med filens byte</translation>
     </message>
     <message>
-        <source>the declared encoding %1 is not supported</source>
-        <translation>den oppgitte kodingen %1 støttes ikke</translation>
         <source>a list of a text holds more than %L1 items</source>
         <translation>en liste i en tekst har mer enn %L1 punkter</translation>
     </message>
@@ -420,6 +418,10 @@
     <message>
         <source>the texts hold more than %L1 anchors together</source>
         <translation>tekstene har til sammen mer enn %L1 ankre</translation>
+    </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>den oppgitte kodingen %1 støttes ikke</translation>
     </message>
 </context>
 <context>

@@ -245,8 +245,8 @@
         <translation>Bestandsfout</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
-        <translation>Fout bij opslaan naar het %1-bestand &apos;%2&apos;</translation>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Fout bij opslaan naar het %1-bestand '%2'</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -372,12 +372,10 @@
         <translation>attribuutlijstdeclaraties worden niet ondersteund</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <source>the declared encoding does not match the file's bytes</source>
         <translation>de gedeclareerde codering komt niet overeen met de bytes van het bestand</translation>
     </message>
     <message>
-        <source>the declared encoding %1 is not supported</source>
-        <translation>de opgegeven codering %1 wordt niet ondersteund</translation>
         <source>a list of a text holds more than %L1 items</source>
         <translation>een lijst in een tekst bevat meer dan %L1 items</translation>
     </message>
@@ -420,6 +418,10 @@
     <message>
         <source>the texts hold more than %L1 anchors together</source>
         <translation>de teksten bevatten samen meer dan %L1 ankers</translation>
+    </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>de opgegeven codering %1 wordt niet ondersteund</translation>
     </message>
 </context>
 <context>

@@ -245,8 +245,8 @@
         <translation>Erro de ficheiro</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
-        <translation>Erro ao guardar no ficheiro do %1 &apos;%2&apos;</translation>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Erro ao guardar no ficheiro do %1 '%2'</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -372,12 +372,10 @@
         <translation>as declarações de listas de atributos não são suportadas</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <source>the declared encoding does not match the file's bytes</source>
         <translation>a codificação declarada não corresponde aos bytes do ficheiro</translation>
     </message>
     <message>
-        <source>the declared encoding %1 is not supported</source>
-        <translation>a codificação declarada %1 não é suportada</translation>
         <source>a list of a text holds more than %L1 items</source>
         <translation>uma lista de um texto contém mais de %L1 itens</translation>
     </message>
@@ -420,6 +418,10 @@
     <message>
         <source>the texts hold more than %L1 anchors together</source>
         <translation>os textos contêm no total mais de %L1 âncoras</translation>
+    </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>a codificação declarada %1 não é suportada</translation>
     </message>
 </context>
 <context>

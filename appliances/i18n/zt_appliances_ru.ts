@@ -245,7 +245,7 @@
         <translation>Ошибка файла</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <source>Error saving to the %1 file '%2'</source>
         <translation>Ошибка сохранения в файл %1 «%2»</translation>
     </message>
     <message>
@@ -373,12 +373,10 @@
         <translation>объявления списков атрибутов не поддерживаются</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <source>the declared encoding does not match the file's bytes</source>
         <translation>объявленная кодировка не соответствует байтам файла</translation>
     </message>
     <message>
-        <source>the declared encoding %1 is not supported</source>
-        <translation>объявленная кодировка %1 не поддерживается</translation>
         <source>a list of a text holds more than %L1 items</source>
         <translation>список текста содержит более %L1 пунктов</translation>
     </message>
@@ -421,6 +419,10 @@
     <message>
         <source>the texts hold more than %L1 anchors together</source>
         <translation>тексты содержат в сумме более %L1 якорей</translation>
+    </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>объявленная кодировка %1 не поддерживается</translation>
     </message>
 </context>
 <context>

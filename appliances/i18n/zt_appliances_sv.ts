@@ -245,8 +245,8 @@
         <translation>Filfel</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
-        <translation>Fel när %1-filen &apos;%2&apos; skulle sparas</translation>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Fel när %1-filen '%2' skulle sparas</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -372,12 +372,10 @@
         <translation>attributlistdeklarationer stöds inte</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <source>the declared encoding does not match the file's bytes</source>
         <translation>den deklarerade kodningen stämmer inte med filens byte</translation>
     </message>
     <message>
-        <source>the declared encoding %1 is not supported</source>
-        <translation>den angivna kodningen %1 stöds inte</translation>
         <source>a list of a text holds more than %L1 items</source>
         <translation>en lista i en text rymmer mer än %L1 punkter</translation>
     </message>
@@ -420,6 +418,10 @@
     <message>
         <source>the texts hold more than %L1 anchors together</source>
         <translation>texterna rymmer tillsammans mer än %L1 ankare</translation>
+    </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>den angivna kodningen %1 stöds inte</translation>
     </message>
 </context>
 <context>

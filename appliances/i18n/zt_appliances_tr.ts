@@ -245,8 +245,8 @@
         <translation>Dosya hatası</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
-        <translation>%1 dosyasına kaydedilirken hata oluştu: &apos;%2&apos;</translation>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>%1 dosyasına kaydedilirken hata oluştu: '%2'</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>the file is larger than %L1 MB</source>
-        <translation>dosya %L1 MB&apos;tan büyük</translation>
+        <translation>dosya %L1 MB'tan büyük</translation>
     </message>
     <message>
         <source>an element has more than %L1 attributes</source>
@@ -371,12 +371,10 @@
         <translation>öznitelik listesi bildirimleri desteklenmiyor</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <source>the declared encoding does not match the file's bytes</source>
         <translation>bildirilen kodlama dosyanın baytlarıyla eşleşmiyor</translation>
     </message>
     <message>
-        <source>the declared encoding %1 is not supported</source>
-        <translation>bildirilen %1 kodlaması desteklenmiyor</translation>
         <source>a list of a text holds more than %L1 items</source>
         <translation>bir metindeki bir liste %L1 ögeden fazlasını içeriyor</translation>
     </message>
@@ -419,6 +417,10 @@
     <message>
         <source>the texts hold more than %L1 anchors together</source>
         <translation>metinler toplamda %L1 çapadan fazlasını içeriyor</translation>
+    </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>bildirilen %1 kodlaması desteklenmiyor</translation>
     </message>
 </context>
 <context>

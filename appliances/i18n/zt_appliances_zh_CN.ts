@@ -245,7 +245,7 @@
         <translation>文件错误</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <source>Error saving to the %1 file '%2'</source>
         <translation>保存到 %1 文件“%2”时出错</translation>
     </message>
     <message>
@@ -371,12 +371,10 @@
         <translation>不支持属性列表声明</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <source>the declared encoding does not match the file's bytes</source>
         <translation>声明的编码与文件的字节不符</translation>
     </message>
     <message>
-        <source>the declared encoding %1 is not supported</source>
-        <translation>不支持声明的编码 %1</translation>
         <source>a list of a text holds more than %L1 items</source>
         <translation>某个文本中的一个列表超过 %L1 项</translation>
     </message>
@@ -419,6 +417,10 @@
     <message>
         <source>the texts hold more than %L1 anchors together</source>
         <translation>所有文本合计包含超过 %L1 个锚点</translation>
+    </message>
+    <message>
+        <source>the declared encoding %1 is not supported</source>
+        <translation>不支持声明的编码 %1</translation>
     </message>
 </context>
 <context>

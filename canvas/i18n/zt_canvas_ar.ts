@@ -79,11 +79,45 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>لم تُضف هذه الصور (%n): تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform><numerusform>لم تُضف هذه الصورة: يحتوي اسم ملفها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform><numerusform>لم تُضف هاتان الصورتان: تحتوي أسماء ملفاتهما على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform><numerusform>لم تُضف هذه الصور الـ %n: تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform><numerusform>لم تُضف هذه الصور البالغ عددها %n صورة: تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform><numerusform>لم تُضف هذه الصور البالغ عددها %n صورة: تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform></translation>
+        <translation>
+            <numerusform>لم تُضف هذه الصور (%n): تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
+            <numerusform>لم تُضف هذه الصورة: يحتوي اسم ملفها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
+            <numerusform>لم تُضف هاتان الصورتان: تحتوي أسماء ملفاتهما على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
+            <numerusform>لم تُضف هذه الصور الـ %n: تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
+            <numerusform>لم تُضف هذه الصور البالغ عددها %n صورة: تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
+            <numerusform>لم تُضف هذه الصور البالغ عددها %n صورة: تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>و%n غيرها.</numerusform><numerusform>وصورة أخرى.</numerusform><numerusform>وصورتان أخريان.</numerusform><numerusform>و%n صور أخرى.</numerusform><numerusform>و%n صورة أخرى.</numerusform><numerusform>و%n صورة أخرى.</numerusform></translation>
+        <translation>
+            <numerusform>و%n غيرها.</numerusform>
+            <numerusform>وصورة أخرى.</numerusform>
+            <numerusform>وصورتان أخريان.</numerusform>
+            <numerusform>و%n صور أخرى.</numerusform>
+            <numerusform>و%n صورة أخرى.</numerusform>
+            <numerusform>و%n صورة أخرى.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>تحتوي جداول نصوص المشروع معًا على %L1 خلية على الأكثر؛ وستحتوي جداول هذا النص على %L2 إلى جانب %L3 في النصوص الأخرى.</translation>
+    </message>
+    <message>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>تحتوي قوائم نصوص المشروع معًا على %L1 عنصر على الأكثر؛ وستحتوي قوائم هذا النص على %L2 إلى جانب %L3 في النصوص الأخرى.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>تتكون نصوص المشروع معًا من %L1 جزء منسق على الأكثر؛ وسيتكون هذا النص من %L2 إلى جانب %L3 في النصوص الأخرى.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>تعرض نصوص المشروع معًا %L1 صورة على الأكثر؛ وسيعرض هذا النص %L2 إلى جانب %L3 في النصوص الأخرى.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>تحتوي نصوص المشروع معًا على %L1 هدف ارتباط على الأكثر؛ وسيحتوي هذا النص على %L2 إلى جانب %L3 في النصوص الأخرى.</translation>
     </message>
 </context>
 <context>

@@ -75,11 +75,37 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>Dette billede blev ikke tilføjet: dets filnavn indeholder tegn, som et projekt ikke kan gemme, f.eks. kontroltegn.</numerusform><numerusform>Disse %n billeder blev ikke tilføjet: deres filnavne indeholder tegn, som et projekt ikke kan gemme, f.eks. kontroltegn.</numerusform></translation>
+        <translation>
+            <numerusform>Dette billede blev ikke tilføjet: dets filnavn indeholder tegn, som et projekt ikke kan gemme, f.eks. kontroltegn.</numerusform>
+            <numerusform>Disse %n billeder blev ikke tilføjet: deres filnavne indeholder tegn, som et projekt ikke kan gemme, f.eks. kontroltegn.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>Og %n til.</numerusform><numerusform>Og %n til.</numerusform></translation>
+        <translation>
+            <numerusform>Og %n til.</numerusform>
+            <numerusform>Og %n til.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Tabellerne i et projekts tekster rummer tilsammen højst %L1 celler; denne teksts ville rumme %L2 ud over de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Listerne i et projekts tekster rummer tilsammen højst %L1 punkter; denne teksts ville rumme %L2 ud over de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Et projekts tekster består tilsammen af højst %L1 formaterede dele; denne tekst ville bestå af %L2 ud over de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Et projekts tekster viser tilsammen højst %L1 billeder; denne tekst ville vise %L2 ud over de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Et projekts tekster rummer tilsammen højst %L1 linkmål; denne tekst ville rumme %L2 ud over de %L3 i de andre.</translation>
     </message>
 </context>
 <context>

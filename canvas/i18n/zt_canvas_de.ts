@@ -75,11 +75,37 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>Dieses Bild wurde nicht hinzugefügt: Sein Dateiname enthält Zeichen, die ein Projekt nicht speichern kann, etwa Steuerzeichen.</numerusform><numerusform>Diese %n Bilder wurden nicht hinzugefügt: Ihre Dateinamen enthalten Zeichen, die ein Projekt nicht speichern kann, etwa Steuerzeichen.</numerusform></translation>
+        <translation>
+            <numerusform>Dieses Bild wurde nicht hinzugefügt: Sein Dateiname enthält Zeichen, die ein Projekt nicht speichern kann, etwa Steuerzeichen.</numerusform>
+            <numerusform>Diese %n Bilder wurden nicht hinzugefügt: Ihre Dateinamen enthalten Zeichen, die ein Projekt nicht speichern kann, etwa Steuerzeichen.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>Und %n weiteres.</numerusform><numerusform>Und %n weitere.</numerusform></translation>
+        <translation>
+            <numerusform>Und %n weiteres.</numerusform>
+            <numerusform>Und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Die Tabellen der Texte eines Projekts enthalten zusammen höchstens %L1 Zellen; die dieses Textes hätten %L2 neben den %L3 der anderen.</translation>
+    </message>
+    <message>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Die Listen der Texte eines Projekts enthalten zusammen höchstens %L1 Einträge; die dieses Textes hätten %L2 neben den %L3 der anderen.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Die Texte eines Projekts bestehen zusammen aus höchstens %L1 formatierten Teilen; dieser Text hätte %L2 neben den %L3 der anderen.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Die Texte eines Projekts zeigen zusammen höchstens %L1 Bilder; dieser Text würde %L2 neben den %L3 der anderen zeigen.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Die Texte eines Projekts enthalten zusammen höchstens %L1 Linkziele; dieser Text würde %L2 neben den %L3 der anderen enthalten.</translation>
     </message>
 </context>
 <context>

@@ -75,11 +75,37 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>Αυτή η εικόνα δεν προστέθηκε: το όνομα του αρχείου της περιέχει χαρακτήρες που ένα έργο δεν μπορεί να αποθηκεύσει, όπως χαρακτήρες ελέγχου.</numerusform><numerusform>Αυτές οι %n εικόνες δεν προστέθηκαν: τα ονόματα των αρχείων τους περιέχουν χαρακτήρες που ένα έργο δεν μπορεί να αποθηκεύσει, όπως χαρακτήρες ελέγχου.</numerusform></translation>
+        <translation>
+            <numerusform>Αυτή η εικόνα δεν προστέθηκε: το όνομα του αρχείου της περιέχει χαρακτήρες που ένα έργο δεν μπορεί να αποθηκεύσει, όπως χαρακτήρες ελέγχου.</numerusform>
+            <numerusform>Αυτές οι %n εικόνες δεν προστέθηκαν: τα ονόματα των αρχείων τους περιέχουν χαρακτήρες που ένα έργο δεν μπορεί να αποθηκεύσει, όπως χαρακτήρες ελέγχου.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>Και %n ακόμη.</numerusform><numerusform>Και %n ακόμη.</numerusform></translation>
+        <translation>
+            <numerusform>Και %n ακόμη.</numerusform>
+            <numerusform>Και %n ακόμη.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Οι πίνακες των κειμένων ενός έργου περιέχουν συνολικά το πολύ %L1 κελιά· οι πίνακες αυτού του κειμένου θα είχαν %L2 επιπλέον των %L3 των άλλων.</translation>
+    </message>
+    <message>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Οι λίστες των κειμένων ενός έργου περιέχουν συνολικά το πολύ %L1 στοιχεία· οι λίστες αυτού του κειμένου θα είχαν %L2 επιπλέον των %L3 των άλλων.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Τα κείμενα ενός έργου αποτελούνται συνολικά από το πολύ %L1 μορφοποιημένα τμήματα· αυτό το κείμενο θα είχε %L2 επιπλέον των %L3 των άλλων.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Τα κείμενα ενός έργου εμφανίζουν συνολικά το πολύ %L1 εικόνες· αυτό το κείμενο θα εμφάνιζε %L2 επιπλέον των %L3 των άλλων.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Τα κείμενα ενός έργου περιέχουν συνολικά το πολύ %L1 προορισμούς συνδέσμων· αυτό το κείμενο θα περιείχε %L2 επιπλέον των %L3 των άλλων.</translation>
     </message>
 </context>
 <context>

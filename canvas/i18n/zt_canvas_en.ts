@@ -95,11 +95,17 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>This picture was not added: its file name holds characters that a project cannot store, such as control characters.</numerusform><numerusform>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</numerusform></translation>
+        <translation>
+            <numerusform>This picture was not added: its file name holds characters that a project cannot store, such as control characters.</numerusform>
+            <numerusform>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>And %n more.</numerusform><numerusform>And %n more.</numerusform></translation>
+        <translation>
+            <numerusform>And %n more.</numerusform>
+            <numerusform>And %n more.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -75,11 +75,37 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>Esta imagen no se añadió: el nombre de su archivo contiene caracteres que un proyecto no puede guardar, como caracteres de control.</numerusform><numerusform>Estas %n imágenes no se añadieron: los nombres de sus archivos contienen caracteres que un proyecto no puede guardar, como caracteres de control.</numerusform></translation>
+        <translation>
+            <numerusform>Esta imagen no se añadió: el nombre de su archivo contiene caracteres que un proyecto no puede guardar, como caracteres de control.</numerusform>
+            <numerusform>Estas %n imágenes no se añadieron: los nombres de sus archivos contienen caracteres que un proyecto no puede guardar, como caracteres de control.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>Y %n más.</numerusform><numerusform>Y %n más.</numerusform></translation>
+        <translation>
+            <numerusform>Y %n más.</numerusform>
+            <numerusform>Y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Las tablas de los textos de un proyecto contienen en total como máximo %L1 celdas; las de este texto tendrían %L2 además de las %L3 de los demás.</translation>
+    </message>
+    <message>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Las listas de los textos de un proyecto contienen en total como máximo %L1 elementos; las de este texto tendrían %L2 además de los %L3 de los demás.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Los textos de un proyecto se componen en total como máximo de %L1 partes con formato; este texto tendría %L2 además de las %L3 de los demás.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Los textos de un proyecto muestran en total como máximo %L1 imágenes; este texto mostraría %L2 además de las %L3 de los demás.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Los textos de un proyecto contienen en total como máximo %L1 destinos de enlace; este texto contendría %L2 además de los %L3 de los demás.</translation>
     </message>
 </context>
 <context>

@@ -95,11 +95,17 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>Cette image n’a pas été ajoutée : son nom de fichier contient des caractères qu’un projet ne peut pas enregistrer, comme des caractères de contrôle.</numerusform><numerusform>Ces %n images n’ont pas été ajoutées : leurs noms de fichier contiennent des caractères qu’un projet ne peut pas enregistrer, comme des caractères de contrôle.</numerusform></translation>
+        <translation>
+            <numerusform>Cette image n’a pas été ajoutée : son nom de fichier contient des caractères qu’un projet ne peut pas enregistrer, comme des caractères de contrôle.</numerusform>
+            <numerusform>Ces %n images n’ont pas été ajoutées : leurs noms de fichier contiennent des caractères qu’un projet ne peut pas enregistrer, comme des caractères de contrôle.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>Et %n autre.</numerusform><numerusform>Et %n autres.</numerusform></translation>
+        <translation>
+            <numerusform>Et %n autre.</numerusform>
+            <numerusform>Et %n autres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

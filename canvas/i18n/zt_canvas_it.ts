@@ -75,11 +75,37 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>Questa immagine non è stata aggiunta: il nome del suo file contiene caratteri che un progetto non può salvare, come i caratteri di controllo.</numerusform><numerusform>Queste %n immagini non sono state aggiunte: i nomi dei loro file contengono caratteri che un progetto non può salvare, come i caratteri di controllo.</numerusform></translation>
+        <translation>
+            <numerusform>Questa immagine non è stata aggiunta: il nome del suo file contiene caratteri che un progetto non può salvare, come i caratteri di controllo.</numerusform>
+            <numerusform>Queste %n immagini non sono state aggiunte: i nomi dei loro file contengono caratteri che un progetto non può salvare, come i caratteri di controllo.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>E %n altra.</numerusform><numerusform>E altre %n.</numerusform></translation>
+        <translation>
+            <numerusform>E %n altra.</numerusform>
+            <numerusform>E altre %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Le tabelle dei testi di un progetto contengono in tutto al massimo %L1 celle; quelle di questo testo ne avrebbero %L2 oltre alle %L3 degli altri.</translation>
+    </message>
+    <message>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Gli elenchi dei testi di un progetto contengono in tutto al massimo %L1 voci; quelli di questo testo ne avrebbero %L2 oltre alle %L3 degli altri.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>I testi di un progetto sono composti in tutto al massimo da %L1 parti formattate; questo testo ne avrebbe %L2 oltre alle %L3 degli altri.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>I testi di un progetto mostrano in tutto al massimo %L1 immagini; questo testo ne mostrerebbe %L2 oltre alle %L3 degli altri.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>I testi di un progetto contengono in tutto al massimo %L1 destinazioni di collegamento; questo testo ne conterrebbe %L2 oltre alle %L3 degli altri.</translation>
     </message>
 </context>
 <context>

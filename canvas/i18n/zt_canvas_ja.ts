@@ -74,11 +74,35 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>次の %n 枚の画像は追加されませんでした。ファイル名に、制御文字など、プロジェクトに保存できない文字が含まれています。</numerusform></translation>
+        <translation>
+            <numerusform>次の %n 枚の画像は追加されませんでした。ファイル名に、制御文字など、プロジェクトに保存できない文字が含まれています。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>ほか %n 件。</numerusform></translation>
+        <translation>
+            <numerusform>ほか %n 件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>1 つのプロジェクトのテキストの表に含められるセルは合計で最大 %L1 個です。このテキストの表は、他のテキストの %L3 個に加えて %L2 個になります。</translation>
+    </message>
+    <message>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>1 つのプロジェクトのテキストのリストに含められる項目は合計で最大 %L1 個です。このテキストのリストは、他のテキストの %L3 個に加えて %L2 個になります。</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>1 つのプロジェクトのテキストは合計で最大 %L1 個の書式付き部分で構成できます。このテキストは、他のテキストの %L3 個に加えて %L2 個になります。</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>1 つのプロジェクトのテキストに表示できる画像は合計で最大 %L1 枚です。このテキストは、他のテキストの %L3 枚に加えて %L2 枚を表示することになります。</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>1 つのプロジェクトのテキストに含められるリンク先は合計で最大 %L1 個です。このテキストは、他のテキストの %L3 個に加えて %L2 個になります。</translation>
     </message>
 </context>
 <context>

@@ -75,11 +75,37 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>Dette bildet ble ikke lagt til: filnavnet inneholder tegn som et prosjekt ikke kan lagre, for eksempel kontrolltegn.</numerusform><numerusform>Disse %n bildene ble ikke lagt til: filnavnene inneholder tegn som et prosjekt ikke kan lagre, for eksempel kontrolltegn.</numerusform></translation>
+        <translation>
+            <numerusform>Dette bildet ble ikke lagt til: filnavnet inneholder tegn som et prosjekt ikke kan lagre, for eksempel kontrolltegn.</numerusform>
+            <numerusform>Disse %n bildene ble ikke lagt til: filnavnene inneholder tegn som et prosjekt ikke kan lagre, for eksempel kontrolltegn.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>Og %n til.</numerusform><numerusform>Og %n til.</numerusform></translation>
+        <translation>
+            <numerusform>Og %n til.</numerusform>
+            <numerusform>Og %n til.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Tabellene i et prosjekts tekster har til sammen høyst %L1 celler; denne tekstens ville hatt %L2 i tillegg til de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Listene i et prosjekts tekster har til sammen høyst %L1 punkter; denne tekstens ville hatt %L2 i tillegg til de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Tekstene i et prosjekt består til sammen av høyst %L1 formaterte deler; denne teksten ville hatt %L2 i tillegg til de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Tekstene i et prosjekt viser til sammen høyst %L1 bilder; denne teksten ville vist %L2 i tillegg til de %L3 i de andre.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Tekstene i et prosjekt har til sammen høyst %L1 lenkemål; denne teksten ville hatt %L2 i tillegg til de %L3 i de andre.</translation>
     </message>
 </context>
 <context>

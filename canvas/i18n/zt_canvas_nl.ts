@@ -75,11 +75,37 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>Deze afbeelding is niet toegevoegd: de bestandsnaam bevat tekens die een project niet kan opslaan, zoals stuurtekens.</numerusform><numerusform>Deze %n afbeeldingen zijn niet toegevoegd: hun bestandsnamen bevatten tekens die een project niet kan opslaan, zoals stuurtekens.</numerusform></translation>
+        <translation>
+            <numerusform>Deze afbeelding is niet toegevoegd: de bestandsnaam bevat tekens die een project niet kan opslaan, zoals stuurtekens.</numerusform>
+            <numerusform>Deze %n afbeeldingen zijn niet toegevoegd: hun bestandsnamen bevatten tekens die een project niet kan opslaan, zoals stuurtekens.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>En nog %n.</numerusform><numerusform>En nog %n.</numerusform></translation>
+        <translation>
+            <numerusform>En nog %n.</numerusform>
+            <numerusform>En nog %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>De tabellen van de teksten van een project bevatten samen hoogstens %L1 cellen; die van deze tekst zouden er %L2 bevatten naast de %L3 van de andere.</translation>
+    </message>
+    <message>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>De lijsten van de teksten van een project bevatten samen hoogstens %L1 items; die van deze tekst zouden er %L2 bevatten naast de %L3 van de andere.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>De teksten van een project bestaan samen uit hoogstens %L1 opgemaakte delen; deze tekst zou uit %L2 bestaan naast de %L3 van de andere.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>De teksten van een project tonen samen hoogstens %L1 afbeeldingen; deze tekst zou er %L2 tonen naast de %L3 van de andere.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>De teksten van een project bevatten samen hoogstens %L1 linkdoelen; deze tekst zou er %L2 bevatten naast de %L3 van de andere.</translation>
     </message>
 </context>
 <context>

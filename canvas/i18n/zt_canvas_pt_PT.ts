@@ -75,11 +75,37 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>Esta imagem não foi adicionada: o nome do ficheiro contém caracteres que um projeto não consegue guardar, como caracteres de controlo.</numerusform><numerusform>Estas %n imagens não foram adicionadas: os nomes dos ficheiros contêm caracteres que um projeto não consegue guardar, como caracteres de controlo.</numerusform></translation>
+        <translation>
+            <numerusform>Esta imagem não foi adicionada: o nome do ficheiro contém caracteres que um projeto não consegue guardar, como caracteres de controlo.</numerusform>
+            <numerusform>Estas %n imagens não foram adicionadas: os nomes dos ficheiros contêm caracteres que um projeto não consegue guardar, como caracteres de controlo.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>E mais %n.</numerusform><numerusform>E mais %n.</numerusform></translation>
+        <translation>
+            <numerusform>E mais %n.</numerusform>
+            <numerusform>E mais %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>As tabelas dos textos de um projeto contêm no total no máximo %L1 células; as deste texto teriam %L2 além das %L3 dos outros.</translation>
+    </message>
+    <message>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>As listas dos textos de um projeto contêm no total no máximo %L1 itens; as deste texto teriam %L2 além dos %L3 dos outros.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Os textos de um projeto são compostos no total por no máximo %L1 partes formatadas; este texto teria %L2 além das %L3 dos outros.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Os textos de um projeto mostram no total no máximo %L1 imagens; este texto mostraria %L2 além das %L3 dos outros.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Os textos de um projeto contêm no total no máximo %L1 destinos de ligação; este texto conteria %L2 além dos %L3 dos outros.</translation>
     </message>
 </context>
 <context>

@@ -76,11 +76,39 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>%n изображение не добавлено: в имени файла есть символы, которые проект не может сохранить, например управляющие символы.</numerusform><numerusform>%n изображения не добавлены: в именах файлов есть символы, которые проект не может сохранить, например управляющие символы.</numerusform><numerusform>%n изображений не добавлено: в именах файлов есть символы, которые проект не может сохранить, например управляющие символы.</numerusform></translation>
+        <translation>
+            <numerusform>%n изображение не добавлено: в имени файла есть символы, которые проект не может сохранить, например управляющие символы.</numerusform>
+            <numerusform>%n изображения не добавлены: в именах файлов есть символы, которые проект не может сохранить, например управляющие символы.</numerusform>
+            <numerusform>%n изображений не добавлено: в именах файлов есть символы, которые проект не может сохранить, например управляющие символы.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>И ещё %n.</numerusform><numerusform>И ещё %n.</numerusform><numerusform>И ещё %n.</numerusform></translation>
+        <translation>
+            <numerusform>И ещё %n.</numerusform>
+            <numerusform>И ещё %n.</numerusform>
+            <numerusform>И ещё %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Таблицы всех текстов проекта содержат в сумме не более %L1 ячеек; в таблицах этого текста было бы %L2 помимо %L3 в остальных.</translation>
+    </message>
+    <message>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Списки всех текстов проекта содержат в сумме не более %L1 пунктов; в списках этого текста было бы %L2 помимо %L3 в остальных.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Все тексты проекта состоят в сумме не более чем из %L1 оформленных частей; в этом тексте их было бы %L2 помимо %L3 в остальных.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Все тексты проекта показывают в сумме не более %L1 изображений; этот текст показал бы %L2 помимо %L3 в остальных.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Все тексты проекта содержат в сумме не более %L1 целей ссылок; в этом тексте их было бы %L2 помимо %L3 в остальных.</translation>
     </message>
 </context>
 <context>

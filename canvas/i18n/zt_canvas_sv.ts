@@ -75,11 +75,37 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>Den här bilden lades inte till: filnamnet innehåller tecken som ett projekt inte kan spara, till exempel styrtecken.</numerusform><numerusform>Dessa %n bilder lades inte till: filnamnen innehåller tecken som ett projekt inte kan spara, till exempel styrtecken.</numerusform></translation>
+        <translation>
+            <numerusform>Den här bilden lades inte till: filnamnet innehåller tecken som ett projekt inte kan spara, till exempel styrtecken.</numerusform>
+            <numerusform>Dessa %n bilder lades inte till: filnamnen innehåller tecken som ett projekt inte kan spara, till exempel styrtecken.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>Och %n till.</numerusform><numerusform>Och %n till.</numerusform></translation>
+        <translation>
+            <numerusform>Och %n till.</numerusform>
+            <numerusform>Och %n till.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Tabellerna i ett projekts texter rymmer tillsammans högst %L1 celler; den här textens skulle rymma %L2 utöver de %L3 i de andra.</translation>
+    </message>
+    <message>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>Listorna i ett projekts texter rymmer tillsammans högst %L1 punkter; den här textens skulle rymma %L2 utöver de %L3 i de andra.</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>Ett projekts texter består tillsammans av högst %L1 formaterade delar; den här texten skulle ha %L2 utöver de %L3 i de andra.</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>Ett projekts texter visar tillsammans högst %L1 bilder; den här texten skulle visa %L2 utöver de %L3 i de andra.</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>Ett projekts texter rymmer tillsammans högst %L1 länkmål; den här texten skulle rymma %L2 utöver de %L3 i de andra.</translation>
     </message>
 </context>
 <context>

@@ -94,11 +94,15 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>Şu %n resim eklenmedi: dosya adlarında bir projenin kaydedemeyeceği karakterler, örneğin denetim karakterleri var.</numerusform></translation>
+        <translation>
+            <numerusform>Şu %n resim eklenmedi: dosya adlarında bir projenin kaydedemeyeceği karakterler, örneğin denetim karakterleri var.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>Ve %n tane daha.</numerusform></translation>
+        <translation>
+            <numerusform>Ve %n tane daha.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

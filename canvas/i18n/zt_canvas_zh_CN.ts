@@ -74,11 +74,35 @@
     </message>
     <message numerus="yes">
         <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
-        <translation><numerusform>以下 %n 张图片未添加：其文件名含有项目无法保存的字符，例如控制字符。</numerusform></translation>
+        <translation>
+            <numerusform>以下 %n 张图片未添加：其文件名含有项目无法保存的字符，例如控制字符。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>And %n more.</source>
-        <translation><numerusform>以及另外 %n 张。</numerusform></translation>
+        <translation>
+            <numerusform>以及另外 %n 张。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>一个项目中所有文本的表格合计最多包含 %L1 个单元格；除其他文本的 %L3 个外，此文本的表格会有 %L2 个。</translation>
+    </message>
+    <message>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <translation>一个项目中所有文本的列表合计最多包含 %L1 项；除其他文本的 %L3 项外，此文本的列表会有 %L2 项。</translation>
+    </message>
+    <message>
+        <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
+        <translation>一个项目的所有文本合计最多由 %L1 个格式片段组成；除其他文本的 %L3 个外，此文本会由 %L2 个组成。</translation>
+    </message>
+    <message>
+        <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
+        <translation>一个项目的所有文本合计最多显示 %L1 张图片；除其他文本的 %L3 张外，此文本会显示 %L2 张。</translation>
+    </message>
+    <message>
+        <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
+        <translation>一个项目的所有文本合计最多包含 %L1 个链接目标；除其他文本的 %L3 个外，此文本会包含 %L2 个。</translation>
     </message>
 </context>
 <context>

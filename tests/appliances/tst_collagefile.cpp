@@ -433,8 +433,8 @@ void TestCollageFile::refusedBeforeParsing_data()
     QTest::newRow("UTF-8 bytes, UTF-16 declared") << declaration("UTF-16") + letters.toUtf8() << mismatch;
     QTest::newRow("encoding named through a reference")
         << declaration("&#x55;TF-7") + utf7Markup(ofOneTooMany) << mismatch;
-    QTest::newRow("encoding the reader does not know")
-        << declaration("x-no-such") + letters.toUtf8() << QStringLiteral("the declared encoding x-no-such is not supported");
+    QTest::newRow("encoding the reader does not know") << declaration("x-no-such")
+            + letters.toUtf8() << QStringLiteral("the declared encoding x-no-such is not supported");
     QTest::newRow("UTF-16 declaration naming an encoding beyond the first piece of a reader")
         << utf16Mark + encoded(QStringConverter::Utf16LE, declaration("UTF-16", 3000) + letters) << mismatch;
 
@@ -753,7 +753,9 @@ void TestCollageFile::forbiddenCharactersNotWritten()
     append(picture, QStringLiteral("fileUrl"), filePath(QStringLiteral("gone\f.png")));
     QDomElement text = append(content, QStringLiteral("text"));
     append(text, QStringLiteral("visible"), QStringLiteral("1"));
-    append(text, QStringLiteral("html-text"), TextContent::plainTextHtml(QStringLiteral("page\fnext")));
+    QTextDocument page;
+    page.setPlainText(QStringLiteral("page\fnext"));
+    append(text, QStringLiteral("html-text"), page.toHtml());
     QDomElement font = append(text, QStringLiteral("default-font"));
     font.setAttribute(QStringLiteral("font-family"), QStringLiteral("Deja\vVu Sans"));
     font.setAttribute(QStringLiteral("font-size"), 12);
@@ -780,7 +782,8 @@ void TestCollageFile::forbiddenCharactersNotWritten()
         QStringLiteral("DejaVu Sans"));
     QTextDocument shown;
     shown.setHtml(writtenText.firstChildElement(QStringLiteral("html-text")).text());
-    QCOMPARE(shown.toPlainText(), QStringLiteral("pagenext"));
+    // A text that reaches an item holds a blank for a control character.
+    QCOMPARE(shown.toPlainText(), QStringLiteral("page next"));
 
     Canvas copy(96, 96, nullptr);
     Box box;

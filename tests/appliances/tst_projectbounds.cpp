@@ -287,7 +287,7 @@ void TestProjectBounds::roundTrips_data()
     // Pasted plain text of short lines broken within one paragraph holds a
     // line break, an element, a line.
     const QString lines = (QStringLiteral("x") + QChar(QChar::LineSeparator)).repeated(39000);
-    const qint64 elements = RichTextBounds::measure(TextContent::plainTextHtml(lines)).elements;
+    const qint64 elements = RichTextBounds::measure(TextContent::storedPlainText(lines).html).elements;
     const int elementTexts = int(ProjectBounds::MaximumTextElements / elements);
     QTest::newRow("pasted texts of broken lines, one past the elements of all texts")
         << Path::Paste << elementTexts + 1 << lines << elementTexts
