@@ -178,6 +178,9 @@ bool isBlock(Kind kind)
 template <typename Element> bool standsIn(Kind kind, const Element *parent, bool tableBodyStarted)
 {
     const Kind around = parent ? parent->kind : Kind::Other;
+    // The parser moves what stands right in a table, a section or a row
+    // into a cell of the table, not always its own.
+    const bool betweenCells = around == Kind::Table || around == Kind::TableSection || around == Kind::Row;
     switch (kind) {
     case Kind::Cell:
         return around == Kind::Row;
@@ -188,13 +191,13 @@ template <typename Element> bool standsIn(Kind kind, const Element *parent, bool
     case Kind::Caption:
         return around == Kind::Table && !tableBodyStarted;
     case Kind::Table:
-        return around != Kind::Table && around != Kind::TableSection && around != Kind::Row;
+        return !betweenCells;
     case Kind::DefinitionPart:
         return around == Kind::DefinitionList;
     case Kind::Paragraph:
-        return !parent || !parent->inParagraph;
+        return (!parent || !parent->inParagraph) && !betweenCells;
     case Kind::ListItem:
-        return around != Kind::ListItem;
+        return around != Kind::ListItem && !betweenCells;
     case Kind::Html:
         return !parent;
     case Kind::Head:
@@ -202,7 +205,7 @@ template <typename Element> bool standsIn(Kind kind, const Element *parent, bool
     case Kind::Body:
         return !parent || around == Kind::Html;
     default:
-        return true;
+        return !betweenCells;
     }
 }
 
@@ -297,11 +300,8 @@ void RichTextReading::text(QChar c)
 {
     if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
         ++m_lineFeeds;
-        if (!m_lists.empty()) {
-            ++m_listLineFeeds;
-            ++m_lists.back().lineFeeds;
-            m_largestLooseList = std::max(m_largestLooseList, m_lists.back().items + m_lists.back().lineFeeds);
-        }
+        if (!m_lists.empty())
+            breakListBlock(&List::lineFeeds, &m_listLineFeeds);
     }
     if (c == QLatin1Char('<')) {
         // A line break alone between two tags is the writer's.
@@ -327,10 +327,8 @@ void RichTextReading::text(QChar c)
     ++m_characters;
     if (c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1)) {
         ++m_paragraphCharacters;
-        startListItem();
-        // Split, a block standing right in a list becomes an item of it too.
-        if (!m_lists.empty() && !inListItem())
-            startListItem();
+        if (!m_lists.empty())
+            breakListBlock(&List::items, &m_listItems);
     }
     if (c == QLatin1Char('&')) {
         m_state = Reference;
@@ -695,15 +693,17 @@ void RichTextReading::closeInnermost()
     m_open.pop_back();
 }
 
-bool RichTextReading::inListItem() const
+void RichTextReading::breakListBlock(qint64 List::*count, qint64 *total)
 {
-    for (auto element = m_open.crbegin(); element != m_open.crend(); ++element) {
-        if (element->kind == Kind::ListItem)
-            return true;
-        if (element->kind == Kind::List)
-            return false;
+    // The block split and the one split off may each be an item, of a list
+    // the parser picks by where the block stands: every list open is
+    // charged both.
+    *total += 2;
+    for (List &list : m_lists) {
+        list.*count += 2;
+        m_largestList = std::max(m_largestList, list.items);
+        m_largestLooseList = std::max(m_largestLooseList, list.items + list.lineFeeds);
     }
-    return false;
 }
 
 void RichTextReading::startListItem()

@@ -89,7 +89,7 @@ public:
     // with the items of its list. An item outside every list is in none, and
     // costs what a paragraph costs.
     // A character the parser makes a paragraph of (as elements() counts
-    // them) adds an item to the list open around it.
+    // them) inside lists counts two items in each of them.
     qint64 listItems() const { return m_qtRichText ? m_listItems : m_listItems + m_listLineFeeds; }
     qint64 largestList() const { return m_qtRichText ? m_largestList : m_largestLooseList; }
     // The longest "style" attribute's value, as written: the parser reads it
@@ -174,8 +174,6 @@ private:
     void settleLineBreak();
     void unclearHere() { m_state = Unclear; }
     void startTag(bool closed);
-    // Whether the innermost list open holds the text in an item of its own.
-    bool inListItem() const;
     void startListItem();
     void endTag();
     void closeInnermost();
@@ -216,6 +214,9 @@ private:
         qint64 lineFeeds = 0; // items, where the text is not Qt's own
     };
     std::vector<List> m_lists; // each list open, innermost last
+    // A character that breaks a block where lists are open: count of each
+    // list and total are charged.
+    void breakListBlock(qint64 List::*count, qint64 *total);
     qint64 m_closedTableCells = 0;
     QList<StyleSheet> m_styleSheets;
 

@@ -399,6 +399,14 @@ void TestRichTextBounds::refusedJustPastEachBound_data()
                .arg(anchors)
                .arg(anchors + 1);
 
+    const qint64 sheets = B::MaximumStyleSheets;
+    QTest::newRow("style sheets at the bound") << styleSheetsText(sheets) << QString();
+    QTest::newRow("style sheets one past the bound")
+        << styleSheetsText(sheets + 1)
+        << QStringLiteral("A text holds at most %L1 style sheets; this one would hold %L2.")
+               .arg(sheets)
+               .arg(sheets + 1);
+
     const qint64 characters = B::MaximumCharacters;
     QTest::newRow("no-break spaces at the character bound") << noBreakSpacesText(characters) << QString();
     QTest::newRow("no-break spaces one past the character bound")
@@ -518,6 +526,11 @@ void TestRichTextBounds::spellingsCountedAsBuilt_data()
     row("caption after a section", QStringLiteral("<table><tbody></tbody><caption>"), outsideForm);
     row("table right in a row after a cell", QStringLiteral("<table><tr><td>x</td><table><tr><td>"), outsideForm);
     row("table right in a row", QStringLiteral("<table><tr><table><tr><td>"), outsideForm);
+    // An element left open right in a table holds the tables after it, which
+    // the parser nests each in the last cell of the one before.
+    row("tables in an element right in a table",
+        QStringLiteral("<table>") + QStringLiteral("<h><table><tr><td></table>").repeated(3), outsideForm);
+    row("paragraph right in a row", QStringLiteral("<table><tr><p>x</p><td>"), outsideForm);
     row("table right in a section", QStringLiteral("<table><tbody><table><tr><td>"), outsideForm);
     row("table right in a table", QStringLiteral("<table><table><tr><td>"), outsideForm);
     row("row without a table", QStringLiteral("<div><tr><td>x<tbody><tr><td>"), outsideForm);
