@@ -106,6 +106,8 @@ QString faultText(ProjectXmlCheck::Fault fault, const QString &detail)
         return QObject::tr("a text shows more than %L1 pictures").arg(RichTextBounds::MaximumPictures);
     case Check::TooManyAnchors:
         return QObject::tr("a text holds more than %L1 anchors").arg(RichTextBounds::MaximumAnchors);
+    case Check::TooManyStyleSheets:
+        return QObject::tr("a text holds more than %L1 style sheets").arg(RichTextBounds::MaximumStyleSheets);
     case Check::StyleTooLong:
         return QObject::tr("a style attribute of a text is longer than %L1 characters")
             .arg(RichTextBounds::MaximumStyleLength);

@@ -542,6 +542,8 @@ private:
             return Check::TooManyPictures;
         if (size.anchors > RichTextBounds::MaximumAnchors)
             return Check::TooManyAnchors;
+        if (size.styleSheets > RichTextBounds::MaximumStyleSheets)
+            return Check::TooManyStyleSheets;
         if (size.longestStyle > RichTextBounds::MaximumStyleLength)
             return Check::StyleTooLong;
         return Check::NoFault;

@@ -95,6 +95,7 @@ public:
         StyleTooLong,
         TooManyPictures,
         TooManyAnchors,
+        TooManyStyleSheets,
         TooManyProjectTableCells,
         TooManyProjectListItems,
         TooManyProjectTextElements,

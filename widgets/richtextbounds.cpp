@@ -6,7 +6,7 @@ RichTextBounds::Size RichTextBounds::sizeOf(const RichTextReading &reading)
 {
     return { reading.characters(), reading.markup(), reading.nesting(), reading.tableNesting(), reading.tableCells(),
         reading.unclear(), reading.elements(), reading.listItems(), reading.largestList(), reading.longestStyle(),
-        reading.pictures(), reading.anchors() };
+        reading.pictures(), reading.anchors(), reading.styleSheets().size() };
 }
 
 RichTextBounds::Size RichTextBounds::measure(QStringView html)
@@ -49,6 +49,10 @@ QString RichTextBounds::refusal(const Size &size)
         return tr("A text holds at most %L1 link targets; this one would hold %L2.")
             .arg(MaximumAnchors)
             .arg(size.anchors);
+    if (size.styleSheets > MaximumStyleSheets)
+        return tr("A text holds at most %L1 style sheets; this one would hold %L2.")
+            .arg(MaximumStyleSheets)
+            .arg(size.styleSheets);
     if (size.longestStyle > MaximumStyleLength)
         return tr("One format of this text is described in %L2 characters; a format may take at most %L1.")
             .arg(MaximumStyleLength)

@@ -58,13 +58,17 @@ public:
     //   sheet: the editor writes a few hundred characters at most;
     // - pictures and anchors (the parser's work on each grows with those
     //   before it: 8,000 pictures in one paragraph take minutes, 8,000
-    //   anchors two seconds), of which a text holds a few.
+    //   anchors two seconds), of which a text holds a few;
+    // - style sheets ("style" elements, empty ones too): the parser matches
+    //   every element against every sheet (8,000 empty sheets beside 8,000
+    //   elements take seconds), and Qt writes one into every text.
     static constexpr qint64 MaximumListLength = 4000;
     static constexpr qint64 MaximumListItems = 6000;
     static constexpr qint64 MaximumElements = 40000;
     static constexpr qint64 MaximumStyleLength = 16384;
     static constexpr qint64 MaximumPictures = 512;
     static constexpr qint64 MaximumAnchors = 1024;
+    static constexpr qint64 MaximumStyleSheets = 8;
 
     // Counted by one reading of the text (RichTextReading); a text outside
     // the form that reading follows is unclear, and kept nowhere.
@@ -82,6 +86,7 @@ public:
         qint64 longestStyle = 0; // characters of the longest "style" attribute
         qint64 pictures = 0;
         qint64 anchors = 0;
+        qint64 styleSheets = 0;
     };
 
     static Size measure(QStringView html);
@@ -95,7 +100,8 @@ public:
             && size.nesting <= MaximumNesting && size.tableCells <= MaximumTableCells
             && size.largestList <= MaximumListLength && size.listItems <= MaximumListItems
             && size.elements <= MaximumElements && size.longestStyle <= MaximumStyleLength
-            && size.pictures <= MaximumPictures && size.anchors <= MaximumAnchors;
+            && size.pictures <= MaximumPictures && size.anchors <= MaximumAnchors
+            && size.styleSheets <= MaximumStyleSheets;
     }
     // Why a text of this size cannot be kept, for the user; empty when it
     // fits.

@@ -427,6 +427,10 @@
         <source>the declared encoding %1 is not supported</source>
         <translation>الترميز المعلن %1 غير مدعوم</translation>
     </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>يحتوي نص على أكثر من %L1 من أوراق الأنماط</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

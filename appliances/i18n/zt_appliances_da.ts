@@ -423,6 +423,10 @@
         <source>the declared encoding %1 is not supported</source>
         <translation>den angivne kodning %1 understøttes ikke</translation>
     </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>en tekst indeholder mere end %L1 typografiark</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -423,6 +423,10 @@
         <source>the declared encoding %1 is not supported</source>
         <translation>die deklarierte Kodierung %1 wird nicht unterstützt</translation>
     </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>ein Text enthält mehr als %L1 Stylesheets</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -423,6 +423,10 @@
         <source>the declared encoding %1 is not supported</source>
         <translation>η δηλωμένη κωδικοποίηση %1 δεν υποστηρίζεται</translation>
     </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>ένα κείμενο περιέχει περισσότερα από %L1 φύλλα στυλ</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

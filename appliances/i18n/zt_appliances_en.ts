@@ -245,8 +245,8 @@
         <translation>File Error</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file &apos;%2&apos;</source>
-        <translation>Error saving to the %1 file &apos;%2&apos;</translation>
+        <source>Error saving to the %1 file '%2'</source>
+        <translation>Error saving to the %1 file '%2'</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -372,8 +372,8 @@
         <translation>attribute-list declarations are not supported</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file&apos;s bytes</source>
-        <translation>the declared encoding does not match the file&apos;s bytes</translation>
+        <source>the declared encoding does not match the file's bytes</source>
+        <translation>the declared encoding does not match the file's bytes</translation>
     </message>
     <message>
         <source>a list of a text holds more than %L1 items</source>
@@ -422,6 +422,10 @@
     <message>
         <source>the declared encoding %1 is not supported</source>
         <translation>the declared encoding %1 is not supported</translation>
+    </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>a text holds more than %L1 style sheets</translation>
     </message>
 </context>
 <context>

@@ -423,6 +423,10 @@
         <source>the declared encoding %1 is not supported</source>
         <translation>la codificación declarada %1 no es compatible</translation>
     </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>un texto contiene más de %L1 hojas de estilo</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -423,6 +423,10 @@
         <source>the declared encoding %1 is not supported</source>
         <translation>l’encodage déclaré %1 n’est pas pris en charge</translation>
     </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>un texte contient plus de %L1 feuilles de style</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -423,6 +423,10 @@
         <source>the declared encoding %1 is not supported</source>
         <translation>la codifica dichiarata %1 non è supportata</translation>
     </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>un testo contiene più di %L1 fogli di stile</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

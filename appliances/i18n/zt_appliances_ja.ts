@@ -422,6 +422,10 @@
         <source>the declared encoding %1 is not supported</source>
         <translation>宣言されたエンコーディング %1 には対応していません</translation>
     </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>テキストに %L1 個を超えるスタイルシートがあります</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -423,6 +423,10 @@
         <source>the declared encoding %1 is not supported</source>
         <translation>den oppgitte kodingen %1 støttes ikke</translation>
     </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>en tekst inneholder mer enn %L1 stilark</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -423,6 +423,10 @@
         <source>the declared encoding %1 is not supported</source>
         <translation>de opgegeven codering %1 wordt niet ondersteund</translation>
     </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>een tekst bevat meer dan %L1 stijlbladen</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

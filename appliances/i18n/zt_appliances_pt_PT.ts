@@ -423,6 +423,10 @@
         <source>the declared encoding %1 is not supported</source>
         <translation>a codificação declarada %1 não é suportada</translation>
     </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>um texto contém mais de %L1 folhas de estilo</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

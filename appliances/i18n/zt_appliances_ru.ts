@@ -424,6 +424,10 @@
         <source>the declared encoding %1 is not supported</source>
         <translation>объявленная кодировка %1 не поддерживается</translation>
     </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>текст содержит более %L1 таблиц стилей</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -423,6 +423,10 @@
         <source>the declared encoding %1 is not supported</source>
         <translation>den angivna kodningen %1 stöds inte</translation>
     </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>en text innehåller fler än %L1 formatmallar</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -422,6 +422,10 @@
         <source>the declared encoding %1 is not supported</source>
         <translation>bildirilen %1 kodlaması desteklenmiyor</translation>
     </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>bir metin %L1 stil sayfasından fazlasını içeriyor</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

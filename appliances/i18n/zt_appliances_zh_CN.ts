@@ -422,6 +422,10 @@
         <source>the declared encoding %1 is not supported</source>
         <translation>不支持声明的编码 %1</translation>
     </message>
+    <message>
+        <source>a text holds more than %L1 style sheets</source>
+        <translation>某个文本包含超过 %L1 个样式表</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -195,6 +195,13 @@ QList<TextCase> textCases()
             picturesText(count) });
     for (qint64 count : { B::MaximumAnchors, 4 * B::MaximumAnchors })
         cases.append({ QStringLiteral("anchors: %L1, each its own").arg(count), anchorsText(count) });
+    for (qint64 count : { B::MaximumStyleSheets, 1000 * B::MaximumStyleSheets }) {
+        QString body = QStringLiteral("<style></style>").repeated(count - 1);
+        for (qint64 run = 0; run < B::MaximumElements / 2 - count; ++run)
+            body += QStringLiteral("<b>x</b> ");
+        cases.append({ QStringLiteral("style sheets: %L1, beside as many elements as a text holds").arg(count),
+            zt::test::storedWithRoom(body) });
+    }
 
     for (qint64 length : { styleBound, styleBound + 1 }) {
         cases.append({ QStringLiteral("style: one of %L1 short declarations").arg(length),

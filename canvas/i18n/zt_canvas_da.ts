@@ -70,7 +70,7 @@
         <translation>Et projekts tekster kan tilsammen højst rumme %L1 tegn; denne tekst ville rumme %L2 ud over de andres %L3.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Billederne i et projekts tekster fylder højst %L1 MB tilsammen; denne teksts billeder ville fylde %L2 MB ud over de %L3 MB i de andre.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Tabellerne i et projekts tekster rummer tilsammen højst %L1 celler; denne teksts ville rumme %L2 ud over de %L3 i de andre.</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Listerne i et projekts tekster rummer tilsammen højst %L1 punkter; denne teksts ville rumme %L2 ud over de %L3 i de andre.</translation>
     </message>
     <message>

@@ -70,7 +70,7 @@
         <translation>Los textos de un proyecto admiten en total como máximo %L1 caracteres; este texto tendría %L2 junto a los %L3 de los demás.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Las imágenes de los textos de un proyecto ocupan como máximo %L1 MB en total; las de este texto ocuparían %L2 MB además de los %L3 MB de los demás.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Las tablas de los textos de un proyecto contienen en total como máximo %L1 celdas; las de este texto tendrían %L2 además de las %L3 de los demás.</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Las listas de los textos de un proyecto contienen en total como máximo %L1 elementos; las de este texto tendrían %L2 además de los %L3 de los demás.</translation>
     </message>
     <message>

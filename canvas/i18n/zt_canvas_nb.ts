@@ -70,7 +70,7 @@
         <translation>Et prosjekts tekster kan til sammen høyst inneholde %L1 tegn; denne teksten ville inneholdt %L2 i tillegg til de andres %L3.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Bildene i et prosjekts tekster tar til sammen høyst %L1 MB; denne tekstens bilder ville ta %L2 MB i tillegg til de %L3 MB i de andre.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Tabellene i et prosjekts tekster har til sammen høyst %L1 celler; denne tekstens ville hatt %L2 i tillegg til de %L3 i de andre.</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Listene i et prosjekts tekster har til sammen høyst %L1 punkter; denne tekstens ville hatt %L2 i tillegg til de %L3 i de andre.</translation>
     </message>
     <message>

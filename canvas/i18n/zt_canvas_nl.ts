@@ -70,7 +70,7 @@
         <translation>De teksten van een project bevatten samen hoogstens %L1 tekens; deze tekst zou er %L2 bevatten naast de %L3 van de andere.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>De afbeeldingen in de teksten van een project nemen samen hoogstens %L1 MB in; die van deze tekst zouden %L2 MB innemen naast de %L3 MB van de andere.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>De tabellen van de teksten van een project bevatten samen hoogstens %L1 cellen; die van deze tekst zouden er %L2 bevatten naast de %L3 van de andere.</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>De lijsten van de teksten van een project bevatten samen hoogstens %L1 items; die van deze tekst zouden er %L2 bevatten naast de %L3 van de andere.</translation>
     </message>
     <message>

@@ -100,6 +100,12 @@ inline QString anchorsText(qint64 anchors)
     return storedWithRoom(QStringLiteral("<p>%1</p>").arg(body));
 }
 
+// Qt's own style sheet and empty ones after it, sheets in all.
+inline QString styleSheetsText(qint64 sheets)
+{
+    return storedWithRoom(QStringLiteral("<style></style>").repeated(sheets - 1) + QStringLiteral("<p>x</p>"));
+}
+
 // Tables of cells written one by one, rows of ten, cells in all, each cell
 // holding content.
 inline QString cellsText(qint64 cells, const QString &content = QStringLiteral("x"))

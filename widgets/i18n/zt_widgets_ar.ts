@@ -120,6 +120,10 @@
         <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
         <translation>يوصف أحد تنسيقات هذا النص في %L2 حرف؛ ويمكن أن يشغل التنسيق %L1 حرف على الأكثر.</translation>
     </message>
+    <message>
+        <source>A text holds at most %L1 style sheets; this one would hold %L2.</source>
+        <translation>يحتوي النص على %L1 من أوراق الأنماط على الأكثر؛ وهذا النص سيحتوي على %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

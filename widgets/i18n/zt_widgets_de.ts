@@ -120,6 +120,10 @@
         <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
         <translation>Ein Format dieses Textes wird in %L2 Zeichen beschrieben; ein Format darf höchstens %L1 umfassen.</translation>
     </message>
+    <message>
+        <source>A text holds at most %L1 style sheets; this one would hold %L2.</source>
+        <translation>Ein Text enthält höchstens %L1 Stylesheets; dieser würde %L2 enthalten.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -120,6 +120,10 @@
         <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
         <translation>Μία μορφή αυτού του κειμένου περιγράφεται με %L2 χαρακτήρες· μια μορφή μπορεί να καταλαμβάνει το πολύ %L1.</translation>
     </message>
+    <message>
+        <source>A text holds at most %L1 style sheets; this one would hold %L2.</source>
+        <translation>Ένα κείμενο περιέχει το πολύ %L1 φύλλα στυλ· αυτό θα περιείχε %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -120,6 +120,10 @@
         <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
         <translation>Un formato de este texto se describe en %L2 caracteres; un formato puede ocupar como máximo %L1.</translation>
     </message>
+    <message>
+        <source>A text holds at most %L1 style sheets; this one would hold %L2.</source>
+        <translation>Un texto contiene como máximo %L1 hojas de estilo; este contendría %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

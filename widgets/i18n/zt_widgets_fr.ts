@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>The tables of a text hold at most %L1 cells; this one would hold %L2.</source>
-        <translation>Les tableaux d&apos;un texte contiennent au plus %L1 cellules ; celui-ci en contiendrait %L2.</translation>
+        <translation>Les tableaux d'un texte contiennent au plus %L1 cellules ; celui-ci en contiendrait %L2.</translation>
     </message>
     <message>
         <source>A list holds at most %L1 items; this text would hold one of %L2.</source>
@@ -102,11 +102,11 @@
     </message>
     <message>
         <source>The lists of a text hold at most %L1 items together; this one would hold %L2.</source>
-        <translation>Les listes d&apos;un texte contiennent au plus %L1 éléments en tout ; celui-ci en contiendrait %L2.</translation>
+        <translation>Les listes d'un texte contiennent au plus %L1 éléments en tout ; celui-ci en contiendrait %L2.</translation>
     </message>
     <message>
         <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
-        <translation>Un texte se compose d&apos;au plus %L1 éléments mis en forme (paragraphes, passages d&apos;une même mise en forme, cellules, images) ; celui-ci en compterait %L2. Collez-le en parties plus petites ou avec moins de changements de mise en forme.</translation>
+        <translation>Un texte se compose d'au plus %L1 éléments mis en forme (paragraphes, passages d'une même mise en forme, cellules, images) ; celui-ci en compterait %L2. Collez-le en parties plus petites ou avec moins de changements de mise en forme.</translation>
     </message>
     <message>
         <source>A text shows at most %L1 pictures; this one would show %L2.</source>
@@ -119,6 +119,10 @@
     <message>
         <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
         <translation>Une mise en forme de ce texte est décrite en %L2 caractères ; une mise en forme peut en occuper au plus %L1.</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 style sheets; this one would hold %L2.</source>
+        <translation>Un texte contient au plus %L1 feuilles de style ; celui-ci en contiendrait %L2.</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,10 @@
         <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
         <translation>Un formato di questo testo è descritto in %L2 caratteri; un formato può occuparne al massimo %L1.</translation>
     </message>
+    <message>
+        <source>A text holds at most %L1 style sheets; this one would hold %L2.</source>
+        <translation>Un testo contiene al massimo %L1 fogli di stile; questo ne conterrebbe %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -120,6 +120,10 @@
         <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
         <translation>このテキストの書式の 1 つは %L2 文字で記述されています。1 つの書式に使える文字数は最大 %L1 です。</translation>
     </message>
+    <message>
+        <source>A text holds at most %L1 style sheets; this one would hold %L2.</source>
+        <translation>テキストに含められるスタイルシートは最大 %L1 個です。このテキストには %L2 個含まれることになります。</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

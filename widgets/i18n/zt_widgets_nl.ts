@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>A text is made of at most %L1 formatted pieces (paragraphs, runs of one format, cells, pictures); this one would be made of %L2. Paste it in smaller parts or with fewer changes of format.</source>
-        <translation>Een tekst bestaat uit hoogstens %L1 opgemaakte delen (alinea&apos;s, stukken in één opmaak, cellen, afbeeldingen); deze zou uit %L2 bestaan. Plak hem in kleinere delen of met minder wisselingen van opmaak.</translation>
+        <translation>Een tekst bestaat uit hoogstens %L1 opgemaakte delen (alinea's, stukken in één opmaak, cellen, afbeeldingen); deze zou uit %L2 bestaan. Plak hem in kleinere delen of met minder wisselingen van opmaak.</translation>
     </message>
     <message>
         <source>A text shows at most %L1 pictures; this one would show %L2.</source>
@@ -119,6 +119,10 @@
     <message>
         <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
         <translation>Eén opmaak van deze tekst wordt beschreven in %L2 tekens; een opmaak mag hoogstens %L1 tekens beslaan.</translation>
+    </message>
+    <message>
+        <source>A text holds at most %L1 style sheets; this one would hold %L2.</source>
+        <translation>Een tekst bevat hoogstens %L1 stijlbladen; deze zou er %L2 bevatten.</translation>
     </message>
 </context>
 <context>

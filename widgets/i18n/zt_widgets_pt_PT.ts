@@ -120,6 +120,10 @@
         <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
         <translation>Um formato deste texto é descrito em %L2 caracteres; um formato pode ocupar no máximo %L1.</translation>
     </message>
+    <message>
+        <source>A text holds at most %L1 style sheets; this one would hold %L2.</source>
+        <translation>Um texto contém no máximo %L1 folhas de estilo; este conteria %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -120,6 +120,10 @@
         <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
         <translation>Ett format i den här texten beskrivs med %L2 tecken; ett format får ta upp högst %L1.</translation>
     </message>
+    <message>
+        <source>A text holds at most %L1 style sheets; this one would hold %L2.</source>
+        <translation>En text innehåller högst %L1 formatmallar; den här skulle innehålla %L2.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

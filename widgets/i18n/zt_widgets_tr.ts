@@ -120,6 +120,10 @@
         <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
         <translation>Bu metindeki bir biçim %L2 karakterle tanımlanıyor; bir biçim en fazla %L1 karakter tutabilir.</translation>
     </message>
+    <message>
+        <source>A text holds at most %L1 style sheets; this one would hold %L2.</source>
+        <translation>Bir metin en fazla %L1 stil sayfası içerir; bu metin %L2 içerecekti.</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>

@@ -120,6 +120,10 @@
         <source>One format of this text is described in %L2 characters; a format may take at most %L1.</source>
         <translation>此文本中的一个格式用 %L2 个字符描述；一个格式最多可占 %L1 个字符。</translation>
     </message>
+    <message>
+        <source>A text holds at most %L1 style sheets; this one would hold %L2.</source>
+        <translation>一个文本最多包含 %L1 个样式表；此文本将包含 %L2 个。</translation>
+    </message>
 </context>
 <context>
     <name>RichTextEditor</name>
