@@ -105,6 +105,15 @@ QString formattedHtml(int paragraphs)
     return document.toHtml();
 }
 
+// An empty element "a" of count attributes.
+QByteArray attributed(qint64 count)
+{
+    QByteArray tag = "<a";
+    for (qint64 i = 0; i < count; ++i)
+        tag += " a" + QByteArray::number(i) + "=\"1\"";
+    return tag + "/>";
+}
+
 QByteArray repeated(const QByteArray &item, int count, const QByteArray &key = QByteArray())
 {
     QByteArray items;
@@ -585,20 +594,14 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
             project("<picture><fileUrl>" + tiny.toUtf8() + "</fileUrl><effects>"
                 + repeated("<effect type=\"15\" param=\"10\" enable=\"1\"/>", 100000) + "</effects></picture>\n")),
         QStringLiteral("a picture holds more than %L1 effects").arg(ProjectXmlCheck::MaximumEffects));
-    QByteArray attributes;
-    for (int i = 0; i < 50000; ++i)
-        attributes += " a" + QByteArray::number(i) + "=\"1\"";
     const QString tooManyAttributes
         = QStringLiteral("an element has more than %L1 attributes").arg(ProjectXmlCheck::MaximumElementAttributes);
-    refused("element of 50000 attributes",
-        files.write(QStringLiteral("attributes.rvx2"), project("<a" + attributes + "/>")), tooManyAttributes);
+    refused("element of 50000 attributes", files.write(QStringLiteral("attributes.rvx2"), project(attributed(50000))),
+        tooManyAttributes);
     // An element of 63,000 attributes after a quote the reader does not read
     // as one: in a comment or an instruction of the document type's internal
     // subset, and in a comment of a UTF-16 project.
-    QByteArray manyAttributes;
-    for (int i = 0; i < 63000; ++i)
-        manyAttributes += " a" + QByteArray::number(i) + "=\"1\"";
-    const QByteArray manyAttributesItem = "<a" + manyAttributes + "/>";
+    const QByteArray manyAttributesItem = attributed(63000);
     refused("quote in a comment of the internal subset, element of 63000 attributes",
         files.write(
             QStringLiteral("subset-comment.rvx2"), project(manyAttributesItem, "<!DOCTYPE Collage [ <!-- ' --> ]>\n")),
@@ -618,10 +621,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     // declaration longer than a glance at the file's start, its "<", "="
     // and ">" in base 64; an element given its attributes by defaults the
     // internal subset lists.
-    QByteArray justTooMany;
-    for (int i = 0; i <= ProjectXmlCheck::MaximumElementAttributes; ++i)
-        justTooMany += " a" + QByteArray::number(i) + "=\"1\"";
-    QByteArray utf7 = project("<a" + justTooMany + "/>\n");
+    QByteArray utf7 = project(attributed(ProjectXmlCheck::MaximumElementAttributes + 1) + "\n");
     utf7 = utf7.sliced(utf7.indexOf('\n') + 1)
                .replace("+", "+-")
                .replace("<", "+ADw-")
