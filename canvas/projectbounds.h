@@ -24,5 +24,9 @@ constexpr int MaximumFileNames = 32;
 // Effect records of a picture: its nine slots, with room for records a
 // later version may add.
 constexpr int MaximumEffects = 64;
+// The file as a whole: the texts' markup (MarkupBase a text and
+// MarkupPerCharacter a character, some 24 M characters) escaped for XML,
+// and a thousand pictures with their file names.
+constexpr qint64 MaximumFileBytes = qint64(64) << 20;
 
 } // namespace ProjectBounds
