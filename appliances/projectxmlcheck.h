@@ -115,11 +115,8 @@ public:
     // element some thirty. Each bound has twice that room.
     static constexpr int MaximumElements = MaximumItems * (48 + MaximumFiles + MaximumEffects) + 1024;
     static constexpr int MaximumAttributes = MaximumItems * (48 + 3 * MaximumEffects) + 1024;
-    // The largest project within the bounds above: its texts' markup
-    // (RichTextBounds::MarkupBase a text and MarkupPerCharacter a
-    // character, some 24 M characters) escaped for XML, and a thousand
-    // pictures with their file names.
-    static constexpr qint64 MaximumFileBytes = qint64(64) << 20;
+    // The largest project within the bounds above.
+    static constexpr qint64 MaximumFileBytes = ProjectBounds::MaximumFileBytes;
     static constexpr int MaximumDepth = 256;
     static constexpr int MaximumElementAttributes = 32;
 

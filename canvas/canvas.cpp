@@ -136,7 +136,7 @@ Canvas::~Canvas()
 
 void Canvas::addContent(AbstractContent *content, const QPoint &pos)
 {
-    if (!content || m_contents.contains(content))
+    if (!content || m_stack.contents().contains(content))
         return;
     // Functor connections with the item as an argument: removal and frame
     // requests arrive queued, by which time the item may be gone.
@@ -167,9 +167,8 @@ void Canvas::addContent(AbstractContent *content, const QPoint &pos)
 
     if (!pos.isNull())
         content->setPos(pos);
-    content->setZValue(m_contents.isEmpty() ? 1 : m_contents.last()->zValue() + 1);
+    m_stack.append(content);
     content->show();
-    m_contents.append(content);
     m_modified = true;
 }
 
@@ -265,7 +264,7 @@ void Canvas::addText()
 
 int Canvas::admitItems(int wanted)
 {
-    const int room = std::max(0, ProjectBounds::MaximumItems - contentCount() - m_leftOut.count());
+    const int room = std::max(0, ProjectBounds::MaximumItems - contentCount() - m_stack.keptCount());
     const int taken = std::clamp(wanted, 0, room);
     if (taken == wanted)
         return taken;
@@ -292,7 +291,7 @@ QStringList Canvas::admitFiles(const QStringList &files)
 ProjectBounds::TextTotals Canvas::textTotals(const TextContent *except) const
 {
     ProjectBounds::TextTotals totals;
-    for (const AbstractContent *content : m_contents)
+    for (const AbstractContent *content : m_stack.contents())
         if (const auto *text = dynamic_cast<const TextContent *>(content); text && text != except)
             totals.add(text->storedSize());
     return totals;
@@ -307,7 +306,7 @@ QString Canvas::textRefusal(
         // As an open counts them: each image once, however many texts show
         // it.
         QHash<QString, qint64> shown = images;
-        for (const AbstractContent *content : m_contents)
+        for (const AbstractContent *content : m_stack.contents())
             if (const auto *text = dynamic_cast<const TextContent *>(content); text && text != except)
                 shown.insert(text->imageBytes());
         const auto sum = [](const QHash<QString, qint64> &bytes) {
@@ -343,12 +342,12 @@ void Canvas::tellRefusal(const QString &text) const
 
 void Canvas::deleteContent(AbstractContent *content)
 {
-    if (!content || !m_contents.contains(content))
+    if (!content || !m_stack.contents().contains(content))
         return;
     const bool background = content == m_backContent;
     if (background)
         setBackContent(nullptr);
-    m_contents.removeAll(content);
+    m_stack.remove(content);
     // Its fade-out is no edit.
     disconnect(content, &AbstractContent::edited, this, nullptr);
     content->disposeItem(!background);
@@ -356,16 +355,16 @@ void Canvas::deleteContent(AbstractContent *content)
 
 void Canvas::clearContent()
 {
-    while (!m_contents.isEmpty())
-        deleteContent(m_contents.first());
+    while (!m_stack.contents().isEmpty())
+        deleteContent(m_stack.contents().first());
     m_backContent = nullptr;
     m_backdrop.clear();
-    m_leftOut.clear();
+    m_stack.clear();
 }
 
 bool Canvas::isModified() const
 {
-    return (!m_contents.isEmpty() || m_leftOut.count() > 0) && m_modified;
+    return !m_stack.entries().isEmpty() && m_modified;
 }
 
 QPoint Canvas::nearCenterPos() const
@@ -391,7 +390,7 @@ QGraphicsView *Canvas::firstView() const
 
 void Canvas::setAllSelected(bool selected)
 {
-    for (AbstractContent *content : std::as_const(m_contents))
+    for (AbstractContent *content : m_stack.contents())
         content->setSelected(selected);
 }
 
@@ -411,7 +410,7 @@ void Canvas::sceneResized()
     // the user.
     const bool wasModified = m_modified;
     const QRectF area = sceneRect();
-    for (AbstractContent *content : std::as_const(m_contents))
+    for (AbstractContent *content : m_stack.contents())
         content->keepInside(area);
     m_modified = wasModified;
 }
@@ -439,15 +438,18 @@ void Canvas::setBackContent(AbstractContent *content)
 
 void Canvas::removeBackContent()
 {
-    if (!m_backContent)
+    if (!m_backContent && !m_stack.hasKeptBackground())
         return;
-    AbstractContent *content = m_backContent;
-    disconnect(content, &AbstractContent::contentChanged, this, &Canvas::slotBackContentChanged);
-    disconnect(content, &AbstractContent::edited, this, nullptr);
-    m_contents.removeAll(content);
-    content->disposeItem(false);
-    m_backContent = nullptr;
-    m_backdrop.clear();
+    // A background the project's reading left out goes as a shown one does.
+    m_stack.dropKeptBackground();
+    if (AbstractContent *content = m_backContent) {
+        disconnect(content, &AbstractContent::contentChanged, this, &Canvas::slotBackContentChanged);
+        disconnect(content, &AbstractContent::edited, this, nullptr);
+        m_stack.remove(content);
+        content->disposeItem(false);
+        m_backContent = nullptr;
+        m_backdrop.clear();
+    }
     m_modified = true;
     update();
 }
@@ -467,7 +469,7 @@ bool Canvas::setBackPixmap(const QString &filePath, const QPixmap &pixmap, const
 bool Canvas::replaceBackPicture(const std::function<bool(PictureContent *)> &load)
 {
     clearSelection();
-    if (!m_backContent && admitItems(1) < 1)
+    if (!m_backContent && !m_stack.hasKeptBackground() && admitItems(1) < 1)
         return false;
     const bool wasModified = m_modified;
     PictureContent *picture = createPicture(nearCenterPos(), false);
@@ -476,6 +478,7 @@ bool Canvas::replaceBackPicture(const std::function<bool(PictureContent *)> &loa
         return false;
     }
     deleteContent(m_backContent);
+    m_stack.dropKeptBackground();
     setBackContent(picture);
     return true;
 }
@@ -537,7 +540,7 @@ QList<QGraphicsItem *> Canvas::disposingItems() const
     const QList<QGraphicsItem *> all = items();
     for (QGraphicsItem *item : all) {
         auto *content = dynamic_cast<AbstractContent *>(item);
-        if (content && content->isVisible() && !m_contents.contains(content))
+        if (content && content->isVisible() && !m_stack.contents().contains(content))
             disposing.append(content);
     }
     return disposing;
@@ -671,7 +674,7 @@ void Canvas::slotDeleteContent()
 
 void Canvas::slotApplyShape(uint frameClass, bool allContent)
 {
-    for (AbstractContent *content : std::as_const(m_contents))
+    for (AbstractContent *content : m_stack.contents())
         if ((allContent || content->isSelected()) && content->frameClass() != int(frameClass))
             content->setFrame(FrameCatalog::createFrame(frameClass));
 }
@@ -700,7 +703,7 @@ void Canvas::slotChangeShapeMargin(int margin)
 void Canvas::slotApplyEffect(PictureEffect effect, bool allPictures)
 {
     const QList<PictureContent *> pictures
-        = allPictures ? filterContents(m_contents) : filterItems<PictureContent>(selectedItems());
+        = allPictures ? filterContents(m_stack.contents()) : filterItems<PictureContent>(selectedItems());
     for (PictureContent *picture : pictures)
         picture->applyEffect(effect);
 }
@@ -849,22 +852,20 @@ void Canvas::drawForeground(QPainter *painter, const QRectF &rect)
 
 void Canvas::stackContent(AbstractContent *content, int opcode)
 {
-    const int index = content ? int(m_contents.indexOf(content)) : -1;
+    const int index = content ? int(m_stack.contents().indexOf(content)) : -1;
     if (index < 0)
         return;
     QList<int> overlapping;
     const QList<QGraphicsItem *> meeting = items(content->sceneBoundingRect(), Qt::IntersectsItemShape);
     for (QGraphicsItem *item : meeting)
         if (auto *other = dynamic_cast<AbstractContent *>(item))
-            overlapping << int(m_contents.indexOf(other));
+            overlapping << int(m_stack.contents().indexOf(other));
 
     const std::optional<int> destination
-        = ContentStack::destination(int(m_contents.size()), index, overlapping, opcode);
+        = ContentStack::destination(int(m_stack.contents().size()), index, overlapping, opcode);
     if (!destination)
         return;
-    m_contents.move(index, *destination);
-    for (int i = 0; i < m_contents.size(); ++i)
-        m_contents.at(i)->setZValue(i + 1);
+    m_stack.restack(index, *destination, opcode);
 }
 
 void Canvas::showStackMenu(AbstractContent *content)
@@ -899,7 +900,7 @@ void Canvas::showStackMenu(AbstractContent *content)
 void Canvas::deleteRequested(AbstractContent *requester)
 {
     // A request from an item already on its way out changes nothing.
-    if (requester && !m_contents.contains(requester))
+    if (requester && !m_stack.contents().contains(requester))
         return;
     QList<AbstractContent *> selected = filterItems<AbstractContent>(selectedItems());
     if (requester && !selected.contains(requester))
@@ -930,7 +931,7 @@ void Canvas::applyToSelectedPictures(const PictureEffect &effect)
 
 void Canvas::discardContent(AbstractContent *content, bool wasModified)
 {
-    m_contents.removeAll(content);
+    m_stack.remove(content);
     delete content;
     m_modified = wasModified;
 }

@@ -5,10 +5,10 @@
 #include "canvasbackground.h"
 #include "canvasborder.h"
 #include "canvassizemode.h"
-#include "leftoutpictures.h"
 #include "longwork.h"
 #include "pictureeffect.h"
 #include "projectbounds.h"
+#include "stackorder.h"
 
 #include "richtextbounds.h"
 
@@ -52,9 +52,9 @@ public:
     QList<QGraphicsItem *> helperItems;
 
     // Contents, background item included.
-    int contentCount() const { return int(m_contents.size()); }
+    int contentCount() const { return int(m_stack.contents().size()); }
     // Back to front.
-    QList<AbstractContent *> contents() const { return m_contents; }
+    QList<AbstractContent *> contents() const { return m_stack.contents(); }
     // Connects the item, places it at pos unless pos is (0, 0) and puts it on
     // top of the stack; an item already listed is left alone.
     void addContent(AbstractContent *content, const QPoint &pos);
@@ -91,7 +91,7 @@ public:
     void clearContent();
     // The pictures of the project read last that were left out (see
     // readXml); none of them is an item.
-    int leftOutCount() const { return m_leftOut.count(); }
+    int leftOutCount() const { return m_stack.keptCount(); }
     // True while there are contents (or pictures left out) and one was
     // added, removed or edited (moved, resized, restacked, restyled, its
     // picture or text changed) since the last read or write.
@@ -118,9 +118,12 @@ public:
     // The content drawn as the background, hidden as an item; null for none.
     void setBackContent(AbstractContent *content);
     AbstractContent *backContent() const { return m_backContent; }
+    // The background goes, and so does a background picture the project's
+    // reading left out.
     void removeBackContent();
-    // A new background picture; the old one goes once the new one is made.
-    // False (and nothing changed) when the picture cannot be made.
+    // A new background picture; the old one goes once the new one is made,
+    // as does a background picture the project's reading left out. False
+    // (and nothing changed) when the picture cannot be made.
     bool setBackPicture(const QString &filePath, const QImage &image);
     bool setBackPixmap(const QString &filePath, const QPixmap &pixmap, const QImage &image);
     PictureContent *backPicture() const;
@@ -146,10 +149,10 @@ public:
     QImage renderImage(const QSize &size, Qt::AspectRatioMode mode, bool hideTools, QImage::Format format);
 
     // Appends "mode", "background", "content" and "preview" to canvasElement.
-    // The pictures the project read last left out are written back as they
-    // were read, each after the item it followed in that project (or the
-    // nearest one before it still on the canvas); one marked as the
-    // background loses the mark once the canvas has a background of its own.
+    // The pictures the project read last left out are written back in their
+    // places in the stacking order (StackOrder), with their z values, as
+    // they write themselves (KeptPicture); the one that was the background
+    // is written as the background.
     void writeXml(QDomElement &canvasElement);
 
     // A picture of a project that was left out, or opened without its
@@ -167,13 +170,15 @@ public:
 
     // Replaces contents and settings with those of canvasElement. What cannot
     // be read is left out silently. A picture left out (none of its files
-    // could be read, or memory could not hold its photo) is kept as its
-    // element was read, for the next write; it goes to lostPictures when
-    // given, so the caller can tell the user, and so does a picture shown
-    // without its effects (which the next write keeps too). The photos decode on worker threads; each
-    // wait for the next one, and each picture's first render, goes to run;
-    // the items are made here in file order. A request to terminate the
-    // process ends the reading early.
+    // could be read, or memory could not hold its photo) is kept in its
+    // place in the stacking order (KeptPicture), for the next write; the
+    // first marked as the background is the background until a picture
+    // read after it shows as one. A picture left out goes to lostPictures
+    // when given, so the caller can tell the user, and so does a picture
+    // shown without its effects (which the next write keeps too). The
+    // photos decode on worker threads; each wait for the next one, and each
+    // picture's first render, goes to run; the items are made here in file
+    // order. A request to terminate the process ends the reading early.
     void readXml(const QDomElement &canvasElement, QList<LostPicture> *lostPictures = nullptr,
         const LongWorkRunner &run = runInPlace);
 
@@ -237,7 +242,6 @@ private:
     QList<QGraphicsItem *> disposingItems() const;
 
     std::unique_ptr<CanvasSizeMode> m_sizeMode;
-    QList<AbstractContent *> m_contents;
     CanvasBackground m_background;
     AbstractContent *m_backContent = nullptr;
     Qt::AspectRatioMode m_backRatio = Qt::KeepAspectRatioByExpanding;
@@ -245,5 +249,5 @@ private:
     CanvasBorder m_border;
     bool m_modified = false;
     BackdropCache m_backdrop;
-    LeftOutPictures m_leftOut;
+    StackOrder m_stack;
 };

@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include "abstractcontent.h"
+#include "keptpicture.h"
 #include "picturecontent.h"
 #include "picturereadahead.h"
 #include "safetextdocument.h"
@@ -31,26 +32,17 @@ void Canvas::writeXml(QDomElement &canvasElement)
 
     QDomElement content = document.createElement(QStringLiteral("content"));
     canvasElement.appendChild(content);
-    const QHash<const AbstractContent *, QList<QDomElement>> leftOut = m_leftOut.placed(m_contents);
-    const auto writeLeftOut = [&](const AbstractContent *after) {
-        for (const QDomElement &kept : leftOut.value(after)) {
-            QDomElement element = document.importNode(kept, true).toElement();
-            if (m_backContent)
-                for (QDomElement mark = element.firstChildElement(QStringLiteral("set-as-background")); !mark.isNull();
-                     mark = element.firstChildElement(QStringLiteral("set-as-background")))
-                    element.removeChild(mark);
-            content.appendChild(element);
+    for (const StackOrder::Entry &entry : m_stack.entries()) {
+        if (!entry.item) {
+            entry.kept.writeTo(content, entry.z, entry.background);
+            continue;
         }
-    };
-    writeLeftOut(nullptr);
-    for (AbstractContent *item : std::as_const(m_contents)) {
         // The item names its own element.
         QDomElement element = document.createElement(QStringLiteral("dummy-renamed-element"));
         content.appendChild(element);
-        item->writeXml(element, baseDir);
-        if (item == m_backContent)
+        entry.item->writeXml(element, baseDir);
+        if (entry.item == m_backContent)
             element.appendChild(document.createElement(QStringLiteral("set-as-background")));
-        writeLeftOut(item);
     }
 
     const QImage preview
@@ -128,10 +120,14 @@ void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostP
         } else {
             continue;
         }
+        const bool marked = !element.firstChildElement(QStringLiteral("set-as-background")).isNull();
         if (!read) {
+            m_stack.remove(item);
             if (auto *picture = dynamic_cast<PictureContent *>(item)) {
-                // Saving keeps it as it was read.
-                m_leftOut.keep(element);
+                // Saving writes it back in its place. Marked first, it is
+                // the background until a picture read later shows as one.
+                m_stack.appendKept(KeptPicture(*picture, baseDir), picture->zValue(),
+                    marked && !m_backContent && !m_stack.hasKeptBackground());
                 if (lostPictures) {
                     const QString named = picture->filePaths().value(0);
                     *lostPictures << LostPicture { named.isEmpty() && !picture->relativeFilePath().isEmpty()
@@ -140,13 +136,13 @@ void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostP
                         noMemory ? LostPicture::NoMemory : LostPicture::NotFound };
                 }
             }
-            m_contents.removeAll(item);
             delete item;
             continue;
         }
-        m_leftOut.noteRead(item);
-        if (!m_backContent && !element.firstChildElement(QStringLiteral("set-as-background")).isNull())
+        if (!m_backContent && marked) {
             setBackContent(item);
+            m_stack.unmarkKeptBackground();
+        }
     }
 
     m_modified = false;

@@ -37,6 +37,17 @@ constexpr int MaximumFileNames = 32;
 // Effect records of a picture: its nine slots, with room for records a
 // later version may add.
 constexpr int MaximumEffects = 64;
+// The file as a whole: the texts' markup (MarkupBase a text and
+// MarkupPerCharacter a character, some 24 M characters) escaped for XML,
+// and a thousand pictures with their file names.
+constexpr qint64 MaximumFileBytes = qint64(64) << 20;
+// A picture an opening left out, as written back (KeptPicture): beside its
+// file names a picture's element takes 6 KB at most (64 effect records of
+// some 80 bytes, 700 bytes for the rest), which leaves room for 32 names of
+// some 300 bytes each; however many pictures are left out, they take a
+// quarter of the file at most.
+constexpr qint64 MaximumKeptPictureBytes = 16 * 1024;
+static_assert(MaximumItems * MaximumKeptPictureBytes <= MaximumFileBytes / 4);
 
 // What texts hold together, and the first of the bounds above it passes.
 struct TextTotals

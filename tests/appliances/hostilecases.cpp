@@ -21,6 +21,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <array>
@@ -113,6 +114,57 @@ QString formattedHtml(int paragraphs)
         }
     }
     return document.toHtml();
+}
+
+// Elements and attributes of an XML text, as the project's check counts
+// them.
+struct Tally
+{
+    int elements = 0;
+    qint64 attributes = 0;
+};
+
+Tally tally(const QByteArray &xml)
+{
+    Tally counted;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            ++counted.elements;
+            counted.attributes += reader.attributes().size();
+        }
+    return counted;
+}
+
+// What saving a project writes around its items: the project of an empty
+// canvas.
+Tally savedAroundItems()
+{
+    Canvas canvas(96, 96, nullptr);
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("Collage"));
+    root.setAttribute(QStringLiteral("format"), 2);
+    root.setAttribute(QStringLiteral("version"), QString());
+    document.appendChild(root);
+    QDomElement element = document.createElement(QStringLiteral("canvas"));
+    root.appendChild(element);
+    canvas.writeXml(element);
+    return tally(document.toByteArray());
+}
+
+// An empty element "a" of count attributes.
+QByteArray attributed(qint64 count)
+{
+    QByteArray tag = "<a";
+    for (qint64 i = 0; i < count; ++i)
+        tag += " a" + QByteArray::number(i) + "=\"1\"";
+    return tag + "/>";
+}
+
+// item with children added at its end.
+QByteArray holding(QByteArray item, const QByteArray &children)
+{
+    return item.insert(item.lastIndexOf("</"), children);
 }
 
 QByteArray repeated(const QByteArray &item, int count, const QByteArray &key = QByteArray())
@@ -473,6 +525,69 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         opening(files.write(QStringLiteral("missing-bound.rvx2"), project(repeated(missing, bound, "%1")))),
         QStringLiteral("Loading error"), lostPicturesLead, 0, 0 });
 
+    // Missing pictures holding what the check admits, so much that written
+    // back whole beside the canvas's own elements, with the indentation of
+    // a saved project, they would take the project one past a bound of the
+    // check; each project is opened, saved unchanged and opened again.
+    const QByteArray kept = QByteArray(missing).replace("%1", "kept");
+    const QString keptText = lostPicturesLead + files.path(QStringLiteral("missing-kept.png"))
+        + QStringLiteral("\n\nSaving the project keeps the pictures left out.");
+    const auto resaved = [&](const QString &name, const QString &file, const QString &text) {
+        cases.append({ name, { QStringLiteral("resave"), file }, QStringLiteral("Loading error"), text, 0, 0 });
+    };
+    const Tally around = savedAroundItems();
+    const Tally keptItem = tally(kept);
+    const int emptyChildren = ProjectXmlCheck::MaximumElements + 1 - around.elements - keptItem.elements;
+    resaved(QStringLiteral("missing picture of %1 empty children").arg(emptyChildren),
+        files.write(QStringLiteral("kept-elements.rvx2"), project(holding(kept, repeated("<a/>", emptyChildren)))),
+        keptText);
+    const qint64 attributeCount = ProjectXmlCheck::MaximumAttributes + 1 - around.attributes - keptItem.attributes;
+    const int ofOne = ProjectXmlCheck::MaximumElementAttributes;
+    resaved(QStringLiteral("missing picture of %1 attributes").arg(attributeCount),
+        files.write(QStringLiteral("kept-attributes.rvx2"),
+            project(holding(
+                kept, attributed(ofOne).repeated(int(attributeCount / ofOne)) + attributed(attributeCount % ofOne)))),
+        keptText);
+    // A canvas saved as a document of its own: a project puts it a level
+    // deeper.
+    resaved(QStringLiteral("missing picture nested %1 deep in a bare canvas").arg(ProjectXmlCheck::MaximumDepth),
+        files.write(QStringLiteral("kept-depth.rvx2"),
+            "<?xml version=\"1.0\" ?>\n<canvas><mode><id>0</id></mode><content>"
+                + holding(kept,
+                    repeated("<a>", ProjectXmlCheck::MaximumDepth - 3)
+                        + repeated("</a>", ProjectXmlCheck::MaximumDepth - 3))
+                + "</content></canvas>\n"),
+        keptText);
+    const QByteArray valueOpen = "<note text=\"";
+    const QByteArray valueClose = "\"/>";
+    const qint64 valueBytes = ProjectXmlCheck::MaximumFileBytes - project(holding(kept, valueOpen + valueClose)).size();
+    resaved(QStringLiteral("missing picture with an attribute filling the file"),
+        files.write(QStringLiteral("kept-bytes.rvx2"),
+            project(holding(kept, valueOpen + QByteArray(valueBytes, 'x') + valueClose))),
+        keptText);
+    // As many missing pictures as accepted, each with as many file names and
+    // effect records as a picture may hold, the names as long as the file
+    // allows: ideographs, which hold three bytes of the file in two of
+    // memory.
+    const QByteArray record = "<effect type=\"15\" param=\"10\" enable=\"1\"/>";
+    QByteArray full = QByteArray(missing).replace(
+        "<effects>", "<effects>" + record.repeated(ProjectXmlCheck::MaximumEffects - int(missing.count("<effect "))));
+    const QByteArray firstName = "missing-%1.png</fileUrl>";
+    const qsizetype namesAt = full.indexOf(firstName) + firstName.size();
+    const int moreNames = ProjectXmlCheck::MaximumFiles - 1;
+    const QByteArray nameOpen = "<fileUrl>" + files.path(QStringLiteral("gone/%1-")).toUtf8();
+    const QByteArray nameClose = "</fileUrl>";
+    const qint64 withoutNames = project(repeated(full, bound, "%1")).size();
+    const qint64 nameBytes = (ProjectXmlCheck::MaximumFileBytes - withoutNames) / (qint64(bound) * moreNames)
+        - nameOpen.size() - 3 - nameClose.size();
+    const QByteArray ideographs = QString(nameBytes / 3, QChar(0x6771)).toUtf8();
+    QByteArray longNames;
+    for (int i = 0; i < moreNames; ++i)
+        longNames += nameOpen + QByteArray::number(i) + ideographs + nameClose;
+    full.insert(namesAt, longNames);
+    resaved(QStringLiteral("as many missing pictures as accepted, names filling the file"),
+        files.write(QStringLiteral("kept-names.rvx2"), project(repeated(full, bound, "%1"))), lostPicturesLead);
+
     // Read as the parser reads: an undeclared prefix before the content
     // does not end the check.
     const QByteArray prefix = "<p:x/>\n";
@@ -727,20 +842,14 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
             project("<picture><fileUrl>" + tiny.toUtf8() + "</fileUrl><effects>"
                 + repeated("<effect type=\"15\" param=\"10\" enable=\"1\"/>", 100000) + "</effects></picture>\n")),
         QStringLiteral("a picture holds more than %L1 effects").arg(ProjectXmlCheck::MaximumEffects));
-    QByteArray attributes;
-    for (int i = 0; i < 50000; ++i)
-        attributes += " a" + QByteArray::number(i) + "=\"1\"";
     const QString tooManyAttributes
         = QStringLiteral("an element has more than %L1 attributes").arg(ProjectXmlCheck::MaximumElementAttributes);
-    refused("element of 50000 attributes",
-        files.write(QStringLiteral("attributes.rvx2"), project("<a" + attributes + "/>")), tooManyAttributes);
+    refused("element of 50000 attributes", files.write(QStringLiteral("attributes.rvx2"), project(attributed(50000))),
+        tooManyAttributes);
     // An element of 63,000 attributes after a quote the reader does not read
     // as one: in a comment or an instruction of the document type's internal
     // subset, and in a comment of a UTF-16 project.
-    QByteArray manyAttributes;
-    for (int i = 0; i < 63000; ++i)
-        manyAttributes += " a" + QByteArray::number(i) + "=\"1\"";
-    const QByteArray manyAttributesItem = "<a" + manyAttributes + "/>";
+    const QByteArray manyAttributesItem = attributed(63000);
     refused("quote in a comment of the internal subset, element of 63000 attributes",
         files.write(
             QStringLiteral("subset-comment.rvx2"), project(manyAttributesItem, "<!DOCTYPE Collage [ <!-- ' --> ]>\n")),
@@ -760,10 +869,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     // declaration longer than a glance at the file's start, its "<", "="
     // and ">" in base 64; an element given its attributes by defaults the
     // internal subset lists.
-    QByteArray justTooMany;
-    for (int i = 0; i <= ProjectXmlCheck::MaximumElementAttributes; ++i)
-        justTooMany += " a" + QByteArray::number(i) + "=\"1\"";
-    QByteArray utf7 = project("<a" + justTooMany + "/>\n");
+    QByteArray utf7 = project(attributed(ProjectXmlCheck::MaximumElementAttributes + 1) + "\n");
     utf7 = utf7.sliced(utf7.indexOf('\n') + 1)
                .replace("+", "+-")
                .replace("<", "+ADw-")

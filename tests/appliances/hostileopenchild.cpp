@@ -5,11 +5,16 @@
 //                                       shown and painted once; with MB, the
 //                                       address space capped at that many
 //                                       megabytes instead of 3 GB
+//   hostileopenchild resave PATH         the same, the project saved
+//                                       unchanged into a folder of its own
+//                                       after the opening and that file
+//                                       opened into another canvas
 //   hostileopenchild panorama PATH...   a row panorama stitched on the
 //                                       stitching thread
 // Message boxes are noted and answered. It prints one "key: value" line each:
 //   box: TITLE, text: TEXT (line feeds as \n), fits: yes|no (the box within
-//   the screen), details: N (lines of detailed text), items: N,
+//   the screen), details: N (lines of detailed text), items: N, leftOut: N
+//   (the pictures the opening left out),
 //   resourceBytes: N (the decoded resources the texts hold),
 //   redCharacters: N (characters the texts show in pure red),
 //   pictureBytes: N (the photos the pictures hold decoded), workingBytes: N
@@ -20,7 +25,10 @@
 //   addressPeakKB: VmPeak, perPictureKB: the resident memory the opening
 //   added for each picture it opened,
 //   stallMs: the longest gap between ticks of a 5 ms timer on the GUI thread,
-//   busyMs: the most processor time the GUI thread spent in one such gap.
+//   busyMs: the most processor time the GUI thread spent in one such gap,
+//   and after a resave: saved: yes|no, savedBytes: N, and the box, its
+//   text, the items and the pictures left out of the second opening as
+//   reopenBox, reopenText, reopenItems and reopenLeftOut.
 // The address space is capped so that a file that still exhausts memory
 // fails here quickly instead of taking the machine down.
 #include "abstractcontent.h"
@@ -46,6 +54,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -136,25 +145,32 @@ private:
     std::function<void()> m_action;
 };
 
-// Notes every message box once it is laid out and answers it.
+// Notes every message box once it is laid out and answers it, its keys
+// after prefix.
 class BoxNoter : public QObject
 {
 public:
+    QString prefix;
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show) {
             if (auto *box = qobject_cast<QMessageBox *>(watched)) {
                 QMetaObject::invokeMethod(
                     box,
-                    [box] {
+                    [box, prefix = prefix] {
+                        const auto key = [&prefix](const char *name) {
+                            const QString key = QLatin1String(name);
+                            return prefix.isEmpty() ? key : prefix + key.first(1).toUpper() + key.sliced(1);
+                        };
                         const QScreen *screen = box->screen();
-                        say(QStringLiteral("box"), box->windowTitle());
-                        say(QStringLiteral("text"), box->text());
-                        say(QStringLiteral("fits"),
+                        say(key("box"), box->windowTitle());
+                        say(key("text"), box->text());
+                        say(key("fits"),
                             screen && box->frameGeometry().height() <= screen->availableGeometry().height()
                                 ? QStringLiteral("yes")
                                 : QStringLiteral("no"));
-                        say(QStringLiteral("details"),
+                        say(key("details"),
                             QString::number(box->detailedText().isEmpty()
                                     ? 0
                                     : box->detailedText().split(QLatin1Char('\n')).size()));
@@ -194,6 +210,22 @@ void finish(const StallMeter &meter)
     say(QStringLiteral("stallMs"), QString::number(meter.longest()));
     say(QStringLiteral("busyMs"), QString::number(meter.longestBusy()));
     QCoreApplication::quit();
+}
+
+// Saves canvas unchanged into a folder of its own and opens that file into
+// another canvas.
+void saveAndReopen(Canvas *canvas, BoxNoter &noter)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved.rvx2"));
+    say(QStringLiteral("saved"), saveCollageFile(path, canvas) ? QStringLiteral("yes") : QStringLiteral("no"));
+    say(QStringLiteral("savedBytes"), QString::number(QFileInfo(path).size()));
+    Canvas reopened(96, 96, nullptr);
+    noter.prefix = QStringLiteral("reopen");
+    loadCollageFile(path, &reopened, false);
+    noter.prefix.clear();
+    say(QStringLiteral("reopenItems"), QString::number(reopened.contents().size()));
+    say(QStringLiteral("reopenLeftOut"), QString::number(reopened.leftOutCount()));
 }
 
 // Everything in the folder but the given names.
@@ -236,7 +268,8 @@ int main(int argc, char **argv)
     TestHost host;
     std::unique_ptr<CollageAppliance> appliance;
 
-    if (mode == QLatin1String("project")) {
+    const bool resave = mode == QLatin1String("resave");
+    if (mode == QLatin1String("project") || resave) {
         QTimer::singleShot(0, [&] {
             QElapsedTimer clock;
             clock.start();
@@ -272,6 +305,9 @@ int main(int argc, char **argv)
                 - std::count_if(canvas->contents().cbegin(), canvas->contents().cend(),
                     [](const QObject *item) { return !dynamic_cast<const PictureContent *>(item); });
             say(QStringLiteral("perPictureKB"), QString::number(pictures > 0 ? residentAdded / 1024 / pictures : 0));
+            say(QStringLiteral("leftOut"), QString::number(canvas->leftOutCount()));
+            if (resave)
+                saveAndReopen(canvas, noter);
             appliance = std::make_unique<CollageAppliance>(canvas, nullptr);
             auto *watch = new PaintWatch(appliance->view()->viewport());
             appliance->addToContainer(&host);

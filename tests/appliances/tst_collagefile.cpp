@@ -1,5 +1,6 @@
 #include "canvas.h"
 #include "collagefile.h"
+#include "contentstack.h"
 #include "cpixmap.h"
 #include "filteritems.h"
 #include "framecatalog.h"
@@ -732,8 +733,8 @@ void TestCollageFile::rawForbiddenCharactersOpen()
 }
 
 // Whatever holds a character XML 1.0 forbids is written without it: an
-// item's text and its font's family, a file name and an attribute of a
-// picture an open left out. The file parses, and opens again.
+// item's text and its font's family, and the file name of a picture an open
+// left out. The file parses, and opens again.
 void TestCollageFile::forbiddenCharactersNotWritten()
 {
     QDomDocument source;
@@ -749,7 +750,6 @@ void TestCollageFile::forbiddenCharactersNotWritten()
         return element;
     };
     QDomElement picture = append(content, QStringLiteral("picture"));
-    picture.setAttribute(QStringLiteral("note"), QStringLiteral("kept\x01 ") + QChar(0xfffe));
     append(picture, QStringLiteral("fileUrl"), filePath(QStringLiteral("gone\f.png")));
     QDomElement text = append(content, QStringLiteral("text"));
     append(text, QStringLiteral("visible"), QStringLiteral("1"));
@@ -775,7 +775,6 @@ void TestCollageFile::forbiddenCharactersNotWritten()
                                            .firstChildElement(QStringLiteral("canvas"))
                                            .firstChildElement(QStringLiteral("content"));
     const QDomElement kept = writtenContent.firstChildElement(QStringLiteral("picture"));
-    QCOMPARE(kept.attribute(QStringLiteral("note")), QStringLiteral("kept "));
     QCOMPARE(kept.firstChildElement(QStringLiteral("fileUrl")).text(), filePath(QStringLiteral("gone.png")));
     const QDomElement writtenText = writtenContent.firstChildElement(QStringLiteral("text"));
     QCOMPARE(writtenText.firstChildElement(QStringLiteral("default-font")).attribute(QStringLiteral("font-family")),
@@ -1441,14 +1440,24 @@ namespace {
 
 // How the pictures of a project are left out of its opening.
 enum class LeaveOut { ForMemory, FolderRenamed };
+// What the user does after the opening, besides moving the text.
+enum class Change {
+    None,
+    NewBackground,
+    NewBackgroundRemoved,
+    // The picture before those left out to front, and a picture added.
+    FrontPastKept,
+};
 
-// An item's own element as the canvas writes it.
+// An item's own element as the canvas writes it, its z value aside (the
+// stacking is compared on its own).
 QString itemElement(AbstractContent *item, const QDir &baseDir)
 {
     QDomDocument document;
     QDomElement element = document.createElement(QStringLiteral("item"));
     document.appendChild(element);
     item->writeXml(element, baseDir);
+    element.removeChild(element.firstChildElement(QStringLiteral("zvalue")));
     return document.toString();
 }
 
@@ -1461,32 +1470,59 @@ QList<QPair<QString, PictureContent *>> picturesByFile(const Canvas &canvas)
     return pictures;
 }
 
+// The items of canvas, back to front, a picture by the name of its file, a
+// text as "text".
+QStringList itemNames(const Canvas &canvas)
+{
+    QStringList names;
+    for (AbstractContent *item : canvas.contents()) {
+        const auto *picture = dynamic_cast<PictureContent *>(item);
+        names << (picture ? QFileInfo(picture->filePaths().value(0)).fileName() : QStringLiteral("text"));
+    }
+    return names;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(LeaveOut)
+Q_DECLARE_METATYPE(Change)
 
 void TestCollageFile::leftOutPicturesAreKept_data()
 {
     QTest::addColumn<LeaveOut>("leaveOut");
     QTest::addColumn<bool>("saveAs");
-    QTest::addColumn<bool>("newBackground");
+    QTest::addColumn<Change>("change");
+    // The items reopened, back to front.
+    QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("left out for memory") << LeaveOut::ForMemory << false << false;
-    QTest::newRow("folder renamed, restored before the reopen") << LeaveOut::FolderRenamed << false << false;
-    QTest::newRow("saved as another file") << LeaveOut::ForMemory << true << false;
-    QTest::newRow("background left out, a new one set") << LeaveOut::ForMemory << false << true;
+    const QStringList all { "photo-0.jpg", "photo-1.jpg", "photo-2.jpg", "photo-3.jpg", "text" };
+    const QStringList withoutOldBackground { "photo-0.jpg", "photo-1.jpg", "photo-2.jpg", "text" };
+    QTest::newRow("left out for memory") << LeaveOut::ForMemory << false << Change::None << all;
+    QTest::newRow("folder renamed, restored before the reopen")
+        << LeaveOut::FolderRenamed << false << Change::None << all;
+    QTest::newRow("saved as another file") << LeaveOut::ForMemory << true << Change::None << all;
+    QTest::newRow("background left out, a new one set") << LeaveOut::ForMemory << false << Change::NewBackground
+                                                        << withoutOldBackground + QStringList { "background.png" };
+    QTest::newRow("background left out, a new one set and removed")
+        << LeaveOut::ForMemory << false << Change::NewBackgroundRemoved << withoutOldBackground;
+    QTest::newRow("left out in the middle, the picture before them to front, one added")
+        << LeaveOut::ForMemory << false << Change::FrontPastKept
+        << QStringList { "photo-0.jpg", "photo-2.jpg", "photo-3.jpg", "text", "photo-1.jpg", "added.png" };
 }
 
 // Pictures a project's opening left out (memory could not hold them, or
 // their folder was not there) are kept: after a change to another item and a
 // save, the project opens again in full once they can be read, each picture
-// in its place with its frame and effects as it was. A background left out
-// gives up its mark once the user has set a new background.
+// with its frame and effects as it was, in its place among the others as
+// the user left them (the z values rising along the file, a picture added
+// later on top of all). A background left out goes once the user has set or
+// removed the background, as a background shown would.
 void TestCollageFile::leftOutPicturesAreKept()
 {
     QFETCH(LeaveOut, leaveOut);
     QFETCH(bool, saveAs);
-    QFETCH(bool, newBackground);
+    QFETCH(Change, change);
+    QFETCH(QStringList, expected);
 
     const QString folder
         = QStringLiteral("kept-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
@@ -1508,6 +1544,7 @@ void TestCollageFile::leftOutPicturesAreKept()
     text->setPlainText(QStringLiteral("kept"));
     // The last picture as the background: for memory, the last ones are left
     // out.
+    const bool newBackground = change == Change::NewBackground || change == Change::NewBackgroundRemoved;
     if (newBackground)
         original.setBackContent(original.contents().at(3));
     const QString project = filePath(folder + QStringLiteral("/album.rvx2"));
@@ -1541,7 +1578,7 @@ void TestCollageFile::leftOutPicturesAreKept()
         box.text.endsWith(QStringLiteral("Saving the project keeps the pictures left out.")), qPrintable(box.text));
     QVERIFY(!canvas.isModified());
 
-    // A change to another item, a new background if asked, and a save.
+    // A change to another item, the change asked for, and a save.
     TextContent *moved = filterItems<TextContent>(canvas.contents()).value(0);
     QVERIFY(moved);
     moved->setPos(moved->pos() + QPointF(25, 15));
@@ -1549,6 +1586,12 @@ void TestCollageFile::leftOutPicturesAreKept()
     if (newBackground) {
         background = savePicture(filePath(folder + QStringLiteral("/background.png")), Qt::darkCyan);
         QVERIFY(canvas.setBackPicture(background, QImage(background)));
+        if (change == Change::NewBackgroundRemoved)
+            canvas.removeBackContent();
+    } else if (change == Change::FrontPastKept) {
+        emit filterContents(canvas.contents()).at(1)->changeStack(ContentStack::ToFront);
+        const QString added = savePicture(filePath(folder + QStringLiteral("/added.png")), Qt::darkCyan);
+        QVERIFY(canvas.addPicture(added, QImage(added), QPoint(400, 300)));
     }
     const QString saved = saveAs ? filePath(folder + QStringLiteral("/elsewhere/copy.rvx2")) : project;
     QVERIFY(QDir().mkpath(QFileInfo(saved).path()));
@@ -1564,21 +1607,37 @@ void TestCollageFile::leftOutPicturesAreKept()
     delete watcher;
     QVERIFY(reloaded);
     QCOMPARE(none.shown, 0);
-    QList<QPair<QString, PictureContent *>> pictures = picturesByFile(reopened);
-    if (newBackground) {
-        QVERIFY(reopened.backPicture());
-        QCOMPARE(reopened.backPicture()->filePaths(), QStringList { QFileInfo(background).canonicalFilePath() });
-        pictures.removeIf([&](const auto &picture) { return picture.second == reopened.backPicture(); });
+    QCOMPARE(itemNames(reopened), expected);
+    // Drawn in that order; only the background is hidden.
+    const QList<AbstractContent *> items = reopened.contents();
+    for (int i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            QVERIFY2(items.at(i - 1)->zValue() < items.at(i)->zValue(),
+                qPrintable(QStringLiteral("%1 at z %2, %3 at z %4")
+                               .arg(expected.at(i - 1))
+                               .arg(items.at(i - 1)->zValue())
+                               .arg(expected.at(i))
+                               .arg(items.at(i)->zValue())));
+        QCOMPARE(items.at(i)->isVisible(), items.at(i) != reopened.backContent());
     }
-    QCOMPARE(pictures.size(), originals.size());
-    for (int i = 0; i < pictures.size(); ++i) {
-        QCOMPARE(pictures.at(i).first, originals.at(i).first);
-        QCOMPARE(itemElement(pictures.at(i).second, reopened.baseDir),
-            itemElement(originals.at(i).second, original.baseDir));
+    if (change == Change::NewBackground)
+        QCOMPARE(reopened.backPicture()->filePaths(), QStringList { QFileInfo(background).canonicalFilePath() });
+    else
+        QVERIFY(!reopened.backContent());
+    for (const auto &[file, picture] : picturesByFile(reopened)) {
+        const auto was = std::find_if(
+            originals.cbegin(), originals.cend(), [&file = file](const auto &other) { return other.first == file; });
+        if (was != originals.cend())
+            QCOMPARE(itemElement(picture, reopened.baseDir), itemElement(was->second, original.baseDir));
     }
     const QList<TextContent *> texts = filterItems<TextContent>(reopened.contents());
     QCOMPARE(texts.size(), 1);
     QCOMPARE(texts.first()->pos(), textPos + QPointF(25, 15));
+
+    // A picture added now comes on top of all.
+    const QString later = savePicture(filePath(folder + QStringLiteral("/later.png")), Qt::darkYellow);
+    QVERIFY(reopened.addPicture(later, QImage(later), QPoint(300, 200)));
+    QVERIFY(reopened.contents().last()->zValue() > items.last()->zValue());
 }
 
 ZT_TEST_MAIN(TestCollageFile)

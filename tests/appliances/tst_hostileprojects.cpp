@@ -1,5 +1,6 @@
 // Projects and photos crafted to exhaust memory or freeze the window, each
-// opened in a child process as the application opens it (hostileopenchild).
+// opened in a child process as the application opens it (hostileopenchild),
+// some also saved unchanged and opened again.
 // Whatever the outcome, the child must stay under 1 GB of resident memory,
 // no allocation may fail, the user's files stay as they were, and what it
 // builds is bounded by what it counts: the items on the canvas, the bytes of
@@ -121,6 +122,15 @@ void TestHostileProjects::opensBounded()
         // A crafted sheet too costly to match is not applied.
         if (redCharacters >= 0)
             QCOMPARE(values.value(QStringLiteral("redCharacters")).toInt(), redCharacters);
+    }
+    // Saved unchanged, the project opens again as it did: what the check
+    // admits and the canvas keeps, it writes within the check's bounds.
+    if (arguments.value(0) == QLatin1String("resave")) {
+        QCOMPARE(values.value(QStringLiteral("saved")), QStringLiteral("yes"));
+        QCOMPARE(values.value(QStringLiteral("reopenBox")), values.value(QStringLiteral("box")));
+        QCOMPARE(values.value(QStringLiteral("reopenText")), values.value(QStringLiteral("text")));
+        QCOMPARE(values.value(QStringLiteral("reopenItems")), values.value(QStringLiteral("items")));
+        QCOMPARE(values.value(QStringLiteral("reopenLeftOut")), values.value(QStringLiteral("leftOut")));
     }
     // The user's files are as they were.
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' ')), before);

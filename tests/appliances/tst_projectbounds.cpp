@@ -456,7 +456,9 @@ void TestProjectBounds::textPicturesStoppedAtThePaste()
 
 // Pictures that a project's opening left out are still the project's: at
 // the item bound, every path that makes an item stops where the item would
-// be made, and the project saved opens again with every item it had.
+// be made, and the project saved opens again with every item it had. A
+// background left out is replaced by a new one as a shown one is, without
+// room for another item.
 void TestProjectBounds::leftOutPicturesCountAsItems()
 {
     const int itemBound = ProjectBounds::MaximumItems;
@@ -465,6 +467,7 @@ void TestProjectBounds::leftOutPicturesCountAsItems()
     Canvas full(96, 96, nullptr);
     for (int i = 0; i < 2; ++i)
         QVERIFY(full.addPicture(going, QImage(going), QPoint(30 + i, 30)));
+    full.setBackContent(full.contents().at(1));
     make(full, Path::AddPictures, itemBound - 2, QString());
     QCOMPARE(full.contentCount(), itemBound);
     const QString project = filePath(QStringLiteral("leaving.rvx2"));
@@ -500,6 +503,14 @@ void TestProjectBounds::leftOutPicturesCountAsItems()
         box.text.startsWith(QStringLiteral("These pictures of the project could not be found:")), qPrintable(box.text));
     QCOMPARE(reopened.contentCount(), itemBound - 2);
     QCOMPARE(reopened.leftOutCount(), 2);
+
+    const QString red = filePath(QStringLiteral("red.png"));
+    m_asker.told.clear();
+    QVERIFY(reopened.setBackPicture(red, QImage(red)));
+    QCOMPARE(m_asker.told, QStringList());
+    QVERIFY(reopened.backPicture());
+    QCOMPARE(reopened.contentCount(), itemBound - 1);
+    QCOMPARE(reopened.leftOutCount(), 1);
 }
 
 ZT_TEST_MAIN(TestProjectBounds)

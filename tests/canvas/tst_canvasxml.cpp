@@ -1,10 +1,12 @@
 #include "beziercubicitem.h"
 #include "canvas.h"
 #include "canvastesthelpers.h"
+#include "contentstack.h"
 #include "cpixmap.h"
 #include "framecatalog.h"
 #include "itemxmlhelpers.h"
 #include "picturecontent.h"
+#include "projectbounds.h"
 #include "testmain.h"
 #include "testpictures.h"
 #include "texttesthelpers.h"
@@ -70,6 +72,15 @@ QString picture(const QString &path, const QString &extra = QString(), double x 
         .arg(path.toHtmlEscaped(), extra);
 }
 
+// The item's own element as written, its z value aside.
+QString itemWithoutZ(AbstractContent &item, const QDir &baseDir)
+{
+    QDomDocument document;
+    QDomElement element = itemxml::writeItem(item, document, baseDir);
+    element.removeChild(element.firstChildElement(QStringLiteral("zvalue")));
+    return document.toString();
+}
+
 QString color(int red, int green, int blue)
 {
     return QStringLiteral("<red>%1</red><green>%2</green><blue>%3</blue>").arg(red).arg(green).arg(blue);
@@ -95,6 +106,13 @@ private slots:
     void firstBackgroundWins();
     void readClearsAndRelayouts();
     void roundTrip();
+    void keptPicturesHoldTheirPlace_data();
+    void keptPicturesHoldTheirPlace();
+    void addedAboveEveryKeptPicture();
+    void keptPicturesReadAsTheyWereRead_data();
+    void keptPicturesReadAsTheyWereRead();
+    void keptPicturesStayWithinTheirBound_data();
+    void keptPicturesStayWithinTheirBound();
 
 private:
     QTemporaryDir m_dir;
@@ -468,6 +486,318 @@ void TestCanvasXml::roundTrip()
                 std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
         }
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("largest difference %1").arg(worst)));
+}
+
+namespace {
+
+// How the stacking of a canvas changes.
+enum class Restack { ToFront, Raise, Lower, ToBack, Add, Delete };
+
+// The pictures of canvas by the name of the file each shows, back to front.
+QString pictureNames(const Canvas &canvas)
+{
+    QString names;
+    for (AbstractContent *item : canvas.contents())
+        names += QFileInfo(static_cast<PictureContent *>(item)->filePaths().value(0)).baseName();
+    return names;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Restack)
+
+void TestCanvasXml::keptPicturesHoldTheirPlace_data()
+{
+    QTest::addColumn<Restack>("restack");
+    QTest::addColumn<QString>("mover");
+    // The pictures written, and shown after a new reading, back to front.
+    QTest::addColumn<QString>("expected");
+
+    // Pictures a, k, b and c, one over the other, k left out.
+    QTest::newRow("the one before it to front") << Restack::ToFront << "a"
+                                                << "kbca";
+    QTest::newRow("the one after it to back") << Restack::ToBack << "b"
+                                              << "bakc";
+    QTest::newRow("the one before it raised past it") << Restack::Raise << "a"
+                                                      << "kbac";
+    QTest::newRow("the one after it lowered past it") << Restack::Lower << "b"
+                                                      << "bakc";
+    QTest::newRow("the one after it raised") << Restack::Raise << "b"
+                                             << "akcb";
+    QTest::newRow("the top one to front") << Restack::ToFront << "c"
+                                          << "akbc";
+    QTest::newRow("the bottom one to back") << Restack::ToBack << "a"
+                                            << "akbc";
+    QTest::newRow("the one before it deleted") << Restack::Delete << "a"
+                                               << "kbc";
+    QTest::newRow("a picture added") << Restack::Add << "n"
+                                     << "akbcn";
+}
+
+// A picture a reading left out holds its place among the items as they are
+// restacked, added and removed: it is written there, the z values rising
+// along the whole content, and a new reading that finds its file stacks
+// every picture as written, a new one on top of all.
+void TestCanvasXml::keptPicturesHoldTheirPlace()
+{
+    QFETCH(Restack, restack);
+    QFETCH(QString, mover);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Canvas original(96, 96, nullptr);
+    original.resizeScene(QSize(800, 600));
+    for (const QChar name : QStringLiteral("akbcn")) {
+        const QString file = writeImage(dir, QString(name) + QStringLiteral(".png"), filled(40, 30, Qt::darkCyan));
+        QVERIFY(!file.isEmpty());
+        if (name != QLatin1Char('n'))
+            QVERIFY(original.addPicture(file, filled(40, 30, Qt::darkCyan), QPoint(300, 200)));
+    }
+    QDomDocument project;
+    const QDomElement written = writeCanvas(original, project);
+
+    const QString kept = dir.filePath(QStringLiteral("k.png"));
+    QVERIFY(QFile::rename(kept, kept + QStringLiteral(".away")));
+    Canvas canvas(96, 96, nullptr);
+    canvas.resizeScene(QSize(800, 600));
+    canvas.readXml(written);
+    QCOMPARE(pictureNames(canvas), QStringLiteral("abc"));
+    QCOMPARE(canvas.leftOutCount(), 1);
+
+    const QList<AbstractContent *> items = canvas.contents();
+    AbstractContent *moved = items.value(QStringLiteral("abc").indexOf(mover));
+    switch (restack) {
+    case Restack::ToFront:
+        emit moved->changeStack(ContentStack::ToFront);
+        break;
+    case Restack::Raise:
+        emit moved->changeStack(ContentStack::Raise);
+        break;
+    case Restack::Lower:
+        emit moved->changeStack(ContentStack::Lower);
+        break;
+    case Restack::ToBack:
+        emit moved->changeStack(ContentStack::ToBack);
+        break;
+    case Restack::Add:
+        QVERIFY(
+            canvas.addPicture(dir.filePath(QStringLiteral("n.png")), filled(40, 30, Qt::darkCyan), QPoint(300, 200)));
+        break;
+    case Restack::Delete:
+        canvas.deleteContent(moved);
+        break;
+    }
+
+    QDomDocument saved;
+    const QDomElement content = writeCanvas(canvas, saved).firstChildElement(QStringLiteral("content"));
+    QString order;
+    QList<double> zValues;
+    for (QDomElement item = content.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
+        order += QFileInfo(item.firstChildElement(QStringLiteral("fileUrl")).text()).baseName();
+        zValues << item.firstChildElement(QStringLiteral("zvalue")).text().toDouble();
+    }
+    QCOMPARE(order, expected);
+    for (qsizetype i = 1; i < zValues.size(); ++i)
+        QVERIFY2(zValues.at(i - 1) < zValues.at(i),
+            qPrintable(
+                QStringLiteral("z values of %1: %2 then %3").arg(order).arg(zValues.at(i - 1)).arg(zValues.at(i))));
+
+    QVERIFY(QFile::rename(kept + QStringLiteral(".away"), kept));
+    Canvas reopened(96, 96, nullptr);
+    reopened.resizeScene(QSize(800, 600));
+    reopened.readXml(saved.documentElement().firstChildElement(QStringLiteral("canvas")));
+    QCOMPARE(pictureNames(reopened), expected);
+    QCOMPARE(reopened.leftOutCount(), 0);
+    // As drawn: the pictures at their common point, back to front.
+    QString drawn;
+    for (QGraphicsItem *item : reopened.items(QPointF(300, 200), Qt::IntersectsItemShape, Qt::AscendingOrder))
+        if (auto *picture = dynamic_cast<PictureContent *>(item))
+            drawn += QFileInfo(picture->filePaths().value(0)).baseName();
+    QCOMPARE(drawn, expected);
+}
+
+// A project may list its pictures in another order than their z values;
+// a picture added after reading it comes above every one, those left out
+// included, and is drawn on top once they can be read again.
+void TestCanvasXml::addedAboveEveryKeptPicture()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString children;
+    for (const auto &[name, z] : { std::pair { "a", 2 }, { "k", 9 }, { "b", 1 } }) {
+        const QString file
+            = writeImage(dir, QLatin1String(name) + QStringLiteral(".png"), filled(40, 30, Qt::darkCyan));
+        QVERIFY(!file.isEmpty());
+        children += picture(file).replace(
+            QStringLiteral("<zvalue>1</zvalue>"), QStringLiteral("<zvalue>%1</zvalue>").arg(z));
+    }
+    const QString kept = dir.filePath(QStringLiteral("k.png"));
+    QVERIFY(QFile::rename(kept, kept + QStringLiteral(".away")));
+    Canvas canvas(96, 96, nullptr);
+    canvas.resizeScene(QSize(800, 600));
+    readCanvas(canvas, QStringLiteral("<content>%1</content>").arg(children));
+    QCOMPARE(canvas.leftOutCount(), 1);
+    const QString added = writeImage(dir, QStringLiteral("n.png"), filled(40, 30, Qt::darkCyan));
+    QVERIFY(canvas.addPicture(added, filled(40, 30, Qt::darkCyan), QPoint(100, 100)));
+
+    QDomDocument saved;
+    const QDomElement written = writeCanvas(canvas, saved);
+    QVERIFY(QFile::rename(kept + QStringLiteral(".away"), kept));
+    Canvas reopened(96, 96, nullptr);
+    reopened.resizeScene(QSize(800, 600));
+    reopened.readXml(written);
+    QCOMPARE(reopened.contentCount(), 4);
+    const QList<QGraphicsItem *> drawn = reopened.items(QPointF(100, 100), Qt::IntersectsItemShape);
+    QVERIFY(!drawn.isEmpty());
+    auto *top = dynamic_cast<PictureContent *>(drawn.first());
+    QVERIFY(top);
+    QCOMPARE(QFileInfo(top->filePaths().value(0)).fileName(), QStringLiteral("n.png"));
+}
+
+void TestCanvasXml::keptPicturesReadAsTheyWereRead_data()
+{
+    // A picture element; %1 is the file it names.
+    QTest::addColumn<QString>("element");
+
+    const QString common = QStringLiteral("<rect><x>-50</x><y>-40</y><w>100</w><h>80</h></rect>"
+                                          "<pos><x>120.5</x><y>100</y></pos><zvalue>1</zvalue><visible>1</visible>");
+    QTest::newRow("children and attributes of no meaning")
+        << QStringLiteral("<picture>%1<sticker size=\"3\"><label>summer</label></sticker><fileUrl>%2</fileUrl>"
+                          "<caption lang=\"en\">beach</caption></picture>")
+               .arg(common, QStringLiteral("%1"));
+    QTest::newRow("an older project's path")
+        << QStringLiteral("<picture>%1<path>%2</path></picture>").arg(common, QStringLiteral("%1"));
+    QTest::newRow("an older project's shadow colour")
+        << QStringLiteral("<picture>%1<shadowColor>ff00ff00</shadowColor><fileUrl>%2</fileUrl></picture>")
+               .arg(common, QStringLiteral("%1"));
+    QTest::newRow("a file name below a child of no meaning")
+        << QStringLiteral("<picture>%1<history><fileUrl>%2</fileUrl></history></picture>")
+               .arg(common, QStringLiteral("%1"));
+    QTest::newRow("opacity, frame, shadow, transformation and effects")
+        << QStringLiteral("<picture>%1<opacity>0.5</opacity>"
+                          "<frame color=\"ff102030\" opacity=\"200\" margin=\"5\" style=\"x\">1</frame>"
+                          "<shadow blurRadius=\"7\" color=\"ff800000\" spread=\"4\"/>"
+                          "<transformation xRot=\"10\" yRot=\"-5\" zRot=\"30\" w=\"1\"/><fileUrl>%2</fileUrl>"
+                          "<effects><effect type=\"17\" param=\"25\" enable=\"1\" note=\"x\"/>"
+                          "<effect type=\"1\" param=\"0\" enable=\"0\"/><effect/></effects></picture>")
+               .arg(common, QStringLiteral("%1"));
+}
+
+// A picture a reading left out is written back as the picture writes
+// itself: what the readers read of its element, each child as the picture
+// writes it, nothing else. Read again once its file is there, it is the
+// picture the element it was read from makes.
+void TestCanvasXml::keptPicturesReadAsTheyWereRead()
+{
+    QFETCH(QString, element);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("kept.png"));
+    const QString content = QStringLiteral("<content>%1</content>").arg(element.arg(file.toHtmlEscaped()));
+
+    Canvas canvas(96, 96, nullptr);
+    readCanvas(canvas, content);
+    QCOMPARE(canvas.contentCount(), 0);
+    QCOMPARE(canvas.leftOutCount(), 1);
+    QDomDocument saved;
+    const QDomElement written = writeCanvas(canvas, saved);
+    const QDomElement copy = written.firstChildElement(QStringLiteral("content")).firstChildElement();
+
+    QVERIFY(!writeImage(dir, QStringLiteral("kept.png"), filled(40, 30, Qt::darkCyan)).isEmpty());
+    Canvas asRead(96, 96, nullptr);
+    readCanvas(asRead, content);
+    QCOMPARE(asRead.contentCount(), 1);
+    AbstractContent *original = asRead.contents().first();
+    QDomDocument shown;
+    QCOMPARE(childNames(copy), childNames(itemxml::writeItem(*original, shown, asRead.baseDir)));
+
+    Canvas reopened(96, 96, nullptr);
+    reopened.readXml(written);
+    QCOMPARE(reopened.contentCount(), 1);
+    QCOMPARE(itemWithoutZ(*reopened.contents().first(), reopened.baseDir), itemWithoutZ(*original, asRead.baseDir));
+}
+
+void TestCanvasXml::keptPicturesStayWithinTheirBound_data()
+{
+    QTest::addColumn<QString>("names"); // file names, separated by "|"
+    QTest::addColumn<int>("firstKept");
+    QTest::addColumn<int>("keptNames"); // -1: some, not all
+
+    const QString folder = QStringLiteral("/nowhere/");
+    const auto named = [&folder](int length, QChar c) {
+        QStringList names;
+        for (int i = 0; i < ProjectBounds::MaximumFileNames; ++i)
+            names << folder + QString::number(i) + QString(length, c);
+        return names.join(QLatin1Char('|'));
+    };
+    QTest::newRow("short names") << named(200, QLatin1Char('a')) << 0 << ProjectBounds::MaximumFileNames;
+    // The bound is on bytes as written: escaped, and in UTF-8.
+    QTest::newRow("names of a thousand characters") << named(1000, QLatin1Char('a')) << 0 << -1;
+    QTest::newRow("names of 500 ampersands") << named(500, QLatin1Char('&')) << 0 << -1;
+    QTest::newRow("names of 500 ideographs") << named(500, QChar(0x6771)) << 0 << -1;
+    QTest::newRow("a name longer than the bound, then a short one") << folder
+            + QString(ProjectBounds::MaximumKeptPictureBytes, QLatin1Char('a')) + QStringLiteral("|") + folder
+            + QStringLiteral("short.png") << 1 << 1;
+}
+
+// However long the names of a picture left out, its element as written
+// into a project stays within the bound a kept picture has, with as many of
+// its names, first ones first, as fit; its effect records and the rest of
+// what it writes are kept whole.
+void TestCanvasXml::keptPicturesStayWithinTheirBound()
+{
+    QFETCH(QString, names);
+    QFETCH(int, firstKept);
+    QFETCH(int, keptNames);
+
+    const QStringList files = names.split(QLatin1Char('|'));
+    QString urls;
+    for (const QString &file : files)
+        urls += QStringLiteral("<fileUrl>%1</fileUrl>").arg(file.toHtmlEscaped());
+    // As many records as a picture may hold, with the longest numbers.
+    QString records;
+    for (int i = 0; i < ProjectBounds::MaximumEffects; ++i)
+        records += QStringLiteral("<effect type=\"-2147483648\" param=\"-1.7976931348623157e+308\" enable=\"1\"/>");
+    Canvas canvas(96, 96, nullptr);
+    readCanvas(canvas,
+        QStringLiteral("<content><picture><rect><x>-16777216</x><y>-16777216</y><w>16777216</w><h>16777216</h></rect>"
+                       "<pos><x>-16777216</x><y>-16777216</y></pos><zvalue>-1.7976931348623157e+308</zvalue>"
+                       "<visible>1</visible><opacity>0.123456789</opacity>"
+                       "<frame color=\"ff102030\" opacity=\"200\" margin=\"5\">1</frame>"
+                       "<shadow blurRadius=\"7.123456789\" color=\"ff800000\" visible=\"0\"/>"
+                       "<transformation xRot=\"-0.1234567890123456\" yRot=\"-0.1234567890123456\" "
+                       "zRot=\"-1.7976931348623157e+308\"/>%1<effects>%2</effects></picture></content>")
+            .arg(urls, records));
+    QCOMPARE(canvas.leftOutCount(), 1);
+
+    QDomDocument document;
+    writeCanvas(canvas, document);
+    // The element with its indentation in a project, its line feeds
+    // included.
+    const QByteArray project = document.toByteArray(2);
+    const QByteArray open = "      <picture>";
+    const QByteArray close = "      </picture>\n";
+    const qsizetype begin = project.indexOf(open);
+    const qsizetype end = project.indexOf(close, begin);
+    QVERIFY(begin >= 0 && end > begin);
+    const qsizetype bytes = end + close.size() - begin;
+    QVERIFY2(bytes <= ProjectBounds::MaximumKeptPictureBytes, qPrintable(QString::number(bytes)));
+
+    const QDomElement kept = document.documentElement()
+                                 .firstChildElement(QStringLiteral("canvas"))
+                                 .firstChildElement(QStringLiteral("content"))
+                                 .firstChildElement();
+    QStringList written;
+    for (QDomElement url = kept.firstChildElement(QStringLiteral("fileUrl")); !url.isNull();
+         url = url.nextSiblingElement(QStringLiteral("fileUrl")))
+        written << url.text();
+    if (keptNames < 0)
+        QVERIFY2(written.size() > 1 && written.size() < files.size(), qPrintable(QString::number(written.size())));
+    else
+        QCOMPARE(written.size(), keptNames);
+    QCOMPARE(written, files.mid(firstKept, written.size()));
+    QCOMPARE(kept.firstChildElement(QStringLiteral("effects")).childNodes().size(), ProjectBounds::MaximumEffects);
 }
 
 ZT_TEST_MAIN(TestCanvasXml)

@@ -1,0 +1,99 @@
+#include "keptpicture.h"
+
+#include "picturecontent.h"
+#include "projectbounds.h"
+#include "xmlvalues.h"
+
+#include <QDir>
+#include <QIODevice>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+// A project's indentation, and the depth of an item element in it:
+// "Collage", "canvas", "content", the item.
+constexpr int indentation = 2;
+constexpr int itemDepth = 3;
+
+// Takes what is written to it and keeps only its size and its lines.
+class CountingDevice : public QIODevice
+{
+public:
+    CountingDevice() { open(QIODevice::WriteOnly); }
+    qint64 bytes = 0;
+    qint64 lines = 0;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        bytes += size;
+        lines += std::count(data, data + size, '\n');
+        return size;
+    }
+};
+
+// The bytes node takes written at depth in a project: as the project
+// writes it on its own, each line indented further by the depth.
+qint64 writtenBytes(const QDomNode &node, int depth)
+{
+    CountingDevice device;
+    {
+        QTextStream stream(&device);
+        node.save(stream, indentation);
+    }
+    return device.bytes + device.lines * depth * indentation;
+}
+
+bool isFileName(const QDomElement &element)
+{
+    return element.tagName() == QLatin1String("fileUrl") || element.tagName() == QLatin1String("relativeFilePath");
+}
+
+} // namespace
+
+KeptPicture::KeptPicture(PictureContent &picture, const QDir &baseDir)
+    : m_element(m_document.createElement(QStringLiteral("picture")))
+{
+    picture.writeXml(m_element, baseDir);
+
+    // The file names are weighed last, in the order written, each kept
+    // while the element stays within its bound with it, and with what
+    // writing it back may add: the background's mark, a z value written
+    // longer (XmlValues::number writes 13 characters at most).
+    QList<QDomElement> names;
+    for (QDomElement child = m_element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        if (isFileName(child))
+            names << child;
+    const QDomNode before = names.isEmpty() ? QDomNode() : names.last().nextSibling();
+    for (QDomElement &name : names)
+        m_element.removeChild(name);
+    const QDomElement mark = m_document.createElement(QStringLiteral("set-as-background"));
+    qint64 bytes = writtenBytes(m_element, itemDepth) + writtenBytes(mark, itemDepth + 1) + 12;
+    for (const QDomElement &name : std::as_const(names)) {
+        // Every character takes a byte at least: a name longer than the
+        // bound is not written out to be weighed.
+        if (name.firstChild().nodeValue().size() > ProjectBounds::MaximumKeptPictureBytes)
+            continue;
+        const qint64 more = writtenBytes(name, itemDepth + 1);
+        if (bytes + more > ProjectBounds::MaximumKeptPictureBytes)
+            continue;
+        bytes += more;
+        m_element.insertBefore(name, before);
+    }
+}
+
+void KeptPicture::writeTo(QDomElement &content, double z, bool background) const
+{
+    QDomDocument document = content.ownerDocument();
+    QDomElement element = document.importNode(m_element, true).toElement();
+    QDomElement zValue = element.firstChildElement(QStringLiteral("zvalue"));
+    while (zValue.hasChildNodes())
+        zValue.removeChild(zValue.firstChild());
+    zValue.appendChild(document.createTextNode(XmlValues::number(z)));
+    if (background)
+        element.appendChild(document.createElement(QStringLiteral("set-as-background")));
+    content.appendChild(element);
+}
