@@ -1,5 +1,6 @@
 #include "canvas.h"
 #include "canvasappliance.h"
+#include "canvastesthelpers.h"
 #include "collagefile.h"
 #include "modaldialogs.h"
 #include "modefixture.h"
@@ -27,6 +28,8 @@ using zt::test::answerFileDialog;
 using zt::test::Box;
 using zt::test::noteMessageBox;
 using zt::test::whenModalShown;
+
+using canvastest::NotingAsker;
 
 namespace {
 
@@ -71,17 +74,6 @@ struct Fixture : ModeFixture<CanvasMode>
         const QRect viewport = appliance->view()->viewport()->rect();
         return appliance->view()->mapToScene(QPoint((viewport.width() - 1) / 2, (viewport.height() - 1) / 2));
     }
-};
-
-// Notes what the canvas tells the user instead of showing a box; installed
-// for its lifetime.
-class NotingAsker : public QuestionAsker
-{
-public:
-    NotingAsker() { QuestionAsker::setInstance(this); }
-    ~NotingAsker() override { QuestionAsker::setInstance(nullptr); }
-    void inform(QWidget *, const QString &, const QString &text) override { told << text; }
-    QStringList told;
 };
 
 // Files dragged to point of the canvas and dropped there, as its view

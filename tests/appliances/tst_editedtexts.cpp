@@ -1,4 +1,5 @@
 #include "canvas.h"
+#include "canvastesthelpers.h"
 #include "collagefile.h"
 #include "modaldialogs.h"
 #include "questionasker.h"
@@ -29,15 +30,9 @@
 using zt::test::Box;
 using zt::test::noteMessageBox;
 
-namespace {
+using canvastest::NotingAsker;
 
-// Notes what the user was told instead of showing a box.
-class NotingAsker : public QuestionAsker
-{
-public:
-    void inform(QWidget *, const QString &, const QString &text) override { told << text; }
-    QStringList told;
-};
+namespace {
 
 // One block of a text as a user sees it: its characters, the list it stands
 // in and the cells (or frames) it stands in, outermost first.

@@ -1,5 +1,6 @@
 #include "boundtexts.h"
 #include "canvas.h"
+#include "canvastesthelpers.h"
 #include "collagefile.h"
 #include "modaldialogs.h"
 #include "picturecontent.h"
@@ -25,15 +26,9 @@ using zt::test::Box;
 using zt::test::noteMessageBox;
 using zt::test::whenModalShown;
 
-namespace {
+using canvastest::NotingAsker;
 
-// Notes what the user was told instead of showing a box.
-class NotingAsker : public QuestionAsker
-{
-public:
-    void inform(QWidget *, const QString &, const QString &text) override { told << text; }
-    QStringList told;
-};
+namespace {
 
 // How a row makes its items, each through the application's own path.
 enum class Path {

@@ -36,6 +36,17 @@ public:
     QMessageBox::StandardButton lastDefault = QMessageBox::NoButton;
 };
 
+// Notes what the user was told instead of showing a box; installed for its
+// lifetime.
+class NotingAsker : public QuestionAsker
+{
+public:
+    NotingAsker() { QuestionAsker::setInstance(this); }
+    ~NotingAsker() override { QuestionAsker::setInstance(nullptr); }
+    void inform(QWidget *, const QString &, const QString &text) override { told << text; }
+    QStringList told;
+};
+
 inline QImage filled(int width, int height, QColor color, QImage::Format format = QImage::Format_RGB32)
 {
     QImage image(width, height, format);

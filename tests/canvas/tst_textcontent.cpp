@@ -1,5 +1,6 @@
 #include "abstractscene.h"
 #include "beziercubicitem.h"
+#include "canvastesthelpers.h"
 #include "framecatalog.h"
 #include "menutesthelpers.h"
 #include "modaldialogs.h"
@@ -25,6 +26,8 @@
 
 using namespace texttest;
 
+using canvastest::NotingAsker;
+
 namespace {
 
 // A straight horizontal curve from (-300, 0) to (300, 0), its handles on it.
@@ -35,14 +38,6 @@ class TextScene : public AbstractScene
 {
 public:
     TextScene() { setSceneRect(-1000, -1000, 2000, 2000); }
-};
-
-// Notes what the user was told instead of showing a box.
-class NotingAsker : public QuestionAsker
-{
-public:
-    void inform(QWidget *, const QString &, const QString &text) override { told << text; }
-    QStringList told;
 };
 
 QFont font32()
@@ -480,7 +475,6 @@ void TestTextContent::storedHtml()
 void TestTextContent::editStoresWhatItShows()
 {
     NotingAsker asker;
-    QuestionAsker::setInstance(&asker);
     TextScene scene;
     auto *item = new TextContent(false, &scene, 0);
     item->setHtml(QStringLiteral("<ul><li>alpha</li><li>beta</li></ul>"));
@@ -498,7 +492,6 @@ void TestTextContent::editStoresWhatItShows()
         closed = !dialog->isVisible();
     });
     item->editText();
-    QuestionAsker::setInstance(nullptr);
     QVERIFY(closed);
     QCOMPARE(asker.told, QStringList());
     const QString shown = QStringLiteral("\na\nb\n\nalpha\nbeta");
