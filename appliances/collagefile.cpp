@@ -108,6 +108,11 @@ QString faultText(ProjectXmlCheck::Fault fault, const QString &detail)
         return QObject::tr("a text holds more than %L1 anchors").arg(RichTextBounds::MaximumAnchors);
     case Check::TooManyStyleSheets:
         return QObject::tr("a text holds more than %L1 style sheets").arg(RichTextBounds::MaximumStyleSheets);
+    case Check::PicturesInLongParagraphs:
+        return QObject::tr("a text places its pictures too far into long paragraphs");
+    case Check::TooManyStyleDeclarations:
+        return QObject::tr("the formats of a text hold more than %L1 style declarations")
+            .arg(RichTextBounds::MaximumStyleDeclarations);
     case Check::StyleTooLong:
         return QObject::tr("a style attribute of a text is longer than %L1 characters")
             .arg(RichTextBounds::MaximumStyleLength);

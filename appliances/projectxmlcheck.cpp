@@ -544,6 +544,10 @@ private:
             return Check::TooManyAnchors;
         if (size.styleSheets > RichTextBounds::MaximumStyleSheets)
             return Check::TooManyStyleSheets;
+        if (size.pictureWeight > RichTextBounds::MaximumPictureWeight)
+            return Check::PicturesInLongParagraphs;
+        if (size.styleDeclarations > RichTextBounds::MaximumStyleDeclarations)
+            return Check::TooManyStyleDeclarations;
         if (size.longestStyle > RichTextBounds::MaximumStyleLength)
             return Check::StyleTooLong;
         return Check::NoFault;

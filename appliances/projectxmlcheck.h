@@ -96,6 +96,8 @@ public:
         TooManyPictures,
         TooManyAnchors,
         TooManyStyleSheets,
+        PicturesInLongParagraphs,
+        TooManyStyleDeclarations,
         TooManyProjectTableCells,
         TooManyProjectListItems,
         TooManyProjectTextElements,

@@ -197,6 +197,8 @@ struct Counts
     qint64 listItems = 0;
     qint64 largestList = 0;
     qint64 longestStyle = 0;
+    qint64 pictureWeight = 0;
+    qint64 styleDeclarations = 0;
     QList<std::pair<qsizetype, qsizetype>> styleSheets;
 
     bool operator==(const Counts &) const = default;
@@ -207,7 +209,7 @@ Counts countsOf(const RichTextReading &reading)
 {
     Counts counts { reading.unclear(), reading.characters(), reading.markup(), reading.elements(), reading.nesting(),
         reading.tableNesting(), reading.tableCells(), reading.listItems(), reading.largestList(),
-        reading.longestStyle(), {} };
+        reading.longestStyle(), reading.pictureWeight(), reading.styleDeclarations(), {} };
     for (const RichTextReading::StyleSheet &sheet : reading.styleSheets())
         counts.styleSheets.append({ sheet.begin, sheet.end });
     return counts;
@@ -299,10 +301,11 @@ void printCounts(const char *title, const Counts &counts)
 {
     std::fprintf(stderr,
         "%s: unclear %d, characters %lld, markup %lld, elements %lld, nesting %d, table nesting %d, cells %lld, "
-        "list items %lld, largest list %lld, longest style %lld, style sheets %lld\n",
+        "list items %lld, largest list %lld, longest style %lld, picture weight %lld, style declarations %lld, "
+        "style sheets %lld\n",
         title, int(counts.unclear), counts.characters, counts.markup, counts.elements, counts.nesting,
         counts.tableNesting, counts.tableCells, counts.listItems, counts.largestList, counts.longestStyle,
-        qint64(counts.styleSheets.size()));
+        counts.pictureWeight, counts.styleDeclarations, qint64(counts.styleSheets.size()));
 }
 
 void printBuilt(const Built &built)

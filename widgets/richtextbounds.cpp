@@ -6,7 +6,8 @@ RichTextBounds::Size RichTextBounds::sizeOf(const RichTextReading &reading)
 {
     return { reading.characters(), reading.markup(), reading.nesting(), reading.tableNesting(), reading.tableCells(),
         reading.unclear(), reading.elements(), reading.listItems(), reading.largestList(), reading.longestStyle(),
-        reading.pictures(), reading.anchors(), reading.styleSheets().size() };
+        reading.pictures(), reading.anchors(), reading.styleSheets().size(), reading.pictureWeight(),
+        reading.styleDeclarations() };
 }
 
 RichTextBounds::Size RichTextBounds::measure(QStringView html)
@@ -53,6 +54,14 @@ QString RichTextBounds::refusal(const Size &size)
         return tr("A text holds at most %L1 style sheets; this one would hold %L2.")
             .arg(MaximumStyleSheets)
             .arg(size.styleSheets);
+    if (size.pictureWeight > MaximumPictureWeight)
+        return tr("This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, "
+                  "or shorten the paragraphs that hold them.");
+    if (size.styleDeclarations > MaximumStyleDeclarations)
+        return tr("The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it "
+                  "in smaller parts or with fewer changes of format.")
+            .arg(MaximumStyleDeclarations)
+            .arg(size.styleDeclarations);
     if (size.longestStyle > MaximumStyleLength)
         return tr("One format of this text is described in %L2 characters; a format may take at most %L1.")
             .arg(MaximumStyleLength)

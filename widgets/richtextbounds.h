@@ -69,6 +69,15 @@ public:
     static constexpr qint64 MaximumPictures = 512;
     static constexpr qint64 MaximumAnchors = 1024;
     static constexpr qint64 MaximumStyleSheets = 8;
+    // - pictures far into long paragraphs (RichTextReading::pictureWeight):
+    //   a picture after 2,000 characters of its paragraph weighs 2,000,
+    //   and a paragraph of 50,000 characters with 80 pictures along it
+    //   takes half a second;
+    // - declarations of "style" attributes: Qt writes six for a paragraph
+    //   and one to six for a run of its own format, some 130,000 for a
+    //   text at the character bound formatted every three characters.
+    static constexpr qint64 MaximumPictureWeight = 500000;
+    static constexpr qint64 MaximumStyleDeclarations = 250000;
 
     // Counted by one reading of the text (RichTextReading); a text outside
     // the form that reading follows is unclear, and kept nowhere.
@@ -87,6 +96,8 @@ public:
         qint64 pictures = 0;
         qint64 anchors = 0;
         qint64 styleSheets = 0;
+        qint64 pictureWeight = 0;
+        qint64 styleDeclarations = 0;
     };
 
     static Size measure(QStringView html);
@@ -101,7 +112,8 @@ public:
             && size.largestList <= MaximumListLength && size.listItems <= MaximumListItems
             && size.elements <= MaximumElements && size.longestStyle <= MaximumStyleLength
             && size.pictures <= MaximumPictures && size.anchors <= MaximumAnchors
-            && size.styleSheets <= MaximumStyleSheets;
+            && size.styleSheets <= MaximumStyleSheets && size.pictureWeight <= MaximumPictureWeight
+            && size.styleDeclarations <= MaximumStyleDeclarations;
     }
     // Why a text of this size cannot be kept, for the user; empty when it
     // fits.

@@ -329,6 +329,7 @@ void RichTextReading::text(QChar c)
         ++m_paragraphCharacters;
         if (!m_lists.empty())
             breakListBlock(&List::items, &m_listItems);
+        startBlock();
     }
     if (c == QLatin1Char('&')) {
         m_state = Reference;
@@ -480,6 +481,7 @@ void RichTextReading::step(QChar c)
         } else if (c == QLatin1Char('=')) {
             m_valueLength = 0;
             m_value.clear();
+            m_styleValue = m_attribute == QLatin1String("style");
             m_keepValue = m_name == QLatin1String("meta")
                 && (m_attribute == QLatin1String("name") || m_attribute == QLatin1String("content"));
             m_spanValue = 0;
@@ -582,9 +584,17 @@ void RichTextReading::step(QChar c)
     m_afterTag = m_state == Text;
 }
 
+void RichTextReading::startBlock()
+{
+    m_blockCharacters = m_characters + m_lineBreaks;
+    m_blockElements = m_elements;
+}
+
 void RichTextReading::valueCharacter(QChar c)
 {
     ++m_valueLength;
+    if (m_styleValue && (c == QLatin1Char(':') || c == QLatin1Char('&')))
+        ++m_styleDeclarations;
     if (m_keepValue && m_value.size() < longestKeptValue)
         m_value += c;
     // Of the rest only a span's value is read: digits, nothing else.
@@ -631,9 +641,17 @@ void RichTextReading::startTag(bool closed)
         unclearHere();
         return;
     }
-    ++m_elements;
-    if (m_name == QLatin1String("img"))
+    if (m_name == QLatin1String("img")) {
         ++m_pictures;
+        m_pictureWeight = saturatingSum(m_pictureWeight,
+            saturatingSum(m_characters + m_lineBreaks - m_blockCharacters,
+                saturatingProduct(ElementWeight, m_elements - m_blockElements)));
+    }
+    ++m_elements;
+    // The parser starts a paragraph at every block but a list, wherever it
+    // stands; after a block's end it may go on in the paragraph before.
+    if (isBlock(kind) && kind != Kind::List && kind != Kind::DefinitionList)
+        startBlock();
     m_state = Text;
     if (kind == Kind::Row || kind == Kind::TableSection)
         m_tables.back().bodyStarted = true;

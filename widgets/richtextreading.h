@@ -100,6 +100,19 @@ public:
     // those before it (for pictures, those in the same paragraph).
     qint64 pictures() const { return m_pictures; }
     qint64 anchors() const { return m_anchors; }
+    // What adding the pictures costs the parser: it lays out the paragraph
+    // a picture joins as far as it is read, so each picture weighs the
+    // characters before it in its paragraph, and ElementWeight for each
+    // element there (a change of format costs the layout more than a
+    // character). Where the parser starts a paragraph is counted only where
+    // it always does: at the start of a block other than a list, and at a
+    // paragraph separator.
+    static constexpr qint64 ElementWeight = 8;
+    qint64 pictureWeight() const { return m_pictureWeight; }
+    // Declarations in "style" attributes, as their colons (and references,
+    // which may spell one): the parser reads each attribute as a style
+    // sheet, and a declaration is the costly part of one.
+    qint64 styleDeclarations() const { return m_styleDeclarations; }
     // The deepest any element nests, counting the element itself.
     int nesting() const { return m_deepest; }
     // The deepest tables nest inside each other, as laid out: a table that
@@ -171,6 +184,7 @@ private:
 
     void step(QChar c);
     void text(QChar c);
+    void startBlock();
     void settleLineBreak();
     void unclearHere() { m_state = Unclear; }
     void startTag(bool closed);
@@ -228,6 +242,13 @@ private:
     qint64 m_longestStyle = 0;
     qint64 m_pictures = 0;
     qint64 m_anchors = 0;
+    qint64 m_pictureWeight = 0;
+    // Characters (lone line breaks between tags included) and elements
+    // read before the paragraph being read.
+    qint64 m_blockCharacters = 0;
+    qint64 m_blockElements = 0;
+    bool m_styleValue = false; // the value read is a "style" attribute's
+    qint64 m_styleDeclarations = 0;
     int m_deepest = 0;
     int m_deepestTables = 0;
     qint64 m_characters = 0;

@@ -431,6 +431,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>يحتوي نص على أكثر من %L1 من أوراق الأنماط</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>يضع نص صوره بعيدًا جدًا داخل فقرات طويلة</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>تحتوي تنسيقات نص على أكثر من %L1 من تعريفات النمط</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

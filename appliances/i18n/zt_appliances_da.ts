@@ -427,6 +427,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>en tekst indeholder mere end %L1 typografiark</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>en tekst placerer sine billeder for langt inde i lange afsnit</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>formateringerne i en tekst rummer mere end %L1 stilerklæringer</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -427,6 +427,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>ein Text enthält mehr als %L1 Stylesheets</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>ein Text setzt seine Bilder zu weit in lange Absätze hinein</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>die Formate eines Textes enthalten mehr als %L1 Stildeklarationen</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

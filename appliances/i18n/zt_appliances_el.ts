@@ -427,6 +427,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>ένα κείμενο περιέχει περισσότερα από %L1 φύλλα στυλ</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>ένα κείμενο τοποθετεί τις εικόνες του πολύ βαθιά μέσα σε μεγάλες παραγράφους</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>οι μορφοποιήσεις ενός κειμένου περιέχουν περισσότερες από %L1 δηλώσεις στυλ</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

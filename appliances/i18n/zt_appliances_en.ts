@@ -427,6 +427,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>a text holds more than %L1 style sheets</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>a text places its pictures too far into long paragraphs</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>the formats of a text hold more than %L1 style declarations</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -427,6 +427,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>un texto contiene más de %L1 hojas de estilo</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>un texto coloca sus imágenes demasiado adentro de párrafos largos</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>los formatos de un texto contienen más de %L1 declaraciones de estilo</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -427,6 +427,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>un texte contient plus de %L1 feuilles de style</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>un texte place ses images trop loin dans de longs paragraphes</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>les mises en forme d'un texte contiennent plus de %L1 déclarations de style</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -427,6 +427,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>un testo contiene più di %L1 fogli di stile</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>un testo colloca le sue immagini troppo in fondo a paragrafi lunghi</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>i formati di un testo contengono più di %L1 dichiarazioni di stile</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

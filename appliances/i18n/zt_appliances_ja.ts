@@ -426,6 +426,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>テキストに %L1 個を超えるスタイルシートがあります</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>テキストの画像が長い段落の奥に置かれすぎています</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>テキストの書式に %L1 個を超えるスタイル宣言があります</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

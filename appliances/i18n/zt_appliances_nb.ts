@@ -427,6 +427,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>en tekst inneholder mer enn %L1 stilark</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>en tekst plasserer bildene sine for langt inn i lange avsnitt</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>formateringene i en tekst inneholder mer enn %L1 stildeklarasjoner</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -427,6 +427,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>een tekst bevat meer dan %L1 stijlbladen</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>een tekst plaatst zijn afbeeldingen te ver in lange alinea's</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>de opmaak van een tekst bevat meer dan %L1 stijldeclaraties</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

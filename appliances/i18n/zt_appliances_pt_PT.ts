@@ -427,6 +427,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>um texto contém mais de %L1 folhas de estilo</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>um texto coloca as suas imagens demasiado dentro de parágrafos longos</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>os formatos de um texto contêm mais de %L1 declarações de estilo</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -428,6 +428,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>текст содержит более %L1 таблиц стилей</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>текст размещает свои изображения слишком далеко внутри длинных абзацев</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>форматы текста содержат более %L1 объявлений стиля</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

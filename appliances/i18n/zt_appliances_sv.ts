@@ -427,6 +427,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>en text innehåller fler än %L1 formatmallar</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>en text placerar sina bilder för långt in i långa stycken</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>formaten i en text innehåller fler än %L1 stildeklarationer</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -426,6 +426,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>bir metin %L1 stil sayfasından fazlasını içeriyor</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>bir metin resimlerini uzun paragrafların çok içine yerleştiriyor</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>bir metnin biçimleri %L1 stil bildiriminden fazlasını içeriyor</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

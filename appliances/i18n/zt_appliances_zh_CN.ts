@@ -426,6 +426,14 @@
         <source>a text holds more than %L1 style sheets</source>
         <translation>某个文本包含超过 %L1 个样式表</translation>
     </message>
+    <message>
+        <source>a text places its pictures too far into long paragraphs</source>
+        <translation>某个文本的图片放在长段落中过深的位置</translation>
+    </message>
+    <message>
+        <source>the formats of a text hold more than %L1 style declarations</source>
+        <translation>某个文本的格式包含超过 %L1 条样式声明</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -191,8 +191,18 @@ QList<TextCase> textCases()
             elementsText(QStringLiteral("<a href=\"#a\">x</a>"), count) });
     }
     for (qint64 count : { B::MaximumPictures, 2 * B::MaximumPictures })
-        cases.append({ QStringLiteral("pictures: %L1 in a paragraph, each its own, between line breaks").arg(count),
-            picturesText(count) });
+        cases.append(
+            { QStringLiteral("pictures: %L1, each in a paragraph of its own").arg(count), picturesText(count) });
+    const qint64 weight = B::MaximumPictureWeight;
+    for (qint64 at : { weight, weight + 1, 4 * weight })
+        cases.append(
+            { QStringLiteral("pictures: weighing %L1, ten at the end of a paragraph").arg(at), pictureWeightText(at) });
+    for (const QString &run : { QString(1600, QLatin1Char('x')), QString(400, QLatin1Char('x')),
+             QString(100, QLatin1Char('x')), QString(6, QLatin1Char('x')), QStringLiteral("<b>xxx</b>yyy").repeated(10),
+             QStringLiteral("<b>xxx</b>yyy").repeated(50) })
+        cases.append({ QStringLiteral("pictures: along a paragraph within the weight, each after %L1 units of markup")
+                           .arg(run.size()),
+            picturesAlongText(run, weight) });
     for (qint64 count : { B::MaximumAnchors, 4 * B::MaximumAnchors })
         cases.append({ QStringLiteral("anchors: %L1, each its own").arg(count), anchorsText(count) });
     for (qint64 count : { B::MaximumStyleSheets, 1000 * B::MaximumStyleSheets }) {
@@ -209,6 +219,8 @@ QList<TextCase> textCases()
         cases.append({ QStringLiteral("style: one font list of %L1").arg(length),
             styleText(QStringLiteral("font-family:") + QStringLiteral("a,").repeated(length), length) });
     }
+    for (qint64 count : { B::MaximumStyleDeclarations, B::MaximumStyleDeclarations + 1 })
+        cases.append({ QStringLiteral("styles: %L1 declarations").arg(count), styleDeclarationsText(count) });
     cases.append({ QStringLiteral("styles: short declarations at the markup allowance, 100 a style"),
         styles(QStringLiteral("a:b;"), 100) });
     cases.append({ QStringLiteral("styles: colours at the markup allowance, 100 a style"),
@@ -226,9 +238,9 @@ QList<TextCase> textCases()
 void benchTexts(int runs, const QString &filter)
 {
     QTextStream out(stdout);
-    out << "| text | fits | characters | elements | largest list | list items | longest style | import ms (cpu / wall) "
-           "| item layout ms | editor layout ms |\n";
-    out << "|---|---|---|---|---|---|---|---|---|---|\n";
+    out << "| text | fits | characters | elements | largest list | list items | longest style | picture weight | "
+           "style declarations | import ms (cpu / wall) | item layout ms | editor layout ms |\n";
+    out << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const TextCase &text : textCases()) {
         if (!filter.isEmpty() && !text.name.contains(filter))
             continue;
@@ -261,9 +273,9 @@ void benchTexts(int runs, const QString &filter)
             [&] { document->documentLayout()->documentSize(); });
         out << "| " << text.name << " | " << (RichTextBounds::fits(size) ? "yes" : "no") << " | " << size.characters
             << " | " << size.elements << " | " << size.largestList << " | " << size.listItems << " | "
-            << size.longestStyle << " | " << qRound(import.cpu) << " / " << qRound(import.wall) << " | "
-            << qRound(itemLayout.cpu) << " / " << qRound(itemLayout.wall) << " | " << qRound(editor.cpu) << " / "
-            << qRound(editor.wall) << " |\n";
+            << size.longestStyle << " | " << size.pictureWeight << " | " << size.styleDeclarations << " | "
+            << qRound(import.cpu) << " / " << qRound(import.wall) << " | " << qRound(itemLayout.cpu) << " / "
+            << qRound(itemLayout.wall) << " | " << qRound(editor.cpu) << " / " << qRound(editor.wall) << " |\n";
         out.flush();
     }
 }

@@ -741,8 +741,9 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     // Each at the smallest size past a bound of what Qt's import and layout
     // cost: tables Qt nests a level deeper than the editor lets them nest
     // (a caption after the rows, a table right in a row), which a double
-    // click then lays out for seconds; a list, list items, elements and a
-    // style attribute one past the bounds of one text; a run of no-break
+    // click then lays out for seconds; a list, list items, elements, a
+    // style attribute, pictures far into a long paragraph and declarations
+    // of styles one past the bounds of one text; a run of no-break
     // spaces Qt keeps whole, one past the characters of a text; and texts
     // one past the cells, list items and elements of all texts together.
     {
@@ -765,6 +766,10 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
             { QStringLiteral("text: pictures one past the bound"), { picturesText(B::MaximumPictures + 1) } },
             { QStringLiteral("text: anchors one past the bound"), { anchorsText(B::MaximumAnchors + 1) } },
             { QStringLiteral("text: style sheets one past the bound"), { styleSheetsText(B::MaximumStyleSheets + 1) } },
+            { QStringLiteral("text: pictures far into a paragraph, one past the bound"),
+                { pictureWeightText(B::MaximumPictureWeight + 1) } },
+            { QStringLiteral("text: style declarations one past the bound"),
+                { styleDeclarationsText(B::MaximumStyleDeclarations + 1) } },
             { QStringLiteral("text: no-break spaces one past the character bound"),
                 { noBreakSpacesText(B::MaximumCharacters + 1) } },
             { QStringLiteral("texts: cells one past the bound of all texts"),
@@ -791,6 +796,9 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
             QStringLiteral("a text shows more than %L1 pictures").arg(B::MaximumPictures),
             QStringLiteral("a text holds more than %L1 anchors").arg(B::MaximumAnchors),
             QStringLiteral("a text holds more than %L1 style sheets").arg(B::MaximumStyleSheets),
+            QStringLiteral("a text places its pictures too far into long paragraphs"),
+            QStringLiteral("the formats of a text hold more than %L1 style declarations")
+                .arg(B::MaximumStyleDeclarations),
             QStringLiteral("a text holds more than %L1 characters").arg(B::MaximumCharacters),
             QStringLiteral("the tables of the texts hold more than %L1 cells together").arg(P::MaximumTextTableCells),
             QStringLiteral("the lists of the texts hold more than %L1 items together").arg(P::MaximumTextListItems),

@@ -618,8 +618,10 @@ void TestCollageFile::refusalReadsNoFurther_data()
     QTest::newRow("style") << open(
         "<text><html-text>&lt;p style=\"" + QByteArray(RichTextBounds::MaximumStyleLength + 1, 'a') + "\"&gt;")
                            << int(ProjectXmlCheck::StyleTooLong);
-    const auto pictures
-        = [](qint64 count) { return "<text><html-text>" + QByteArray("&lt;img src=\"x\"&gt;").repeated(count); };
+    // Each in a paragraph of its own: pictures in a row in one weigh more.
+    const auto pictures = [](qint64 count) {
+        return "<text><html-text>" + QByteArray("&lt;p&gt;x&lt;img src=\"x\"&gt;&lt;/p&gt;").repeated(count);
+    };
     QTest::newRow("pictures") << open(pictures(RichTextBounds::MaximumPictures + 1))
                               << int(ProjectXmlCheck::TooManyPictures);
     const auto anchors = [](qint64 count) {

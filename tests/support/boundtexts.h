@@ -1,6 +1,7 @@
 #pragma once
 
 #include "richtextbounds.h"
+#include "richtextreading.h"
 
 #include <QString>
 #include <QStringList>
@@ -81,14 +82,53 @@ inline QString styleText(const QString &declarations, qint64 length)
     return storedWithRoom(QStringLiteral("<p style=\"%1\">x</p>").arg(value));
 }
 
-// Pictures in one paragraph, each its own and after a line break, as costly
-// for the parser as pictures are.
+// Pictures, each its own and in a paragraph of its own.
 inline QString picturesText(qint64 pictures)
 {
     QString body;
     for (qint64 i = 0; i < pictures; ++i)
-        body += QStringLiteral("<img src=\"data:,%1\" /><br />").arg(i);
-    return storedWithRoom(QStringLiteral("<p>%1</p>").arg(body));
+        body += QStringLiteral("<p><img src=\"data:,%1\" /></p>").arg(i);
+    return storedWithRoom(body);
+}
+
+// Pictures at the end of a long paragraph, weighing weight in all (at least
+// 10 * ElementWeight * 9 / 2): ten after the paragraph's characters, and one
+// more in a paragraph of its own after the rest.
+inline QString pictureWeightText(qint64 weight)
+{
+    constexpr qint64 pictures = 10;
+    const qint64 betweenPictures = RichTextReading::ElementWeight * pictures * (pictures - 1) / 2;
+    const qint64 characters = weight - betweenPictures;
+    return storedText(
+        QStringLiteral("<p>%1%2</p><p>%3<img /></p>")
+            .arg(QString(characters / pictures, QLatin1Char('x')), QStringLiteral("<img />").repeated(pictures),
+                QString(characters % pictures, QLatin1Char('y'))));
+}
+
+// Pictures along a paragraph, each after run, as many as weigh at most
+// weight together.
+inline QString picturesAlongText(const QString &run, qint64 weight)
+{
+    const auto text = [&run](qint64 pictures) {
+        return storedWithRoom(QStringLiteral("<p>%1</p>").arg((run + QStringLiteral("<img />")).repeated(pictures)));
+    };
+    qint64 pictures = 1;
+    while (pictures < RichTextBounds::MaximumPictures
+        && RichTextBounds::measure(text(pictures + 1)).pictureWeight <= weight)
+        ++pictures;
+    return text(pictures);
+}
+
+// Paragraphs whose "style" attributes hold declarations "a:b" in all (those
+// of Qt's head and body included), at most a thousand an attribute.
+inline QString styleDeclarationsText(qint64 declarations)
+{
+    constexpr qint64 perStyle = 1000;
+    declarations -= RichTextBounds::measure(storedText(QString())).styleDeclarations;
+    const auto paragraph = [](qint64 count) {
+        return QStringLiteral("<p style=\"%1\">x</p>").arg(QStringLiteral("a:b;").repeated(count));
+    };
+    return storedWithRoom(paragraph(perStyle).repeated(declarations / perStyle) + paragraph(declarations % perStyle));
 }
 
 // Links of names of their own, anchors in all.

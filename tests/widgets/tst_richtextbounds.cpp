@@ -111,6 +111,8 @@ private slots:
     void allowsMarkupByCharacters();
     void countsWhatTheImportCosts_data();
     void countsWhatTheImportCosts();
+    void weighsPicturesByTheirParagraph_data();
+    void weighsPicturesByTheirParagraph();
     void refusedJustPastEachBound_data();
     void refusedJustPastEachBound();
     void spellingsCountedAsBuilt_data();
@@ -345,6 +347,46 @@ void TestRichTextBounds::countsWhatTheImportCosts()
     QCOMPARE(size.anchors, anchors);
 }
 
+void TestRichTextBounds::weighsPicturesByTheirParagraph_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<qint64>("pictureWeight");
+    QTest::addColumn<qint64>("styleDeclarations");
+
+    const auto row = [](const char *name, const QString &html, qint64 weight, qint64 declarations = 0) {
+        QTest::newRow(name) << html << weight << declarations;
+    };
+    const qint64 element = RichTextReading::ElementWeight;
+    row("the characters before it", QStringLiteral("<p>abc<img></p>"), 3);
+    row("an element before it", QStringLiteral("<p>a<b>b</b><img></p>"), 2 + element);
+    row("each picture what stands before it", QStringLiteral("<p>ab<img>c<img></p>"), 2 + 3 + element);
+    row("a paragraph starts afresh", QStringLiteral("<p>abc</p><p><img></p>"), 0);
+    row("so does a list item", QStringLiteral("abc<ul><li><img></li></ul>"), 0);
+    row("so does a cell", QStringLiteral("abc<table><tr><td>d<img></td></tr></table>"), 1);
+    row("so does a heading", QStringLiteral("abc<h1>de<img></h1>"), 2);
+    row("so does a paragraph separator", QStringLiteral("ab\u2029c<img>"), 1);
+    // Qt goes on in the paragraph before where these stand.
+    row("a paragraph's end does not", QStringLiteral("<p>abc</p><img>"), 3);
+    row("a list does not", QStringLiteral("ab<ul><img></ul>"), 2 + element);
+    row("a line break does not", QStringLiteral("ab<br><img>"), 2 + element);
+    row("declarations of styles",
+        QStringLiteral("<p style=\"a:b; c:d\">x<span style='e:&quot;f&quot;'>y</span><img title=\"g:h\"></p>"),
+        2 + element, 5);
+}
+
+// How far into its paragraph each picture stands, and the declarations of
+// the styles, as Qt's import pays for them.
+void TestRichTextBounds::weighsPicturesByTheirParagraph()
+{
+    QFETCH(QString, html);
+    QFETCH(qint64, pictureWeight);
+    QFETCH(qint64, styleDeclarations);
+    const RichTextBounds::Size size = RichTextBounds::measure(html);
+    QVERIFY(!size.unclear);
+    QCOMPARE(size.pictureWeight, pictureWeight);
+    QCOMPARE(size.styleDeclarations, styleDeclarations);
+}
+
 void TestRichTextBounds::refusedJustPastEachBound_data()
 {
     using B = RichTextBounds;
@@ -391,6 +433,20 @@ void TestRichTextBounds::refusedJustPastEachBound_data()
         << QStringLiteral("A text shows at most %L1 pictures; this one would show %L2.")
                .arg(pictures)
                .arg(pictures + 1);
+    const qint64 weight = B::MaximumPictureWeight;
+    QTest::newRow("pictures far into a paragraph at the bound") << pictureWeightText(weight) << QString();
+    QTest::newRow("pictures far into a paragraph one past the bound")
+        << pictureWeightText(weight + 1)
+        << QStringLiteral("This text places its pictures far into long paragraphs. Give the pictures paragraphs of "
+                          "their own, or shorten the paragraphs that hold them.");
+    const qint64 declarations = B::MaximumStyleDeclarations;
+    QTest::newRow("style declarations at the bound") << styleDeclarationsText(declarations) << QString();
+    QTest::newRow("style declarations one past the bound")
+        << styleDeclarationsText(declarations + 1)
+        << QStringLiteral("The formats of a text are described in at most %L1 declarations; this one would need %L2. "
+                          "Paste it in smaller parts or with fewer changes of format.")
+               .arg(declarations)
+               .arg(declarations + 1);
     const qint64 anchors = B::MaximumAnchors;
     QTest::newRow("anchors at the bound") << anchorsText(anchors) << QString();
     QTest::newRow("anchors one past the bound")
