@@ -361,8 +361,9 @@ QByteArray textProject(const QStringList &texts)
 
 // Texts that together reach every bound of all texts of a project at once,
 // each within the bounds of one text: lists as long as one may be, tables of
-// as many cells as a text holds, pictures and anchors as many as a text
-// holds, elements nested as deep as a text may nest them, and paragraphs of
+// as many cells as a text holds, pictures as far into a paragraph as a text
+// may hold them, declarations of styles as many as a text holds, pictures
+// and anchors as many as a text holds, elements nested as deep as a text may nest them, and paragraphs of
 // the characters left, with as much markup beside them as they allow (a
 // comment).
 QStringList textsAtEveryBound()
@@ -380,7 +381,9 @@ QStringList textsAtEveryBound()
         add(listsText(std::min(left, B::MaximumListItems), B::MaximumListLength));
     for (qint64 left = P::MaximumTextTableCells - totals.tableCells; left > 0; left -= B::MaximumTableCells)
         add(cellsText(std::min(left, B::MaximumTableCells)));
-    for (qint64 left = P::MaximumTextPictures; left > 0; left -= B::MaximumPictures)
+    add(pictureWeightText(B::MaximumPictureWeight));
+    add(styleDeclarationsText(B::MaximumStyleDeclarations));
+    for (qint64 left = P::MaximumTextPictures - totals.pictures; left > 0; left -= B::MaximumPictures)
         add(picturesText(std::min(left, B::MaximumPictures)));
     for (qint64 left = P::MaximumTextAnchors; left > 0; left -= B::MaximumAnchors)
         add(anchorsText(std::min(left, B::MaximumAnchors)));
