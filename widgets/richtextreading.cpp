@@ -301,7 +301,7 @@ void RichTextReading::text(QChar c)
     if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
         ++m_lineFeeds;
         if (!m_lists.empty())
-            breakListBlock(&List::lineFeeds, &m_listLineFeeds);
+            breakListBlock(true);
     }
     if (c == QLatin1Char('<')) {
         // A line break alone between two tags is the writer's.
@@ -328,7 +328,7 @@ void RichTextReading::text(QChar c)
     if (c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1)) {
         ++m_paragraphCharacters;
         if (!m_lists.empty())
-            breakListBlock(&List::items, &m_listItems);
+            breakListBlock(false);
         startBlock();
     }
     if (c == QLatin1Char('&')) {
@@ -677,7 +677,7 @@ void RichTextReading::startTag(bool closed)
     if (kind == Kind::Table)
         m_tables.emplace_back();
     else if (kind == Kind::List)
-        m_lists.emplace_back();
+        openList();
     if (kind == Kind::StyleSheet) {
         m_styleSheets.append(StyleSheet { m_position + 1, m_position + 1 });
         m_state = Sheet;
@@ -711,17 +711,31 @@ void RichTextReading::closeInnermost()
     m_open.pop_back();
 }
 
-void RichTextReading::breakListBlock(qint64 List::*count, qint64 *total)
+void RichTextReading::openList()
+{
+    List list { 0, m_itemBreaks, m_lineFeedBreaks, -m_itemBreaks, -m_itemBreaks - m_lineFeedBreaks };
+    if (!m_lists.empty()) {
+        list.mostItems = std::max(list.mostItems, m_lists.back().mostItems);
+        list.mostLoose = std::max(list.mostLoose, m_lists.back().mostLoose);
+    }
+    m_lists.push_back(list);
+}
+
+void RichTextReading::breakListBlock(bool lineFeed)
 {
     // The block split and the one split off may each be an item, of a list
     // the parser picks by where the block stands: every list open is
     // charged both.
-    *total += 2;
-    for (List &list : m_lists) {
-        list.*count += 2;
-        m_largestList = std::max(m_largestList, list.items);
-        m_largestLooseList = std::max(m_largestLooseList, list.items + list.lineFeeds);
-    }
+    (lineFeed ? m_listLineFeeds : m_listItems) += 2;
+    (lineFeed ? m_lineFeedBreaks : m_itemBreaks) += 2;
+    noteListLengths();
+}
+
+void RichTextReading::noteListLengths()
+{
+    const List &innermost = m_lists.back();
+    m_largestList = std::max(m_largestList, innermost.mostItems + m_itemBreaks);
+    m_largestLooseList = std::max(m_largestLooseList, innermost.mostLoose + m_itemBreaks + m_lineFeedBreaks);
 }
 
 void RichTextReading::startListItem()
@@ -730,8 +744,11 @@ void RichTextReading::startListItem()
         return;
     ++m_listItems;
     List &list = m_lists.back();
-    m_largestList = std::max(m_largestList, ++list.items);
-    m_largestLooseList = std::max(m_largestLooseList, list.items + list.lineFeeds);
+    ++list.items;
+    const qint64 items = list.items - list.itemBreaksBefore;
+    list.mostItems = std::max(list.mostItems, items);
+    list.mostLoose = std::max(list.mostLoose, items - list.lineFeedBreaksBefore);
+    noteListLengths();
 }
 
 void RichTextReading::startRow(Table &table)

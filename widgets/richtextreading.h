@@ -222,15 +222,27 @@ private:
     // once, however deep the text nests.
     QHash<QString, qsizetype> m_openNames;
     std::vector<Table> m_tables;
+    // A character that breaks a block where lists are open charges every
+    // one of them two items. What breaks add is kept once for all, two a
+    // break, and each list keeps what had been added before it opened: the
+    // reading stays linear however many lists are open.
     struct List
     {
-        qint64 items = 0;
-        qint64 lineFeeds = 0; // items, where the text is not Qt's own
+        qint64 items = 0; // its own
+        qint64 itemBreaksBefore = 0;
+        qint64 lineFeedBreaksBefore = 0;
+        // Of this list and those open around it, the most items less the
+        // breaks before each opened, without and with line feeds.
+        qint64 mostItems = 0;
+        qint64 mostLoose = 0;
     };
     std::vector<List> m_lists; // each list open, innermost last
-    // A character that breaks a block where lists are open: count of each
-    // list and total are charged.
-    void breakListBlock(qint64 List::*count, qint64 *total);
+    qint64 m_itemBreaks = 0;
+    qint64 m_lineFeedBreaks = 0; // where the text is not Qt's own
+    void openList();
+    void breakListBlock(bool lineFeed);
+    // The innermost list's items changed, or breaks were added.
+    void noteListLengths();
     qint64 m_closedTableCells = 0;
     QList<StyleSheet> m_styleSheets;
 

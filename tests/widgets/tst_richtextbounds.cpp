@@ -305,6 +305,8 @@ void TestRichTextBounds::countsWhatTheImportCosts_data()
         QStringLiteral("<ol><li>a<ul><li>b</li><li>c</li><li>d</li></ul></li><li>e</li></ol>"), 7, 5, 3, 0);
     row("an item in a table in a list, the list's",
         QStringLiteral("<ol><li>a</li><table><tr><td><li>b</li></td></tr></table></ol>"), 6, 2, 2, 0);
+    row("a paragraph separator charges every list open",
+        QStringLiteral("<ol><li>a</li><ul><li>b</li>\u2029<li>c</li></ul><li>d</li>\u2029</ol>"), 8, 8, 6, 0);
     row("items outside every list, in none", QStringLiteral("<li>a</li><li>b</li>"), 2, 0, 0, 0);
     row("an item after its list, in none", QStringLiteral("<ol><li>a</li></ol><li>b</li>"), 3, 1, 1, 0);
     row("items closed by a slash", QStringLiteral("<ol><li/><li /></ol>"), 3, 2, 2, 0);
