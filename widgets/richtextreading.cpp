@@ -78,17 +78,19 @@ bool isReferenceCharacter(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('#');
 }
 
-// The characters (UTF-16 units) the parser shows for the reference of this
-// name (between "&" and ";"), 0 for one it shows as written. Of the named
-// ones, only those the editor writes are taken: any other counts as written,
-// never less than the parser shows.
-int referenceUnits(QStringView name)
+// The character the parser shows for the reference of this name (between
+// "&" and ";"), -1 for one it shows as written. Of the named ones, only those
+// the editor writes are taken: any other counts as written, never less than
+// the parser shows.
+qint64 referenceCode(QStringView name)
 {
-    for (const char *known : { "amp", "lt", "gt", "quot", "nbsp" })
+    static const std::pair<const char *, char16_t> named[]
+        = { { "amp", u'&' }, { "lt", u'<' }, { "gt", u'>' }, { "quot", u'"' }, { "nbsp", u'\u00a0' } };
+    for (const auto &[known, code] : named)
         if (name == QLatin1String(known))
-            return 1;
+            return code;
     if (name.size() < 2 || name.front() != QLatin1Char('#'))
-        return 0;
+        return -1;
     name = name.sliced(1);
     int base = 10;
     if (name.front() == QLatin1Char('x') || name.front() == QLatin1Char('X')) {
@@ -100,9 +102,18 @@ int referenceUnits(QStringView name)
     // Every digit a digit: the parser reads no sign or blank either.
     const bool digits = std::all_of(name.begin(), name.end(),
         [base](QChar c) { return isDigit(c) || (base == 16 && QStringLiteral("abcdefABCDEF").contains(c)); });
-    if (!ok || !digits)
-        return 0;
-    return QChar::requiresSurrogates(code) ? 2 : 1;
+    return ok && digits ? qint64(code) : -1;
+}
+
+bool isLineFeed(char32_t code)
+{
+    return code == U'\n' || code == U'\r';
+}
+
+// A character the parser makes a paragraph of, as it does of an element.
+bool isParagraphCharacter(char32_t code)
+{
+    return code == U'\u2029' || code == U'\ufdd0' || code == U'\ufdd1';
 }
 
 QChar lower(QChar c)
@@ -298,11 +309,8 @@ void RichTextReading::settleLineBreak()
 
 void RichTextReading::text(QChar c)
 {
-    if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-        ++m_lineFeeds;
-        if (!m_lists.empty())
-            breakListBlock(true);
-    }
+    if (isLineFeed(c.unicode()))
+        lineFeed();
     if (c == QLatin1Char('<')) {
         // A line break alone between two tags is the writer's.
         if (m_lineBreak == LineBreak::Whole)
@@ -325,12 +333,8 @@ void RichTextReading::text(QChar c)
     }
     settleLineBreak();
     ++m_characters;
-    if (c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1)) {
-        ++m_paragraphCharacters;
-        if (!m_lists.empty())
-            breakListBlock(false);
-        startBlock();
-    }
+    if (isParagraphCharacter(c.unicode()))
+        paragraphCharacter();
     if (c == QLatin1Char('&')) {
         m_state = Reference;
         m_referenceLength = 0;
@@ -347,7 +351,14 @@ void RichTextReading::step(QChar c)
         // The "&" counted as a character; the rest of a reference the
         // parser resolves is markup, of any other text.
         if (c == QLatin1Char(';') && m_referenceLength > 0) {
-            const int units = referenceUnits(QStringView(m_reference, m_referenceLength));
+            const qint64 code = referenceCode(QStringView(m_reference, m_referenceLength));
+            const int units = code < 0 ? 0 : QChar::requiresSurrogates(uint(code)) ? 2 : 1;
+            // What the character does to blocks, it does written as a
+            // reference too.
+            if (isLineFeed(char32_t(code)))
+                lineFeed();
+            else if (isParagraphCharacter(char32_t(code)))
+                paragraphCharacter();
             if (units > 0) {
                 m_characters += units - 1;
                 m_markup += m_referenceLength + 1 - (units - 1);
@@ -582,6 +593,21 @@ void RichTextReading::step(QChar c)
     // What follows a tag, a comment or a declaration may be the writer's
     // line break.
     m_afterTag = m_state == Text;
+}
+
+void RichTextReading::lineFeed()
+{
+    ++m_lineFeeds;
+    if (!m_lists.empty())
+        breakListBlock(true);
+}
+
+void RichTextReading::paragraphCharacter()
+{
+    ++m_paragraphCharacters;
+    if (!m_lists.empty())
+        breakListBlock(false);
+    startBlock();
 }
 
 void RichTextReading::startBlock()

@@ -185,6 +185,10 @@ private:
     void step(QChar c);
     void text(QChar c);
     void startBlock();
+    // A line feed or carriage return the parser shows, and a character it
+    // makes a paragraph of: what each does to blocks and lists.
+    void lineFeed();
+    void paragraphCharacter();
     void settleLineBreak();
     void unclearHere() { m_state = Unclear; }
     void startTag(bool closed);

@@ -307,6 +307,8 @@ void TestRichTextBounds::countsWhatTheImportCosts_data()
         QStringLiteral("<ol><li>a</li><table><tr><td><li>b</li></td></tr></table></ol>"), 6, 2, 2, 0);
     row("a paragraph separator charges every list open",
         QStringLiteral("<ol><li>a</li><ul><li>b</li>\u2029<li>c</li></ul><li>d</li>\u2029</ol>"), 8, 8, 6, 0);
+    row("a paragraph separator written as a reference",
+        QStringLiteral("<ul><li>a&#8233;b</li></ul><ul><li>c&#x2029;d</li></ul>"), 6, 6, 3, 0);
     row("items outside every list, in none", QStringLiteral("<li>a</li><li>b</li>"), 2, 0, 0, 0);
     row("an item after its list, in none", QStringLiteral("<ol><li>a</li></ol><li>b</li>"), 3, 1, 1, 0);
     row("items closed by a slash", QStringLiteral("<ol><li/><li /></ol>"), 3, 2, 2, 0);
