@@ -4,6 +4,7 @@
 #include "keptpicture.h"
 #include "picturecontent.h"
 #include "picturereadahead.h"
+#include "renderscratch.h"
 #include "safetextdocument.h"
 #include "textcontent.h"
 
@@ -144,6 +145,11 @@ void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostP
             m_stack.unmarkKeptBackground();
         }
     }
+
+    // The pictures' first renders passed one buffer on from picture to
+    // picture. No render follows now, and the memory is wanted back while
+    // the user looks at what opened, not when the buffer's timer ends.
+    RenderScratch::releaseOffThread();
 
     m_modified = false;
     update();

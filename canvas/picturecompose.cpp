@@ -20,17 +20,30 @@ namespace {
 
 // Below this many pixels starting the bands costs more than it saves.
 constexpr qint64 minimumParallelPixels = 1 << 17;
+// Qt's own conversions split a picture of more than this many pixels over
+// its global pool, and its painting splits fills of more than about a
+// hundred rows: steps this small it does on the calling thread.
+constexpr qint64 bandPixels = 1 << 16;
+constexpr int paintedRows = 64;
+// The bands a thread of the pool takes on average. Other threads share the
+// cores (the decodes of an open run beside its renders), and a band waits
+// whenever its thread does: in bands this small the threads that run take
+// over the rest, and a step is not held up by its slowest thread.
+constexpr int bandsPerThread = 8;
 
 Q_GLOBAL_STATIC(QThreadPool, bandPool)
 
-// Calls work(first, end) over [0, rows) in contiguous bands. Each output row
-// is written by exactly one band.
+// Calls work(first, end) over [0, rows) in contiguous bands, which the
+// pool's threads take as they come free. Each output row is written by
+// exactly one band.
 template <typename Work> void forRowBands(int rows, qint64 pixelsPerRow, Work work)
 {
     QThreadPool *pool = bandPool();
-    const int bands = qint64(rows) * pixelsPerRow < minimumParallelPixels
+    const qint64 pixels = qint64(rows) * pixelsPerRow;
+    const int bands = pixels < minimumParallelPixels
         ? 1
-        : std::clamp(pool->maxThreadCount(), 1, std::max(rows, 1));
+        : int(std::clamp<qint64>(std::min<qint64>(qint64(pool->maxThreadCount()) * bandsPerThread, pixels / bandPixels),
+            1, std::max(rows, 1)));
     if (bands == 1) {
         work(0, rows);
         return;
@@ -40,12 +53,6 @@ template <typename Work> void forRowBands(int rows, qint64 pixelsPerRow, Work wo
     QtConcurrent::blockingMap(pool, indices,
         [&](int band) { work(int(qint64(rows) * band / bands), int(qint64(rows) * (band + 1) / bands)); });
 }
-
-// Qt's own conversions split a picture of more than this many pixels over
-// its global pool, and its painting splits fills of more than about a
-// hundred rows: steps this small it does on the calling thread.
-constexpr qint64 bandPixels = 1 << 16;
-constexpr int paintedRows = 64;
 
 int bandRows(int width)
 {

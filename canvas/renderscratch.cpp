@@ -1,8 +1,12 @@
 #include "renderscratch.h"
 
+#include "imagerelease.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -50,6 +54,13 @@ void RenderScratch::keep(QImage image)
 void RenderScratch::release()
 {
     kept() = QImage();
+}
+
+void RenderScratch::releaseOffThread()
+{
+    if (QTimer *timer = releaseTimer())
+        timer->stop();
+    ::releaseOffThread(std::exchange(kept(), QImage()));
 }
 
 bool RenderScratch::isKept()

@@ -17,5 +17,8 @@ public:
     static void keep(QImage image);
     // Frees the kept image at once.
     static void release();
+    // Lets the kept image go at once, its memory given back off this thread:
+    // for the end of a run of renders, when no next step will take it.
+    static void releaseOffThread();
     static bool isKept();
 };

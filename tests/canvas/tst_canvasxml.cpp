@@ -7,6 +7,7 @@
 #include "itemxmlhelpers.h"
 #include "picturecontent.h"
 #include "projectbounds.h"
+#include "renderscratch.h"
 #include "testmain.h"
 #include "testpictures.h"
 #include "texttesthelpers.h"
@@ -103,6 +104,7 @@ private slots:
     void readBackground();
     void invalidBorderColourRenders();
     void readItems();
+    void openKeepsNoRenderBuffer();
     void firstBackgroundWins();
     void readClearsAndRelayouts();
     void roundTrip();
@@ -358,6 +360,23 @@ void TestCanvasXml::readItems()
         inScene += dynamic_cast<AbstractContent *>(item) != nullptr;
     QCOMPARE(inScene, 3);
     QVERIFY(!canvas.isModified());
+}
+
+// The first renders of an open pass one buffer on from picture to picture;
+// once the open is done it is given back, not held until its timer ends.
+void TestCanvasXml::openKeepsNoRenderBuffer()
+{
+    Canvas canvas(96, 96, nullptr);
+    const QString brighter = QStringLiteral("<effects><effect type=\"17\" param=\"25\" enable=\"1\"/></effects>");
+    readCanvas(canvas,
+        QStringLiteral("<content>%1%2</content>").arg(picture(m_red, brighter), picture(m_green, brighter, 300)));
+    QCOMPARE(canvas.contentCount(), 2);
+    for (AbstractContent *item : canvas.contents()) {
+        const auto *picture = dynamic_cast<PictureContent *>(item);
+        QVERIFY(picture && !picture->effectsWithheld());
+        QVERIFY(picture->effects().at(PictureEffect::Brightness - PictureEffect::Saturation)->enabled);
+    }
+    QVERIFY(!RenderScratch::isKept());
 }
 
 void TestCanvasXml::firstBackgroundWins()

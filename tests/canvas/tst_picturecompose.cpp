@@ -14,6 +14,8 @@ private slots:
     void matchesQImage_data();
     void matchesQImage();
     void copyPixels();
+    void convertedMatchesQImage_data();
+    void convertedMatchesQImage();
 };
 
 void TestPictureCompose::matchesQImage_data()
@@ -69,6 +71,25 @@ void TestPictureCompose::copyPixels()
     to.fill(0);
     PictureCompose::copyPixels(from, to);
     QCOMPARE(to, from);
+}
+
+void TestPictureCompose::convertedMatchesQImage_data()
+{
+    QTest::addColumn<QImage>("image");
+    // 13 x 9 is converted in one piece; 1801 x 1203 in many bands of rows,
+    // none of which divides it.
+    for (const QSize size : { QSize(13, 9), QSize(1801, 1203) }) {
+        const QByteArray name = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+        QTest::newRow(name + ", opaque") << asymmetric(size.width(), size.height());
+        QTest::newRow(name + ", soft alpha")
+            << softAlpha(size.width(), size.height()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+}
+
+void TestPictureCompose::convertedMatchesQImage()
+{
+    QFETCH(QImage, image);
+    QCOMPARE(PictureCompose::converted(image, QImage::Format_BGR888), image.convertToFormat(QImage::Format_BGR888));
 }
 
 ZT_TEST_MAIN(TestPictureCompose)
