@@ -25,7 +25,10 @@ QTimer *releaseTimer()
         timer = new QTimer(QCoreApplication::instance());
         timer->setSingleShot(true);
         timer->setInterval(keepMs);
-        QObject::connect(timer, &QTimer::timeout, &RenderScratch::release);
+        // Its memory goes back off this thread: a picture's buffer takes
+        // tens of milliseconds to unmap, and the timer fires on the GUI
+        // thread while the user works.
+        QObject::connect(timer, &QTimer::timeout, &RenderScratch::releaseOffThread);
     }
     return timer;
 }
