@@ -598,14 +598,14 @@ void RichTextReading::step(QChar c)
 void RichTextReading::lineFeed()
 {
     ++m_lineFeeds;
-    if (!m_lists.empty())
+    if (breaksLists())
         breakListBlock(true);
 }
 
 void RichTextReading::paragraphCharacter()
 {
     ++m_paragraphCharacters;
-    if (!m_lists.empty())
+    if (breaksLists())
         breakListBlock(false);
     startBlock();
 }
@@ -676,8 +676,10 @@ void RichTextReading::startTag(bool closed)
     ++m_elements;
     // The parser starts a paragraph at every block but a list, wherever it
     // stands; after a block's end it may go on in the paragraph before.
-    if (isBlock(kind) && kind != Kind::List && kind != Kind::DefinitionList)
+    if (isBlock(kind) && kind != Kind::List && kind != Kind::DefinitionList) {
         startBlock();
+        m_closedList.reset();
+    }
     m_state = Text;
     if (kind == Kind::Row || kind == Kind::TableSection)
         m_tables.back().bodyStarted = true;
@@ -730,7 +732,7 @@ void RichTextReading::closeInnermost()
         m_closedTableCells = saturatingSum(m_closedTableCells, m_tables.back().cells());
         m_tables.pop_back();
     } else if (m_open.back().kind == Kind::List) {
-        m_lists.pop_back();
+        closeList();
     }
     if (--m_openNames[m_open.back().name] == 0)
         m_openNames.remove(m_open.back().name);
@@ -747,11 +749,22 @@ void RichTextReading::openList()
     m_lists.push_back(list);
 }
 
+void RichTextReading::closeList()
+{
+    List closed = m_lists.back();
+    m_lists.pop_back();
+    if (m_closedList) {
+        closed.mostItems = std::max(closed.mostItems, m_closedList->mostItems);
+        closed.mostLoose = std::max(closed.mostLoose, m_closedList->mostLoose);
+    }
+    m_closedList = closed;
+}
+
 void RichTextReading::breakListBlock(bool lineFeed)
 {
     // The block split and the one split off may each be an item, of a list
-    // the parser picks by where the block stands: every list open is
-    // charged both.
+    // the parser picks by where the block stands: every list open, and the
+    // one closed around the block, is charged both.
     (lineFeed ? m_listLineFeeds : m_listItems) += 2;
     (lineFeed ? m_lineFeedBreaks : m_itemBreaks) += 2;
     noteListLengths();
@@ -759,9 +772,14 @@ void RichTextReading::breakListBlock(bool lineFeed)
 
 void RichTextReading::noteListLengths()
 {
-    const List &innermost = m_lists.back();
-    m_largestList = std::max(m_largestList, innermost.mostItems + m_itemBreaks);
-    m_largestLooseList = std::max(m_largestLooseList, innermost.mostLoose + m_itemBreaks + m_lineFeedBreaks);
+    const auto note = [this](const List &list) {
+        m_largestList = std::max(m_largestList, list.mostItems + m_itemBreaks);
+        m_largestLooseList = std::max(m_largestLooseList, list.mostLoose + m_itemBreaks + m_lineFeedBreaks);
+    };
+    if (!m_lists.empty())
+        note(m_lists.back());
+    if (m_closedList)
+        note(*m_closedList);
 }
 
 void RichTextReading::startListItem()

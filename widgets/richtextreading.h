@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <optional>
 #include <queue>
 #include <vector>
 
@@ -241,11 +242,18 @@ private:
         qint64 mostLoose = 0;
     };
     std::vector<List> m_lists; // each list open, innermost last
+    // The block a list's last item began stays that item after the list's
+    // end, until a block starts: what breaks it adds to the closed list.
+    // Lists closed one after the other keep the largest counts of each.
+    std::optional<List> m_closedList;
+    bool breaksLists() const { return !m_lists.empty() || m_closedList; }
     qint64 m_itemBreaks = 0;
     qint64 m_lineFeedBreaks = 0; // where the text is not Qt's own
     void openList();
+    void closeList();
     void breakListBlock(bool lineFeed);
-    // The innermost list's items changed, or breaks were added.
+    // The innermost list's items changed, or breaks were added: the longest
+    // list is the innermost open or the one closed around the block.
     void noteListLengths();
     qint64 m_closedTableCells = 0;
     QList<StyleSheet> m_styleSheets;

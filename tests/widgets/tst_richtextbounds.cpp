@@ -309,6 +309,11 @@ void TestRichTextBounds::countsWhatTheImportCosts_data()
         QStringLiteral("<ol><li>a</li><ul><li>b</li>\u2029<li>c</li></ul><li>d</li>\u2029</ol>"), 8, 8, 6, 0);
     row("a paragraph separator written as a reference",
         QStringLiteral("<ul><li>a&#8233;b</li></ul><ul><li>c&#x2029;d</li></ul>"), 6, 6, 3, 0);
+    row("a paragraph separator after a list, in its last item", QStringLiteral("<ul><li>a</li></ul>\u2029"), 3, 3, 3,
+        0);
+    row("a paragraph separator after an end tag that closed the list",
+        QStringLiteral("<li><ul><li></li></li><a>\u2029"), 5, 3, 3, 0);
+    row("a paragraph after a list, out of it", QStringLiteral("<ul><li>a</li></ul><p>b\u2029c</p>"), 4, 1, 1, 0);
     row("items outside every list, in none", QStringLiteral("<li>a</li><li>b</li>"), 2, 0, 0, 0);
     row("an item after its list, in none", QStringLiteral("<ol><li>a</li></ol><li>b</li>"), 3, 1, 1, 0);
     row("items closed by a slash", QStringLiteral("<ol><li/><li /></ol>"), 3, 2, 2, 0);
