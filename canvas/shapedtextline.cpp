@@ -1,11 +1,14 @@
 #include "shapedtextline.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextLine>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -164,6 +167,82 @@ QList<int> pieceEnds(const QString &text)
     return ends;
 }
 
+// The largest glyph, in device pixels, that Qt's raster engine draws from its
+// glyph cache rather than as an outline.
+constexpr qreal largestCachedGlyph = 64;
+
+// Whether the raster engine would take a glyph of pixelSize under transform
+// from its glyph cache although one axis stretches it past the cache's size.
+// The engine measures a glyph by the transform's area alone, so a glyph
+// squeezed flat and stretched long (a text item resized far out of its
+// proportions) passes as small; FreeType cannot rasterise it, and Qt then
+// reads past the failed bitmap. Such glyphs are drawn as outlines.
+qreal longestAxis(const QTransform &transform)
+{
+    return std::max(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
+}
+
+// The side of the square the transform maps a unit square's area to.
+qreal meanAxis(const QTransform &transform)
+{
+    return std::sqrt(std::abs(transform.determinant()));
+}
+
+bool stretchedPastCache(const QTransform &transform, qreal pixelSize)
+{
+    if (transform.type() > QTransform::TxShear)
+        return false; // a projection is always drawn as outlines
+    return pixelSize * meanAxis(transform) <= largestCachedGlyph
+        && pixelSize * longestAxis(transform) > largestCachedGlyph;
+}
+
+// Draws run's glyphs as filled outlines with decorations, at origin (the
+// run's positions are relative to it).
+void drawOutlines(QPainter *painter, const QPointF &origin, const QGlyphRun &run, const QColor &color)
+{
+    const QRawFont font = run.rawFont();
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    // A glyph's outline is loaded (and hinted) once, however often the run
+    // holds it.
+    QHash<quint32, QPainterPath> loaded;
+    QPainterPath outlines;
+    for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+        auto glyph = loaded.find(indexes.at(i));
+        if (glyph == loaded.end())
+            glyph = loaded.insert(indexes.at(i), font.pathForGlyph(indexes.at(i)));
+        outlines.addPath(glyph->translated(origin + positions.at(i)));
+    }
+    if (run.underline() || run.overline() || run.strikeOut()) {
+        // Along the run's width, at the baseline of its first glyph, where
+        // the painter would draw them.
+        const QRectF bounds = run.boundingRect().translated(origin);
+        const qreal baseline = origin.y() + (positions.isEmpty() ? 0 : positions.first().y());
+        const qreal thickness = std::max<qreal>(font.lineThickness(), 1);
+        const auto line = [&](qreal y) { outlines.addRect(bounds.left(), y, bounds.width(), thickness); };
+        if (run.underline())
+            line(baseline + font.underlinePosition());
+        if (run.overline())
+            line(baseline - font.ascent() + 1);
+        if (run.strikeOut())
+            line(baseline - font.ascent() / 3);
+    }
+    painter->fillPath(outlines, color);
+}
+
+bool anyStretchedPastCache(const QTransform &transform, const QList<QGlyphRun> &runs)
+{
+    return std::any_of(runs.cbegin(), runs.cend(),
+        [&transform](const QGlyphRun &run) { return stretchedPastCache(transform, run.rawFont().pixelSize()); });
+}
+
+// Whether the transform stretches one axis more than the other, the only
+// case in which stretchedPastCache() can hold.
+bool stretchesUnevenly(const QTransform &transform)
+{
+    return longestAxis(transform) > meanAxis(transform) * (1 + 1e-9);
+}
+
 } // namespace
 
 ShapedTextLine::ShapedTextLine(const QTextBlock &block)
@@ -193,8 +272,32 @@ ShapedTextLine::~ShapedTextLine() = default;
 void ShapedTextLine::draw(QPainter *painter, const QPointF &origin) const
 {
     const QTextLine line = m_layout->lineAt(0);
-    if (line.isValid())
-        m_layout->draw(painter, origin - QPointF(0, line.ascent()));
+    if (!line.isValid())
+        return;
+    const QPointF position = origin - QPointF(0, line.ascent());
+    const QTransform transform = painter->combinedTransform();
+    if (!stretchesUnevenly(transform) || !anyStretchedPastCache(transform, line.glyphRuns())) {
+        m_layout->draw(painter, position);
+        return;
+    }
+    for (const QTextLayout::FormatRange &range : m_formats) {
+        const QColor color = foregroundColor(range.format);
+        for (const QGlyphRun &run : line.glyphRuns(range.start, range.length))
+            drawOutlines(painter, position, run, color);
+    }
+}
+
+void ShapedTextLine::drawUnit(QPainter *painter, const Unit &unit)
+{
+    const QTransform transform = painter->combinedTransform();
+    const bool outlines = stretchesUnevenly(transform) && anyStretchedPastCache(transform, unit.glyphs);
+    painter->setPen(unit.color);
+    for (const QGlyphRun &run : unit.glyphs) {
+        if (outlines)
+            drawOutlines(painter, QPointF(0, 0), run, unit.color);
+        else
+            painter->drawGlyphRun(QPointF(0, 0), run);
+    }
 }
 
 QRectF ShapedTextLine::inkRect() const

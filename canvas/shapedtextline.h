@@ -43,6 +43,9 @@ public:
     QString text() const { return m_text; }
     // Draws the line with the start of its baseline at origin.
     void draw(QPainter *painter, const QPointF &origin) const;
+    // Draws a unit's glyphs in its colour, the start of its baseline at the
+    // painter's origin.
+    static void drawUnit(QPainter *painter, const Unit &unit);
     // The bounds of what draw() inks, relative to the start of the baseline.
     QRectF inkRect() const;
     // The units from left to right, made on first use.

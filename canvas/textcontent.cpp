@@ -441,9 +441,7 @@ void TextContent::paintCurved(QPainter *painter) const
             painter->translate(r2 % shake - shake / 2 + 1, r1 % (2 * shake) - shake + 1);
         }
         painter->setTransform(transform, true);
-        painter->setPen(unit.color);
-        for (const QGlyphRun &run : unit.glyphs)
-            painter->drawGlyphRun(QPointF(0, 0), run);
+        ShapedTextLine::drawUnit(painter, unit);
         painter->restore();
     });
 }

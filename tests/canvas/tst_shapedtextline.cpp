@@ -1,8 +1,10 @@
 #include "shapedtextline.h"
 #include "testmain.h"
 
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -39,6 +41,8 @@ private slots:
     void unitsOfLongLines_data();
     void unitsOfLongLines();
     void oneLinePerBlock();
+    void stretchedGlyphsDraw_data();
+    void stretchedGlyphsDraw();
 };
 
 void TestShapedTextLine::units_data()
@@ -135,6 +139,83 @@ void TestShapedTextLine::oneLinePerBlock()
     QCOMPARE(units.size(), 5);
     QCOMPARE(units.last().start, 4);
     QVERIFY(units.last().x > units.first().x);
+}
+
+void TestShapedTextLine::stretchedGlyphsDraw_data()
+{
+    QTest::addColumn<bool>("curved");
+    QTest::addColumn<bool>("underlined");
+    QTest::addColumn<QSizeF>("scale");
+
+    // Squeezed flat and stretched long, each glyph passes for small by its
+    // area and is some 2,000 pixels long.
+    QTest::newRow("a line") << false << false << QSizeF(30, 0.03);
+    QTest::newRow("a line, underlined") << false << true << QSizeF(40, 0.025);
+    QTest::newRow("a line, the other way") << false << false << QSizeF(0.03, 30);
+    QTest::newRow("units along a curve") << true << false << QSizeF(30, 0.03);
+    // Evenly scaled, each glyph comes from the cache as before.
+    QTest::newRow("a line, even") << false << false << QSizeF(0.5, 0.5);
+}
+
+// Text squeezed in one direction and stretched in the other draws, inking
+// where its glyphs are; Qt's own drawing takes such glyphs from its cache,
+// which cannot rasterise them, and crashes.
+void TestShapedTextLine::stretchedGlyphsDraw()
+{
+    QFETCH(bool, curved);
+    QFETCH(bool, underlined);
+    QFETCH(QSizeF, scale);
+
+    auto document = documentWith(QStringLiteral("xXyY"));
+    QTextCursor cursor(document.get());
+    cursor.select(QTextCursor::Document);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(64);
+    font.setUnderline(underlined);
+    QTextCharFormat format;
+    format.setFont(font);
+    cursor.mergeCharFormat(format);
+    const ShapedTextLine line(document->firstBlock());
+
+    QTransform transform;
+    transform.scale(scale.width(), scale.height());
+    const QPointF origin(10, 100);
+    const QRectF expected = transform.mapRect(line.inkRect().translated(origin));
+    QImage image((expected.bottomRight() + QPointF(20, 20)).toPoint().x(),
+        (expected.bottomRight() + QPointF(20, 20)).toPoint().y(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(transform);
+        if (curved) {
+            for (const ShapedTextLine::Unit &unit : line.units()) {
+                painter.save();
+                painter.translate(origin + QPointF(unit.x, 0));
+                ShapedTextLine::drawUnit(&painter, unit);
+                painter.restore();
+            }
+        } else {
+            line.draw(&painter, origin);
+        }
+    }
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 200)
+                inked |= QRect(x, y, 1, 1);
+    QVERIFY(!inked.isEmpty());
+    const QRectF allowed = expected.adjusted(-2, -2, 2, 2);
+    QVERIFY2(allowed.contains(QRectF(inked)) && inked.width() > 0.8 * expected.width(),
+        qPrintable(QStringLiteral("inked %1,%2 %3 x %4 of %5,%6 %7 x %8")
+                       .arg(inked.x())
+                       .arg(inked.y())
+                       .arg(inked.width())
+                       .arg(inked.height())
+                       .arg(expected.x())
+                       .arg(expected.y())
+                       .arg(expected.width())
+                       .arg(expected.height())));
 }
 
 ZT_TEST_MAIN(TestShapedTextLine)
