@@ -1,6 +1,7 @@
 #include "collagefile.h"
 
 #include "canvas.h"
+#include "domwriter.h"
 #include "filenametests.h"
 #include "imagefiledialogs.h"
 #include "projectxmlcheck.h"
@@ -19,7 +20,6 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
-#include <QTextStream>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -247,9 +247,9 @@ void dropForbiddenCharacters(const QDomNode &node)
     }
 }
 
-// The whole project as one document; writing the canvas clears its modified
-// flag.
-QDomDocument projectDocument(Canvas *canvas)
+} // namespace
+
+QDomDocument collageDocument(Canvas *canvas)
 {
     QDomDocument document;
     // The declaration names no encoding, so the text stays the stream's UTF-8;
@@ -266,8 +266,6 @@ QDomDocument projectDocument(Canvas *canvas)
     dropForbiddenCharacters(document);
     return document;
 }
-
-} // namespace
 
 QString getOpenCollageFileName()
 {
@@ -363,11 +361,10 @@ bool saveCollageFile(const QString &path, Canvas *canvas)
         return false;
     }
     const bool wasModified = canvas->isModified();
-    const QDomDocument document = projectDocument(canvas);
-    QTextStream stream(&file);
-    document.save(stream, indentation, QDomNode::EncodingFromDocument);
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
+    const QDomDocument document = collageDocument(canvas);
+    // Written in one pass, in time proportional to its bytes, however many
+    // characters of its texts need escaping.
+    if (!DomWriter::write(document, &file, indentation) || !file.commit()) {
         file.cancelWriting();
         if (wasModified)
             canvas->slotMarkChanges();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDomDocument>
 #include <QString>
 
 class Canvas;
@@ -30,3 +31,8 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent);
 // one is complete. On failure (false, after an error box) the previous file
 // is untouched and the canvas still counts as modified if it did before.
 bool saveCollageFile(const QString &path, Canvas *canvas);
+
+// The project as one document, as saveCollageFile() writes it (UTF-8, each
+// level indented by two blanks): the declaration, then "Collage" holding the
+// canvas's element. Making it clears the canvas's modified flag.
+QDomDocument collageDocument(Canvas *canvas);

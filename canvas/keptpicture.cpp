@@ -1,14 +1,12 @@
 #include "keptpicture.h"
 
+#include "domwriter.h"
 #include "picturecontent.h"
 #include "projectbounds.h"
 #include "xmlvalues.h"
 
 #include <QDir>
 #include <QIODevice>
-#include <QTextStream>
-
-#include <algorithm>
 
 namespace {
 
@@ -17,34 +15,29 @@ namespace {
 constexpr int indentation = 2;
 constexpr int itemDepth = 3;
 
-// Takes what is written to it and keeps only its size and its lines.
+// Takes what is written to it and keeps only its size.
 class CountingDevice : public QIODevice
 {
 public:
     CountingDevice() { open(QIODevice::WriteOnly); }
     qint64 bytes = 0;
-    qint64 lines = 0;
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 size) override
+    qint64 writeData(const char *, qint64 size) override
     {
         bytes += size;
-        lines += std::count(data, data + size, '\n');
         return size;
     }
 };
 
-// The bytes node takes written at depth in a project: as the project
-// writes it on its own, each line indented further by the depth.
+// The bytes node takes written at depth in a project, as the project writes
+// it.
 qint64 writtenBytes(const QDomNode &node, int depth)
 {
     CountingDevice device;
-    {
-        QTextStream stream(&device);
-        node.save(stream, indentation);
-    }
-    return device.bytes + device.lines * depth * indentation;
+    DomWriter::write(node, &device, indentation, depth);
+    return device.bytes;
 }
 
 bool isFileName(const QDomElement &element)

@@ -17,6 +17,7 @@
 #include "richtextbounds.h"
 #include "safetextdocument.h"
 #include "textcontent.h"
+#include "threadtimes.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -36,38 +37,6 @@ namespace {
 
 // The width of the editor's page.
 constexpr int editorWidth = 560;
-
-struct Times
-{
-    double cpu = 0;
-    double wall = 0;
-};
-
-double threadMs()
-{
-    timespec time {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-// The medians of runs of work; prepare runs untimed before each.
-Times median(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
-{
-    std::vector<double> cpu;
-    std::vector<double> wall;
-    for (int run = 0; run < runs; ++run) {
-        prepare();
-        QElapsedTimer clock;
-        const double start = threadMs();
-        clock.start();
-        work();
-        wall.push_back(double(clock.nsecsElapsed()) / 1e6);
-        cpu.push_back(threadMs() - start);
-    }
-    std::sort(cpu.begin(), cpu.end());
-    std::sort(wall.begin(), wall.end());
-    return { cpu[cpu.size() / 2], wall[wall.size() / 2] };
-}
 
 // As the editor writes a text formatted anew every run characters: runs of
 // other fonts, sizes, weights, slants and colours, paragraphs of some 500

@@ -1,6 +1,7 @@
 #include "canvas.h"
 #include "canvastesthelpers.h"
 #include "collagefile.h"
+#include "domsave.h"
 #include "modaldialogs.h"
 #include "questionasker.h"
 #include "richtexteditor.h"
@@ -388,6 +389,7 @@ QString TestEditedTexts::edit(RichTextEditor *editor, QRandomGenerator &random)
 void TestEditedTexts::reopen(Canvas &canvas, Canvas &reopened)
 {
     const QString saved = m_dir.filePath(QStringLiteral("edited.rvx2"));
+    QCOMPARE(zt::test::domWriterDifference(collageDocument(&canvas)), QString());
     QVERIFY(saveCollageFile(saved, &canvas));
     Box box;
     QPointer<QTimer> watcher = noteMessageBox(&box);

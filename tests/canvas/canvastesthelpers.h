@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "domsave.h"
 #include "questionasker.h"
 
 #include <QDomDocument>
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace canvastest {
 
@@ -68,6 +70,10 @@ inline QDomElement writeCanvas(Canvas &canvas, QDomDocument &document)
     QDomElement element = document.createElement(QStringLiteral("canvas"));
     root.appendChild(element);
     canvas.writeXml(element);
+    // Whatever a test writes, the project's writer writes as QDom did.
+    const QString difference = zt::test::domWriterDifference(document);
+    QTest::qVerify(
+        difference.isEmpty(), "domWriterDifference(document).isEmpty()", qPrintable(difference), __FILE__, __LINE__);
     return element;
 }
 
