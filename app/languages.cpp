@@ -55,7 +55,9 @@ QString nativeLanguageName(QLocale::Language language)
 
 QLocale::Language systemLanguage()
 {
-    return QLocale().language();
+    // The system's own: the default locale follows the interface language
+    // once the translations are installed.
+    return QLocale::system().language();
 }
 
 } // namespace Languages

@@ -1,60 +1,97 @@
 #include "testmain.h"
 
-#include "settings.h"
-#include "translations.h"
+#include "richtextbounds.h"
 
 #include <QLocale>
+#include <QProcess>
+
+namespace {
+
+// What translationschild reports, by key, for the stored language under the
+// system locale named.
+QMap<QString, QString> startedUnder(const QString &systemLocale, int stored)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), systemLocale);
+    environment.insert(QStringLiteral("LANG"), systemLocale);
+    environment.remove(QStringLiteral("LANGUAGE"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(TRANSLATIONS_CHILD), { QString::number(stored) });
+    QMap<QString, QString> values;
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return values;
+    for (const QString &line : QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const qsizetype colon = line.indexOf(QLatin1String(": "));
+        if (colon > 0)
+            values.insert(line.left(colon), line.mid(colon + 2));
+    }
+    return values;
+}
+
+} // namespace
 
 class TestTranslations : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void chosenLanguage_data();
     void chosenLanguage();
     void everyCatalogueIsEmbedded();
-
-private:
-    static QString rightsSentence()
-    {
-        return QCoreApplication::translate("Identity", "Copyright \u00a9 %1 %2. All rights reserved.");
-    }
-    static QString qtCancel() { return QCoreApplication::translate("QPlatformTheme", "Cancel"); }
 };
-
-void TestTranslations::initTestCase()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("Zenvoro Tarmeno"));
-}
 
 void TestTranslations::chosenLanguage_data()
 {
     QTest::addColumn<int>("stored");
-    QTest::addColumn<QLocale::Language>("system");
+    QTest::addColumn<QString>("system");
     QTest::addColumn<bool>("applicationTranslated");
     QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("locale"); // the default locale, numbers written in it
 
-    QTest::newRow("follow a French system") << 0 << QLocale::French << true << "Annuler";
-    QTest::newRow("English chosen on a German system") << 75 << QLocale::German << false << "Cancel";
-    QTest::newRow("German chosen") << 94 << QLocale::English << true << "Abbrechen";
-    QTest::newRow("Swedish keeps Qt's texts English") << 275 << QLocale::English << true << "Cancel";
-    QTest::newRow("unknown value falls back to English") << 4242 << QLocale::French << false << "Cancel";
+    QTest::newRow("follow a French system") << 0 << "fr_FR.UTF-8" << true << "Annuler"
+                                            << "fr_FR";
+    QTest::newRow("English chosen on a German system") << 75 << "de_DE.UTF-8" << false << "Cancel"
+                                                       << "en_US";
+    QTest::newRow("German chosen on an English system") << 94 << "en_US.UTF-8" << true << "Abbrechen"
+                                                        << "de_DE";
+    QTest::newRow("Arabic chosen on an English system") << 14 << "en_US.UTF-8" << true << "\u0623\u0644\u063a\u0650"
+                                                        << "ar_EG";
+    QTest::newRow("English chosen on a British system") << 75 << "en_GB.UTF-8" << false << "Cancel"
+                                                        << "en_GB";
+    QTest::newRow("German chosen on a Swiss German system") << 94 << "de_CH.UTF-8" << true << "Abbrechen"
+                                                            << "de_CH";
+    QTest::newRow("Swedish keeps Qt's texts English") << 275 << "en_US.UTF-8" << true << "Cancel"
+                                                      << "sv_SE";
+    QTest::newRow("unknown value falls back to English") << 4242 << "fr_FR.UTF-8" << false << "Cancel"
+                                                         << "en_US";
 }
 
+// The language chosen (or the system's) installs its catalogues and writes
+// numbers as its readers read them: in the system's own locale where the
+// system speaks it, else in the language's; typed digits read as before.
 void TestTranslations::chosenLanguage()
 {
     QFETCH(int, stored);
-    QFETCH(QLocale::Language, system);
+    QFETCH(QString, system);
     QFETCH(bool, applicationTranslated);
     QFETCH(QString, cancel);
+    QFETCH(QString, locale);
 
-    QLocale::setDefault(QLocale(system));
-    Settings::instance()->setLanguage(stored);
-    installTranslations();
+    const QMap<QString, QString> values = startedUnder(system, stored);
+    QVERIFY2(!values.isEmpty(), "the child did not report");
+    QCOMPARE(values.value(QStringLiteral("translated")) == QLatin1String("yes"), applicationTranslated);
+    QCOMPARE(values.value(QStringLiteral("cancel")), cancel);
+    QCOMPARE(values.value(QStringLiteral("system")), QString::number(int(QLocale(system).language())));
+    QCOMPARE(values.value(QStringLiteral("locale")), locale);
 
-    QCOMPARE(rightsSentence() != QStringLiteral("Copyright \u00a9 %1 %2. All rights reserved."), applicationTranslated);
-    QCOMPARE(qtCancel(), cancel);
+    const QLocale numbers(locale);
+    const QString bound = values.value(QStringLiteral("bound"));
+    for (const qint64 number : { RichTextBounds::MaximumListLength, RichTextBounds::MaximumListLength + 1 })
+        QVERIFY2(bound.contains(numbers.toString(number)),
+            qPrintable(QStringLiteral("%1 lacks %2").arg(bound, numbers.toString(number))));
+    QCOMPARE(values.value(QStringLiteral("spin")), numbers.toString(42) + QStringLiteral(" 12"));
 }
 
 void TestTranslations::everyCatalogueIsEmbedded()
