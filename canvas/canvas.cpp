@@ -250,7 +250,7 @@ bool Canvas::addPicture(const QString &filePath, const QImage &image, const QPoi
 void Canvas::addText()
 {
     static const RichTextBounds::Size placeholder
-        = RichTextBounds::measure(TextContent::storedPlainText(TextContent::placeholderText()).html);
+        = RichTextBounds::sizeOf(TextContent::storedPlainText(TextContent::placeholderText()).reading);
     if (const QString refusal = textRefusal(placeholder, nullptr); !refusal.isEmpty()) {
         tellRefusal(refusal);
         return;
@@ -605,7 +605,7 @@ void Canvas::pasteFromClipboard()
     const RichTextForm::Stored stored = TextContent::storedPlainText(text);
     QString refusal = stored.refusal;
     if (refusal.isEmpty())
-        refusal = textRefusal(RichTextBounds::measure(stored.html), nullptr);
+        refusal = textRefusal(RichTextBounds::sizeOf(stored.reading), nullptr);
     if (!refusal.isEmpty()) {
         tellRefusal(refusal);
         return;
@@ -617,7 +617,7 @@ void Canvas::pasteFromClipboard()
         at = view->mapToScene(view->viewport()->mapFromGlobal(QCursor::pos()));
     TextContent *item = createText(QPoint(roundedToInt(at.x()), roundedToInt(at.y())));
     // The text as it was measured: what setPlainText() would store.
-    item->setHtml(stored.html);
+    item->setStoredHtml(stored.html, stored.reading);
 }
 
 void Canvas::slotSelectionChanged()

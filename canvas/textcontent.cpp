@@ -133,11 +133,17 @@ QString TextContent::toHtml() const
 void TextContent::setHtml(const QString &htmlCode)
 {
     const QString html = XmlCharacters::cleaned(htmlCode);
-    if (RichTextReading::read(html).unclear()) {
+    RichTextReading reading = RichTextReading::read(html);
+    if (reading.unclear()) {
         setPlainText(htmlCode);
         return;
     }
-    store(html);
+    store(html, reading);
+}
+
+void TextContent::setStoredHtml(const QString &html, const RichTextReading &reading)
+{
+    store(html, reading);
 }
 
 void TextContent::setPlainText(const QString &plainText)
@@ -146,16 +152,16 @@ void TextContent::setPlainText(const QString &plainText)
     // format and keeps it whatever the default font becomes. A text that
     // could not be stored would leave the item as it was.
     if (const RichTextForm::Stored stored = storedPlainText(plainText, defaultFont()); stored.ok())
-        store(stored.html);
+        store(stored.html, stored.reading);
 }
 
-void TextContent::store(const QString &html)
+void TextContent::store(const QString &html, const RichTextReading &reading)
 {
     m_html = html;
-    m_document->setHtml(html);
+    m_document->setHtml(html, reading);
     // Qt writes a title back unescaped, and the item never shows one.
     m_document->setMetaInformation(QTextDocument::DocumentTitle, QString());
-    m_storedSize.reset();
+    m_storedSize = RichTextBounds::sizeOf(reading);
     updateTextLayout();
 }
 
@@ -179,9 +185,7 @@ RichTextForm::Stored TextContent::storedPlainText(const QString &plainText, cons
 
 RichTextBounds::Size TextContent::storedSize() const
 {
-    if (!m_storedSize)
-        m_storedSize = RichTextBounds::measure(toHtml());
-    return *m_storedSize;
+    return m_storedSize;
 }
 
 QHash<QString, qint64> TextContent::imageBytes() const
@@ -473,30 +477,33 @@ void TextContent::editText()
         commitEdit(dialog);
 }
 
-void TextContent::prepareEditor(RichTextEditorDialog &dialog)
+void TextContent::prepareEditor(RichTextEditorDialog &dialog, std::shared_ptr<const RichTextForm::QtReading> qt)
 {
     dialog.setFixedSize(600, 300);
     dialog.setText(m_document->toHtml());
     // Checked as this text would be stored, against what the project has
     // room for beside its other texts.
     const QPointer<TextContent> alive(this);
-    dialog.setTextCheck([this, alive](QTextDocument &document) {
+    if (!qt)
+        qt = std::make_shared<const RichTextForm::QtReading>();
+    dialog.setTextCheck([this, alive, qt](QTextDocument &document) {
         RichTextEditor::CheckedText checked;
         if (!alive)
             return checked;
-        RichTextForm::Stored stored = RichTextForm::store(document, m_document->defaultFont());
+        RichTextForm::Stored stored = RichTextForm::store(document, m_document->defaultFont(), *qt);
         if (!stored.ok()) {
             checked.refusal = stored.refusal;
             return checked;
         }
         // Measured in the HTML to be stored, with the pictures it shows
         // loaded as the item will load them.
-        const RichTextBounds::Size size = RichTextBounds::measure(stored.html);
+        const RichTextBounds::Size size = RichTextBounds::sizeOf(stored.reading);
         if (auto *canvas = qobject_cast<Canvas *>(scene()))
             checked.refusal = canvas->textRefusal(size, this, stored.document->imageBytes());
         else
             checked.refusal = RichTextBounds::refusal(size);
         checked.html = std::move(stored.html);
+        checked.reading = std::move(stored.reading);
         return checked;
     });
     dialog.adjustSize();
@@ -505,7 +512,8 @@ void TextContent::prepareEditor(RichTextEditorDialog &dialog)
 
 void TextContent::commitEdit(const RichTextEditorDialog &dialog)
 {
-    setHtml(dialog.storedText());
+    // In the form, read once by the check at OK.
+    store(dialog.storedText(), dialog.storedReading());
 }
 
 void TextContent::showContextMenu()
@@ -614,7 +622,6 @@ bool TextContent::readXml(QDomElement &element, const QDir &baseDir)
         if (size > 0 && size <= maximumFontSize)
             font.setPointSize(size);
         m_document->setDefaultFont(font);
-        m_storedSize.reset();
     }
 
     const QDomElement shape = element.firstChildElement(QStringLiteral("shape"));

@@ -12,7 +12,7 @@
 #include <QTransform>
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <vector>
 
 class BezierCubicItem;
@@ -77,10 +77,11 @@ public:
 
     // Opens the "Edit Text" dialog; an accepted edit replaces the text. Its
     // two steps around the dialog's run: loading the dialog with the text
-    // and the check its OK and pastes make, and taking the text it accepted
-    // (the HTML its OK checked).
+    // and the check its OK and pastes make (Qt's readings of the text, into
+    // the form, made by qt, Qt itself when null), and taking the text it
+    // accepted (the HTML its OK checked, with the check's reading of it).
     void editText();
-    void prepareEditor(RichTextEditorDialog &dialog);
+    void prepareEditor(RichTextEditorDialog &dialog, std::shared_ptr<const RichTextForm::QtReading> qt = nullptr);
     void commitEdit(const RichTextEditorDialog &dialog);
     // Runs the item's context menu at the cursor.
     void showContextMenu();
@@ -94,6 +95,8 @@ public slots:
     // user's text is brought into the form first, a project's is checked
     // at open), shows and is stored as the plain text it is written as.
     void setHtml(const QString &htmlCode);
+    // Takes html, in the form, with its reading.
+    void setStoredHtml(const QString &html, const RichTextReading &reading);
     void setPlainText(const QString &plainText);
     bool hasShape() const;
     void clearShape();
@@ -119,8 +122,8 @@ protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
 
 private:
-    // Keeps html, which is in the form, as the text.
-    void store(const QString &html);
+    // Keeps html, which is in the form, as the text; reading is its reading.
+    void store(const QString &html, const RichTextReading &reading);
     // Lays the text out again and announces the changed body.
     void updateTextLayout();
     // Lays the text out again without announcing it, for changes around the
@@ -153,5 +156,5 @@ private:
     QPainterPath m_shapeCurve;
     QRect m_shapeRect;
     QRectF m_inkRect;
-    mutable std::optional<RichTextBounds::Size> m_storedSize;
+    RichTextBounds::Size m_storedSize;
 };

@@ -78,7 +78,10 @@ RichTextEditor::RichTextEditor(QWidget *parent)
 
 RichTextEditor::CheckedText RichTextEditor::checkText()
 {
-    return m_textCheck ? m_textCheck(*document()) : CheckedText { toHtml(), QString() };
+    if (m_textCheck)
+        return m_textCheck(*document());
+    const QString html = toHtml();
+    return { html, QString(), RichTextReading::read(html) };
 }
 
 bool RichTextEditor::pastedFragment(const QMimeData &source, QTextDocumentFragment *fragment) const

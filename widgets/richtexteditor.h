@@ -1,5 +1,7 @@
 #pragma once
 
+#include "richtextreading.h"
+
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
@@ -27,6 +29,8 @@ public:
     {
         QString html;
         QString refusal;
+        // The reading of html the check made, which whoever stores it uses.
+        RichTextReading reading;
     };
     // Checks the document a text would be: the editor's own, or a copy with
     // a paste tried on it. A paste that would make a refused text is not

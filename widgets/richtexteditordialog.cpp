@@ -198,7 +198,7 @@ void RichTextEditorDialog::accept()
         QuestionAsker::instance()->inform(this, QGuiApplication::applicationDisplayName(), checked.refusal);
         return;
     }
-    m_storedText = std::move(checked.html);
+    m_stored = std::move(checked);
     QDialog::accept();
 }
 

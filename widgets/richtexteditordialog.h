@@ -28,8 +28,10 @@ public:
     // See RichTextEditor::setTextCheck: OK keeps the dialog open, and tells
     // why, while the text is refused.
     void setTextCheck(const RichTextEditor::TextCheck &check);
-    // The HTML the text is stored as, as the check found it at OK.
-    QString storedText() const { return m_storedText; }
+    // The HTML the text is stored as, as the check found it at OK, and the
+    // check's reading of it.
+    QString storedText() const { return m_stored.html; }
+    const RichTextReading &storedReading() const { return m_stored.reading; }
 
     RichTextEditor *editor() const { return m_editor; }
     bool textChanged() const { return m_textChangedFlag; }
@@ -55,5 +57,5 @@ private:
     PixmapButton *m_italicButton = nullptr;
     PixmapButton *m_underlineButton = nullptr;
     bool m_textChangedFlag = false;
-    QString m_storedText;
+    RichTextEditor::CheckedText m_stored;
 };

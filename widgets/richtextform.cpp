@@ -51,7 +51,18 @@ QString writtenHtml(const QTextDocument &document)
 
 } // namespace
 
-RichTextForm::Stored RichTextForm::store(QTextDocument &document, const QFont &defaultFont)
+void RichTextForm::QtReading::read(SafeTextDocument &into, const QString &html) const
+{
+    into.readAsQt(html);
+    into.setMetaInformation(QTextDocument::DocumentTitle, QString());
+}
+
+QString RichTextForm::QtReading::written(const SafeTextDocument &document) const
+{
+    return writtenHtml(document);
+}
+
+RichTextForm::Stored RichTextForm::store(QTextDocument &document, const QFont &defaultFont, const QtReading &qt)
 {
     document.setMetaInformation(QTextDocument::DocumentTitle, QString());
     QString html = writtenHtml(document);
@@ -61,17 +72,16 @@ RichTextForm::Stored RichTextForm::store(QTextDocument &document, const QFont &d
     stored.document->setDefaultFont(defaultFont);
     QSet<QString> outside;
     for (;;) {
-        stored.document->readAsQt(html);
-        stored.document->setMetaInformation(QTextDocument::DocumentTitle, QString());
+        qt.read(*stored.document, html);
         // Qt's reading of stray end tags may differ from the editor's
         // document (a list item whose list they closed reads as a
         // paragraph): what is stored is then Qt's reading, which an open
         // shows the same.
-        const RichTextReading reading = RichTextReading::read(html);
-        if (!reading.unclear() && (!reading.strayEndTags() || stored.readings > 0))
+        stored.reading = RichTextReading::read(html);
+        if (!stored.reading.unclear() && (!stored.reading.strayEndTags() || stored.readings > 0))
             break;
         outside.insert(html);
-        html = writtenHtml(*stored.document);
+        html = qt.written(*stored.document);
         if (++stored.readings > MaximumReadings || outside.contains(html)) {
             stored.refusal = refusal();
             return stored;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "richtextreading.h"
 #include "safetextdocument.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,10 @@ public:
     struct Stored
     {
         QString html; // in the form; empty when refused
+        // The one reading of html, from which every count of the text is
+        // taken (RichTextBounds::sizeOf) and with which it is shown
+        // (SafeTextDocument::setHtml).
+        RichTextReading reading;
         QString refusal; // why the text cannot be stored, for the user
         int readings = 0; // of Qt's, to bring the text into the form
         // The stored text as Qt reads it, with the default font it is
@@ -45,8 +50,19 @@ public:
         bool ok() const { return refusal.isEmpty(); }
     };
 
+    // Qt's reading of HTML into a document, and the HTML Qt writes of what it
+    // read (without the title and the characters a project cannot hold):
+    // what store() repeats until the text is in the form.
+    class QtReading
+    {
+    public:
+        virtual ~QtReading() = default;
+        virtual void read(SafeTextDocument &into, const QString &html) const;
+        virtual QString written(const SafeTextDocument &document) const;
+    };
+
     // The document's title goes; the document is otherwise left as it is.
-    static Stored store(QTextDocument &document, const QFont &defaultFont);
+    static Stored store(QTextDocument &document, const QFont &defaultFont, const QtReading &qt = QtReading());
     // Whether stored holds the characters of original in as many blocks, as
     // a project file holds them (without the characters XML forbids). Qt's
     // reading adds or drops an empty block beside the edge of a table or

@@ -221,7 +221,11 @@ void SafeTextDocument::chargeStyleSheet(qint64 bytes, qint64 *to)
 
 void SafeTextDocument::setHtml(const QString &html)
 {
-    const RichTextReading reading = RichTextReading::read(html);
+    setHtml(html, RichTextReading::read(html));
+}
+
+void SafeTextDocument::setHtml(const QString &html, const RichTextReading &reading)
+{
     m_ownSheetBytes = 0;
     if (reading.unclear()) {
         // Outside the form every stored text is in: what it would build is

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QTextDocument>
 
+class RichTextReading;
+
 // A text document that fetches only what a user's own text could show. Rich
 // text comes from project files too, and every resource the text names (an
 // image, a table's or a paragraph's background image, a style sheet, a data:
@@ -118,6 +120,8 @@ public:
     // the form first, RichTextForm); only a direct call can hand one over.
     // Hides the base class's function, which the rule would not bind.
     void setHtml(const QString &html);
+    // The same with html's reading (RichTextReading::read) made already.
+    void setHtml(const QString &html, const RichTextReading &reading);
     // Qt's own reading of html, whatever its form: for HTML that Qt wrote,
     // on its way into the form (RichTextForm). The resources it names still
     // pass the rule; its style sheet is Qt's own, which Qt writes into every

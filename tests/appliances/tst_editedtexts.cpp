@@ -338,7 +338,7 @@ QString TestEditedTexts::edit(RichTextEditor *editor, QRandomGenerator &random)
     const int count = 1 + random.bounded(6);
     for (int step = 0; step < count; ++step) {
         const qsizetype told = m_asker.told.size();
-        switch (random.bounded(6)) {
+        switch (random.bounded(8)) {
         case 0:
             steps << QStringLiteral("type at %1").arg(place(false));
             editor->textCursor().insertText(QStringLiteral("typed words"));
@@ -363,6 +363,18 @@ QString TestEditedTexts::edit(RichTextEditor *editor, QRandomGenerator &random)
             editor->cut();
             steps << QStringLiteral("move the block at %1 to %2").arg(from).arg(place(false));
             editor->paste();
+            break;
+        }
+        case 6:
+            // As a program working on the document would: Qt writes the
+            // title back unescaped, outside the form.
+            steps << QStringLiteral("title");
+            editor->document()->setMetaInformation(
+                QTextDocument::DocumentTitle, QStringLiteral("Notes <draft> & more"));
+            break;
+        case 7: {
+            steps << QStringLiteral("form feed at %1").arg(place(false));
+            editor->textCursor().insertText(QStringLiteral("page\fbreak"));
             break;
         }
         default: {
@@ -419,11 +431,19 @@ void TestEditedTexts::runCorpus()
             edited.steps = QStringLiteral("edit %1: %2").arg(n).arg(edit(dialog.editor(), random));
             edited.editorHtml = dialog.editor()->toHtml();
             edited.atOk = blocksOf(*dialog.editor()->document());
-            edited.readings = RichTextForm::store(*dialog.editor()->document(), item->defaultFont()).readings;
+            // Storing takes the title out of the document: it goes back in,
+            // for the check at OK to take out.
+            QTextDocument *document = dialog.editor()->document();
+            const QString title = document->metaInformation(QTextDocument::DocumentTitle);
+            const RichTextForm::Stored stored = RichTextForm::store(*document, item->defaultFont());
+            document->setMetaInformation(QTextDocument::DocumentTitle, title);
+            edited.readings = stored.readings;
             const qsizetype told = m_asker.told.size();
             dialog.accept();
             if (dialog.result() == QDialog::Accepted) {
                 item->commitEdit(dialog);
+                // What the check stored, not the editor's own HTML.
+                QVERIFY2(item->toHtml() == stored.html, qPrintable(edited.steps));
                 committed.append(int(m_edits.size()));
             } else {
                 // Refused with a word to the user, the text in the editor
@@ -524,7 +544,8 @@ void TestEditedTexts::previousVersionsTextsOpen()
             font.setPointSize(32);
             stored.push_back(std::make_unique<QTextDocument>());
             stored.back()->setDefaultFont(font);
-            stored.back()->setHtml(edited.editorHtml);
+            // A project file holds no character XML forbids.
+            stored.back()->setHtml(XmlCharacters::withoutForbidden(edited.editorHtml));
             QDomElement text = document.createElement(QStringLiteral("text"));
             QDomElement html = document.createElement(QStringLiteral("html-text"));
             html.appendChild(document.createTextNode(stored.back()->toHtml()));

@@ -1,6 +1,7 @@
 #include "abstractscene.h"
 #include "beziercubicitem.h"
 #include "canvastesthelpers.h"
+#include "faultyreadings.h"
 #include "framecatalog.h"
 #include "menutesthelpers.h"
 #include "modaldialogs.h"
@@ -22,6 +23,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 using namespace texttest;
@@ -72,6 +74,7 @@ private slots:
     void storedHtml_data();
     void storedHtml();
     void editStoresWhatItShows();
+    void refusedStoreKeepsTheText();
     void deleteRequestsRemoval();
     void contextMenu_data();
     void contextMenu();
@@ -500,6 +503,41 @@ void TestTextContent::editStoresWhatItShows()
     TextContent reopened(false, &scene, 0);
     reopened.setHtml(item->toHtml());
     QCOMPARE(plainText(reopened), shown);
+}
+
+// Where the text cannot be stored (here Qt's readings are made never to bring
+// it into the form), OK is refused with the reason, the editor keeps the text
+// as typed and the item its own.
+void TestTextContent::refusedStoreKeepsTheText()
+{
+    NotingAsker asker;
+    TextScene scene;
+    auto *item = new TextContent(false, &scene, 0);
+    item->setHtml(QStringLiteral("<ul><li>alpha</li><li>beta</li></ul>"));
+    const QString before = item->toHtml();
+
+    RichTextEditorDialog dialog;
+    item->prepareEditor(dialog, std::make_shared<zt::test::NeverSettling>());
+    auto *mime = new QMimeData;
+    mime->setHtml(QStringLiteral("<table><tr><td>a</td><td>b</td></tr></table>"));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    QTextCursor cursor = dialog.editor()->textCursor();
+    cursor.setPosition(0);
+    dialog.editor()->setTextCursor(cursor);
+    // The paste is tried, and refused, as OK is.
+    dialog.editor()->paste();
+    QCOMPARE(asker.told.size(), 1);
+    QTextCursor(dialog.editor()->document())
+        .insertFragment(QTextDocumentFragment::fromHtml(
+            QStringLiteral("<table><tr><td>a</td><td>b</td></tr></table>"), dialog.editor()->document()));
+    const QString typed = dialog.editor()->toHtml();
+
+    dialog.accept();
+    QVERIFY(dialog.result() != QDialog::Accepted);
+    QCOMPARE(asker.told.size(), 2);
+    QVERIFY2(asker.told.constLast().contains(QLatin1String("cannot be kept")), qPrintable(asker.told.constLast()));
+    QCOMPARE(dialog.editor()->toHtml(), typed);
+    QCOMPARE(item->toHtml(), before);
 }
 
 void TestTextContent::deleteRequestsRemoval()

@@ -1,3 +1,4 @@
+#include "faultyreadings.h"
 #include "richtextform.h"
 #include "richtextreading.h"
 #include "safetextdocument.h"
@@ -38,6 +39,8 @@ private slots:
     void titleNotStored();
     void keepsText_data();
     void keepsText();
+    void refusedWhereQtsReadingFails_data();
+    void refusedWhereQtsReadingFails();
 };
 
 void TestRichTextForm::storedForm_data()
@@ -199,6 +202,53 @@ void TestRichTextForm::keepsText()
     cursor = QTextCursor(&after);
     stored(cursor);
     QCOMPARE(RichTextForm::keepsText(before, after), kept);
+}
+
+namespace {
+
+using Reading = std::shared_ptr<const RichTextForm::QtReading>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Reading)
+
+void TestRichTextForm::refusedWhereQtsReadingFails_data()
+{
+    QTest::addColumn<Make>("make");
+    QTest::addColumn<Reading>("reading");
+
+    const Make listAfterTable = [](QTextEdit &editor) {
+        editor.setHtml(QStringLiteral("<ul><li>alpha</li><li>beta</li></ul>"));
+        QTextCursor cursor(editor.document());
+        cursor.insertFragment(QTextDocumentFragment::fromHtml(
+            QStringLiteral("<table><tr><td>a</td><td>b</td></tr></table>"), editor.document()));
+    };
+    const Make plain = [](QTextEdit &editor) { editor.setHtml(QStringLiteral("<p>plain <b>bold</b></p>")); };
+    QTest::newRow("readings that never settle")
+        << listAfterTable << Reading(std::make_shared<zt::test::NeverSettling>());
+    QTest::newRow("a reading that changes the characters, of a text outside the form")
+        << listAfterTable << Reading(std::make_shared<zt::test::AddingCharacters>());
+    QTest::newRow("a reading that changes the characters, of a text in the form")
+        << plain << Reading(std::make_shared<zt::test::AddingCharacters>());
+}
+
+// Where Qt's readings do not bring a text into the form, or change what it
+// shows, the text is refused with a word for the user, and the editor's
+// document is left as it was.
+void TestRichTextForm::refusedWhereQtsReadingFails()
+{
+    QFETCH(Make, make);
+    QFETCH(Reading, reading);
+    QTextEdit editor;
+    make(editor);
+    const QString before = editor.toHtml();
+    const RichTextForm::Stored stored = RichTextForm::store(*editor.document(), QFont(), *reading);
+    QVERIFY(!stored.ok());
+    QVERIFY(stored.html.isEmpty());
+    QVERIFY(stored.refusal.contains(QLatin1String("cannot be kept")));
+    QCOMPARE(editor.toHtml(), before);
+    // Qt's own readings keep it.
+    QVERIFY(RichTextForm::store(*editor.document(), QFont()).ok());
 }
 
 ZT_TEST_MAIN(TestRichTextForm)
