@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QSocketNotifier;
 
 // Turns a request to terminate the process (SIGTERM, SIGINT, SIGHUP: the
@@ -11,11 +13,19 @@ class QSocketNotifier;
 // folder removed, a file being written is finished. Nothing is asked; the
 // exit code is 0. One object at a time; the destructor restores the default
 // handling.
+//
+// A request is always served: when the event loop has not taken it within
+// ServeLimitMs (the GUI thread held in a long computation), a watchdog thread
+// ends the process with the signal's own default action, as if it had never
+// been handled. Saves write through QSaveFile, so no file is left half
+// written.
 class TerminationSignals : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int ServeLimitMs = 5000;
+
     explicit TerminationSignals(QObject *parent = nullptr);
     ~TerminationSignals() override;
 
@@ -28,4 +38,6 @@ private:
     void onReadable();
 
     QSocketNotifier *m_notifier = nullptr;
+    class Watchdog;
+    std::unique_ptr<Watchdog> m_watchdog;
 };

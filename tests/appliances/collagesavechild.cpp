@@ -4,10 +4,14 @@
 // saves is larger. SIGXFSZ is ignored, so a write past the limit fails with
 // EFBIG instead of killing the process. It prints what the user would see:
 //   saved: yes|no, modified: yes|no, recent: N, box: TITLE, text: TEXT
+// With "held" for LIMIT, termination signals are handled as the application
+// handles them; the project is saved once ("saved: yes|no"), then saved over
+// and over without the event loop ever running again, after "saving".
 #include "canvas.h"
 #include "collagefile.h"
 #include "modaldialogs.h"
 #include "settings.h"
+#include "terminationsignals.h"
 #include "textcontent.h"
 
 #include <QApplication>
@@ -38,6 +42,14 @@ int main(int argc, char **argv)
     TextContent *text = canvas.createText(QPoint(100, 100));
     text->setPlainText(QString(40000, QLatin1Char('x')));
     Settings::instance();
+
+    if (arguments.at(2) == QLatin1String("held")) {
+        const TerminationSignals termination;
+        say(QStringLiteral("saved: %1").arg(saveCollageFile(arguments.at(1), &canvas) ? "yes" : "no"));
+        say(QStringLiteral("saving"));
+        for (;;)
+            saveCollageFile(arguments.at(1), &canvas);
+    }
 
     std::signal(SIGXFSZ, SIG_IGN);
     const rlim_t limit = arguments.at(2).toULong();

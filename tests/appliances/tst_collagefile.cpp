@@ -13,6 +13,7 @@
 #include "qwaitingdialog.h"
 #include "screencopy.h"
 #include "settings.h"
+#include "terminationsignals.h"
 #include "testmain.h"
 #include "textcontent.h"
 #include "xmlcharacters.h"
@@ -31,6 +32,7 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 #include <set>
 #include <thread>
@@ -126,6 +128,7 @@ private slots:
     void failedSaves_data();
     void failedSaves();
     void writeFailingMidway();
+    void terminatedWhileSaving();
     void openDialog();
     void saveDialog_data();
     void saveDialog();
@@ -857,6 +860,29 @@ void TestCollageFile::writeFailingMidway()
     // No temporary file is left beside it.
     QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("midway*") }, QDir::Files | QDir::Hidden),
         QStringList { QStringLiteral("midway.rvx2") });
+}
+
+void TestCollageFile::terminatedWhileSaving()
+{
+    // The child's GUI thread saves over and over and never takes the
+    // request in its event loop: the process ends by the signal, and the
+    // file is the last whole save.
+    const QString path = filePath(QStringLiteral("held.rvx2"));
+    QProcess child;
+    child.start(QStringLiteral(COLLAGE_SAVE_CHILD), { path, QStringLiteral("held") });
+    QVERIFY(child.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(child.readLine().trimmed(), QByteArray("saved: yes"));
+    const QByteArray saved = contents(path);
+    QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(child.readLine().trimmed(), QByteArray("saving"));
+    ::kill(pid_t(child.processId()), SIGTERM);
+    QVERIFY(child.waitForFinished(TerminationSignals::ServeLimitMs + 60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(child.exitCode(), int(SIGTERM));
+    QCOMPARE(contents(path), saved);
+    QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("held*") }, QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("held.rvx2") });
 }
 
 void TestCollageFile::openDialog()

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/types.h>
 
 class TestTerminationSignals : public QObject
 {
@@ -12,6 +13,8 @@ class TestTerminationSignals : public QObject
 private slots:
     void endsTheEventLoop_data();
     void endsTheEventLoop();
+    void servedWhileTheThreadIsHeld_data();
+    void servedWhileTheThreadIsHeld();
 };
 
 void TestTerminationSignals::endsTheEventLoop_data()
@@ -37,6 +40,40 @@ void TestTerminationSignals::endsTheEventLoop()
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.first().first().toInt(), signal);
+}
+
+void TestTerminationSignals::servedWhileTheThreadIsHeld_data()
+{
+    QTest::addColumn<QString>("thread");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QProcess::ExitStatus>("status");
+    QTest::addColumn<int>("code");
+    // A free thread takes the request in its loop and ends in order, with
+    // status 0; a held one is ended past the limit by the signal itself.
+    QTest::newRow("free, SIGTERM") << "free" << int(SIGTERM) << QProcess::NormalExit << 0;
+    QTest::newRow("held, SIGTERM") << "held" << int(SIGTERM) << QProcess::CrashExit << int(SIGTERM);
+    QTest::newRow("held, SIGINT") << "held" << int(SIGINT) << QProcess::CrashExit << int(SIGINT);
+    QTest::newRow("held, SIGHUP") << "held" << int(SIGHUP) << QProcess::CrashExit << int(SIGHUP);
+}
+
+void TestTerminationSignals::servedWhileTheThreadIsHeld()
+{
+    QFETCH(QString, thread);
+    QFETCH(int, signal);
+    QFETCH(QProcess::ExitStatus, status);
+    QFETCH(int, code);
+
+    QProcess child;
+    child.start(QStringLiteral(TERMINATION_CHILD), { thread });
+    QVERIFY(child.waitForReadyRead(30000));
+    QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
+    ::kill(pid_t(child.processId()), signal);
+    // Well past the limit, so only a request never served fails here.
+    QVERIFY(child.waitForFinished(TerminationSignals::ServeLimitMs + 60000));
+    QCOMPARE(child.exitStatus(), status);
+    QCOMPARE(child.exitCode(), code);
+    QCOMPARE(
+        child.readAllStandardOutput().trimmed(), status == QProcess::NormalExit ? QByteArray("served") : QByteArray());
 }
 
 ZT_TEST_GUILESS_MAIN(TestTerminationSignals)
