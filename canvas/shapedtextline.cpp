@@ -203,15 +203,25 @@ void drawOutlines(QPainter *painter, const QPointF &origin, const QGlyphRun &run
     const QRawFont font = run.rawFont();
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
+    // Only the glyphs that may show: the painter's device, or its clip,
+    // mapped back onto the run, and a glyph taken as wide as two of its
+    // font's lines are high either side of its origin.
+    const QRectF device = painter->hasClipping() ? painter->clipBoundingRect()
+                                                 : painter->combinedTransform().inverted().mapRect(QRectF(
+                                                     0, 0, painter->device()->width(), painter->device()->height()));
+    const qreal reach = 2 * (font.ascent() + font.descent());
     // A glyph's outline is loaded (and hinted) once, however often the run
     // holds it.
     QHash<quint32, QPainterPath> loaded;
     QPainterPath outlines;
     for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+        const QPointF at = origin + positions.at(i);
+        if (!device.intersects(QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach)))
+            continue;
         auto glyph = loaded.find(indexes.at(i));
         if (glyph == loaded.end())
             glyph = loaded.insert(indexes.at(i), font.pathForGlyph(indexes.at(i)));
-        outlines.addPath(glyph->translated(origin + positions.at(i)));
+        outlines.addPath(glyph->translated(at));
     }
     if (run.underline() || run.overline() || run.strikeOut()) {
         // Along the run's width, at the baseline of its first glyph, where
