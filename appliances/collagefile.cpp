@@ -6,9 +6,12 @@
 #include "imagefiledialogs.h"
 #include "projectxmlcheck.h"
 #include "qwaitingdialog.h"
+#include "richtextreading.h"
 #include "safetextdocument.h"
 #include "settings.h"
 #include "terminationrequest.h"
+#include "textenvelope.h"
+#include "texttrial.h"
 #include "xmlcharacters.h"
 
 #include <QApplication>
@@ -108,8 +111,6 @@ QString faultText(ProjectXmlCheck::Fault fault, const QString &detail)
         return QObject::tr("a text holds more than %L1 anchors").arg(RichTextBounds::MaximumAnchors);
     case Check::TooManyStyleSheets:
         return QObject::tr("a text holds more than %L1 style sheets").arg(RichTextBounds::MaximumStyleSheets);
-    case Check::PicturesInLongParagraphs:
-        return QObject::tr("a text places its pictures too far into long paragraphs");
     case Check::TooManyStyleDeclarations:
         return QObject::tr("the formats of a text hold more than %L1 style declarations")
             .arg(RichTextBounds::MaximumStyleDeclarations);
@@ -201,6 +202,44 @@ void showLostPictures(const QList<Canvas::LostPicture> &lost)
         text << QString() << note;
     box.setText(text.join(QLatin1Char('\n')));
     box.exec();
+}
+
+// The texts of the canvas element that lie outside the envelope of texts of
+// bounded cost (TextEnvelope), tried together as the canvas will show them.
+TextTrial::Verdict tryTexts(const QDomElement &canvasElement, const Canvas &canvas)
+{
+    TextTrialRequest request;
+    request.folder = canvas.baseDir.absolutePath();
+    request.oneProject = true;
+    const QDomElement content = canvasElement.firstChildElement(QStringLiteral("content"));
+    for (QDomElement element = content.firstChildElement(QStringLiteral("text")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("text"))) {
+        const QString html = XmlCharacters::cleaned(element.firstChildElement(QStringLiteral("html-text")).text());
+        if (!TextEnvelope::admits(html, RichTextReading::read(html), TextEnvelope::itemOf(element)))
+            request.texts.append(TextTrialRequest::textOf(element));
+    }
+    if (request.texts.isEmpty())
+        return {};
+    request.display = TextTrial::display();
+    return TextTrial::run(request);
+}
+
+QString trialFault(const TextTrial::Verdict &verdict)
+{
+    switch (verdict.outcome) {
+    case TextTrial::Outcome::TooLong:
+        return QObject::tr("a text takes too long to lay out");
+    case TextTrial::Outcome::TooMuchMemory:
+        return QObject::tr("a text takes too much memory to lay out");
+    case TextTrial::Outcome::ProjectTooLong:
+        return QObject::tr("the texts take too long to lay out together");
+    case TextTrial::Outcome::NotTried:
+        return QObject::tr("a text could not be tried: %1").arg(verdict.detail);
+    case TextTrial::Outcome::Accepted:
+    case TextTrial::Outcome::Terminated:
+        break;
+    }
+    return QString();
 }
 
 void showSaveError(const QString &path)
@@ -335,6 +374,17 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
         element = root;
     if (element.isNull())
         return true;
+
+    // Texts whose layout and paint no count bounds are shown first where
+    // nothing waits for them; a text past its budget refuses the project.
+    // Nothing is opened after a request to terminate.
+    const TextTrial::Verdict verdict = tryTexts(element, *canvas);
+    if (verdict.outcome == TextTrial::Outcome::Terminated)
+        return false;
+    if (!verdict.accepted()) {
+        showParseError(path, trialFault(verdict));
+        return false;
+    }
 
     QList<Canvas::LostPicture> lost;
     {

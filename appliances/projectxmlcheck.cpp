@@ -544,8 +544,6 @@ private:
             return Check::TooManyAnchors;
         if (size.styleSheets > RichTextBounds::MaximumStyleSheets)
             return Check::TooManyStyleSheets;
-        if (size.pictureWeight > RichTextBounds::MaximumPictureWeight)
-            return Check::PicturesInLongParagraphs;
         if (size.styleDeclarations > RichTextBounds::MaximumStyleDeclarations)
             return Check::TooManyStyleDeclarations;
         if (size.longestStyle > RichTextBounds::MaximumStyleLength)

@@ -96,7 +96,6 @@ public:
         TooManyPictures,
         TooManyAnchors,
         TooManyStyleSheets,
-        PicturesInLongParagraphs,
         TooManyStyleDeclarations,
         TooManyProjectTableCells,
         TooManyProjectListItems,

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "abstractscene.h"
+
 #include <QGraphicsView>
 #include <QPixmap>
-
-class AbstractScene;
 
 // The view of every scene: the canvas of each canvas mode and the home
 // screen. It zooms (snapping to 100 % near 100 %), fits the scene into the
@@ -19,7 +19,7 @@ class SceneView : public QGraphicsView
     Q_PROPERTY(double viewScale READ viewScale WRITE setViewScale NOTIFY viewScaleChanged)
 
 public:
-    static constexpr double MaximumScale = 4.0;
+    static constexpr double MaximumScale = AbstractScene::MaximumViewScale;
 
     explicit SceneView(QWidget *parent = nullptr);
     ~SceneView() override;

@@ -16,6 +16,9 @@ class AbstractScene : public QGraphicsScene
     Q_PROPERTY(double rotation READ rotation WRITE setRotation NOTIFY sceneRotationChanged)
 
 public:
+    // The largest zoom a view shows a scene at.
+    static constexpr double MaximumViewScale = 4.0;
+
     explicit AbstractScene(QObject *parent = nullptr);
 
     QSize sceneSize() const { return m_sceneSize; }

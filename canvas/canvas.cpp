@@ -610,6 +610,18 @@ void Canvas::pasteFromClipboard()
         tellRefusal(refusal);
         return;
     }
+    // Shown first where nothing waits for it, unless its every cost is
+    // bounded; the canvas may be gone after the wait.
+    const QPointer<Canvas> alive(this);
+    QGraphicsView *shownIn = firstView();
+    const TextTrial::Verdict verdict
+        = TextContent::trialOfNewText(stored.html, stored.reading, shownIn ? shownIn->window() : nullptr);
+    if (!alive || verdict.outcome == TextTrial::Outcome::Terminated)
+        return;
+    if (!verdict.accepted()) {
+        tellRefusal(TextTrial::refusal(verdict));
+        return;
+    }
     if (admitItems(1) < 1)
         return;
     QPointF at = sceneRect().center();

@@ -2,6 +2,7 @@
 
 #include "beziercubicitem.h"
 #include "canvas.h"
+#include "textenvelope.h"
 #include "textproperties.h"
 #include "xmlvalues.h"
 
@@ -123,6 +124,11 @@ QRectF TextContent::boundingRect() const
 QFont TextContent::defaultFont() const
 {
     return m_document->defaultFont();
+}
+
+QString TextContent::editorHtml() const
+{
+    return m_document->toHtml();
 }
 
 QString TextContent::toHtml() const
@@ -480,16 +486,19 @@ void TextContent::editText()
 void TextContent::prepareEditor(RichTextEditorDialog &dialog, std::shared_ptr<const RichTextForm::QtReading> qt)
 {
     dialog.setFixedSize(600, 300);
-    dialog.setText(m_document->toHtml());
+    dialog.setText(editorHtml());
     // Checked as this text would be stored, against what the project has
     // room for beside its other texts.
     const QPointer<TextContent> alive(this);
     if (!qt)
         qt = std::make_shared<const RichTextForm::QtReading>();
-    dialog.setTextCheck([this, alive, qt](QTextDocument &document) {
+    const QPointer<RichTextEditorDialog> shown(&dialog);
+    dialog.setTextCheck([this, alive, qt, shown](QTextDocument &document) {
         RichTextEditor::CheckedText checked;
-        if (!alive)
+        if (!alive) {
+            checked.abandoned = true;
             return checked;
+        }
         RichTextForm::Stored stored = RichTextForm::store(document, m_document->defaultFont(), *qt);
         if (!stored.ok()) {
             checked.refusal = stored.refusal;
@@ -502,12 +511,65 @@ void TextContent::prepareEditor(RichTextEditorDialog &dialog, std::shared_ptr<co
             checked.refusal = canvas->textRefusal(size, this, stored.document->imageBytes());
         else
             checked.refusal = RichTextBounds::refusal(size);
+        if (!checked.refusal.isEmpty())
+            return checked;
+        // Then shown as the item and the editor will show it, where no count
+        // bounds what that costs; the item may be gone after the wait.
+        const TextTrial::Verdict verdict = trial(stored.html, stored.reading, shown);
+        if (!alive || verdict.outcome == TextTrial::Outcome::Terminated) {
+            checked.abandoned = true;
+            return checked;
+        }
+        checked.refusal = TextTrial::refusal(verdict);
+        if (!checked.refusal.isEmpty())
+            return checked;
         checked.html = std::move(stored.html);
         checked.reading = std::move(stored.reading);
         return checked;
     });
     dialog.adjustSize();
     dialog.beforeShow();
+}
+
+TextTrial::Verdict TextContent::trial(const QString &html, const RichTextReading &reading, QWidget *dialogParent)
+{
+    TextEnvelope::Item item;
+    item.pointSize = m_document->defaultFont().pointSizeF();
+    // The item keeps the stretch its handles gave it; a curved text's body
+    // follows its curve.
+    item.stretch = QSizeF(1, 1);
+    if (m_shapeCurve.isEmpty() && m_textRect.isValid())
+        item.stretch = QSizeF(
+            double(contentRect().width()) / m_textRect.width(), double(contentRect().height()) / m_textRect.height());
+    if (TextEnvelope::admits(html, reading, item))
+        return {};
+    // Its pictures' names start where the canvas's items start them.
+    const auto *canvas = qobject_cast<Canvas *>(scene());
+    const QDir folder = canvas ? canvas->baseDir : QDir::current();
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("text"));
+    document.appendChild(element);
+    writeXml(element, folder);
+    TextTrialRequest request;
+    request.display = TextTrial::display();
+    request.folder = folder.absolutePath();
+    request.texts = { TextTrialRequest::textOf(element, html) };
+    return TextTrial::run(request, dialogParent);
+}
+
+TextTrial::Verdict TextContent::trialOfNewText(
+    const QString &html, const RichTextReading &reading, QWidget *dialogParent)
+{
+    TextEnvelope::Item item;
+    item.pointSize = newTextFont().pointSizeF();
+    item.stretch = QSizeF(1, 1);
+    if (TextEnvelope::admits(html, reading, item))
+        return {};
+    TextTrialRequest request;
+    request.display = TextTrial::display();
+    request.folder = QDir::currentPath();
+    request.texts = { { QString(), html } };
+    return TextTrial::run(request, dialogParent);
 }
 
 void TextContent::commitEdit(const RichTextEditorDialog &dialog)

@@ -5,6 +5,7 @@
 
 #include "richtextbounds.h"
 #include "richtextform.h"
+#include "texttrial.h"
 
 #include <QHash>
 #include <QPainterPath>
@@ -62,6 +63,9 @@ public:
     QRect shapeRect() const { return m_shapeRect; }
     // The default font of new text; the project file keeps it.
     QFont defaultFont() const;
+    // What the "Edit Text" dialog is loaded with: the text as Qt writes what
+    // it shows.
+    QString editorHtml() const;
     // What the text costs a project, counted in the HTML it is stored as.
     RichTextBounds::Size storedSize() const;
     // What the images the text shows take, each by what it is
@@ -85,6 +89,15 @@ public:
     void commitEdit(const RichTextEditorDialog &dialog);
     // Runs the item's context menu at the cursor.
     void showContextMenu();
+
+    // Whether this item, or a new text, may take html (read as reading):
+    // at once where the text is inside the envelope of texts that cost a
+    // bounded amount (TextEnvelope), else when a trial of it in the item
+    // (TextTrial) accepts it. dialogParent parents the busy dialog shown
+    // while the trial runs; the item may be gone after it.
+    TextTrial::Verdict trial(const QString &html, const RichTextReading &reading, QWidget *dialogParent);
+    static TextTrial::Verdict trialOfNewText(
+        const QString &html, const RichTextReading &reading, QWidget *dialogParent);
 
 public slots:
     // The HTML the text is stored as, always in the form every stored text

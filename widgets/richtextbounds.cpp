@@ -54,9 +54,6 @@ QString RichTextBounds::refusal(const Size &size)
         return tr("A text holds at most %L1 style sheets; this one would hold %L2.")
             .arg(MaximumStyleSheets)
             .arg(size.styleSheets);
-    if (size.pictureWeight > MaximumPictureWeight)
-        return tr("This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, "
-                  "or shorten the paragraphs that hold them.");
     if (size.styleDeclarations > MaximumStyleDeclarations)
         return tr("The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it "
                   "in smaller parts or with fewer changes of format.")

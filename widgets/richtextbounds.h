@@ -69,14 +69,12 @@ public:
     static constexpr qint64 MaximumPictures = 512;
     static constexpr qint64 MaximumAnchors = 1024;
     static constexpr qint64 MaximumStyleSheets = 8;
-    // - pictures far into long paragraphs (RichTextReading::pictureWeight):
-    //   a picture after 2,000 characters of its paragraph weighs 2,000,
-    //   and a paragraph of 50,000 characters with 80 pictures along it
-    //   takes half a second;
     // - declarations of "style" attributes: Qt writes six for a paragraph
     //   and one to six for a run of its own format, some 130,000 for a
     //   text at the character bound formatted every three characters.
-    static constexpr qint64 MaximumPictureWeight = 500000;
+    // Pictures far into long paragraphs (RichTextReading::pictureWeight)
+    // cost what their paragraphs' layout costs, which the trial of a text
+    // measures (TextTrial): they are bound by no count.
     static constexpr qint64 MaximumStyleDeclarations = 250000;
 
     // Counted by one reading of the text (RichTextReading); a text outside
@@ -112,8 +110,7 @@ public:
             && size.largestList <= MaximumListLength && size.listItems <= MaximumListItems
             && size.elements <= MaximumElements && size.longestStyle <= MaximumStyleLength
             && size.pictures <= MaximumPictures && size.anchors <= MaximumAnchors
-            && size.styleSheets <= MaximumStyleSheets && size.pictureWeight <= MaximumPictureWeight
-            && size.styleDeclarations <= MaximumStyleDeclarations;
+            && size.styleSheets <= MaximumStyleSheets && size.styleDeclarations <= MaximumStyleDeclarations;
     }
     // Why a text of this size cannot be kept, for the user; empty when it
     // fits.

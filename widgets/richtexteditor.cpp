@@ -124,8 +124,11 @@ void RichTextEditor::insertFromMimeData(const QMimeData *source)
         cursor.setPosition(here.anchor());
         cursor.setPosition(here.position(), QTextCursor::KeepAnchor);
         cursor.insertFragment(fragment);
-        if (const QString refusal = m_textCheck(*trial).refusal; !refusal.isEmpty()) {
-            QuestionAsker::instance()->inform(this, QGuiApplication::applicationDisplayName(), refusal);
+        const CheckedText checked = m_textCheck(*trial);
+        if (checked.abandoned)
+            return;
+        if (!checked.refusal.isEmpty()) {
+            QuestionAsker::instance()->inform(this, QGuiApplication::applicationDisplayName(), checked.refusal);
             return;
         }
     }
@@ -203,6 +206,24 @@ void RichTextEditor::setText(QString text)
         setPlainText(text);
         setTextColor(Qt::black);
     }
+}
+
+void RichTextEditor::load(const QString &text)
+{
+    if (Qt::mightBeRichText(text)) {
+        setHtml(text);
+    } else {
+        setPlainText(text);
+        setTextColor(Qt::black);
+    }
+    // A text without colours of its own is shown black.
+    if (!text.contains(QLatin1String("color:#"), Qt::CaseInsensitive)) {
+        selectAll();
+        setTextColor(Qt::black);
+    }
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::End, QTextCursor::MoveAnchor);
+    setTextCursor(cursor);
 }
 
 QString RichTextEditor::text(Qt::TextFormat format) const

@@ -18,6 +18,10 @@ class RichTextEditor : public QTextEdit
 public:
     explicit RichTextEditor(QWidget *parent = nullptr);
 
+    // Loads text to be edited, as the "Edit Text" dialog shows it: rich text
+    // or plain, black where it has no colour of its own, the caret at its
+    // end.
+    void load(const QString &text);
     // Plain text, HTML, or (any other format) the plain text while nothing
     // is formatted beyond what plain text gives, else the HTML.
     QString text(Qt::TextFormat format) const;
@@ -31,6 +35,9 @@ public:
         QString refusal;
         // The reading of html the check made, which whoever stores it uses.
         RichTextReading reading;
+        // The check was not finished (what the text was for is gone, or the
+        // process is ending): nothing is made of it, and nothing said.
+        bool abandoned = false;
     };
     // Checks the document a text would be: the editor's own, or a copy with
     // a paste tried on it. A paste that would make a refused text is not

@@ -166,21 +166,8 @@ void RichTextEditorDialog::slotUpdateActions()
 
 void RichTextEditorDialog::setText(const QString &text)
 {
-    if (Qt::mightBeRichText(text)) {
-        m_editor->setHtml(text);
-    } else {
-        m_editor->setPlainText(text);
-        m_editor->setTextColor(Qt::black);
-    }
-    // A text without colours of its own is shown black.
-    if (!text.contains(QLatin1String("color:#"), Qt::CaseInsensitive)) {
-        m_editor->selectAll();
-        m_editor->setTextColor(Qt::black);
-    }
+    m_editor->load(text);
     m_textChangedFlag = false;
-    QTextCursor cursor = m_editor->textCursor();
-    cursor.movePosition(QTextCursor::End, QTextCursor::MoveAnchor);
-    m_editor->setTextCursor(cursor);
 }
 
 void RichTextEditorDialog::setTextCheck(const RichTextEditor::TextCheck &check)
@@ -194,6 +181,8 @@ void RichTextEditorDialog::accept()
     // shortens it here, where the text is made, rather than meet it later.
     // What was checked is what is stored.
     RichTextEditor::CheckedText checked = m_editor->checkText();
+    if (checked.abandoned)
+        return;
     if (!checked.refusal.isEmpty()) {
         QuestionAsker::instance()->inform(this, QGuiApplication::applicationDisplayName(), checked.refusal);
         return;

@@ -432,12 +432,24 @@
         <translation>يحتوي نص على أكثر من %L1 من أوراق الأنماط</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>يضع نص صوره بعيدًا جدًا داخل فقرات طويلة</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>تحتوي تنسيقات نص على أكثر من %L1 من تعريفات النمط</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>يستغرق تخطيط أحد النصوص وقتًا طويلًا جدًا</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>يتطلب تخطيط أحد النصوص ذاكرة كبيرة جدًا</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>يستغرق تخطيط النصوص مجتمعةً وقتًا طويلًا جدًا</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>تعذّرت تجربة أحد النصوص: %1</translation>
     </message>
 </context>
 <context>

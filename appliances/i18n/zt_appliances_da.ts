@@ -428,12 +428,24 @@
         <translation>en tekst indeholder mere end %L1 typografiark</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>en tekst placerer sine billeder for langt inde i lange afsnit</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>formateringerne i en tekst rummer mere end %L1 stilerklæringer</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>en tekst tager for lang tid at opsætte</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>en tekst kræver for meget hukommelse at opsætte</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>teksterne tager tilsammen for lang tid at opsætte</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>en tekst kunne ikke prøves: %1</translation>
     </message>
 </context>
 <context>

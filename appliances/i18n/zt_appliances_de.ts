@@ -428,12 +428,24 @@
         <translation>ein Text enthält mehr als %L1 Stylesheets</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>ein Text setzt seine Bilder zu weit in lange Absätze hinein</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>die Formate eines Textes enthalten mehr als %L1 Stildeklarationen</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>das Setzen eines Textes dauert zu lange</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>das Setzen eines Textes braucht zu viel Speicher</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>das Setzen aller Texte zusammen dauert zu lange</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>ein Text konnte nicht erprobt werden: %1</translation>
     </message>
 </context>
 <context>

@@ -428,12 +428,24 @@
         <translation>ένα κείμενο περιέχει περισσότερα από %L1 φύλλα στυλ</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>ένα κείμενο τοποθετεί τις εικόνες του πολύ βαθιά μέσα σε μεγάλες παραγράφους</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>οι μορφοποιήσεις ενός κειμένου περιέχουν περισσότερες από %L1 δηλώσεις στυλ</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>η διάταξη ενός κειμένου διαρκεί πολύ</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>η διάταξη ενός κειμένου χρειάζεται υπερβολική μνήμη</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>η διάταξη όλων των κειμένων μαζί διαρκεί πολύ</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>δεν ήταν δυνατή η δοκιμή ενός κειμένου: %1</translation>
     </message>
 </context>
 <context>

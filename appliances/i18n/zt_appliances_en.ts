@@ -428,12 +428,24 @@
         <translation>a text holds more than %L1 style sheets</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>a text places its pictures too far into long paragraphs</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>the formats of a text hold more than %L1 style declarations</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>a text takes too long to lay out</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>a text takes too much memory to lay out</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>the texts take too long to lay out together</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>a text could not be tried: %1</translation>
     </message>
 </context>
 <context>

@@ -428,12 +428,24 @@
         <translation>un texto contiene más de %L1 hojas de estilo</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>un texto coloca sus imágenes demasiado adentro de párrafos largos</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>los formatos de un texto contienen más de %L1 declaraciones de estilo</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>maquetar un texto tarda demasiado</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>maquetar un texto necesita demasiada memoria</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>maquetar todos los textos juntos tarda demasiado</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>no se pudo probar un texto: %1</translation>
     </message>
 </context>
 <context>

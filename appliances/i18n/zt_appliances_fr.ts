@@ -428,12 +428,24 @@
         <translation>un texte contient plus de %L1 feuilles de style</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>un texte place ses images trop loin dans de longs paragraphes</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>les mises en forme d'un texte contiennent plus de %L1 déclarations de style</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>la mise en page d’un texte prend trop de temps</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>la mise en page d’un texte demande trop de mémoire</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>la mise en page de l’ensemble des textes prend trop de temps</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>un texte n’a pas pu être essayé : %1</translation>
     </message>
 </context>
 <context>

@@ -428,12 +428,24 @@
         <translation>un testo contiene più di %L1 fogli di stile</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>un testo colloca le sue immagini troppo in fondo a paragrafi lunghi</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>i formati di un testo contengono più di %L1 dichiarazioni di stile</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>l’impaginazione di un testo richiede troppo tempo</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>l’impaginazione di un testo richiede troppa memoria</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>l’impaginazione di tutti i testi insieme richiede troppo tempo</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>non è stato possibile provare un testo: %1</translation>
     </message>
 </context>
 <context>

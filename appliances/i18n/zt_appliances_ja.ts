@@ -427,12 +427,24 @@
         <translation>テキストに %L1 個を超えるスタイルシートがあります</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>テキストの画像が長い段落の奥に置かれすぎています</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>テキストの書式に %L1 個を超えるスタイル宣言があります</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>テキストのレイアウトに時間がかかりすぎます</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>テキストのレイアウトに必要なメモリが多すぎます</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>すべてのテキストを合わせたレイアウトに時間がかかりすぎます</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>テキストを試すことができませんでした: %1</translation>
     </message>
 </context>
 <context>

@@ -428,12 +428,24 @@
         <translation>en tekst inneholder mer enn %L1 stilark</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>en tekst plasserer bildene sine for langt inn i lange avsnitt</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>formateringene i en tekst inneholder mer enn %L1 stildeklarasjoner</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>det tar for lang tid å sette opp en tekst</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>det krever for mye minne å sette opp en tekst</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>det tar for lang tid å sette opp tekstene til sammen</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>en tekst kunne ikke prøves: %1</translation>
     </message>
 </context>
 <context>

@@ -428,12 +428,24 @@
         <translation>een tekst bevat meer dan %L1 stijlbladen</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>een tekst plaatst zijn afbeeldingen te ver in lange alinea's</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>de opmaak van een tekst bevat meer dan %L1 stijldeclaraties</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>het opmaken van een tekst duurt te lang</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>het opmaken van een tekst vraagt te veel geheugen</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>het opmaken van alle teksten samen duurt te lang</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>een tekst kon niet worden uitgeprobeerd: %1</translation>
     </message>
 </context>
 <context>

@@ -428,12 +428,24 @@
         <translation>um texto contém mais de %L1 folhas de estilo</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>um texto coloca as suas imagens demasiado dentro de parágrafos longos</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>os formatos de um texto contêm mais de %L1 declarações de estilo</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>a paginação de um texto demora demasiado</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>a paginação de um texto exige demasiada memória</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>a paginação de todos os textos em conjunto demora demasiado</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>não foi possível experimentar um texto: %1</translation>
     </message>
 </context>
 <context>

@@ -429,12 +429,24 @@
         <translation>текст содержит более %L1 таблиц стилей</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>текст размещает свои изображения слишком далеко внутри длинных абзацев</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>форматы текста содержат более %L1 объявлений стиля</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>разметка одного из текстов занимает слишком много времени</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>разметка одного из текстов требует слишком много памяти</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>разметка всех текстов вместе занимает слишком много времени</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>не удалось опробовать один из текстов: %1</translation>
     </message>
 </context>
 <context>

@@ -428,12 +428,24 @@
         <translation>en text innehåller fler än %L1 formatmallar</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>en text placerar sina bilder för långt in i långa stycken</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>formaten i en text innehåller fler än %L1 stildeklarationer</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>det tar för lång tid att ställa upp en text</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>det kräver för mycket minne att ställa upp en text</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>det tar för lång tid att ställa upp texterna tillsammans</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>en text kunde inte provas: %1</translation>
     </message>
 </context>
 <context>

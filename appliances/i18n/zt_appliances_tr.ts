@@ -427,12 +427,24 @@
         <translation>bir metin %L1 stil sayfasından fazlasını içeriyor</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>bir metin resimlerini uzun paragrafların çok içine yerleştiriyor</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>bir metnin biçimleri %L1 stil bildiriminden fazlasını içeriyor</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>bir metnin yerleştirilmesi çok uzun sürüyor</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>bir metnin yerleştirilmesi çok fazla bellek gerektiriyor</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>metinlerin hepsinin birlikte yerleştirilmesi çok uzun sürüyor</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>bir metin denenemedi: %1</translation>
     </message>
 </context>
 <context>

@@ -427,12 +427,24 @@
         <translation>某个文本包含超过 %L1 个样式表</translation>
     </message>
     <message>
-        <source>a text places its pictures too far into long paragraphs</source>
-        <translation>某个文本的图片放在长段落中过深的位置</translation>
-    </message>
-    <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
         <translation>某个文本的格式包含超过 %L1 条样式声明</translation>
+    </message>
+    <message>
+        <source>a text takes too long to lay out</source>
+        <translation>某个文本的排版耗时过长</translation>
+    </message>
+    <message>
+        <source>a text takes too much memory to lay out</source>
+        <translation>某个文本的排版占用内存过多</translation>
+    </message>
+    <message>
+        <source>the texts take too long to lay out together</source>
+        <translation>所有文本合计排版耗时过长</translation>
+    </message>
+    <message>
+        <source>a text could not be tried: %1</source>
+        <translation>无法试排某个文本：%1</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 //   bench_hostileprojects [RUNS] [NAME-FILTER] [FOLDER]
 // The inputs are written into FOLDER when one is given (and kept there, to
 // open them by hand), else into a temporary folder.
+#include "builttexttrial.h"
 #include "hostilecases.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ int main(int argc, char **argv)
 {
     // The cases are written by the canvas and the rich-text editor.
     QApplication app(argc, argv);
+    useBuiltTextTrial();
     const QStringList arguments = QCoreApplication::arguments();
     const int runs = arguments.size() > 1 ? qMax(1, arguments.at(1).toInt()) : 3;
     const QString filter = arguments.value(2);
@@ -71,7 +73,7 @@ int main(int argc, char **argv)
         QList<qint64> busy, stall, open, peak, addressPeak, perPicture;
         HostileReport last;
         for (int run = 0; run < runs; ++run) {
-            last = runHostileChild(QStringLiteral(HOSTILE_OPEN_CHILD), input.arguments, 600000);
+            last = runHostileChild(QStringLiteral(HOSTILE_OPEN_CHILD), input.arguments, 600000, input.environment);
             const auto value = [&last](const char *key) {
                 return last.values.value(QLatin1String(key), QStringLiteral("-1")).toLongLong();
             };

@@ -41,6 +41,7 @@
 
 #include "abstractscene.h"
 #include "availablememory.h"
+#include "builttexttrial.h"
 #include "canvas.h"
 #include "collagefile.h"
 #include "cpixmap.h"
@@ -496,6 +497,7 @@ int runOpen(int runs, const QString &folderArgument)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    useBuiltTextTrial();
     installImageReaderAllocationLimit();
     const QStringList args = app.arguments();
     const QString mode = args.value(1);

@@ -10,6 +10,7 @@
 // time, in ms.
 //   bench_projectsave [RUNS] [NAME-FILTER]
 #include "boundtexts.h"
+#include "builttexttrial.h"
 #include "canvas.h"
 #include "collagefile.h"
 #include "domwriter.h"
@@ -97,6 +98,7 @@ QString ms(const Times &times)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    useBuiltTextTrial();
     const QStringList arguments = QCoreApplication::arguments();
     const int runs = std::max(1, arguments.value(1, QStringLiteral("3")).toInt());
     const QString filter = arguments.value(2);

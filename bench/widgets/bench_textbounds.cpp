@@ -9,6 +9,7 @@
 // machine inflates far less than wall time, and as wall time.
 //   bench_textbounds [texts|project|all] [RUNS] [NAME-FILTER]
 #include "boundtexts.h"
+#include "builttexttrial.h"
 #include "canvas.h"
 #include "collagefile.h"
 #include "hostilecases.h"
@@ -162,7 +163,7 @@ QList<TextCase> textCases()
     for (qint64 count : { B::MaximumPictures, 2 * B::MaximumPictures })
         cases.append(
             { QStringLiteral("pictures: %L1, each in a paragraph of its own").arg(count), picturesText(count) });
-    const qint64 weight = B::MaximumPictureWeight;
+    const qint64 weight = heavyPictureWeight;
     for (qint64 at : { weight, weight + 1, 4 * weight })
         cases.append(
             { QStringLiteral("pictures: weighing %L1, ten at the end of a paragraph").arg(at), pictureWeightText(at) });
@@ -292,6 +293,7 @@ void benchProject(int runs)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    useBuiltTextTrial();
     const QStringList arguments = QCoreApplication::arguments();
     const QString what = arguments.value(1, QStringLiteral("all"));
     const int runs = std::max(1, arguments.value(2, QStringLiteral("5")).toInt());

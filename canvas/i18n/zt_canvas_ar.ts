@@ -74,7 +74,7 @@
         <translation>تتسع نصوص المشروع مجتمعةً لـ %L1 حرفًا على الأكثر؛ وهذا النص سيضم %L2 إلى جانب %L3 في النصوص الأخرى.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>تشغل الصور في نصوص المشروع %L1 ميغابايت على الأكثر مجتمعة؛ وصور هذا النص ستشغل %L2 ميغابايت إلى جانب %L3 ميغابايت للنصوص الأخرى.</translation>
     </message>
     <message numerus="yes">
@@ -100,11 +100,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>تحتوي جداول نصوص المشروع معًا على %L1 خلية على الأكثر؛ وستحتوي جداول هذا النص على %L2 إلى جانب %L3 في النصوص الأخرى.</translation>
     </message>
     <message>
-        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>تحتوي قوائم نصوص المشروع معًا على %L1 عنصر على الأكثر؛ وستحتوي قوائم هذا النص على %L2 إلى جانب %L3 في النصوص الأخرى.</translation>
     </message>
     <message>
@@ -319,6 +319,33 @@
     <message>
         <source>Remove</source>
         <translation>إزالة</translation>
+    </message>
+</context>
+<context>
+    <name>TextTrial</name>
+    <message>
+        <source>the program %1 cannot be started (%2)</source>
+        <translation>لا يمكن تشغيل البرنامج %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>لم يستجب في الوقت المحدد</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>انتهى دون أن يستجيب</translation>
+    </message>
+    <message>
+        <source>This text would take too long to lay out and draw: the window would not answer meanwhile. Shorten it or simplify its formatting, and try again.</source>
+        <translation>سيستغرق تخطيط هذا النص ورسمه وقتًا طويلًا جدًا، ولن تستجيب النافذة في أثناء ذلك. اختصره أو بسّط تنسيقه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This text would take more memory to lay out and draw than a text may take. Shorten it or simplify its formatting, and try again.</source>
+        <translation>سيتطلب تخطيط هذا النص ورسمه ذاكرة أكثر مما يُسمح به لنص واحد. اختصره أو بسّط تنسيقه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This text could not be tried before it is shown: %1.</source>
+        <translation>تعذّر تجربة هذا النص قبل عرضه: %1.</translation>
     </message>
 </context>
 </TS>

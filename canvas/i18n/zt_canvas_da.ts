@@ -70,7 +70,7 @@
         <translation>Et projekts tekster kan tilsammen højst rumme %L1 tegn; denne tekst ville rumme %L2 ud over de andres %L3.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Billederne i et projekts tekster fylder højst %L1 MB tilsammen; denne teksts billeder ville fylde %L2 MB ud over de %L3 MB i de andre.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Tabellerne i et projekts tekster rummer tilsammen højst %L1 celler; denne teksts ville rumme %L2 ud over de %L3 i de andre.</translation>
     </message>
     <message>
-        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Listerne i et projekts tekster rummer tilsammen højst %L1 punkter; denne teksts ville rumme %L2 ud over de %L3 i de andre.</translation>
     </message>
     <message>
@@ -307,6 +307,33 @@
     <message>
         <source>Remove</source>
         <translation>Fjern</translation>
+    </message>
+</context>
+<context>
+    <name>TextTrial</name>
+    <message>
+        <source>the program %1 cannot be started (%2)</source>
+        <translation>programmet %1 kan ikke startes (%2)</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>det svarede ikke i tide</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>det sluttede uden at svare</translation>
+    </message>
+    <message>
+        <source>This text would take too long to lay out and draw: the window would not answer meanwhile. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Det ville tage for lang tid at opsætte og tegne denne tekst, og vinduet ville ikke svare imens. Gør den kortere eller forenkl dens formatering, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>This text would take more memory to lay out and draw than a text may take. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Det ville kræve mere hukommelse at opsætte og tegne denne tekst, end en tekst må bruge. Gør den kortere eller forenkl dens formatering, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>This text could not be tried before it is shown: %1.</source>
+        <translation>Teksten kunne ikke prøves, før den vises: %1.</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
         <translation>Die Texte eines Projekts fassen zusammen höchstens %L1 Zeichen; dieser Text hätte %L2 neben den %L3 der anderen.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Die Bilder in den Texten eines Projekts belegen zusammen höchstens %L1 MB; die dieses Textes würden %L2 MB neben den %L3 MB der anderen belegen.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Die Tabellen der Texte eines Projekts enthalten zusammen höchstens %L1 Zellen; die dieses Textes hätten %L2 neben den %L3 der anderen.</translation>
     </message>
     <message>
-        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Die Listen der Texte eines Projekts enthalten zusammen höchstens %L1 Einträge; die dieses Textes hätten %L2 neben den %L3 der anderen.</translation>
     </message>
     <message>
@@ -307,6 +307,33 @@
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>TextTrial</name>
+    <message>
+        <source>the program %1 cannot be started (%2)</source>
+        <translation>das Programm %1 kann nicht gestartet werden (%2)</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>es hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>es wurde ohne Antwort beendet</translation>
+    </message>
+    <message>
+        <source>This text would take too long to lay out and draw: the window would not answer meanwhile. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Das Setzen und Zeichnen dieses Textes würde zu lange dauern; das Fenster würde so lange nicht reagieren. Kürzen Sie ihn oder vereinfachen Sie seine Formatierung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>This text would take more memory to lay out and draw than a text may take. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Das Setzen und Zeichnen dieses Textes bräuchte mehr Speicher, als ein Text belegen darf. Kürzen Sie ihn oder vereinfachen Sie seine Formatierung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>This text could not be tried before it is shown: %1.</source>
+        <translation>Dieser Text konnte nicht erprobt werden, bevor er angezeigt wird: %1.</translation>
     </message>
 </context>
 </TS>

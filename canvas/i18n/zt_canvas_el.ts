@@ -70,7 +70,7 @@
         <translation>Τα κείμενα ενός έργου χωρούν μαζί το πολύ %L1 χαρακτήρες· αυτό το κείμενο θα είχε %L2 δίπλα στους %L3 των άλλων.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Οι εικόνες στα κείμενα ενός έργου καταλαμβάνουν το πολύ %L1 MB συνολικά· του κειμένου αυτού θα καταλάμβαναν %L2 MB πέρα από τα %L3 MB των υπολοίπων.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Οι πίνακες των κειμένων ενός έργου περιέχουν συνολικά το πολύ %L1 κελιά· οι πίνακες αυτού του κειμένου θα είχαν %L2 επιπλέον των %L3 των άλλων.</translation>
     </message>
     <message>
-        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Οι λίστες των κειμένων ενός έργου περιέχουν συνολικά το πολύ %L1 στοιχεία· οι λίστες αυτού του κειμένου θα είχαν %L2 επιπλέον των %L3 των άλλων.</translation>
     </message>
     <message>
@@ -307,6 +307,33 @@
     <message>
         <source>Remove</source>
         <translation>Αφαίρεση</translation>
+    </message>
+</context>
+<context>
+    <name>TextTrial</name>
+    <message>
+        <source>the program %1 cannot be started (%2)</source>
+        <translation>το πρόγραμμα %1 δεν μπορεί να ξεκινήσει (%2)</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>δεν απάντησε εγκαίρως</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>τερματίστηκε χωρίς απάντηση</translation>
+    </message>
+    <message>
+        <source>This text would take too long to lay out and draw: the window would not answer meanwhile. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Η διάταξη και η σχεδίαση αυτού του κειμένου θα διαρκούσαν πολύ· το παράθυρο δεν θα αποκρινόταν στο μεταξύ. Συντομεύστε το ή απλοποιήστε τη μορφοποίησή του και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>This text would take more memory to lay out and draw than a text may take. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Η διάταξη και η σχεδίαση αυτού του κειμένου θα χρειάζονταν περισσότερη μνήμη από όση επιτρέπεται σε ένα κείμενο. Συντομεύστε το ή απλοποιήστε τη μορφοποίησή του και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>This text could not be tried before it is shown: %1.</source>
+        <translation>Δεν ήταν δυνατή η δοκιμή αυτού του κειμένου πριν εμφανιστεί: %1.</translation>
     </message>
 </context>
 </TS>

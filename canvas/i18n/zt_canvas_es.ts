@@ -70,7 +70,7 @@
         <translation>Los textos de un proyecto admiten en total como máximo %L1 caracteres; este texto tendría %L2 junto a los %L3 de los demás.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Las imágenes de los textos de un proyecto ocupan como máximo %L1 MB en total; las de este texto ocuparían %L2 MB además de los %L3 MB de los demás.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Las tablas de los textos de un proyecto contienen en total como máximo %L1 celdas; las de este texto tendrían %L2 además de las %L3 de los demás.</translation>
     </message>
     <message>
-        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Las listas de los textos de un proyecto contienen en total como máximo %L1 elementos; las de este texto tendrían %L2 además de los %L3 de los demás.</translation>
     </message>
     <message>
@@ -307,6 +307,33 @@
     <message>
         <source>Remove</source>
         <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>TextTrial</name>
+    <message>
+        <source>the program %1 cannot be started (%2)</source>
+        <translation>no se puede iniciar el programa %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>terminó sin responder</translation>
+    </message>
+    <message>
+        <source>This text would take too long to lay out and draw: the window would not answer meanwhile. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Maquetar y dibujar este texto tardaría demasiado: mientras tanto, la ventana no respondería. Acórtelo o simplifique su formato e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>This text would take more memory to lay out and draw than a text may take. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Maquetar y dibujar este texto necesitaría más memoria de la que puede ocupar un texto. Acórtelo o simplifique su formato e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>This text could not be tried before it is shown: %1.</source>
+        <translation>No se pudo probar este texto antes de mostrarlo: %1.</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
         <translation>I testi di un progetto contengono insieme al massimo %L1 caratteri; questo testo ne conterrebbe %L2 oltre ai %L3 degli altri.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Le immagini nei testi di un progetto occupano al massimo %L1 MB in tutto; quelle di questo testo occuperebbero %L2 MB oltre ai %L3 MB degli altri.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Le tabelle dei testi di un progetto contengono in tutto al massimo %L1 celle; quelle di questo testo ne avrebbero %L2 oltre alle %L3 degli altri.</translation>
     </message>
     <message>
-        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Gli elenchi dei testi di un progetto contengono in tutto al massimo %L1 voci; quelli di questo testo ne avrebbero %L2 oltre alle %L3 degli altri.</translation>
     </message>
     <message>
@@ -144,15 +144,15 @@
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation>Colore dell&apos;ombra</translation>
+        <translation>Colore dell'ombra</translation>
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Scegli il colore dell&apos;ombra</translation>
+        <translation>Scegli il colore dell'ombra</translation>
     </message>
     <message>
         <source>Shadow Radius</source>
-        <translation>Raggio dell&apos;ombra</translation>
+        <translation>Raggio dell'ombra</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Scegli il colore dell&apos;ombra</translation>
+        <translation>Scegli il colore dell'ombra</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -307,6 +307,33 @@
     <message>
         <source>Remove</source>
         <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>TextTrial</name>
+    <message>
+        <source>the program %1 cannot be started (%2)</source>
+        <translation>il programma %1 non può essere avviato (%2)</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>è terminato senza rispondere</translation>
+    </message>
+    <message>
+        <source>This text would take too long to lay out and draw: the window would not answer meanwhile. Shorten it or simplify its formatting, and try again.</source>
+        <translation>L’impaginazione e il disegno di questo testo richiederebbero troppo tempo e nel frattempo la finestra non risponderebbe. Accorcialo o semplificane la formattazione, poi riprova.</translation>
+    </message>
+    <message>
+        <source>This text would take more memory to lay out and draw than a text may take. Shorten it or simplify its formatting, and try again.</source>
+        <translation>L’impaginazione e il disegno di questo testo richiederebbero più memoria di quanta ne possa usare un testo. Accorcialo o semplificane la formattazione, poi riprova.</translation>
+    </message>
+    <message>
+        <source>This text could not be tried before it is shown: %1.</source>
+        <translation>Non è stato possibile provare questo testo prima di mostrarlo: %1.</translation>
     </message>
 </context>
 </TS>

@@ -69,7 +69,7 @@
         <translation>1 つのプロジェクトのテキストに入る文字数は合計で最大 %L1 文字です。このテキストは %L2 文字で、ほかのテキストに %L3 文字あります。</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>プロジェクト内のテキストの画像は合計で最大 %L1 MB までです。このテキストの画像は、他のテキストの %L3 MB に加えて %L2 MB を使用します。</translation>
     </message>
     <message numerus="yes">
@@ -85,11 +85,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>1 つのプロジェクトのテキストの表に含められるセルは合計で最大 %L1 個です。このテキストの表は、他のテキストの %L3 個に加えて %L2 個になります。</translation>
     </message>
     <message>
-        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>1 つのプロジェクトのテキストのリストに含められる項目は合計で最大 %L1 個です。このテキストのリストは、他のテキストの %L3 個に加えて %L2 個になります。</translation>
     </message>
     <message>
@@ -304,6 +304,33 @@
     <message>
         <source>Remove</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>TextTrial</name>
+    <message>
+        <source>the program %1 cannot be started (%2)</source>
+        <translation>プログラム %1 を起動できません（%2）</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>応答せずに終了しました</translation>
+    </message>
+    <message>
+        <source>This text would take too long to lay out and draw: the window would not answer meanwhile. Shorten it or simplify its formatting, and try again.</source>
+        <translation>このテキストのレイアウトと描画には時間がかかりすぎ、その間ウィンドウが応答しなくなります。テキストを短くするか書式を簡単にして、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This text would take more memory to lay out and draw than a text may take. Shorten it or simplify its formatting, and try again.</source>
+        <translation>このテキストのレイアウトと描画には、1 つのテキストに許されるより多くのメモリが必要です。テキストを短くするか書式を簡単にして、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This text could not be tried before it is shown: %1.</source>
+        <translation>表示する前にこのテキストを試すことができませんでした: %1。</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
         <translation>Et prosjekts tekster kan til sammen høyst inneholde %L1 tegn; denne teksten ville inneholdt %L2 i tillegg til de andres %L3.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Bildene i et prosjekts tekster tar til sammen høyst %L1 MB; denne tekstens bilder ville ta %L2 MB i tillegg til de %L3 MB i de andre.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Tabellene i et prosjekts tekster har til sammen høyst %L1 celler; denne tekstens ville hatt %L2 i tillegg til de %L3 i de andre.</translation>
     </message>
     <message>
-        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Listene i et prosjekts tekster har til sammen høyst %L1 punkter; denne tekstens ville hatt %L2 i tillegg til de %L3 i de andre.</translation>
     </message>
     <message>
@@ -307,6 +307,33 @@
     <message>
         <source>Remove</source>
         <translation>Fjern</translation>
+    </message>
+</context>
+<context>
+    <name>TextTrial</name>
+    <message>
+        <source>the program %1 cannot be started (%2)</source>
+        <translation>programmet %1 kan ikke startes (%2)</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>det svarte ikke i tide</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>det avsluttet uten å svare</translation>
+    </message>
+    <message>
+        <source>This text would take too long to lay out and draw: the window would not answer meanwhile. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Det ville ta for lang tid å sette opp og tegne denne teksten, og vinduet ville ikke svare imens. Gjør den kortere eller forenkle formateringen, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>This text would take more memory to lay out and draw than a text may take. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Det ville kreve mer minne å sette opp og tegne denne teksten enn en tekst kan bruke. Gjør den kortere eller forenkle formateringen, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>This text could not be tried before it is shown: %1.</source>
+        <translation>Teksten kunne ikke prøves før den vises: %1.</translation>
     </message>
 </context>
 </TS>

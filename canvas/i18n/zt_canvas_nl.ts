@@ -70,7 +70,7 @@
         <translation>De teksten van een project bevatten samen hoogstens %L1 tekens; deze tekst zou er %L2 bevatten naast de %L3 van de andere.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>De afbeeldingen in de teksten van een project nemen samen hoogstens %L1 MB in; die van deze tekst zouden %L2 MB innemen naast de %L3 MB van de andere.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>De tabellen van de teksten van een project bevatten samen hoogstens %L1 cellen; die van deze tekst zouden er %L2 bevatten naast de %L3 van de andere.</translation>
     </message>
     <message>
-        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>De lijsten van de teksten van een project bevatten samen hoogstens %L1 items; die van deze tekst zouden er %L2 bevatten naast de %L3 van de andere.</translation>
     </message>
     <message>
@@ -307,6 +307,33 @@
     <message>
         <source>Remove</source>
         <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>TextTrial</name>
+    <message>
+        <source>the program %1 cannot be started (%2)</source>
+        <translation>het programma %1 kan niet worden gestart (%2)</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>het antwoordde niet op tijd</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>het stopte zonder antwoord</translation>
+    </message>
+    <message>
+        <source>This text would take too long to lay out and draw: the window would not answer meanwhile. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Het opmaken en tekenen van deze tekst zou te lang duren; het venster zou intussen niet reageren. Maak de tekst korter of vereenvoudig de opmaak en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>This text would take more memory to lay out and draw than a text may take. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Het opmaken en tekenen van deze tekst zou meer geheugen vragen dan een tekst mag gebruiken. Maak de tekst korter of vereenvoudig de opmaak en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>This text could not be tried before it is shown: %1.</source>
+        <translation>Deze tekst kon niet worden uitgeprobeerd voordat hij wordt getoond: %1.</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
         <translation>Os textos de um projeto contêm no total no máximo %L1 caracteres; este texto conteria %L2 além dos %L3 dos outros.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>As imagens nos textos de um projeto ocupam no máximo %L1 MB no total; as deste texto ocupariam %L2 MB além dos %L3 MB dos outros.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>As tabelas dos textos de um projeto contêm no total no máximo %L1 células; as deste texto teriam %L2 além das %L3 dos outros.</translation>
     </message>
     <message>
-        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>As listas dos textos de um projeto contêm no total no máximo %L1 itens; as deste texto teriam %L2 além dos %L3 dos outros.</translation>
     </message>
     <message>
@@ -307,6 +307,33 @@
     <message>
         <source>Remove</source>
         <translation>Remover</translation>
+    </message>
+</context>
+<context>
+    <name>TextTrial</name>
+    <message>
+        <source>the program %1 cannot be started (%2)</source>
+        <translation>o programa %1 não pode ser iniciado (%2)</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>terminou sem responder</translation>
+    </message>
+    <message>
+        <source>This text would take too long to lay out and draw: the window would not answer meanwhile. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Paginar e desenhar este texto demoraria demasiado: entretanto, a janela não responderia. Encurte-o ou simplifique a formatação e tente novamente.</translation>
+    </message>
+    <message>
+        <source>This text would take more memory to lay out and draw than a text may take. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Paginar e desenhar este texto exigiria mais memória do que um texto pode ocupar. Encurte-o ou simplifique a formatação e tente novamente.</translation>
+    </message>
+    <message>
+        <source>This text could not be tried before it is shown: %1.</source>
+        <translation>Não foi possível experimentar este texto antes de o mostrar: %1.</translation>
     </message>
 </context>
 </TS>

@@ -71,7 +71,7 @@
         <translation>Тексты проекта вместе вмещают не более %L1 символов; в этом тексте было бы %L2 при %L3 в остальных.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Изображения в текстах проекта занимают вместе не более %L1 МБ; изображения этого текста заняли бы %L2 МБ сверх %L3 МБ остальных.</translation>
     </message>
     <message numerus="yes">
@@ -91,11 +91,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Таблицы всех текстов проекта содержат в сумме не более %L1 ячеек; в таблицах этого текста было бы %L2 помимо %L3 в остальных.</translation>
     </message>
     <message>
-        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Списки всех текстов проекта содержат в сумме не более %L1 пунктов; в списках этого текста было бы %L2 помимо %L3 в остальных.</translation>
     </message>
     <message>
@@ -310,6 +310,33 @@
     <message>
         <source>Remove</source>
         <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>TextTrial</name>
+    <message>
+        <source>the program %1 cannot be started (%2)</source>
+        <translation>не удаётся запустить программу %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>не ответила вовремя</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>завершилась, не ответив</translation>
+    </message>
+    <message>
+        <source>This text would take too long to lay out and draw: the window would not answer meanwhile. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Разметка и отрисовка этого текста заняли бы слишком много времени, и окно всё это время не отвечало бы. Сократите текст или упростите его форматирование и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>This text would take more memory to lay out and draw than a text may take. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Для разметки и отрисовки этого текста потребовалось бы больше памяти, чем разрешено одному тексту. Сократите текст или упростите его форматирование и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>This text could not be tried before it is shown: %1.</source>
+        <translation>Не удалось опробовать этот текст перед показом: %1.</translation>
     </message>
 </context>
 </TS>

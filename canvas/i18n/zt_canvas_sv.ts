@@ -70,7 +70,7 @@
         <translation>Ett projekts texter rymmer tillsammans högst %L1 tecken; den här texten skulle rymma %L2 utöver de andras %L3.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Bilderna i ett projekts texter tar högst %L1 MB tillsammans; den här textens bilder skulle ta %L2 MB utöver de %L3 MB i de andra.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Tabellerna i ett projekts texter rymmer tillsammans högst %L1 celler; den här textens skulle rymma %L2 utöver de %L3 i de andra.</translation>
     </message>
     <message>
-        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Listorna i ett projekts texter rymmer tillsammans högst %L1 punkter; den här textens skulle rymma %L2 utöver de %L3 i de andra.</translation>
     </message>
     <message>
@@ -307,6 +307,33 @@
     <message>
         <source>Remove</source>
         <translation>Ta bort</translation>
+    </message>
+</context>
+<context>
+    <name>TextTrial</name>
+    <message>
+        <source>the program %1 cannot be started (%2)</source>
+        <translation>programmet %1 kan inte startas (%2)</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>det svarade inte i tid</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>det avslutades utan att svara</translation>
+    </message>
+    <message>
+        <source>This text would take too long to lay out and draw: the window would not answer meanwhile. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Det skulle ta för lång tid att ställa upp och rita den här texten, och fönstret skulle inte svara under tiden. Korta den eller förenkla formateringen och försök igen.</translation>
+    </message>
+    <message>
+        <source>This text would take more memory to lay out and draw than a text may take. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Det skulle kräva mer minne att ställa upp och rita den här texten än en text får använda. Korta den eller förenkla formateringen och försök igen.</translation>
+    </message>
+    <message>
+        <source>This text could not be tried before it is shown: %1.</source>
+        <translation>Texten kunde inte provas innan den visas: %1.</translation>
     </message>
 </context>
 </TS>

@@ -69,15 +69,15 @@
         <translation>Bir projenin metinleri toplamda en fazla %L1 karakter tutar; bu metin, diğerlerinin %L3 karakterinin yanında %L2 karakter tutacaktı.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
-        <translation>Bir projenin metinlerindeki resimler toplamda en fazla %L1 MB yer kaplar; bu metninkiler diğerlerinin %L3 MB&apos;ına ek olarak %L2 MB kaplardı.</translation>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>Bir projenin metinlerindeki resimler toplamda en fazla %L1 MB yer kaplar; bu metninkiler diğerlerinin %L3 MB'ına ek olarak %L2 MB kaplardı.</translation>
     </message>
     <message>
-        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Bir projedeki metinlerin tabloları toplamda en fazla %L1 hücre içerir; bu metninkiler, diğerlerinin %L3 hücresinin yanında %L2 hücre içerirdi.</translation>
     </message>
     <message>
-        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>Bir projedeki metinlerin listeleri toplamda en fazla %L1 öge içerir; bu metninkiler, diğerlerinin %L3 ögesinin yanında %L2 öge içerirdi.</translation>
     </message>
     <message>
@@ -304,6 +304,33 @@
     <message>
         <source>Remove</source>
         <translation>Kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>TextTrial</name>
+    <message>
+        <source>the program %1 cannot be started (%2)</source>
+        <translation>%1 programı başlatılamıyor (%2)</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>zamanında yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>yanıt vermeden sona erdi</translation>
+    </message>
+    <message>
+        <source>This text would take too long to lay out and draw: the window would not answer meanwhile. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Bu metnin yerleştirilip çizilmesi çok uzun sürer ve pencere bu sırada yanıt vermez. Metni kısaltın veya biçimlendirmesini sadeleştirin, sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>This text would take more memory to lay out and draw than a text may take. Shorten it or simplify its formatting, and try again.</source>
+        <translation>Bu metnin yerleştirilip çizilmesi, bir metnin kullanabileceğinden fazla bellek gerektirir. Metni kısaltın veya biçimlendirmesini sadeleştirin, sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>This text could not be tried before it is shown: %1.</source>
+        <translation>Bu metin gösterilmeden önce denenemedi: %1.</translation>
     </message>
 </context>
 </TS>

@@ -69,7 +69,7 @@
         <translation>一个项目的所有文本合计最多容纳 %L1 个字符；此文本将包含 %L2 个，其他文本已有 %L3 个。</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>一个项目中各文本的图片合计最多占用 %L1 MB；此文本的图片将占用 %L2 MB，其他文本已占用 %L3 MB。</translation>
     </message>
     <message numerus="yes">
@@ -85,11 +85,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>一个项目中所有文本的表格合计最多包含 %L1 个单元格；除其他文本的 %L3 个外，此文本的表格会有 %L2 个。</translation>
     </message>
     <message>
-        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
         <translation>一个项目中所有文本的列表合计最多包含 %L1 项；除其他文本的 %L3 项外，此文本的列表会有 %L2 项。</translation>
     </message>
     <message>
@@ -304,6 +304,33 @@
     <message>
         <source>Remove</source>
         <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>TextTrial</name>
+    <message>
+        <source>the program %1 cannot be started (%2)</source>
+        <translation>无法启动程序 %1（%2）</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>未能及时响应</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>未作响应便已结束</translation>
+    </message>
+    <message>
+        <source>This text would take too long to lay out and draw: the window would not answer meanwhile. Shorten it or simplify its formatting, and try again.</source>
+        <translation>排版和绘制此文本将耗时过长，期间窗口将无法响应。请缩短文本或简化其格式，然后重试。</translation>
+    </message>
+    <message>
+        <source>This text would take more memory to lay out and draw than a text may take. Shorten it or simplify its formatting, and try again.</source>
+        <translation>排版和绘制此文本所需的内存超过了单个文本的上限。请缩短文本或简化其格式，然后重试。</translation>
+    </message>
+    <message>
+        <source>This text could not be tried before it is shown: %1.</source>
+        <translation>无法在显示此文本之前对其进行试排：%1。</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "boundtexts.h"
 #include "canvas.h"
+#include "costlytexts.h"
 #include "iconfile.h"
 #include "photofile.h"
 #include "photopattern.h"
@@ -81,6 +82,35 @@ QByteArray pictureItem(const QString &file, const QRect &rect = QRect())
     if (rect.isValid())
         picture->setContentRect(rect, false);
     return itemXml(picture, QDir::current());
+}
+
+// A text item holding html, its body the rectangle given, written as the
+// canvas writes an item the user stretched with its handles.
+QByteArray stretchedItem(const QString &html, const QRect &body)
+{
+    Canvas canvas(96, 96, nullptr);
+    TextContent *text = canvas.createText(QPoint(0, 0));
+    text->setHtml(html);
+    text->setContentRect(body, false);
+    return itemXml(text, QDir::current());
+}
+
+// One paragraph of 150 short lines, each with a picture 16 pixels wide.
+QString inlinePictures()
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    QString body;
+    for (int line = 0; line < 150; ++line)
+        body += QStringLiteral("line %1 of the note, with a picture <img src=\"data:image/png;base64,%2\" width=\"16\" "
+                               "height=\"16\" /><br />")
+                    .arg(line, 3, 10, QLatin1Char('0'))
+                    .arg(QString::fromLatin1(png.toBase64()));
+    return zt::test::storedText(QStringLiteral("<p>%1</p>").arg(body));
 }
 
 // A text item whose body is html, set as the rich-text editor would.
@@ -381,7 +411,7 @@ QStringList textsAtEveryBound()
         add(listsText(std::min(left, B::MaximumListItems), B::MaximumListLength));
     for (qint64 left = P::MaximumTextTableCells - totals.tableCells; left > 0; left -= B::MaximumTableCells)
         add(cellsText(std::min(left, B::MaximumTableCells)));
-    add(pictureWeightText(B::MaximumPictureWeight));
+    add(pictureWeightText(heavyPictureWeight));
     add(styleDeclarationsText(B::MaximumStyleDeclarations));
     for (qint64 left = P::MaximumTextPictures - totals.pictures; left > 0; left -= B::MaximumPictures)
         add(picturesText(std::min(left, B::MaximumPictures)));
@@ -769,8 +799,6 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
             { QStringLiteral("text: pictures one past the bound"), { picturesText(B::MaximumPictures + 1) } },
             { QStringLiteral("text: anchors one past the bound"), { anchorsText(B::MaximumAnchors + 1) } },
             { QStringLiteral("text: style sheets one past the bound"), { styleSheetsText(B::MaximumStyleSheets + 1) } },
-            { QStringLiteral("text: pictures far into a paragraph, one past the bound"),
-                { pictureWeightText(B::MaximumPictureWeight + 1) } },
             { QStringLiteral("text: style declarations one past the bound"),
                 { styleDeclarationsText(B::MaximumStyleDeclarations + 1) } },
             { QStringLiteral("text: no-break spaces one past the character bound"),
@@ -799,7 +827,6 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
             QStringLiteral("a text shows more than %L1 pictures").arg(B::MaximumPictures),
             QStringLiteral("a text holds more than %L1 anchors").arg(B::MaximumAnchors),
             QStringLiteral("a text holds more than %L1 style sheets").arg(B::MaximumStyleSheets),
-            QStringLiteral("a text places its pictures too far into long paragraphs"),
             QStringLiteral("the formats of a text hold more than %L1 style declarations")
                 .arg(B::MaximumStyleDeclarations),
             QStringLiteral("a text holds more than %L1 characters").arg(B::MaximumCharacters),
@@ -899,6 +926,50 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         files.write(
             QStringLiteral("attlist.rvx2"), project("<a/>\n", "<!DOCTYPE Collage [ <!ATTLIST a" + defaults + "> ]>\n")),
         QStringLiteral("attribute-list declarations are not supported"));
+
+    // Texts within every count whose layout or paint costs what no count
+    // foresees: each refused by the trial of texts (TextTrial) before the
+    // canvas shows it, and a thousand items whose glyphs are stretched past
+    // the glyph cache refused together.
+    const QString tooLong = QStringLiteral("a text takes too long to lay out");
+    int costly = 0;
+    for (const zt::test::CostlyText &text : zt::test::costlyTexts())
+        refused(QStringLiteral("text: %1").arg(text.name),
+            files.write(QStringLiteral("costly-%1.rvx2").arg(costly++), project(textItem(text.html))), tooLong);
+    const QByteArray stretched = stretchedItem(zt::test::formattedRuns(490, 8), QRect(-1740, -414, 3480, 828));
+    refused(QStringLiteral("1000 texts of 490 characters stretched past the glyph cache"),
+        files.write(QStringLiteral("stretched.rvx2"), project(stretched.repeated(1000))),
+        QStringLiteral("the texts take too long to lay out together"));
+    // The trial cannot be made: nothing opens, and the box says why.
+    const QString absent = files.path(QStringLiteral("absent/zenvoro-tarmeno-texttrial"));
+    const QString untried
+        = files.write(QStringLiteral("untried.rvx2"), project(textItem(zt::test::formattedRuns(3000, 8))));
+    cases.append({ QStringLiteral("text tried by a program that cannot be started"), opening(untried),
+        QStringLiteral("Parsing error"),
+        parsingError.arg(untried,
+            QStringLiteral("a text could not be tried: the program %1 cannot be started (execve: No such file or "
+                           "directory)")
+                .arg(absent)),
+        0, 0, -1, false, { QStringLiteral("ZT_TEXT_TRIAL=") + absent } });
+    // A thousand items of ordinary formatted text, short and long: shown
+    // without a trial, each within the envelope of bounded cost.
+    loaded(QStringLiteral("1000 items with short formatted texts"),
+        files.write(QStringLiteral("short-texts.rvx2"),
+            project(richTextItem(zt::test::formattedRuns(40, 10)).repeated(ProjectXmlCheck::MaximumItems))),
+        ProjectXmlCheck::MaximumItems);
+    loaded(QStringLiteral("1000 items with long formatted texts"),
+        files.write(QStringLiteral("long-texts.rvx2"),
+            project(richTextItem(zt::test::formattedRuns(490, 8)).repeated(ProjectXmlCheck::MaximumItems))),
+        ProjectXmlCheck::MaximumItems);
+    // Tried and accepted: a paragraph of lines each with a small picture,
+    // which a bound on the pictures' weight had refused; pictures far into a
+    // long paragraph.
+    loaded(QStringLiteral("text: lines with small pictures in one paragraph"),
+        files.write(QStringLiteral("inline-pictures.rvx2"), project(textItem(inlinePictures()))), 1);
+    loaded(QStringLiteral("text: pictures far into a long paragraph"),
+        files.write(QStringLiteral("far-pictures.rvx2"),
+            project(textItem(zt::test::pictureWeightText(2 * zt::test::heavyPictureWeight)))),
+        1);
 
     // Accepted: a project of 1,000 items with pages of formatted text, a few
     // style sheets and pictures with their effect records and moved files;
@@ -1012,9 +1083,14 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     return files.error().isEmpty() ? cases : QList<HostileCase>();
 }
 
-HostileReport runHostileChild(const QString &program, const QStringList &arguments, int capMs)
+HostileReport runHostileChild(
+    const QString &program, const QStringList &arguments, int capMs, const QStringList &environment)
 {
     QProcess child;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString &entry : environment)
+        variables.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    child.setProcessEnvironment(variables);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(program, arguments);
     HostileReport report;

@@ -24,6 +24,8 @@ struct HostileCase
     // The process's address space never comes within the memory margin of
     // the cap the child runs under (its third argument, in MB).
     bool withinMargin = false;
+    // What the child's environment holds beside the test's ("NAME=value").
+    QStringList environment = {};
 };
 
 // How the lost-pictures box begins; its full text depends on the files.
@@ -52,5 +54,7 @@ struct HostileReport
     QString failure;
 };
 
-// Runs the child with arguments; a child still running after capMs is killed.
-HostileReport runHostileChild(const QString &program, const QStringList &arguments, int capMs);
+// Runs the child with arguments and environment beside this process's; a
+// child still running after capMs is killed.
+HostileReport runHostileChild(
+    const QString &program, const QStringList &arguments, int capMs, const QStringList &environment = {});

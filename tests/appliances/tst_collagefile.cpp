@@ -478,8 +478,12 @@ void TestCollageFile::refusedBeforeParsing_data()
     // Characters of rich text, of one text and of all together.
     const int longest = int(ProjectXmlCheck::MaximumTextCharacters);
     const int most = int(ProjectXmlCheck::MaximumProjectTextCharacters);
+    // Words: a line of letters alone takes the editor seconds to lay out,
+    // and is refused after the check (TextTrial).
+    const auto words
+        = [](int characters) { return QByteArray("xxxxxxxxx ").repeated(characters / 10 + 1).left(characters); };
     const auto text
-        = [](int characters) { return "<text><html-text>" + QByteArray(characters, 'x') + "</html-text></text>"; };
+        = [&words](int characters) { return "<text><html-text>" + words(characters) + "</html-text></text>"; };
     QTest::newRow("longest text accepted") << pictures(text(longest)) << QString();
     QTest::newRow("one character more") << pictures(text(longest + 1))
                                         << QStringLiteral("a text holds more than %L1 characters").arg(longest);
@@ -495,9 +499,9 @@ void TestCollageFile::refusedBeforeParsing_data()
     // Markup counts beside the characters, not as them: as much as they
     // allow (seven characters an empty element), and an element more;
     // elements nested as deep as a text may, and a level more.
-    const auto marked = [](int characters, int elements, int nesting = 0) {
+    const auto marked = [&words](int characters, int elements, int nesting = 0) {
         return "<text><html-text>" + QByteArray("&lt;i&gt;&lt;/i&gt;").repeated(elements)
-            + QByteArray("&lt;b&gt;").repeated(nesting) + QByteArray(characters, 'x') + "</html-text></text>";
+            + QByteArray("&lt;b&gt;").repeated(nesting) + words(characters) + "</html-text></text>";
     };
     const int allowed = int(RichTextBounds::markupAllowance(10) / 7);
     const QString tooMuchMarkup = QStringLiteral("a text holds more formatting than its characters allow");

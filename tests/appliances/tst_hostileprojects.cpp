@@ -55,6 +55,7 @@ void TestHostileProjects::opensBounded_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("redCharacters");
     QTest::addColumn<bool>("withinMargin");
+    QTest::addColumn<QStringList>("environment");
 
     QVERIFY(m_dir.isValid());
     QString error;
@@ -62,7 +63,7 @@ void TestHostileProjects::opensBounded_data()
     QVERIFY2(!cases.isEmpty(), qPrintable(error));
     for (const HostileCase &input : cases)
         QTest::newRow(qPrintable(input.name)) << input.arguments << input.box << input.text << input.items << input.code
-                                              << input.redCharacters << input.withinMargin;
+                                              << input.redCharacters << input.withinMargin << input.environment;
 }
 
 void TestHostileProjects::opensBounded()
@@ -74,10 +75,12 @@ void TestHostileProjects::opensBounded()
     QFETCH(int, code);
     QFETCH(int, redCharacters);
     QFETCH(bool, withinMargin);
+    QFETCH(QStringList, environment);
 
     const QString before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' '));
     const QByteArray opened = contents(arguments.value(1));
-    const HostileReport report = runHostileChild(QStringLiteral(HOSTILE_OPEN_CHILD), arguments, childTimeCapMs);
+    const HostileReport report
+        = runHostileChild(QStringLiteral(HOSTILE_OPEN_CHILD), arguments, childTimeCapMs, environment);
     const auto &values = report.values;
     QVERIFY2(report.failure.isEmpty(), qPrintable(report.failure));
 

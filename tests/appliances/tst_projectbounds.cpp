@@ -76,6 +76,12 @@ QString plainLines(int lines, int lineLength)
     return text.join(QLatin1Char('\n'));
 }
 
+// One line of characters, words of nine letters.
+QString wordsLine(int characters)
+{
+    return QStringLiteral("xxxxxxxxx ").repeated(characters / 10 + 1).left(characters);
+}
+
 // HTML as a word processor's copy brings it: a change of font, weight,
 // slant, colour or size every three words, in paragraphs of forty runs,
 // holding the given characters.
@@ -229,15 +235,16 @@ void TestProjectBounds::roundTrips_data()
     QTest::newRow("pasted note of 130 lines") << Path::Paste << 1 << plainLines(130, 44) << 1 << QString();
     QTest::newRow("pasted text of 100,000 characters in 2,000 lines")
         << Path::Paste << 1 << plainLines(2000, 50) << 1 << QString();
-    QTest::newRow("pasted line at the text bound")
-        << Path::Paste << 1 << QString(longest, QLatin1Char('x')) << 1 << QString();
+    // A line of words: one of letters alone takes the editor seconds to lay
+    // out, and is refused (TextTrial).
+    QTest::newRow("pasted line at the text bound") << Path::Paste << 1 << wordsLine(longest) << 1 << QString();
     QTest::newRow("pasted line one past the text bound")
         << Path::Paste << 1 << QString(longest + 1, QLatin1Char('x')) << 0 << longText(longest + 1);
     const int fill = int(ProjectBounds::MaximumTextCharacters / longest);
     QTest::newRow("pasted texts at the bound of all texts")
-        << Path::Paste << fill << QString(longest, QLatin1Char('x')) << fill << QString();
+        << Path::Paste << fill << wordsLine(longest) << fill << QString();
     QTest::newRow("pasted texts, one past the bound of all texts")
-        << Path::Paste << fill + 1 << QString(longest, QLatin1Char('x')) << fill
+        << Path::Paste << fill + 1 << wordsLine(longest) << fill
         << QStringLiteral("The texts of a project hold at most %L1 characters together; this text would hold %L2 "
                           "beside the %L3 of the others.")
                .arg(ProjectBounds::MaximumTextCharacters)

@@ -58,6 +58,7 @@ install_into() {
 
     local expected=(
         "bin/zenvoro-tarmeno"
+        "bin/zenvoro-tarmeno-texttrial"
         "share/applications/$id.desktop"
         "share/mime/packages/$id.xml"
         "share/icons/hicolor/scalable/apps/$id.svg")
@@ -67,6 +68,7 @@ install_into() {
     have=$(find "$stage" -type f -o -type l | LC_ALL=C sort)
     [ "$want" = "$have" ] || fail "installed files under '$prefix' differ:"$'\n'"$(diff <(echo "$want") <(echo "$have"))"
     [ -x "$root/bin/zenvoro-tarmeno" ] || fail "the program is not executable"
+    [ -x "$root/bin/zenvoro-tarmeno-texttrial" ] || fail "the trial of texts is not executable"
 
     local entry=$root/share/applications/$id.desktop
     local report

@@ -91,6 +91,11 @@ inline QString picturesText(qint64 pictures)
     return storedWithRoom(body);
 }
 
+// What the pictures of a heavy text weigh: ten at the end of a paragraph of
+// 50,000 characters. No count bounds the weight; its cost is the paragraph's
+// layout, which the trial of a text measures.
+constexpr qint64 heavyPictureWeight = 500000;
+
 // Pictures at the end of a long paragraph, weighing weight in all (at least
 // 10 * ElementWeight * 9 / 2): ten after the paragraph's characters, and one
 // more in a paragraph of its own after the rest.

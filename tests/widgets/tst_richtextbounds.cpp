@@ -442,12 +442,8 @@ void TestRichTextBounds::refusedJustPastEachBound_data()
         << QStringLiteral("A text shows at most %L1 pictures; this one would show %L2.")
                .arg(pictures)
                .arg(pictures + 1);
-    const qint64 weight = B::MaximumPictureWeight;
-    QTest::newRow("pictures far into a paragraph at the bound") << pictureWeightText(weight) << QString();
-    QTest::newRow("pictures far into a paragraph one past the bound")
-        << pictureWeightText(weight + 1)
-        << QStringLiteral("This text places its pictures far into long paragraphs. Give the pictures paragraphs of "
-                          "their own, or shorten the paragraphs that hold them.");
+    // Bound by no count: their paragraph's layout is tried (TextTrial).
+    QTest::newRow("pictures far into a long paragraph") << pictureWeightText(2 * heavyPictureWeight) << QString();
     const qint64 declarations = B::MaximumStyleDeclarations;
     QTest::newRow("style declarations at the bound") << styleDeclarationsText(declarations) << QString();
     QTest::newRow("style declarations one past the bound")

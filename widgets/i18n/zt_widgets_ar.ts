@@ -125,10 +125,6 @@
         <translation>يحتوي النص على %L1 من أوراق الأنماط على الأكثر؛ وهذا النص سيحتوي على %L2.</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>يضع هذا النص صوره بعيدًا داخل فقرات طويلة. اجعل لكل صورة فقرة خاصة بها، أو اختصر الفقرات التي تحتويها.</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>تُوصف تنسيقات النص في %L1 تعريف على الأكثر؛ وهذا النص سيحتاج إلى %L2. الصقه على أجزاء أصغر أو مع تغييرات أقل في التنسيق.</translation>
     </message>

@@ -125,10 +125,6 @@
         <translation>En tekst kan højst indeholde %L1 typografiark; denne ville indeholde %L2.</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>Denne tekst placerer sine billeder langt inde i lange afsnit. Giv billederne deres egne afsnit, eller gør de afsnit, der rummer dem, kortere.</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>En teksts formateringer beskrives med højst %L1 erklæringer; denne ville kræve %L2. Indsæt den i mindre dele eller med færre formatskift.</translation>
     </message>

@@ -125,10 +125,6 @@
         <translation>Ein Text enthält höchstens %L1 Stylesheets; dieser würde %L2 enthalten.</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>Dieser Text setzt seine Bilder weit in lange Absätze hinein. Geben Sie den Bildern eigene Absätze oder kürzen Sie die Absätze, die sie enthalten.</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Die Formate eines Textes werden mit höchstens %L1 Deklarationen beschrieben; dieser bräuchte %L2. Fügen Sie ihn in kleineren Teilen oder mit weniger Formatwechseln ein.</translation>
     </message>

@@ -125,10 +125,6 @@
         <translation>Ένα κείμενο περιέχει το πολύ %L1 φύλλα στυλ· αυτό θα περιείχε %L2.</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>Αυτό το κείμενο τοποθετεί τις εικόνες του βαθιά μέσα σε μεγάλες παραγράφους. Δώστε στις εικόνες δικές τους παραγράφους ή συντομεύστε τις παραγράφους που τις περιέχουν.</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Οι μορφοποιήσεις ενός κειμένου περιγράφονται με το πολύ %L1 δηλώσεις· αυτό θα χρειαζόταν %L2. Επικολλήστε το σε μικρότερα τμήματα ή με λιγότερες αλλαγές μορφής.</translation>
     </message>

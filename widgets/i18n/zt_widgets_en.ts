@@ -125,10 +125,6 @@
         <translation>A text holds at most %L1 style sheets; this one would hold %L2.</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</translation>
     </message>

@@ -125,10 +125,6 @@
         <translation>Un texto contiene como máximo %L1 hojas de estilo; este contendría %L2.</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>Este texto coloca sus imágenes muy adentro de párrafos largos. Dé a las imágenes párrafos propios o acorte los párrafos que las contienen.</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Los formatos de un texto se describen con %L1 declaraciones como máximo; este necesitaría %L2. Péguelo en partes más pequeñas o con menos cambios de formato.</translation>
     </message>

@@ -125,10 +125,6 @@
         <translation>Un texte contient au plus %L1 feuilles de style ; celui-ci en contiendrait %L2.</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>Ce texte place ses images loin dans de longs paragraphes. Donnez aux images leurs propres paragraphes, ou raccourcissez les paragraphes qui les contiennent.</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Les mises en forme d'un texte sont décrites par %L1 déclarations au plus ; celui-ci en demanderait %L2. Collez-le en parties plus petites ou avec moins de changements de format.</translation>
     </message>

@@ -125,10 +125,6 @@
         <translation>Un testo contiene al massimo %L1 fogli di stile; questo ne conterrebbe %L2.</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>Questo testo colloca le sue immagini in fondo a paragrafi lunghi. Date alle immagini paragrafi propri o accorciate i paragrafi che le contengono.</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>I formati di un testo sono descritti con al massimo %L1 dichiarazioni; questo ne richiederebbe %L2. Incollatelo in parti più piccole o con meno cambi di formato.</translation>
     </message>

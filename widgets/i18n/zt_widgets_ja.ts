@@ -125,10 +125,6 @@
         <translation>テキストに含められるスタイルシートは最大 %L1 個です。このテキストには %L2 個含まれることになります。</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>このテキストは画像を長い段落の奥に置いています。画像をそれぞれ独立した段落に置くか、画像を含む段落を短くしてください。</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>テキストの書式は最大 %L1 個の宣言で記述されます。このテキストには %L2 個必要です。小さく分けて貼り付けるか、書式の変更を減らしてください。</translation>
     </message>

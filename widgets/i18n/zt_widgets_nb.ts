@@ -125,10 +125,6 @@
         <translation>En tekst kan inneholde høyst %L1 stilark; denne ville inneholde %L2.</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>Denne teksten plasserer bildene sine langt inn i lange avsnitt. Gi bildene egne avsnitt, eller gjør avsnittene som inneholder dem kortere.</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>En teksts formateringer beskrives med høyst %L1 deklarasjoner; denne ville trenge %L2. Lim den inn i mindre deler eller med færre formatskift.</translation>
     </message>

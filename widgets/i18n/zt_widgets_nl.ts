@@ -125,10 +125,6 @@
         <translation>Een tekst bevat hoogstens %L1 stijlbladen; deze zou er %L2 bevatten.</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>Deze tekst plaatst zijn afbeeldingen ver in lange alinea's. Geef de afbeeldingen eigen alinea's, of maak de alinea's waarin ze staan korter.</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>De opmaak van een tekst wordt beschreven in ten hoogste %L1 declaraties; deze zou er %L2 nodig hebben. Plak hem in kleinere delen of met minder opmaakwisselingen.</translation>
     </message>

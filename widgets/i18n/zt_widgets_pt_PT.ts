@@ -125,10 +125,6 @@
         <translation>Um texto contém no máximo %L1 folhas de estilo; este conteria %L2.</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>Este texto coloca as suas imagens muito dentro de parágrafos longos. Dê às imagens parágrafos próprios ou encurte os parágrafos que as contêm.</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Os formatos de um texto são descritos em no máximo %L1 declarações; este precisaria de %L2. Cole-o em partes mais pequenas ou com menos mudanças de formato.</translation>
     </message>

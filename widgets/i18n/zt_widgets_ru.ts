@@ -125,10 +125,6 @@
         <translation>Текст может содержать не более %L1 таблиц стилей; этот содержал бы %L2.</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>Этот текст размещает свои изображения далеко внутри длинных абзацев. Поместите изображения в отдельные абзацы или сократите абзацы, в которых они находятся.</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Форматы текста описываются не более чем %L1 объявлениями; этому тексту потребовалось бы %L2. Вставьте его меньшими частями или с меньшим числом смен формата.</translation>
     </message>

@@ -125,10 +125,6 @@
         <translation>En text innehåller högst %L1 formatmallar; den här skulle innehålla %L2.</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>Den här texten placerar sina bilder långt in i långa stycken. Ge bilderna egna stycken, eller korta de stycken som innehåller dem.</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>En texts format beskrivs med högst %L1 deklarationer; den här skulle behöva %L2. Klistra in den i mindre delar eller med färre formatbyten.</translation>
     </message>

@@ -125,10 +125,6 @@
         <translation>Bir metin en fazla %L1 stil sayfası içerir; bu metin %L2 içerecekti.</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>Bu metin resimlerini uzun paragrafların derinlerine yerleştiriyor. Resimlere kendi paragraflarını verin ya da onları içeren paragrafları kısaltın.</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>Bir metnin biçimleri en fazla %L1 bildirimle tanımlanır; bu metin %L2 bildirim gerektirir. Daha küçük parçalar hâlinde ya da daha az biçim değişikliğiyle yapıştırın.</translation>
     </message>

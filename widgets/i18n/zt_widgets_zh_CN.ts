@@ -125,10 +125,6 @@
         <translation>一个文本最多包含 %L1 个样式表；此文本将包含 %L2 个。</translation>
     </message>
     <message>
-        <source>This text places its pictures far into long paragraphs. Give the pictures paragraphs of their own, or shorten the paragraphs that hold them.</source>
-        <translation>此文本将图片放在长段落的深处。请让图片各自成段，或缩短包含图片的段落。</translation>
-    </message>
-    <message>
         <source>The formats of a text are described in at most %L1 declarations; this one would need %L2. Paste it in smaller parts or with fewer changes of format.</source>
         <translation>一个文本的格式最多用 %L1 条声明描述；此文本需要 %L2 条。请分成较小的部分粘贴，或减少格式变化。</translation>
     </message>

@@ -1,0 +1,97 @@
+// What the editor's OK costs on a long text: the "Edit Text" dialog opened on
+// a canvas text as a double click opens it, then, timed, from the click on OK
+// until the item holds the text again (the check of the text, storing it,
+// Qt's import and the item's layout), on the GUI thread. The text: 100,000
+// characters as the editor writes them, formatted anew every three
+// characters. Medians of RUNS runs, processor time and wall time in ms.
+//   bench_textok [RUNS]
+#include "builttexttrial.h"
+#include "canvas.h"
+#include "richtexteditordialog.h"
+#include "textcontent.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+double threadMs()
+{
+    timespec time {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+QString formattedEveryThree(int characters)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog ");
+    for (int written = 0, run = 0; written < characters; written += 3, ++run) {
+        QTextCharFormat format;
+        format.setFontWeight(run % 2 ? QFont::Bold : QFont::Normal);
+        format.setForeground(QColor::fromHsv(run * 37 % 360, 200, 200));
+        QString text;
+        for (int i = written; i < std::min(written + 3, characters); ++i)
+            text += words.at(i % words.size());
+        cursor.insertText(text, format);
+    }
+    return document.toHtml();
+}
+
+double middle(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    useBuiltTextTrial();
+    const int runs = std::max(1, QCoreApplication::arguments().value(1, QStringLiteral("5")).toInt());
+    const QString html = formattedEveryThree(100000);
+
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    for (int run = 0; run < runs; ++run) {
+        Canvas canvas(96, 96, nullptr);
+        TextContent *item = canvas.createText(QPoint(0, 0));
+        item->setHtml(html);
+        double startCpu = 0;
+        QElapsedTimer clock;
+        bool clicked = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<RichTextEditorDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+            startCpu = threadMs();
+            clock.start();
+            clicked = true;
+            ok->click();
+        });
+        item->editText();
+        if (!clicked) {
+            std::fprintf(stderr, "the dialog did not open\n");
+            return 1;
+        }
+        cpu.push_back(threadMs() - startCpu);
+        wall.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::printf("OK on 100,000 characters formatted every 3: %.0f / %.0f ms (CPU / wall), median of %d\n", middle(cpu),
+        middle(wall), runs);
+    return 0;
+}

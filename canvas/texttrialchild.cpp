@@ -1,0 +1,174 @@
+#include "texttrialchild.h"
+
+#include "availablememory.h"
+#include "texttrial.h"
+#include "texttrialrequest.h"
+#include "texttrialrunner.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QtEndian>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <new>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Writes a whole line at once, unbuffered, so a kill loses none of what was
+// said.
+void say(const QByteArray &line)
+{
+    const QByteArray whole = line + '\n';
+    qsizetype written = 0;
+    while (written < whole.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, whole.constData() + written, size_t(whole.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        written += n;
+    }
+}
+
+QByteArray processorNs()
+{
+    timespec time {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return QByteArray::number(qint64(time.tv_sec) * 1000000000 + time.tv_nsec);
+}
+
+extern "C" void onOutOfMemory()
+{
+    static const char line[] = "memory\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, line, sizeof line - 1);
+    ::_exit(3);
+}
+
+// Reads exactly size bytes of the standard input; false at its end.
+bool readInput(char *into, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::read(STDIN_FILENO, into, size_t(std::min<qint64>(size, 1 << 20)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        into += n;
+        size -= n;
+    }
+    return true;
+}
+
+// The next request, its length first; false once the parent has closed the
+// input.
+bool readRequest(TextTrialRequest *request)
+{
+    quint64 length = 0;
+    uchar size[8];
+    if (!readInput(reinterpret_cast<char *>(size), sizeof size))
+        return false;
+    length = qFromBigEndian<quint64>(size);
+    if (length > quint64(TextTrial::AddressSpaceLimit))
+        return false;
+    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
+    if (!readInput(bytes.data(), bytes.size()))
+        return false;
+    QDataStream stream(bytes);
+    stream >> *request;
+    return stream.status() == QDataStream::Ok;
+}
+
+// The screen the texts are shown for, as the parent's: its resolution and
+// pixel ratio as they are, not scaled again by Qt. The offscreen platform
+// reads its screens from a file; this one is in memory only.
+bool describeScreen(int argc, char **argv)
+{
+    if (argc < 6)
+        return false;
+    const int file = memfd_create("screen", 0);
+    if (file < 0)
+        return false;
+    const QByteArray screen = QByteArrayLiteral("{\"screens\":[{\"name\":\"trial\",\"x\":0,\"y\":0,\"width\":")
+        + argv[4] + ",\"height\":" + argv[5] + ",\"logicalDpi\":" + argv[2]
+        + ",\"logicalBaseDpi\":96,\"dpr\":" + argv[3] + "}]}";
+    if (::write(file, screen.constData(), size_t(screen.size())) != screen.size())
+        return false;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=/proc/self/fd/" + QByteArray::number(file));
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    return true;
+}
+
+// Whether the address space in use leaves a later text less than a fresh
+// process would: then a fresh one serves it.
+bool spentTooMuch()
+{
+    FILE *statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return true;
+    unsigned long pages = 0;
+    const bool read = std::fscanf(statm, "%lu", &pages) == 1;
+    std::fclose(statm);
+    return !read || qint64(pages) * sysconf(_SC_PAGESIZE) > TextTrial::AddressSpaceLimit / 4;
+}
+
+} // namespace
+
+int TextTrialChild::main(int argc, char **argv)
+{
+    // Gone with the parent, however it ends.
+    if (argc < 2 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != pid_t(QByteArray(argv[1]).toLongLong()))
+        return 2;
+    const rlimit limit { rlim_t(TextTrial::AddressSpaceLimit), rlim_t(TextTrial::AddressSpaceLimit) };
+    ::setrlimit(RLIMIT_AS, &limit);
+    zt::shareAllocatorArenasUnderAddressSpaceLimit();
+    std::set_new_handler(onOutOfMemory);
+    if (!describeScreen(argc, argv))
+        return 2;
+
+    QApplication app(argc, argv);
+    TextTrialRequest request;
+    if (!readRequest(&request))
+        return 2;
+    // How text is shown is the first request's; the parent keeps the
+    // process only for requests that show text alike.
+    const TextTrialRequest::Display &display = request.display;
+    if (QStyle *style = QStyleFactory::create(display.style))
+        QApplication::setStyle(style);
+    QFont font;
+    if (font.fromString(display.font))
+        QApplication::setFont(font);
+    QGuiApplication::setLayoutDirection(display.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QFontDatabase::families();
+    say("ready " + processorNs());
+
+    do {
+        TextTrialRunner runner(request.display, request.folder, request.oneProject);
+        for (qsizetype i = 0; i < request.texts.size(); ++i) {
+            const TextTrialRequest::Text &text = request.texts.at(i);
+            const QByteArray index = QByteArray::number(i);
+            runner.prepare(text);
+            say("begin " + index + " item " + processorNs());
+            runner.tryItem(text);
+            say("end " + index + " item " + processorNs());
+            say("begin " + index + " editor " + processorNs());
+            runner.tryEditor();
+            say("end " + index + " editor " + processorNs());
+            runner.finish();
+        }
+        say("done");
+    } while (!spentTooMuch() && readRequest(&request));
+    return 0;
+}

@@ -1,0 +1,49 @@
+#include "texttrialrequest.h"
+
+#include "domwriter.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDomElement>
+
+namespace {
+
+constexpr int streamVersion = QDataStream::Qt_6_4;
+
+} // namespace
+
+TextTrialRequest::Text TextTrialRequest::textOf(const QDomElement &element, const QString &html)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    DomWriter::write(element, &buffer, -1);
+    return { QString::fromUtf8(bytes), html };
+}
+
+QDataStream &operator<<(QDataStream &stream, const TextTrialRequest &request)
+{
+    stream.setVersion(streamVersion);
+    const TextTrialRequest::Display &display = request.display;
+    stream << display.font << display.style << display.rightToLeft << display.editorArea << display.view
+           << display.largestZoom << request.folder << request.oneProject << qint64(request.texts.size());
+    for (const TextTrialRequest::Text &text : request.texts)
+        stream << text.element << text.html;
+    return stream;
+}
+
+QDataStream &operator>>(QDataStream &stream, TextTrialRequest &request)
+{
+    stream.setVersion(streamVersion);
+    TextTrialRequest::Display &display = request.display;
+    qint64 count = 0;
+    stream >> display.font >> display.style >> display.rightToLeft >> display.editorArea >> display.view
+        >> display.largestZoom >> request.folder >> request.oneProject >> count;
+    request.texts.clear();
+    for (qint64 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        TextTrialRequest::Text text;
+        stream >> text.element >> text.html;
+        request.texts.append(text);
+    }
+    return stream;
+}

@@ -1,0 +1,331 @@
+// Texts shown first in a process of their own, under a budget (TextTrial),
+// unless their every cost is bounded (TextEnvelope): the shapes of text whose
+// layout or paint no count of their markup foresees are refused where a user
+// makes them, in the editor (at a paste and at OK) and at a paste onto the
+// canvas, and what the user had is kept; the ordinary texts are not tried at
+// all, or accepted.
+#include "canvas.h"
+#include "canvastesthelpers.h"
+#include "costlytexts.h"
+#include "richtexteditor.h"
+#include "richtexteditordialog.h"
+#include "richtextreading.h"
+#include "testmain.h"
+#include "textcontent.h"
+#include "textenvelope.h"
+#include "texttrial.h"
+#include "trialrequests.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDirIterator>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using canvastest::NotingAsker;
+
+namespace {
+
+// The processes this one has started that still exist, zombies included.
+QStringList childProcesses()
+{
+    QStringList children;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        const QString folder = processes.next();
+        QFile status(folder + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("PPid:") && line.mid(5).trimmed() == self.toLatin1())
+                children << folder;
+    }
+    return children;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList files;
+    QDirIterator found(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files << found.next();
+    return files;
+}
+
+// One paragraph of 150 short lines, each with a picture 16 pixels wide in
+// it: a paragraph Qt lays out in a moment, whose pictures weigh more than
+// the counts of a text would have let them.
+QString inlinePictures()
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QString picture = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    QString body;
+    for (int line = 0; line < 150; ++line)
+        body
+            += QStringLiteral("line %1 of the note, with a picture <img src=\"%2\" width=\"16\" height=\"16\" /><br />")
+                   .arg(line, 3, 10, QLatin1Char('0'))
+                   .arg(picture);
+    return zt::test::storedText(QStringLiteral("<p>%1</p>").arg(body));
+}
+
+TextEnvelope::Item natural()
+{
+    TextEnvelope::Item item;
+    item.stretch = QSizeF(1, 1);
+    return item;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TextEnvelope::Item)
+
+class TestTextTrial : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void envelope_data();
+    void envelope();
+    void refusedInTheEditor_data();
+    void refusedInTheEditor();
+    void refusedOnTheCanvas();
+    void inlinePicturesAccepted();
+    void killedAtTheBudgetLeavesNothing();
+    void unstartableProgramTriesNothing();
+    void verdictKept();
+};
+
+void TestTextTrial::init()
+{
+    TextTrial::forgetVerdicts();
+}
+
+void TestTextTrial::envelope_data()
+{
+    using namespace zt::test;
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<TextEnvelope::Item>("item");
+    QTest::addColumn<bool>("admitted");
+
+    TextEnvelope::Item stored;
+    stored.pointSize = 12;
+    stored.body = QSizeF(3400, 30);
+    TextEnvelope::Item stretched = stored;
+    stretched.body = QSizeF(3480, 828);
+    TextEnvelope::Item unevenly;
+    unevenly.stretch = QSizeF(20, 1);
+
+    QTest::newRow("a new text") << TextContent::storedPlainText(TextContent::placeholderText()).html << natural()
+                                << true;
+    QTest::newRow("a caption") << formattedRuns(40, 20) << natural() << true;
+    QTest::newRow("490 characters in 62 runs") << formattedRuns(490, 8) << natural() << true;
+    QTest::newRow("490 characters in 62 runs, stored at their size") << formattedRuns(490, 8) << stored << true;
+    QTest::newRow("a note of lines") << TextContent::storedPlainText(QStringLiteral("one\ntwo\nthree")).html
+                                     << natural() << true;
+    QTest::newRow("a list") << storedText(QStringLiteral("<ul><li>one</li><li>two</li></ul>")) << natural() << true;
+    // Out: an item stretched past the glyph cache, more characters than it
+    // bounds, markup it does not read.
+    QTest::newRow("490 characters stored 27 times their height") << formattedRuns(490, 8) << stretched << false;
+    QTest::newRow("stretched unevenly") << formattedRuns(40, 20) << unevenly << false;
+    QTest::newRow("2,001 characters") << storedText(
+        QStringLiteral("<p>%1</p>").arg(QStringLiteral("xxxxxxxxx ").repeated(201).left(2001)))
+                                      << natural() << false;
+    QTest::newRow("a run of 301 letters")
+        << storedText(QStringLiteral("<p>%1</p>").arg(QString(301, 'x'))) << natural() << false;
+    QTest::newRow("a table") << storedText(QStringLiteral("<table><tr><td>x</td></tr></table>")) << natural() << false;
+    QTest::newRow("a picture") << storedText(QStringLiteral("<p><img src=\"x.png\" /></p>")) << natural() << false;
+    QTest::newRow("a style sheet of its own")
+        << storedText(QStringLiteral("<p>x</p>"))
+               .replace(QStringLiteral("</style>"), QStringLiteral("p { margin: 9px; }</style>"))
+        << natural() << false;
+    QTest::newRow("a line height") << storedText(QStringLiteral("<p style=\"line-height:400%\">x</p>")) << natural()
+                                   << false;
+    QTest::newRow("a margin past its bound")
+        << storedText(QStringLiteral("<p style=\"margin-top:501px\">x</p>")) << natural() << false;
+    QTest::newRow("a font past its bound")
+        << storedText(QStringLiteral("<p style=\"font-size:73pt\">x</p>")) << natural() << false;
+    QString families;
+    for (int family = 0; family < TextEnvelope::MaximumFamilies; ++family)
+        families += QStringLiteral("<span style=\"font-family:'f%1'\">x </span>").arg(family);
+    QTest::newRow("one family more than it bounds")
+        << storedText(QStringLiteral("<p>%1</p>").arg(families)) << natural() << false;
+    QString sizes;
+    for (int size = 1; size <= TextEnvelope::MaximumSizes; ++size)
+        sizes += QStringLiteral("<span style=\"font-size:%1pt\">x </span>").arg(size);
+    QTest::newRow("one size more than it bounds")
+        << storedText(QStringLiteral("<p>%1</p>").arg(sizes)) << natural() << false;
+    // Every shape of costly text.
+    for (const CostlyText &text : costlyTexts())
+        QTest::newRow(qPrintable(text.name)) << text.html << natural() << false;
+}
+
+// What lies inside the envelope, and so is shown without a trial.
+void TestTextTrial::envelope()
+{
+    QFETCH(QString, html);
+    QFETCH(TextEnvelope::Item, item);
+    QFETCH(bool, admitted);
+    QCOMPARE(TextEnvelope::admits(html, RichTextReading::read(html), item), admitted);
+}
+
+void TestTextTrial::refusedInTheEditor_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("atOk"); // else at a paste
+    // At OK the text is in this process's editor, which lays it out on one
+    // line: so only the shapes whose cost that leaves out are tried there.
+    const QStringList onOneLine { QStringLiteral("a paragraph at 10,000 pt"),
+        QStringLiteral("100,000 letters without a break"), QStringLiteral("20,000 colours without a blank") };
+    for (const zt::test::CostlyText &text : zt::test::costlyTexts()) {
+        QTest::newRow(qPrintable(text.name + QStringLiteral(", pasted"))) << text.html << false;
+        if (onOneLine.contains(text.name))
+            QTest::newRow(qPrintable(text.name + QStringLiteral(", at OK"))) << text.html << true;
+    }
+}
+
+// A costly text pasted into the editor is not pasted, and one in the editor
+// at OK keeps the dialog open: either way the user is told why, the editor
+// keeps what was typed and the item its text.
+void TestTextTrial::refusedInTheEditor()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, atOk);
+    NotingAsker asker;
+    Canvas canvas(96, 96, nullptr);
+    canvas.addText();
+    auto *item = static_cast<TextContent *>(canvas.contents().constLast());
+    const QString before = item->toHtml();
+
+    // The dialog is not shown: its editor lays nothing out here.
+    RichTextEditorDialog dialog;
+    item->prepareEditor(dialog);
+    RichTextEditor *editor = dialog.editor();
+    if (atOk) {
+        editor->setLineWrapMode(QTextEdit::NoWrap);
+        editor->setHtml(html);
+    } else {
+        auto *mime = new QMimeData;
+        mime->setHtml(html);
+        QGuiApplication::clipboard()->setMimeData(mime);
+    }
+    const QString typed = editor->toHtml();
+    if (atOk) {
+        dialog.accept();
+    } else {
+        // In place of the whole text: the text the paste makes holds the
+        // pasted text alone.
+        editor->selectAll();
+        editor->paste();
+    }
+
+    QCOMPARE(asker.told.size(), 1);
+    QVERIFY2(asker.told.constFirst().contains(QLatin1String("too long")), qPrintable(asker.told.constFirst()));
+    QVERIFY(dialog.result() != QDialog::Accepted);
+    QCOMPARE(editor->toHtml(), typed);
+    QCOMPARE(item->toHtml(), before);
+}
+
+// Letters without a break pasted onto the canvas make no text, and say why.
+void TestTextTrial::refusedOnTheCanvas()
+{
+    NotingAsker asker;
+    Canvas canvas(96, 96, nullptr);
+    QGuiApplication::clipboard()->setText(QString(100000, QLatin1Char('x')));
+    canvas.pasteFromClipboard();
+    QCOMPARE(canvas.contentCount(), 0);
+    QCOMPARE(asker.told.size(), 1);
+    QVERIFY2(asker.told.constFirst().contains(QLatin1String("too long")), qPrintable(asker.told.constFirst()));
+}
+
+// A paragraph of lines with small pictures, which a count of its pictures'
+// weight would have refused, is tried and accepted, pasted and at OK.
+void TestTextTrial::inlinePicturesAccepted()
+{
+    const QString html = inlinePictures();
+    QVERIFY(!TextEnvelope::admits(html, RichTextReading::read(html), natural()));
+    NotingAsker asker;
+    Canvas canvas(96, 96, nullptr);
+    canvas.addText();
+    auto *item = static_cast<TextContent *>(canvas.contents().constLast());
+    RichTextEditorDialog dialog;
+    item->prepareEditor(dialog);
+    auto *mime = new QMimeData;
+    mime->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    dialog.editor()->selectAll();
+    dialog.editor()->paste();
+    dialog.accept();
+    QCOMPARE(asker.told, QStringList());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    item->commitEdit(dialog);
+    QVERIFY(item->toHtml().contains(QLatin1String("line 149 of the note")));
+}
+
+// A process killed at its budget leaves neither a process nor a file behind.
+void TestTextTrial::killedAtTheBudgetLeavesNothing()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    qputenv("TMPDIR", temporary.path().toUtf8());
+
+    const TextTrialRequest request = zt::test::projectRequest(
+        { { zt::test::textElement(zt::test::costlyTexts().constFirst().html, QRect(), zt::test::Written::StandIn),
+            QString() } });
+    TextTrialRequest shown = request;
+    shown.display = TextTrial::display();
+    const TextTrial::Verdict verdict = TextTrial::run(shown);
+    qunsetenv("TMPDIR");
+    QCOMPARE(verdict.outcome, TextTrial::Outcome::TooLong);
+    QCOMPARE(verdict.text, 0);
+    // The trial takes the process kept from an earlier one, if any: none is
+    // left.
+    QCOMPARE(childProcesses(), QStringList());
+    QCOMPARE(filesIn(temporary.path()), QStringList());
+}
+
+// Where the trial's program cannot be started nothing is tried, and the
+// reason names it.
+void TestTextTrial::unstartableProgramTriesNothing()
+{
+    const QByteArray program = qgetenv("ZT_TEXT_TRIAL");
+    qputenv("ZT_TEXT_TRIAL", "/nonexistent/zenvoro-tarmeno-texttrial");
+    TextTrialRequest request = zt::test::projectRequest({ { QString(), zt::test::formattedRuns(3000, 8) } });
+    request.display = TextTrial::display();
+    const TextTrial::Verdict verdict = TextTrial::run(request);
+    qputenv("ZT_TEXT_TRIAL", program);
+    QCOMPARE(verdict.outcome, TextTrial::Outcome::NotTried);
+    QVERIFY2(
+        verdict.detail.contains(QLatin1String("/nonexistent/zenvoro-tarmeno-texttrial")), qPrintable(verdict.detail));
+    QVERIFY2(TextTrial::refusal(verdict).contains(verdict.detail), qPrintable(TextTrial::refusal(verdict)));
+}
+
+// A verdict stands for the same text for the process's life: the second
+// trial of a text needs no process.
+void TestTextTrial::verdictKept()
+{
+    TextTrialRequest request = zt::test::projectRequest({ { QString(), zt::test::formattedRuns(3000, 8) } });
+    request.display = TextTrial::display();
+    const TextTrial::Verdict first = TextTrial::run(request);
+    QVERIFY(first.accepted());
+    QVERIFY(first.costs.at(0).item >= 0);
+    const QByteArray program = qgetenv("ZT_TEXT_TRIAL");
+    qputenv("ZT_TEXT_TRIAL", "/nonexistent/zenvoro-tarmeno-texttrial");
+    const TextTrial::Verdict again = TextTrial::run(request);
+    request.texts[0].html += QStringLiteral(" ");
+    const TextTrial::Verdict other = TextTrial::run(request);
+    qputenv("ZT_TEXT_TRIAL", program);
+    QVERIFY(again.accepted());
+    QCOMPARE(other.outcome, TextTrial::Outcome::NotTried);
+}
+
+ZT_TEST_MAIN(TestTextTrial)
+#include "tst_texttrial.moc"
