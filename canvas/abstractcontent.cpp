@@ -2,6 +2,7 @@
 
 #include "abstractscene.h"
 #include "buttonitem.h"
+#include "clippedshadoweffect.h"
 #include "contentproperties.h"
 #include "contentstack.h"
 #include "corneritem.h"
@@ -12,7 +13,6 @@
 #include "qpopupcolorwidget.h"
 
 #include <QCursor>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
 #include <QKeyEvent>
@@ -608,7 +608,7 @@ void AbstractContent::updateShadow()
         setGraphicsEffect(nullptr);
         return;
     }
-    auto *shadow = new QGraphicsDropShadowEffect;
+    auto *shadow = new ClippedShadowEffect;
     shadow->setColor(m_shadowColor);
     shadow->setBlurRadius(m_shadowRadius);
     shadow->setOffset(1, 1);

@@ -4,7 +4,9 @@
 #include "sceneview.h"
 #include "testenvironment.h"
 #include "testmain.h"
+#include "textcontent.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QtTest>
 
 #include <cmath>
@@ -63,6 +65,30 @@ struct Fixture
     SceneView view;
 };
 
+// Paints nothing: notes the largest device, in pixels, that its parent's
+// subtree is painted on; an effect paints it with its parent on the effect's
+// pixmap.
+class DeviceProbe : public QGraphicsItem
+{
+public:
+    DeviceProbe(const QRectF &rect, QGraphicsItem *parent)
+        : QGraphicsItem(parent)
+        , m_rect(rect)
+    {
+    }
+    QRectF boundingRect() const override { return m_rect; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        const QPaintDevice *device = painter->device();
+        largest = std::max(largest, qint64(device->width()) * device->height());
+    }
+
+    qint64 largest = 0;
+
+private:
+    QRectF m_rect;
+};
+
 } // namespace
 
 class TestCanvasView : public QObject
@@ -75,6 +101,8 @@ private slots:
     void zoomStretchesUntilItRests();
     void photoAsSharpAsScaledDirectly_data();
     void photoAsSharpAsScaledDirectly();
+    void shadowWithinView_data();
+    void shadowWithinView();
 };
 
 void TestCanvasView::pictureCopyWithinView_data()
@@ -234,6 +262,94 @@ void TestCanvasView::photoAsSharpAsScaledDirectly()
     // first frames are quick ones until its copy is made.
     QTRY_VERIFY2(difference().mean < tolerance,
         qPrintable(QStringLiteral("mean difference %1, largest %2").arg(difference().mean).arg(difference().largest)));
+}
+
+void TestCanvasView::shadowWithinView_data()
+{
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<QSize>("canvasSize");
+    QTest::addColumn<QSize>("itemSize");
+    QTest::addColumn<double>("viewScale"); // 0: fitted
+    QTest::addColumn<double>("rotation");
+    // The item's bottom-right corner, the shadow beyond it, in the middle
+    // of the canvas and of the view; the item is far larger than the view.
+    // Its shadow is an even number of pixels across: on a high-density
+    // screen, Qt's blur stretches an odd one by a pixel over its length,
+    // which no part of it can repeat.
+    QTest::newRow("picture beyond a small canvas, fitted")
+        << false << QSize(400, 300) << QSize(3001, 2251) << 0.0 << 0.0;
+    QTest::newRow("picture on a large canvas, 100 %") << false << QSize(3000, 2250) << QSize(3001, 2251) << 1.0 << 0.0;
+    QTest::newRow("picture, 400 %") << false << QSize(750, 560) << QSize(600, 450) << 4.0 << 0.0;
+    QTest::newRow("picture turned a quarter, 100 %") << false << QSize(3000, 2250) << QSize(3001, 2251) << 1.0 << 90.0;
+    QTest::newRow("text beyond a small canvas, fitted") << true << QSize(400, 300) << QSize(1200, 900) << 0.0 << 0.0;
+    QTest::newRow("text, 400 %") << true << QSize(750, 560) << QSize(300, 200) << 4.0 << 0.0;
+}
+
+// A shadowed item far larger than the view is painted for its shadow on no
+// more than the view and a margin, and the shadow that shows is the one Qt's
+// own drop shadow draws from the whole item.
+void TestCanvasView::shadowWithinView()
+{
+    QFETCH(bool, text);
+    QFETCH(QSize, canvasSize);
+    QFETCH(QSize, itemSize);
+    QFETCH(double, viewScale);
+    QFETCH(double, rotation);
+
+    Fixture f(canvasSize, QSize(400, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    if (viewScale == 0)
+        f.view.zoomToFit();
+    else
+        f.view.setViewScale(viewScale);
+    const QPoint corner(canvasSize.width() / 2, canvasSize.height() / 2);
+    AbstractContent *item = nullptr;
+    if (text) {
+        auto *textItem = f.canvas.createText(corner);
+        textItem->setPlainText(QStringLiteral("WWWW\nWWWW\nWWWW"));
+        item = textItem;
+    } else {
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(QColor(200, 120, 40));
+        auto *pictureItem = f.canvas.createPicture(corner, false);
+        QVERIFY(pictureItem->loadImage(QString(), picture, false, false, false));
+        pictureItem->setFrame(nullptr);
+        item = pictureItem;
+    }
+    // The item's position, its corner, stays on the canvas; the rest of it
+    // reaches up and to the left.
+    const QRect rect(QPoint(-itemSize.width(), -itemSize.height()), itemSize);
+    item->setContentRect(rect, false);
+    item->setPos(corner);
+    item->setRotation(rotation);
+    auto *probe = new DeviceProbe(QRectF(rect), item);
+    f.view.centerOn(corner);
+    QTRY_VERIFY(!item->isTransforming());
+    auto grab = [&f] { return f.view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    // First, so that whatever the first paint of an item caches is there for
+    // the two compared.
+    const QImage plain = grab();
+
+    item->setShadowRadius(12);
+    probe->largest = 0;
+    const QImage shown = grab();
+    // The viewport and 128 pixels beyond each edge; the whole item with its
+    // shadow is over a thousand pixels across at every zoom here.
+    const double ratio = shown.devicePixelRatio();
+    const qint64 limit = qint64((400 + 256) * ratio) * qint64((300 + 256) * ratio);
+    QVERIFY(probe->largest > 0);
+    QVERIFY2(probe->largest <= limit, qPrintable(QString::number(probe->largest)));
+
+    auto *reference = new QGraphicsDropShadowEffect;
+    reference->setBlurRadius(item->shadowRadius());
+    reference->setColor(item->shadowColor());
+    reference->setOffset(1, 1);
+    item->setGraphicsEffect(reference);
+    const QImage whole = grab();
+    // The view shows a shadow, and shows it as Qt's drop shadow does.
+    QVERIFY(compare(whole, plain).largest > 32);
+    const Difference difference = compare(shown, whole);
+    QVERIFY2(difference.largest <= 1, qPrintable(QString::number(difference.largest)));
 }
 
 ZT_TEST_MAIN(TestCanvasView)
