@@ -1,20 +1,26 @@
 // Feeds arbitrary bytes as a collage project to the project reader, on a
-// fresh canvas each time, then paints the canvas once as a view would, so
-// what the items cache and load for the screen is reached too. The error
-// boxes the reader shows are closed as soon as they appear.
+// fresh canvas each time, then shows the canvas once in the application's
+// own view, fitted to a small window, so what the items and their effects
+// cache and load for the screen is reached at the scale and within the
+// viewport the screen gives them. The error boxes the reader shows are
+// closed as soon as they appear.
 
 #include "canvas.h"
 #include "collagefile.h"
 #include "imagefilereader.h"
 #include "offscreenapplication.h"
 #include "picturereadahead.h"
+#include "sceneview.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QImage>
 #include <QMessageBox>
-#include <QPainter>
 #include <QTemporaryDir>
+
+#include <utility>
 
 namespace {
 
@@ -37,18 +43,37 @@ struct Environment
     {
         app = offscreenApplication("fuzz_collagefile");
         app->installEventFilter(&closer);
-        // As the application reads pictures: up to its allocation limit, and
-        // the photos of a project within what memory has to spare, here a
-        // machine with a gigabyte free (libFuzzer's default RSS limit is 2 GB).
+
+        // As the application reads a project: pictures up to its allocation
+        // limit, and the photos of a project within what memory has to
+        // spare, here a machine with a gigabyte free (libFuzzer's default RSS
+        // limit is 2 GB).
         installImageReaderAllocationLimit();
         PictureReadAhead::setMemorySource([]() -> std::int64_t { return std::int64_t(1) << 30; });
+
         project = folder.filePath(QStringLiteral("fuzz.rvx2"));
+        // The pictures the seeds name by a path relative to their project,
+        // which the tests that write them keep beside it.
+        for (const auto &[name, colour] : { std::pair { "red.png", Qt::red }, std::pair { "blue.png", Qt::blue } }) {
+            QImage picture(60, 40, QImage::Format_RGB32);
+            picture.fill(colour);
+            picture.save(folder.filePath(QLatin1String(name)));
+        }
+
+        // A small window, on screen before any project: a canvas that
+        // follows its view takes the viewport's size, as in the application.
+        // Never deleted, as the application object is not: Qt's own globals
+        // are gone by the time this environment is destroyed at exit.
+        view = new SceneView;
+        view->resize(256, 192);
+        view->show();
     }
 
     QApplication *app = nullptr;
     BoxCloser closer;
     QTemporaryDir folder;
     QString project;
+    SceneView *view = nullptr;
 };
 
 } // namespace
@@ -64,13 +89,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     file.close();
 
     auto *canvas = new Canvas(96, 96, nullptr);
+    // Paths relative to the project resolve in its folder, where the seeds'
+    // pictures are.
+    canvas->baseDir = QDir(environment.folder.path());
     if (loadCollageFile(environment.project, canvas, false)) {
-        // A small view of the whole canvas: the items paint their on-screen
-        // copies at the scale the painter gives them.
-        QImage view(256, 192, QImage::Format_ARGB32_Premultiplied);
-        view.fill(Qt::transparent);
-        QPainter painter(&view);
-        canvas->render(&painter, QRectF(view.rect()), canvas->sceneRect());
+        // The whole canvas in the window, as "Fit in" shows it: the items
+        // paint their on-screen copies, and effects their pixmaps, at the
+        // view's scale and clipped to its viewport.
+        SceneView &view = *environment.view;
+        view.setScene(canvas);
+        view.zoomToFit();
+        view.viewport()->grab();
+        view.setScene(nullptr);
     }
     delete canvas;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -241,6 +241,29 @@ void TestCollageFile::readsWhatItKnows_data()
         << QStringList { QStringLiteral("picture") };
     QTest::newRow("no canvas, root read as one") << QStringLiteral("<Collage format=\"1\">%1</Collage>").arg(content)
                                                  << QStringList { QStringLiteral("picture") };
+
+    // Visible items with shadows, shown by the attribute, by its absence and
+    // by the older colour element, the items of their own size and far
+    // larger than any canvas. The picture is named relative to the project
+    // too, as a fuzz run finds it beside its input.
+    const auto shadowed = [&](const QString &rect, const QString &shadow) {
+        return QStringLiteral("<canvas><mode><id>0</id></mode><content>"
+                              "<picture>%1<pos><x>100</x><y>100</y></pos><zvalue>1</zvalue><visible>1</visible>%2"
+                              "<relativeFilePath>red.png</relativeFilePath><fileUrl>%3</fileUrl></picture>"
+                              "<text>%1<pos><x>120</x><y>80</y></pos><zvalue>2</zvalue><visible>1</visible>%2"
+                              "<html-text>Shadowed</html-text></text></content></canvas>")
+            .arg(rect, shadow, filePath(QStringLiteral("red.png")).toHtmlEscaped());
+    };
+    const QString small = QStringLiteral("<rect><x>-30</x><y>-20</y><w>60</w><h>40</h></rect>");
+    const QString large = QStringLiteral("<rect><x>-20000</x><y>-15000</y><w>40000</w><h>30000</h></rect>");
+    const QStringList pictureAndText { QStringLiteral("picture"), QStringLiteral("text") };
+    QTest::newRow("shadows shown") << shadowed(
+        small, QStringLiteral("<shadow blurRadius=\"12\" color=\"ff203040\" visible=\"1\"/>"))
+                                   << pictureAndText;
+    QTest::newRow("shadows of items far larger than the canvas")
+        << shadowed(large, QStringLiteral("<shadow blurRadius=\"50\" color=\"ff000000\"/>")) << pictureAndText;
+    QTest::newRow("older shadow colour") << shadowed(small, QStringLiteral("<shadowColor>ff404040</shadowColor>"))
+                                         << pictureAndText;
 }
 
 void TestCollageFile::readsWhatItKnows()
