@@ -11,6 +11,7 @@
 #include "offscreenapplication.h"
 #include "picturereadahead.h"
 #include "sceneview.h"
+#include "texttrial.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +51,9 @@ struct Environment
         // limit is 2 GB).
         installImageReaderAllocationLimit();
         PictureReadAhead::setMemorySource([]() -> std::int64_t { return std::int64_t(1) << 30; });
+        // Texts are tried here, not in a process of their own for each
+        // input: a text whose layout never ends is libFuzzer's time-out.
+        TextTrial::setInProcess(true);
 
         project = folder.filePath(QStringLiteral("fuzz.rvx2"));
         // The pictures the seeds name by a path relative to their project,
