@@ -963,12 +963,13 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         ProjectXmlCheck::MaximumItems);
     // Tried and accepted: a paragraph of lines each with a small picture,
     // which a bound on the pictures' weight had refused; pictures far into a
-    // long paragraph.
+    // long paragraph of words (a paragraph of one word that long is a text
+    // too long to lay out).
     loaded(QStringLiteral("text: lines with small pictures in one paragraph"),
         files.write(QStringLiteral("inline-pictures.rvx2"), project(textItem(inlinePictures()))), 1);
     loaded(QStringLiteral("text: pictures far into a long paragraph"),
         files.write(QStringLiteral("far-pictures.rvx2"),
-            project(textItem(zt::test::pictureWeightText(2 * zt::test::heavyPictureWeight)))),
+            project(textItem(zt::test::pictureWeightText(2 * zt::test::heavyPictureWeight, QStringLiteral("words "))))),
         1);
 
     // Accepted: a project of 1,000 items with pages of formatted text, a few

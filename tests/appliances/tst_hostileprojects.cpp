@@ -101,7 +101,7 @@ void TestHostileProjects::opensBounded()
                     .arg(zt::memoryMargin() >> 10)));
     }
 
-    QCOMPARE(values.value(QStringLiteral("box")), box);
+    QVERIFY2(values.value(QStringLiteral("box")) == box, qPrintable(values.value(QStringLiteral("text"))));
     if (text == lostPicturesLead) {
         const QString shown = values.value(QStringLiteral("text"));
         QVERIFY2(shown.startsWith(lostPicturesLead), qPrintable(shown.left(200)));

@@ -98,16 +98,18 @@ constexpr qint64 heavyPictureWeight = 500000;
 
 // Pictures at the end of a long paragraph, weighing weight in all (at least
 // 10 * ElementWeight * 9 / 2): ten after the paragraph's characters, and one
-// more in a paragraph of its own after the rest.
-inline QString pictureWeightText(qint64 weight)
+// more in a paragraph of its own after the rest; the characters word over
+// and over.
+inline QString pictureWeightText(qint64 weight, const QString &word = QStringLiteral("x"))
 {
     constexpr qint64 pictures = 10;
     const qint64 betweenPictures = RichTextReading::ElementWeight * pictures * (pictures - 1) / 2;
     const qint64 characters = weight - betweenPictures;
+    const qint64 before = characters / pictures;
     return storedText(
         QStringLiteral("<p>%1%2</p><p>%3<img /></p>")
-            .arg(QString(characters / pictures, QLatin1Char('x')), QStringLiteral("<img />").repeated(pictures),
-                QString(characters % pictures, QLatin1Char('y'))));
+            .arg(word.repeated(int(before / word.size() + 1)).left(int(before)),
+                QStringLiteral("<img />").repeated(pictures), QString(characters % pictures, QLatin1Char('y'))));
 }
 
 // Pictures along a paragraph, each after run, as many as weigh at most
