@@ -14,6 +14,7 @@
 #include "canvas.h"
 #include "collagefile.h"
 #include "domwriter.h"
+#include "editortexts.h"
 #include "hostilecases.h"
 #include "threadtimes.h"
 
@@ -30,25 +31,6 @@
 
 namespace {
 
-// A text of characters as the editor writes it, its weight and colour
-// changing every three characters.
-QString formattedEveryThree(int characters)
-{
-    QTextDocument document;
-    QTextCursor cursor(&document);
-    const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog ");
-    for (int written = 0, run = 0; written < characters; written += 3, ++run) {
-        QTextCharFormat format;
-        format.setFontWeight(run % 2 ? QFont::Bold : QFont::Normal);
-        format.setForeground(QColor::fromHsv(run * 37 % 360, 200, 200));
-        QString text;
-        for (int i = written; i < std::min(written + 3, characters); ++i)
-            text += words.at(i % words.size());
-        cursor.insertText(text, format);
-    }
-    return document.toHtml();
-}
-
 struct Project
 {
     QString name;
@@ -58,7 +40,7 @@ struct Project
 QList<Project> projects()
 {
     using namespace zt::test;
-    const QString fiveTimes = formattedEveryThree(int(RichTextBounds::MaximumCharacters));
+    const QString fiveTimes = zt::bench::formattedEveryThree(int(RichTextBounds::MaximumCharacters));
     // The markup a comment takes needs characters beside it.
     const qint64 comment = 3000000;
     const qint64 room = (comment + RichTextBounds::MarkupBase) / RichTextBounds::MarkupPerCharacter + 1;

@@ -9,9 +9,9 @@
 //          over the whole text, until the editor holds it.
 // Medians of RUNS runs, the GUI thread's processor time and wall time in ms.
 //   bench_texteditor [RUNS] [ok|paste]
-#include "browserpage.h"
 #include "builttexttrial.h"
 #include "canvas.h"
+#include "editortexts.h"
 #include "richtexteditor.h"
 #include "richtexteditordialog.h"
 #include "textcontent.h"
@@ -40,23 +40,6 @@ double threadMs()
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
-QString formattedEveryThree(int characters)
-{
-    QTextDocument document;
-    QTextCursor cursor(&document);
-    const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog ");
-    for (int written = 0, run = 0; written < characters; written += 3, ++run) {
-        QTextCharFormat format;
-        format.setFontWeight(run % 2 ? QFont::Bold : QFont::Normal);
-        format.setForeground(QColor::fromHsv(run * 37 % 360, 200, 200));
-        QString text;
-        for (int i = written; i < std::min(written + 3, characters); ++i)
-            text += words.at(i % words.size());
-        cursor.insertText(text, format);
-    }
-    return document.toHtml();
-}
-
 double middle(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -72,7 +55,7 @@ int main(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments();
     const int runs = std::max(1, arguments.value(1, QStringLiteral("5")).toInt());
     const bool paste = arguments.value(2) == QLatin1String("paste");
-    const QString html = paste ? zt::bench::browserPage(56) : formattedEveryThree(100000);
+    const QString html = paste ? zt::bench::browserPage(56) : zt::bench::formattedEveryThree(100000);
 
     std::vector<double> cpu;
     std::vector<double> wall;

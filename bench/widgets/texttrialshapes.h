@@ -1,8 +1,8 @@
 #pragma once
 
 #include "boundtexts.h"
-#include "browserpage.h"
 #include "costlytexts.h"
+#include "editortexts.h"
 #include "hostilecases.h"
 #include "texttrialrequest.h"
 #include "trialrequests.h"

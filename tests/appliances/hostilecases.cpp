@@ -95,24 +95,6 @@ QByteArray stretchedItem(const QString &html, const QRect &body)
     return itemXml(text, QDir::current());
 }
 
-// One paragraph of 150 short lines, each with a picture 16 pixels wide.
-QString inlinePictures()
-{
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    QString body;
-    for (int line = 0; line < 150; ++line)
-        body += QStringLiteral("line %1 of the note, with a picture <img src=\"data:image/png;base64,%2\" width=\"16\" "
-                               "height=\"16\" /><br />")
-                    .arg(line, 3, 10, QLatin1Char('0'))
-                    .arg(QString::fromLatin1(png.toBase64()));
-    return zt::test::storedText(QStringLiteral("<p>%1</p>").arg(body));
-}
-
 // A text item whose body is html, set as the rich-text editor would.
 QByteArray richTextItem(const QString &html)
 {
@@ -966,7 +948,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     // long paragraph of words (a paragraph of one word that long is a text
     // too long to lay out).
     loaded(QStringLiteral("text: lines with small pictures in one paragraph"),
-        files.write(QStringLiteral("inline-pictures.rvx2"), project(textItem(inlinePictures()))), 1);
+        files.write(QStringLiteral("inline-pictures.rvx2"), project(textItem(zt::test::inlinePictures()))), 1);
     loaded(QStringLiteral("text: pictures far into a long paragraph"),
         files.write(QStringLiteral("far-pictures.rvx2"),
             project(textItem(zt::test::pictureWeightText(2 * zt::test::heavyPictureWeight, QStringLiteral("words "))))),

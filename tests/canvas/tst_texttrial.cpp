@@ -54,27 +54,6 @@ QStringList filesIn(const QString &folder)
     return files;
 }
 
-// One paragraph of 150 short lines, each with a picture 16 pixels wide in
-// it: a paragraph Qt lays out in a moment, whose pictures weigh more than
-// the counts of a text would have let them.
-QString inlinePictures()
-{
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    const QString picture = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-    QString body;
-    for (int line = 0; line < 150; ++line)
-        body
-            += QStringLiteral("line %1 of the note, with a picture <img src=\"%2\" width=\"16\" height=\"16\" /><br />")
-                   .arg(line, 3, 10, QLatin1Char('0'))
-                   .arg(picture);
-    return zt::test::storedText(QStringLiteral("<p>%1</p>").arg(body));
-}
-
 TextEnvelope::Item natural()
 {
     TextEnvelope::Item item;
@@ -250,7 +229,7 @@ void TestTextTrial::refusedOnTheCanvas()
 // weight would have refused, is tried and accepted, pasted and at OK.
 void TestTextTrial::inlinePicturesAccepted()
 {
-    const QString html = inlinePictures();
+    const QString html = zt::test::inlinePictures();
     QVERIFY(!TextEnvelope::admits(html, RichTextReading::read(html), natural()));
     NotingAsker asker;
     Canvas canvas(96, 96, nullptr);

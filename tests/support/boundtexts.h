@@ -3,6 +3,8 @@
 #include "richtextbounds.h"
 #include "richtextreading.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
@@ -189,6 +191,27 @@ inline QString tablesInARowText(int levels)
     return storedText(QStringLiteral("<table><tr><td><p></p></td>")
         + QStringLiteral("<table><tr><td><p></p></td></tr></table>").repeated(levels - 1)
         + QStringLiteral("</tr></table>"));
+}
+
+// One paragraph of 150 short lines, each with a picture 16 pixels wide in
+// it: a paragraph Qt lays out in a moment, whose pictures weigh more than
+// the counts of a text would have let them.
+inline QString inlinePictures()
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QString picture = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    QString body;
+    for (int line = 0; line < 150; ++line)
+        body
+            += QStringLiteral("line %1 of the note, with a picture <img src=\"%2\" width=\"16\" height=\"16\" /><br />")
+                   .arg(line, 3, 10, QLatin1Char('0'))
+                   .arg(picture);
+    return storedText(QStringLiteral("<p>%1</p>").arg(body));
 }
 
 } // namespace zt::test
