@@ -393,7 +393,7 @@ QStringList textsAtEveryBound()
         add(listsText(std::min(left, B::MaximumListItems), B::MaximumListLength));
     for (qint64 left = P::MaximumTextTableCells - totals.tableCells; left > 0; left -= B::MaximumTableCells)
         add(cellsText(std::min(left, B::MaximumTableCells)));
-    add(pictureWeightText(heavyPictureWeight));
+    add(pictureWeightText(heavyPictureWeight, QStringLiteral("words ")));
     add(styleDeclarationsText(B::MaximumStyleDeclarations));
     for (qint64 left = P::MaximumTextPictures - totals.pictures; left > 0; left -= B::MaximumPictures)
         add(picturesText(std::min(left, B::MaximumPictures)));
@@ -407,7 +407,10 @@ QStringList textsAtEveryBound()
         add(nestedText(std::min(left, B::MaximumElements), B::MaximumNesting - 2));
     const qint64 perText = B::MaximumCharacters - 64;
     for (qint64 left = P::MaximumTextCharacters - totals.characters; left > 0; left -= perText) {
-        const QString paragraph = QStringLiteral("<p>%1</p>").arg(QString(std::min(left, perText), QLatin1Char('x')));
+        // Words, as a text is written: a run as long without a blank is a
+        // text whose layout the trial weighs on its own.
+        const QString words = QStringLiteral("xxxxxxx ").repeated(int(perText / 8 + 1));
+        const QString paragraph = QStringLiteral("<p>%1</p>").arg(words.left(int(std::min(left, perText))));
         const B::Size size = B::measure(storedText(paragraph));
         const qint64 comment = B::markupAllowance(size.characters) - size.markup - qint64(sizeof "<!---->" - 1);
         add(storedText(QStringLiteral("<!--%1-->").arg(QString(comment, QLatin1Char('c'))) + paragraph));
