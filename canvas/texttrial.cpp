@@ -36,6 +36,7 @@ constexpr int keptForMs = 30000;
 constexpr qsizetype mostKeptVerdicts = 4096;
 
 bool inProcess = false;
+qint64 stallLimitMs = 0; // 0: the limits TextTrial names
 
 // What a trial found for one text, kept for the process's life.
 struct KeptVerdict
@@ -395,7 +396,9 @@ private:
                 return;
             }
         }
-        const qint64 limit = m_trial->ready() ? TextTrial::SideWallLimitMs : TextTrial::StartWallLimitMs;
+        const qint64 limit = stallLimitMs > 0 ? stallLimitMs
+            : m_trial->ready()                ? TextTrial::SideWallLimitMs
+                                              : TextTrial::StartWallLimitMs;
         if (m_progress.hasExpired(limit))
             end(End::Stalled);
     }
@@ -491,6 +494,11 @@ void TextTrial::forgetVerdicts()
 {
     keptVerdicts().clear();
     keptOrder().clear();
+}
+
+void TextTrial::setStallLimitMs(qint64 limit)
+{
+    stallLimitMs = limit;
 }
 
 void TextTrial::setInProcess(bool tryInThisProcess)

@@ -94,6 +94,10 @@ public:
     // a text that never ends).
     static void setInProcess(bool inProcess);
 
+    // Sets how long a process without progress may take, for both of the
+    // limits above; 0 restores them. For tests that starve the process.
+    static void setStallLimitMs(qint64 limit);
+
     // Forgets the verdicts kept, so that texts are tried afresh.
     static void forgetVerdicts();
 

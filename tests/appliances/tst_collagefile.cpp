@@ -13,7 +13,6 @@
 #include "qwaitingdialog.h"
 #include "screencopy.h"
 #include "settings.h"
-#include "terminationsignals.h"
 #include "testmain.h"
 #include "textcontent.h"
 #include "xmlcharacters.h"
@@ -898,13 +897,19 @@ void TestCollageFile::terminatedWhileSaving()
     QProcess child;
     child.start(QStringLiteral(COLLAGE_SAVE_CHILD), { path, QStringLiteral("held") });
     QVERIFY(child.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 60000);
-    QCOMPARE(child.readLine().trimmed(), QByteArray("saved: yes"));
+    // Each wait is on the child's own state; one that never ends is the
+    // test's time-out.
+    const auto nextLine = [&child] {
+        while (!child.canReadLine() && child.state() != QProcess::NotRunning)
+            child.waitForReadyRead(-1);
+        return child.readLine().trimmed();
+    };
+    QCOMPARE(nextLine(), QByteArray("saved: yes"));
     const QByteArray saved = contents(path);
-    QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 60000);
-    QCOMPARE(child.readLine().trimmed(), QByteArray("saving"));
+    QCOMPARE(nextLine(), QByteArray("saving"));
     ::kill(pid_t(child.processId()), SIGTERM);
-    QVERIFY(child.waitForFinished(TerminationSignals::ServeLimitMs + 60000));
+    child.waitForFinished(-1);
+    QCOMPARE(child.state(), QProcess::NotRunning);
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QCOMPARE(child.exitCode(), int(SIGTERM));
     QCOMPARE(contents(path), saved);

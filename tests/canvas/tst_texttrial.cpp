@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 using canvastest::NotingAsker;
 
 namespace {
@@ -79,6 +82,8 @@ private slots:
     void refusedOnTheCanvas();
     void inlinePicturesAccepted();
     void killedAtTheBudgetLeavesNothing();
+    void interruptedProcess_data();
+    void interruptedProcess();
     void unstartableProgramTriesNothing();
     void verdictKept();
 };
@@ -267,6 +272,68 @@ void TestTextTrial::killedAtTheBudgetLeavesNothing()
     QCOMPARE(verdict.text, 0);
     // The trial takes the process kept from an earlier one, if any: none is
     // left.
+    QCOMPARE(childProcesses(), QStringList());
+    QCOMPARE(filesIn(temporary.path()), QStringList());
+}
+
+void TestTextTrial::interruptedProcess_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("everyProcess");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<TextTrial::Outcome>("outcome");
+    QTest::addColumn<QString>("detail");
+    const QString costly = zt::test::costlyTexts().constFirst().html;
+    const QString ordinary = zt::test::formattedRuns(3000, 8);
+    // The process tried anew decides; tried again in vain, the text is not
+    // tried, and the user is told why.
+    QTest::newRow("killed once") << int(SIGKILL) << false << costly << TextTrial::Outcome::TooLong << QString();
+    QTest::newRow("starved once") << int(SIGSTOP) << false << costly << TextTrial::Outcome::TooLong << QString();
+    QTest::newRow("killed every time") << int(SIGKILL) << true << ordinary << TextTrial::Outcome::NotTried
+                                       << QStringLiteral("it ended without an answer");
+    QTest::newRow("starved every time") << int(SIGSTOP) << true << ordinary << TextTrial::Outcome::NotTried
+                                        << QStringLiteral("it did not answer in time");
+}
+
+// A process killed or stopped from outside while it tries a text: the
+// verdict is what a process wrote, never how one ended, and neither a
+// process nor a file is left.
+void TestTextTrial::interruptedProcess()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, everyProcess);
+    QFETCH(QString, html);
+    QFETCH(TextTrial::Outcome, outcome);
+    QFETCH(QString, detail);
+
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    qputenv("TMPDIR", temporary.path().toUtf8());
+    // Above the budgets, so that only a stopped process stalls.
+    TextTrial::setStallLimitMs(3 * TextTrial::EditorBudgetMs);
+    QStringList struck;
+    QTimer strike;
+    strike.callOnTimeout([&] {
+        for (const QString &child : childProcesses()) {
+            if (struck.contains(child) || (!everyProcess && !struck.isEmpty()))
+                continue;
+            struck << child;
+            ::kill(pid_t(QFileInfo(child).fileName().toLongLong()), signal);
+        }
+    });
+    strike.start(5);
+
+    TextTrialRequest request
+        = zt::test::projectRequest({ { zt::test::textElement(html, QRect(), zt::test::Written::StandIn), QString() } });
+    request.display = TextTrial::display();
+    const TextTrial::Verdict verdict = TextTrial::run(request);
+    strike.stop();
+    TextTrial::setStallLimitMs(0);
+    qunsetenv("TMPDIR");
+
+    QVERIFY(!struck.isEmpty());
+    QCOMPARE(verdict.outcome, outcome);
+    QCOMPARE(verdict.detail, detail);
     QCOMPARE(childProcesses(), QStringList());
     QCOMPARE(filesIn(temporary.path()), QStringList());
 }

@@ -65,11 +65,14 @@ void TestTerminationSignals::servedWhileTheThreadIsHeld()
 
     QProcess child;
     child.start(QStringLiteral(TERMINATION_CHILD), { thread });
-    QVERIFY(child.waitForReadyRead(30000));
+    // Waits on the child's own state; a child that never ends is the test's
+    // time-out.
+    while (!child.canReadLine() && child.state() != QProcess::NotRunning)
+        child.waitForReadyRead(-1);
     QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
     ::kill(pid_t(child.processId()), signal);
-    // Well past the limit, so only a request never served fails here.
-    QVERIFY(child.waitForFinished(TerminationSignals::ServeLimitMs + 60000));
+    child.waitForFinished(-1);
+    QCOMPARE(child.state(), QProcess::NotRunning);
     QCOMPARE(child.exitStatus(), status);
     QCOMPARE(child.exitCode(), code);
     QCOMPARE(
