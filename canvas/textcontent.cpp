@@ -550,6 +550,11 @@ TextTrial::Verdict TextContent::trial(const QString &html, const RichTextReading
     QDomElement element = document.createElement(QStringLiteral("text"));
     document.appendChild(element);
     writeXml(element, folder);
+    // The element gives the item's place and shape; its text is html, so
+    // the one it holds now is not read there first.
+    QDomElement held = element.firstChildElement(QStringLiteral("html-text"));
+    while (held.hasChildNodes())
+        held.removeChild(held.firstChild());
     TextTrialRequest request;
     request.display = TextTrial::display();
     request.folder = folder.absolutePath();

@@ -210,12 +210,7 @@ void RichTextEditor::setText(QString text)
 
 void RichTextEditor::load(const QString &text)
 {
-    if (Qt::mightBeRichText(text)) {
-        setHtml(text);
-    } else {
-        setPlainText(text);
-        setTextColor(Qt::black);
-    }
+    setText(text);
     // A text without colours of its own is shown black.
     if (!text.contains(QLatin1String("color:#"), Qt::CaseInsensitive)) {
         selectAll();
