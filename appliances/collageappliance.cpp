@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QLocale>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -452,5 +453,6 @@ void CollageAppliance::showSceneSize()
 void CollageAppliance::updateSizeLabel(int width, int height)
 {
     const QString text = canvas()->sizeMode()->isValid() ? tr("%1 x %2 Pix (Locked)") : tr("%1 x %2 Pix");
-    m_ui->sizeLabel->setText(text.arg(width).arg(height));
+    const QLocale locale;
+    m_ui->sizeLabel->setText(text.arg(locale.toString(width), locale.toString(height)));
 }

@@ -171,7 +171,7 @@ void TarmenoAppliance::showCanvasSize()
 {
     if (const Canvas *document = canvas()) {
         const QSize size = document->sceneSize();
-        m_ui->sizeLabel->setText(QStringLiteral("%1 x %2 Pix").arg(size.width()).arg(size.height()));
+        m_ui->sizeLabel->setText(QStringLiteral("%L1 x %L2 Pix").arg(size.width()).arg(size.height()));
     }
 }
 

@@ -149,7 +149,7 @@ bool TarmenoRetouchAppliance::setCanvasPixmap(const QPixmap &mosaic, const QImag
     else
         m_zoomBar->fitToView();
     const QSize size = document->sceneSize();
-    m_ui->sizeLabel->setText(QStringLiteral("%1 x %2 Pix").arg(size.width()).arg(size.height()));
+    m_ui->sizeLabel->setText(QStringLiteral("%L1 x %L2 Pix").arg(size.width()).arg(size.height()));
     m_zoomBar->setVisible(ok);
     focusView();
     return ok;
@@ -169,7 +169,7 @@ void TarmenoRetouchAppliance::onSceneSizeChanged()
     const double minimum = minimumZoom(size);
     m_ui->scaleSlider->setRange(minimum, 4.0);
     view()->setMinimumScale(minimum);
-    m_ui->sizeLabel->setText(QStringLiteral("%1 x %2 Pix").arg(size.width()).arg(size.height()));
+    m_ui->sizeLabel->setText(QStringLiteral("%L1 x %L2 Pix").arg(size.width()).arg(size.height()));
 }
 
 void TarmenoRetouchAppliance::setMasterPreview(const QImage &master)

@@ -201,5 +201,5 @@ void PRetouchAppliance::showSceneSize()
 
 void PRetouchAppliance::showSize(const QSize &size)
 {
-    m_ui->sizeLabel->setText(QStringLiteral("%1 x %2 Pix").arg(size.width()).arg(size.height()));
+    m_ui->sizeLabel->setText(QStringLiteral("%L1 x %L2 Pix").arg(size.width()).arg(size.height()));
 }

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QSpinBox>
 #include <QToolButton>
@@ -114,6 +115,8 @@ private:
 void TestCollageAppliance::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Zenvoro Tarmeno"));
+    // Numbers as an English interface writes them, whatever the system's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void TestCollageAppliance::init()
@@ -367,11 +370,11 @@ void TestCollageAppliance::sizeLabel()
 {
     // An exact size read from a project shows at once.
     Fixture exact([](Canvas &canvas) { setExactSize(canvas, 1200, 800); });
-    QCOMPARE(exact.part<QLabel>("sizeLabel")->text(), QStringLiteral("1200 x 800 Pix (Locked)"));
+    QCOMPARE(exact.part<QLabel>("sizeLabel")->text(), QStringLiteral("1,200 x 800 Pix (Locked)"));
 
     Fixture adaptive;
     adaptive.canvas->resizeScene(QSize(1200, 800));
-    QCOMPARE(adaptive.part<QLabel>("sizeLabel")->text(), QStringLiteral("1200 x 800 Pix"));
+    QCOMPARE(adaptive.part<QLabel>("sizeLabel")->text(), QStringLiteral("1,200 x 800 Pix"));
     setExactSize(*adaptive.canvas, 640, 480);
     QCOMPARE(adaptive.part<QLabel>("sizeLabel")->text(), QStringLiteral("640 x 480 Pix (Locked)"));
 }

@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -70,6 +71,8 @@ void TestMosaicRoad::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Zenvoro Tarmeno"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zenvoro Tarmeno"));
+    // Numbers as an English interface writes them, whatever the system's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // No update check reaches a real server: the feed is a closed local port.
     QSettings ini(QCoreApplication::applicationDirPath() + QLatin1String("/Settings.ini"), QSettings::IniFormat);
     ini.setValue(QStringLiteral("checkupdate/url"), QStringLiteral("https://127.0.0.1:9/update/update.json"));
@@ -149,7 +152,7 @@ void TestMosaicRoad::homeToMosaicAndBack()
     grab(QStringLiteral("master-empty"));
     chooseFiles({ master });
     clickShown("bPicture");
-    QTRY_COMPARE(shown<QLabel>(m_window.get(), "sizeLabel")->text(), QStringLiteral("1333 x 750 Pix"));
+    QTRY_COMPARE(shown<QLabel>(m_window.get(), "sizeLabel")->text(), QStringLiteral("1,333 x 750 Pix"));
     shown<QSpinBox>(m_window.get(), "saturationSpinBox")->setValue(30);
     clickShown("topChck");
     grab(QStringLiteral("master"));
@@ -164,7 +167,7 @@ void TestMosaicRoad::homeToMosaicAndBack()
         clickShown("bPicture");
         listed += files.size();
         QTRY_COMPARE(shown<QLabel>(m_window.get(), "countLabel")->text(),
-            QStringLiteral("1 of %1 file(s) selected.").arg(listed));
+            QStringLiteral("%L1 of %L2 file(s) selected.").arg(1).arg(listed));
     }
     grab(QStringLiteral("tiles"));
     clickShown("nextButton");
@@ -172,7 +175,7 @@ void TestMosaicRoad::homeToMosaicAndBack()
     // The first mosaic: 100 columns of 20-pixel tiles.
     QTRY_VERIFY(shown<QPushButton>(m_window.get(), "generateButton"));
     QCOMPARE(MosaicGenerator::instance()->tileFiles.size(), listed);
-    QTRY_COMPARE(shown<QLabel>(m_window.get(), "sizeLabel")->text(), QStringLiteral("2000 x 1120 Pix"));
+    QTRY_COMPARE(shown<QLabel>(m_window.get(), "sizeLabel")->text(), QStringLiteral("2,000 x 1,120 Pix"));
     grab(QStringLiteral("retouch"));
 
     // Interlaced, 80 columns of 30 pixels, colours as they are.
@@ -182,7 +185,7 @@ void TestMosaicRoad::homeToMosaicAndBack()
     clickShown("matchColorCheckBox");
     QVERIFY(!shown<QCheckBox>(m_window.get(), "matchColorCheckBox")->isChecked());
     clickShown("generateButton");
-    QCOMPARE(shown<QLabel>(m_window.get(), "sizeLabel")->text(), QStringLiteral("2400 x 1350 Pix"));
+    QCOMPARE(shown<QLabel>(m_window.get(), "sizeLabel")->text(), QStringLiteral("2,400 x 1,350 Pix"));
     grab(QStringLiteral("interlaced"));
 
     // The heart, kept by the next Generate.
@@ -194,7 +197,7 @@ void TestMosaicRoad::homeToMosaicAndBack()
     }
     grab(QStringLiteral("heart"));
     clickShown("generateButton");
-    QCOMPARE(shown<QLabel>(m_window.get(), "sizeLabel")->text(), QStringLiteral("2400 x 1350 Pix"));
+    QCOMPARE(shown<QLabel>(m_window.get(), "sizeLabel")->text(), QStringLiteral("2,400 x 1,350 Pix"));
     grab(QStringLiteral("heart-generated"));
 
     // Export as PNG: the mosaic at its own size, the corners clear.

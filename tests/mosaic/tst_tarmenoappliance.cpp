@@ -159,7 +159,7 @@ void TestTarmenoAppliance::masterIsThePhotoRendered()
     loadThroughDialog(path);
     QVERIFY(m_canvas->backPicture());
     QVERIFY(next->isEnabled());
-    QCOMPARE(sizeLabel->text(), QStringLiteral("%1 x %2 Pix").arg(photo.width()).arg(photo.height()));
+    QCOMPARE(sizeLabel->text(), QStringLiteral("%L1 x %L2 Pix").arg(photo.width()).arg(photo.height()));
     QVERIFY(!child<QWidget>(m_step->formHost(), "scaleSlider")->isHidden());
     QVERIFY(!child<QLabel>(m_step->formHost(), "imageThumbLabel")->pixmap().isNull());
 

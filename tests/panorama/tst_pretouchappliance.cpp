@@ -14,6 +14,7 @@
 #include "textcontent.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QSpinBox>
 #include <QWheelEvent>
 #include <QtTest>
@@ -82,6 +83,8 @@ private slots:
 void TestPRetouchAppliance::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Zenvoro Tarmeno"));
+    // Numbers as an English interface writes them, whatever the system's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void TestPRetouchAppliance::panels()
@@ -119,9 +122,9 @@ void TestPRetouchAppliance::panoramaSetsTheCanvas_data()
     QTest::addColumn<int>("dpi");
 
     QTest::newRow("3000 x 1000 at 300 dpi")
-        << withDotsPerMeter(TestPictures::halves(QSize(3000, 1000)), 11811) << "3000 x 1000 Pix" << true << 300;
+        << withDotsPerMeter(TestPictures::halves(QSize(3000, 1000)), 11811) << "3,000 x 1,000 Pix" << true << 300;
     QTest::newRow("4000 x 1000, no resolution")
-        << withDotsPerMeter(TestPictures::halves(QSize(4000, 1000)), 1) << "4000 x 1000 Pix" << false << 72;
+        << withDotsPerMeter(TestPictures::halves(QSize(4000, 1000)), 1) << "4,000 x 1,000 Pix" << false << 72;
 }
 
 void TestPRetouchAppliance::panoramaSetsTheCanvas()
@@ -191,8 +194,8 @@ void TestPRetouchAppliance::effectsWithoutPanoramaChangeNothing()
     QVERIFY(!fixture.canvas->backPicture());
     QVERIFY(fixture.preview().isNull());
     const QSize size = fixture.canvas->sceneSize();
-    QCOMPARE(
-        fixture.part<QLabel>("sizeLabel")->text(), QStringLiteral("%1 x %2 Pix").arg(size.width()).arg(size.height()));
+    QCOMPARE(fixture.part<QLabel>("sizeLabel")->text(),
+        QStringLiteral("%L1 x %L2 Pix").arg(size.width()).arg(size.height()));
     QVERIFY(fixture.finetune()->isEnabled());
     fixture.appliance->slotFinetuneChanged(FinetuneWidget::Brightness, 40);
     fixture.appliance->slotEffectSelected(1);
