@@ -8,6 +8,8 @@
 #include "pe_panewidget.h"
 #include "qtoolboxwidget.h"
 
+#include <QLocale>
+
 namespace {
 
 // The label beside a slider shows trunc(value x scale) of the item's
@@ -16,7 +18,7 @@ namespace {
 template <typename Read, typename Changed>
 void showValue(QLabel *label, double scale, QDoubleSlider *slider, AbstractContent *content, Read read, Changed changed)
 {
-    auto show = [label, scale](double value) { label->setText(QString::number(int(value * scale))); };
+    auto show = [label, scale](double value) { label->setText(QLocale().toString(int(value * scale))); };
     show((content->*read)());
     QObject::connect(slider, qOverload<double>(&QDoubleSlider::valueChanged), label, show);
     QObject::connect(content, changed, label, [content, read, show] { show((content->*read)()); });

@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QCursor>
+#include <QLocale>
 #include <QPainter>
 
 namespace {
@@ -91,13 +92,13 @@ void FrameWidget::setShapeColor(const QColor &color)
 void FrameWidget::setShapeAlpha(int alpha)
 {
     ui->alphaSlider->setValue(alpha, true);
-    ui->opacityValueLabel->setText(QString::number(alpha));
+    ui->opacityValueLabel->setText(QLocale().toString(alpha));
 }
 
 void FrameWidget::setShapeMargin(int margin)
 {
     ui->marginSlider->setValue(margin, true);
-    ui->marginValueLabel->setText(QString::number(margin));
+    ui->marginValueLabel->setText(QLocale().toString(margin));
 }
 
 void FrameWidget::buttonToggled(int id, bool checked)
@@ -117,13 +118,13 @@ void FrameWidget::buttonToggled(int id, bool checked)
 
 void FrameWidget::on_alphaSlider_valueChanged(int value)
 {
-    ui->opacityValueLabel->setText(QString::number(value));
+    ui->opacityValueLabel->setText(QLocale().toString(value));
     emit shapeAlphaChanged(value);
 }
 
 void FrameWidget::on_marginSlider_valueChanged(int value)
 {
-    ui->marginValueLabel->setText(QString::number(value));
+    ui->marginValueLabel->setText(QLocale().toString(value));
     emit shapeMarginChanged(value);
 }
 

@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPushButton>
 #include <QTextCursor>
 
@@ -32,11 +33,12 @@ RichTextEditorDialog::RichTextEditorDialog(QWidget *parent)
     m_fontSizeBox->setInsertPolicy(QComboBox::NoInsert);
     m_fontSizeBox->setMaximumWidth(220);
     // Typed sizes must be whole numbers from 9 to 400; sizes picked from the
-    // list apply even below 9.
+    // list apply even below 9. Sizes are shown, and typed ones read, as the
+    // interface language writes numbers.
     m_fontSizeBox->setValidator(new RSIntValidator(9, 400, this));
     const QList<int> sizes = QFontDatabase::standardSizes();
     for (int size : sizes)
-        m_fontSizeBox->addItem(QString::number(size));
+        m_fontSizeBox->addItem(QLocale().toString(size));
     connect(m_fontSizeBox, SIGNAL(editTextChanged(QString)), this, SLOT(slotSizeInputActivated(QString)));
     controls->addWidget(m_fontSizeBox);
 
@@ -131,7 +133,7 @@ void RichTextEditorDialog::slotRichTextChanged()
 void RichTextEditorDialog::slotSizeInputActivated(QString size)
 {
     bool ok = false;
-    const int points = size.toInt(&ok, 10);
+    const int points = QLocale().toInt(size, &ok);
     if (!ok)
         return;
     applyToAll([&] { m_editor->setFontPointSize(points); });
@@ -149,7 +151,7 @@ void RichTextEditorDialog::slotUpdateActions()
     m_italicButton->setChecked(font.style() != QFont::StyleNormal);
     m_underlineButton->setChecked(font.underline());
 
-    const QString size = QString::number(font.pointSizeF());
+    const QString size = QLocale().toString(font.pointSizeF());
     const int sizeIndex = m_fontSizeBox->findText(size, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (sizeIndex >= 0)
         m_fontSizeBox->setCurrentIndex(sizeIndex);

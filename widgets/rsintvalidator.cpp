@@ -8,14 +8,14 @@ RSIntValidator::RSIntValidator(double bottom, double top, QObject *parent)
 QValidator::State RSIntValidator::validate(QString &input, int &) const
 {
     // Text that is not a whole number, or does not fit an int, counts as 0.
-    const int value = input.toInt(nullptr, 10);
+    const int value = locale().toInt(input);
     if (value >= bottom() && value <= top())
         return Acceptable;
-    input = QString::number(bottom());
+    input = locale().toString(bottom());
     return Invalid;
 }
 
 void RSIntValidator::fixup(QString &input) const
 {
-    input = QStringLiteral("%1").arg(bottom());
+    input = locale().toString(bottom());
 }

@@ -4,7 +4,7 @@
 
 // An integer validator that accepts only complete values inside its range:
 // anything else is replaced by the bottom value and refused, never left
-// half-typed.
+// half-typed. Numbers are read and written in the validator's locale.
 class RSIntValidator : public QIntValidator
 {
 public:

@@ -104,6 +104,7 @@ void TestMinorControls::histogramPainting()
 
 void TestMinorControls::intValidator_data()
 {
+    QTest::addColumn<QLocale::Language>("language"); // the validator's locale
     QTest::addColumn<int>("bottom");
     QTest::addColumn<int>("top");
     QTest::addColumn<QString>("input");
@@ -111,24 +112,30 @@ void TestMinorControls::intValidator_data()
     QTest::addColumn<QString>("after");
     const int ok = QValidator::Acceptable;
     const int bad = QValidator::Invalid;
-    QTest::newRow("inside") << 9 << 400 << "12" << ok << "12";
-    QTest::newRow("top") << 9 << 400 << "400" << ok << "400";
-    QTest::newRow("above") << 9 << 400 << "401" << bad << "9";
-    QTest::newRow("below") << 9 << 400 << "8" << bad << "9";
-    QTest::newRow("empty counts as 0") << 9 << 400 << "" << bad << "9";
-    QTest::newRow("letters count as 0") << 9 << 400 << "abc" << bad << "9";
-    QTest::newRow("too big for an int") << 9 << 400 << "99999999999" << bad << "9";
-    QTest::newRow("letters inside a range with 0") << -5 << 5 << "abc" << ok << "abc";
+    QTest::newRow("inside") << QLocale::C << 9 << 400 << "12" << ok << "12";
+    QTest::newRow("top") << QLocale::C << 9 << 400 << "400" << ok << "400";
+    QTest::newRow("above") << QLocale::C << 9 << 400 << "401" << bad << "9";
+    QTest::newRow("below") << QLocale::C << 9 << 400 << "8" << bad << "9";
+    QTest::newRow("empty counts as 0") << QLocale::C << 9 << 400 << "" << bad << "9";
+    QTest::newRow("letters count as 0") << QLocale::C << 9 << 400 << "abc" << bad << "9";
+    QTest::newRow("too big for an int") << QLocale::C << 9 << 400 << "99999999999" << bad << "9";
+    QTest::newRow("letters inside a range with 0") << QLocale::C << -5 << 5 << "abc" << ok << "abc";
+    QTest::newRow("Arabic digits") << QLocale::Arabic << 9 << 400 << "\u0661\u0662" << ok << "\u0661\u0662";
+    QTest::newRow("Latin digits in Arabic") << QLocale::Arabic << 9 << 400 << "72" << ok << "72";
+    QTest::newRow("below, refilled in Arabic") << QLocale::Arabic << 9 << 400 << "\u0668" << bad << "\u0669";
+    QTest::newRow("German grouping") << QLocale::German << 9 << 4000 << "1.000" << ok << "1.000";
 }
 
 void TestMinorControls::intValidator()
 {
+    QFETCH(QLocale::Language, language);
     QFETCH(int, bottom);
     QFETCH(int, top);
     QFETCH(QString, input);
     QFETCH(int, state);
     QFETCH(QString, after);
     RSIntValidator validator(bottom < 0 ? bottom - 0.7 : bottom + 0.7, top + 0.7); // truncated
+    validator.setLocale(QLocale(language));
     QCOMPARE(validator.bottom(), bottom);
     QCOMPARE(validator.top(), top);
     int pos = 0;
@@ -137,7 +144,7 @@ void TestMinorControls::intValidator()
 
     QString text = QStringLiteral("junk");
     validator.fixup(text);
-    QCOMPARE(text, QString::number(bottom));
+    QCOMPARE(text, QLocale(language).toString(bottom));
 }
 
 void TestMinorControls::doubleValidator_data()
