@@ -74,13 +74,13 @@ QString faultText(ProjectXmlCheck::Fault fault, const QString &detail)
     case Check::UnknownEncoding:
         return QObject::tr("the declared encoding %1 is not supported").arg(detail);
     case Check::TooDeep:
-        return QObject::tr("elements nested deeper than %1 levels").arg(Check::MaximumDepth);
+        return QObject::tr("elements nested deeper than %L1 levels").arg(Check::MaximumDepth);
     case Check::TooManyElements:
         return QObject::tr("more than %L1 elements").arg(Check::MaximumElements);
     case Check::TooManyAttributes:
         return QObject::tr("more than %L1 attributes").arg(Check::MaximumAttributes);
     case Check::TooManyItems:
-        return QObject::tr("more than %1 items").arg(Check::MaximumItems);
+        return QObject::tr("more than %L1 items").arg(Check::MaximumItems);
     case Check::TooManyFiles:
         return QObject::tr("a picture names more than %L1 files").arg(Check::MaximumFiles);
     case Check::TooManyEffects:
@@ -92,11 +92,11 @@ QString faultText(ProjectXmlCheck::Fault fault, const QString &detail)
     case Check::TooMuchText:
         return QObject::tr("the texts hold more than %L1 characters together").arg(Check::MaximumProjectTextCharacters);
     case Check::TablesTooDeep:
-        return QObject::tr("a text nests tables deeper than %1 levels").arg(SafeTextDocument::MaximumTableNesting);
+        return QObject::tr("a text nests tables deeper than %L1 levels").arg(SafeTextDocument::MaximumTableNesting);
     case Check::UnclearText:
         return QObject::tr("a text holds markup that can be read in more than one way");
     case Check::TextTooDeep:
-        return QObject::tr("a text nests its elements deeper than %1 levels").arg(RichTextBounds::MaximumNesting);
+        return QObject::tr("a text nests its elements deeper than %L1 levels").arg(RichTextBounds::MaximumNesting);
     case Check::TooManyTableCells:
         return QObject::tr("the tables of a text hold more than %L1 cells").arg(RichTextBounds::MaximumTableCells);
     case Check::ListTooLong:
@@ -195,7 +195,7 @@ void showLostPictures(const QList<Canvas::LostPicture> &lost)
     }
     QMessageBox box(QMessageBox::Warning, QObject::tr("Loading error"), QString(), QMessageBox::Ok);
     if (listed < total) {
-        text << QObject::tr("%n more in the details.", nullptr, total - listed);
+        text << QObject::tr("%Ln more in the details.", nullptr, total - listed);
         box.setDetailedText(details.join(QLatin1Char('\n')));
     }
     for (const QString &note : std::as_const(notes))

@@ -62,14 +62,14 @@ constexpr qsizetype namedFilesLimit = 10;
 QString unstorableFilesText(const QStringList &files)
 {
     const qsizetype named = std::min(files.size(), namedFilesLimit);
-    QStringList lines { Canvas::tr("These %n pictures were not added: their file names hold characters that a "
+    QStringList lines { Canvas::tr("These %Ln pictures were not added: their file names hold characters that a "
                                    "project cannot store, such as control characters.",
                             nullptr, int(files.size())),
         QString() };
     for (const QString &file : files.first(named))
         lines << XmlCharacters::withReplacements(file);
     if (named < files.size())
-        lines << Canvas::tr("And %n more.", nullptr, int(files.size() - named));
+        lines << Canvas::tr("And %Ln more.", nullptr, int(files.size() - named));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -272,7 +272,7 @@ int Canvas::admitItems(int wanted)
         tellRefusal(tr("A project holds at most %L1 items, and this canvas holds that many already.")
                         .arg(ProjectBounds::MaximumItems));
     else
-        tellRefusal(tr("A project holds at most %L1 items: %n of the pictures were left out.", nullptr, wanted - taken)
+        tellRefusal(tr("A project holds at most %L1 items: %Ln of the pictures were left out.", nullptr, wanted - taken)
                         .arg(ProjectBounds::MaximumItems));
     return taken;
 }
@@ -924,7 +924,7 @@ void Canvas::deleteRequested(AbstractContent *requester)
     if (doomed.size() > 1) {
         const QPointer<Canvas> alive(this);
         const QMessageBox::StandardButton answer = QuestionAsker::instance()->question(nullptr, tr("Delete content"),
-            tr("All the %1 selected content will be deleted, do you want to continue?").arg(doomed.size()),
+            tr("All the %L1 selected content will be deleted, do you want to continue?").arg(doomed.size()),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (!alive || answer != QMessageBox::Yes)
             return;

@@ -10,7 +10,7 @@ SelectionProperties::SelectionProperties(const QList<AbstractContent *> &content
     setupUi(this);
     const bool allPictures = std::all_of(contents.cbegin(), contents.cend(),
         [](AbstractContent *content) { return qobject_cast<PictureContent *>(content) != nullptr; });
-    const QString count = QString::number(contents.size());
-    cLabel->setText(allPictures ? tr("%1 pictures selected").arg(count) : tr("%1 objects selected").arg(count));
+    const qsizetype count = contents.size();
+    cLabel->setText(allPictures ? tr("%L1 pictures selected").arg(count) : tr("%L1 objects selected").arg(count));
     connect(tRemove, &QPushButton::clicked, this, &SelectionProperties::deleteSelection);
 }

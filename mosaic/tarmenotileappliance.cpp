@@ -91,11 +91,11 @@ void TarmenoTileAppliance::updateCountLabel(int total, int selected)
 {
     QString text;
     if (total > 0 && selected != 0)
-        text = tr("%1 of %2 file(s) selected.").arg(selected).arg(total);
+        text = tr("%L1 of %L2 file(s) selected.").arg(selected).arg(total);
     else if (total <= 0)
         text = tr("No files");
     else
-        text = tr("%1 file(s)").arg(total);
+        text = tr("%L1 file(s)").arg(total);
     m_ui->countLabel->setText(text);
     m_ui->bRemovePicture->setEnabled(total > 0 && selected != 0);
     m_ui->nextButton->setEnabled(total > 0);

@@ -188,11 +188,11 @@ void PanoramaAppliance::updateCountLabel(int selected, int total)
 {
     QString text;
     if (selected != 0 && total != 0)
-        text = tr("%1 of %2 file(s) selected.").arg(selected).arg(total);
+        text = tr("%L1 of %L2 file(s) selected.").arg(selected).arg(total);
     else if (selected != 0 || total <= 0)
         text = tr("No files");
     else
-        text = tr("%1 file(s)").arg(total);
+        text = tr("%L1 file(s)").arg(total);
     m_ui->countLabel->setText(text);
 }
 

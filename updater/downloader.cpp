@@ -85,10 +85,10 @@ void Downloader::setDownloadDir(const QString &downloadDir)
 QString Downloader::sizeText(qint64 bytes)
 {
     if (bytes < 1024)
-        return tr("%1 bytes").arg(bytes);
+        return tr("%L1 bytes").arg(bytes);
     if (bytes > 0xFFFFF)
-        return tr("%1 MB").arg(bytes >> 20);
-    return tr("%1 KB").arg(bytes >> 10);
+        return tr("%L1 MB").arg(bytes >> 20);
+    return tr("%L1 KB").arg(bytes >> 10);
 }
 
 QString Downloader::timeRemainingText(double seconds)
@@ -97,17 +97,17 @@ QString Downloader::timeRemainingText(double seconds)
         const double hours = std::isfinite(seconds) ? std::trunc(seconds / 3600 + 0.5) : 0;
         if (hours < 2)
             return tr("about one hour");
-        return tr("about %1 hours").arg(qint64(hours));
+        return tr("about %L1 hours").arg(qint64(hours));
     }
     if (seconds > 60) {
         const qint64 minutes = qint64(std::trunc(seconds / 60 + 0.5));
         if (minutes < 2)
             return tr("1 minute");
-        return tr("%1 minutes").arg(minutes);
+        return tr("%L1 minutes").arg(minutes);
     }
     const qint64 wholeSeconds = qint64(std::trunc(seconds + 0.5));
     if (wholeSeconds > 1)
-        return tr("%1 seconds").arg(wholeSeconds);
+        return tr("%L1 seconds").arg(wholeSeconds);
     return tr("1 second");
 }
 

@@ -164,7 +164,7 @@ bool RichTextEditor::nestsTablesTooDeep(const QMimeData *source)
     if (around + pasted <= SafeTextDocument::MaximumTableNesting)
         return false;
     QuestionAsker::instance()->inform(this, tr("Paste"),
-        tr("Tables nested more than %1 deep cannot be pasted here.").arg(SafeTextDocument::MaximumTableNesting));
+        tr("Tables nested more than %L1 deep cannot be pasted here.").arg(SafeTextDocument::MaximumTableNesting));
     return true;
 }
 

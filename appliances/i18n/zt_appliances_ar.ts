@@ -281,22 +281,22 @@
         <translation>تعريفات الكيانات غير مدعومة</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>عناصر متداخلة بعمق يتجاوز %1 مستوى</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>عناصر متداخلة بعمق يتجاوز %L1 مستوى</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>أكثر من %1 عنصر</translation>
+        <source>more than %L1 items</source>
+        <translation>أكثر من %L1 عنصر</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
             <numerusform>لا مزيد في التفاصيل.</numerusform>
             <numerusform>واحدة أخرى في التفاصيل.</numerusform>
             <numerusform>اثنتان أخريان في التفاصيل.</numerusform>
-            <numerusform>%n أخرى في التفاصيل.</numerusform>
-            <numerusform>%n أخرى في التفاصيل.</numerusform>
-            <numerusform>%n أخرى في التفاصيل.</numerusform>
+            <numerusform>%Ln أخرى في التفاصيل.</numerusform>
+            <numerusform>%Ln أخرى في التفاصيل.</numerusform>
+            <numerusform>%Ln أخرى في التفاصيل.</numerusform>
         </translation>
     </message>
     <message>
@@ -340,8 +340,8 @@
         <translation>لا تتوفر ذاكرة كافية.</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>نص يتضمن جداول متداخلة بعمق يتجاوز %1 مستويات</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>نص يتضمن جداول متداخلة بعمق يتجاوز %L1 مستويات</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -364,8 +364,8 @@
         <translation>يحتوي نص على ترميز يمكن قراءته بأكثر من طريقة</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>يتداخل نص في عناصره بعمق يزيد على %1 مستوى</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>يتداخل نص في عناصره بعمق يزيد على %L1 مستوى</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

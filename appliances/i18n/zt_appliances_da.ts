@@ -281,18 +281,18 @@
         <translation>entitetserklæringer understøttes ikke</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>elementer indlejret dybere end %1 niveauer</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>elementer indlejret dybere end %L1 niveauer</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>mere end %1 elementer</translation>
+        <source>more than %L1 items</source>
+        <translation>mere end %L1 elementer</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
-            <numerusform>%n mere i detaljerne.</numerusform>
-            <numerusform>%n mere i detaljerne.</numerusform>
+            <numerusform>%Ln mere i detaljerne.</numerusform>
+            <numerusform>%Ln mere i detaljerne.</numerusform>
         </translation>
     </message>
     <message>
@@ -336,8 +336,8 @@
         <translation>Ikke nok hukommelse.</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>en tekst indlejrer tabeller dybere end %1 niveauer</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>en tekst indlejrer tabeller dybere end %L1 niveauer</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -360,8 +360,8 @@
         <translation>en tekst indeholder opmærkning, der kan læses på mere end én måde</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>en tekst indlejrer sine elementer dybere end %1 niveauer</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>en tekst indlejrer sine elementer dybere end %L1 niveauer</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

@@ -281,18 +281,18 @@
         <translation>Entitätsdeklarationen werden nicht unterstützt</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>Elemente tiefer als %1 Ebenen verschachtelt</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>Elemente tiefer als %L1 Ebenen verschachtelt</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>mehr als %1 Elemente</translation>
+        <source>more than %L1 items</source>
+        <translation>mehr als %L1 Elemente</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
-            <numerusform>%n weiteres in den Details.</numerusform>
-            <numerusform>%n weitere in den Details.</numerusform>
+            <numerusform>%Ln weiteres in den Details.</numerusform>
+            <numerusform>%Ln weitere in den Details.</numerusform>
         </translation>
     </message>
     <message>
@@ -336,8 +336,8 @@
         <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>ein Text verschachtelt Tabellen tiefer als %1 Ebenen</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>ein Text verschachtelt Tabellen tiefer als %L1 Ebenen</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -360,8 +360,8 @@
         <translation>ein Text enthält Auszeichnungen, die sich auf mehr als eine Weise lesen lassen</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>ein Text verschachtelt seine Elemente tiefer als %1 Ebenen</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>ein Text verschachtelt seine Elemente tiefer als %L1 Ebenen</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

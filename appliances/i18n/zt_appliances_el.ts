@@ -281,18 +281,18 @@
         <translation>οι δηλώσεις οντοτήτων δεν υποστηρίζονται</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>στοιχεία ένθετα βαθύτερα από %1 επίπεδα</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>στοιχεία ένθετα βαθύτερα από %L1 επίπεδα</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>περισσότερα από %1 στοιχεία</translation>
+        <source>more than %L1 items</source>
+        <translation>περισσότερα από %L1 στοιχεία</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
-            <numerusform>%n ακόμη στις λεπτομέρειες.</numerusform>
-            <numerusform>%n ακόμη στις λεπτομέρειες.</numerusform>
+            <numerusform>%Ln ακόμη στις λεπτομέρειες.</numerusform>
+            <numerusform>%Ln ακόμη στις λεπτομέρειες.</numerusform>
         </translation>
     </message>
     <message>
@@ -336,8 +336,8 @@
         <translation>Δεν υπάρχει αρκετή μνήμη.</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>ένα κείμενο ενθέτει πίνακες σε βάθος μεγαλύτερο από %1 επίπεδα</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>ένα κείμενο ενθέτει πίνακες σε βάθος μεγαλύτερο από %L1 επίπεδα</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -360,8 +360,8 @@
         <translation>ένα κείμενο περιέχει σήμανση που μπορεί να διαβαστεί με περισσότερους από έναν τρόπους</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>ένα κείμενο εμφωλεύει τα στοιχεία του βαθύτερα από %1 επίπεδα</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>ένα κείμενο εμφωλεύει τα στοιχεία του βαθύτερα από %L1 επίπεδα</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

@@ -281,18 +281,18 @@
         <translation>entity declarations are not supported</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>elements nested deeper than %1 levels</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>elements nested deeper than %L1 levels</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>more than %1 items</translation>
+        <source>more than %L1 items</source>
+        <translation>more than %L1 items</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
-            <numerusform>%n more in the details.</numerusform>
-            <numerusform>%n more in the details.</numerusform>
+            <numerusform>%Ln more in the details.</numerusform>
+            <numerusform>%Ln more in the details.</numerusform>
         </translation>
     </message>
     <message>
@@ -336,8 +336,8 @@
         <translation>Not enough memory.</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>a text nests tables deeper than %1 levels</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>a text nests tables deeper than %L1 levels</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -360,8 +360,8 @@
         <translation>a text holds markup that can be read in more than one way</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>a text nests its elements deeper than %1 levels</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>a text nests its elements deeper than %L1 levels</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

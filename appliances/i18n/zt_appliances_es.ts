@@ -281,18 +281,18 @@
         <translation>las declaraciones de entidades no son compatibles</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>elementos anidados a más de %1 niveles de profundidad</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>elementos anidados a más de %L1 niveles de profundidad</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>más de %1 elementos</translation>
+        <source>more than %L1 items</source>
+        <translation>más de %L1 elementos</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
-            <numerusform>%n más en los detalles.</numerusform>
-            <numerusform>%n más en los detalles.</numerusform>
+            <numerusform>%Ln más en los detalles.</numerusform>
+            <numerusform>%Ln más en los detalles.</numerusform>
         </translation>
     </message>
     <message>
@@ -336,8 +336,8 @@
         <translation>No hay suficiente memoria.</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>un texto anida tablas a más de %1 niveles de profundidad</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>un texto anida tablas a más de %L1 niveles de profundidad</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -360,8 +360,8 @@
         <translation>un texto contiene marcado que puede leerse de más de una manera</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>un texto anida sus elementos a más de %1 niveles</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>un texto anida sus elementos a más de %L1 niveles</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

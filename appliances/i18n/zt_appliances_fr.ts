@@ -281,18 +281,18 @@
         <translation>les déclarations d’entités ne sont pas prises en charge</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>éléments imbriqués sur plus de %1 niveaux</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>éléments imbriqués sur plus de %L1 niveaux</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>plus de %1 éléments</translation>
+        <source>more than %L1 items</source>
+        <translation>plus de %L1 éléments</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
-            <numerusform>%n de plus dans les détails.</numerusform>
-            <numerusform>%n de plus dans les détails.</numerusform>
+            <numerusform>%Ln de plus dans les détails.</numerusform>
+            <numerusform>%Ln de plus dans les détails.</numerusform>
         </translation>
     </message>
     <message>
@@ -336,8 +336,8 @@
         <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>un texte imbrique des tableaux sur plus de %1 niveaux</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>un texte imbrique des tableaux sur plus de %L1 niveaux</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -360,8 +360,8 @@
         <translation>un texte contient un balisage qui peut être lu de plusieurs façons</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>un texte imbrique ses éléments sur plus de %1 niveaux</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>un texte imbrique ses éléments sur plus de %L1 niveaux</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

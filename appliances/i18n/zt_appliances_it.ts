@@ -281,18 +281,18 @@
         <translation>le dichiarazioni di entità non sono supportate</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>elementi annidati oltre %1 livelli</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>elementi annidati oltre %L1 livelli</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>più di %1 elementi</translation>
+        <source>more than %L1 items</source>
+        <translation>più di %L1 elementi</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
-            <numerusform>Altre %n nei dettagli.</numerusform>
-            <numerusform>Altre %n nei dettagli.</numerusform>
+            <numerusform>Altre %Ln nei dettagli.</numerusform>
+            <numerusform>Altre %Ln nei dettagli.</numerusform>
         </translation>
     </message>
     <message>
@@ -336,8 +336,8 @@
         <translation>Memoria insufficiente.</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>un testo annida tabelle per più di %1 livelli</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>un testo annida tabelle per più di %L1 livelli</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -360,8 +360,8 @@
         <translation>un testo contiene un markup che può essere letto in più di un modo</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>un testo annida i suoi elementi per più di %1 livelli</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>un testo annida i suoi elementi per più di %L1 livelli</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

@@ -281,17 +281,17 @@
         <translation>エンティティ宣言はサポートされていません</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>要素の入れ子が %1 階層を超えています</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>要素の入れ子が %L1 階層を超えています</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>項目が %1 個を超えています</translation>
+        <source>more than %L1 items</source>
+        <translation>項目が %L1 個を超えています</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
-            <numerusform>ほか %n 件は詳細にあります。</numerusform>
+            <numerusform>ほか %Ln 件は詳細にあります。</numerusform>
         </translation>
     </message>
     <message>
@@ -335,8 +335,8 @@
         <translation>メモリが不足しています。</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>テキストの表の入れ子が %1 階層を超えています</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>テキストの表の入れ子が %L1 階層を超えています</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -359,8 +359,8 @@
         <translation>テキストに複数の読み方ができるマークアップが含まれています</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>テキストの要素の入れ子が %1 階層を超えています</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>テキストの要素の入れ子が %L1 階層を超えています</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

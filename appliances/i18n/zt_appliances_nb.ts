@@ -281,18 +281,18 @@
         <translation>entitetsdeklarasjoner støttes ikke</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>elementer nestet dypere enn %1 nivåer</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>elementer nestet dypere enn %L1 nivåer</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>mer enn %1 elementer</translation>
+        <source>more than %L1 items</source>
+        <translation>mer enn %L1 elementer</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
-            <numerusform>%n til i detaljene.</numerusform>
-            <numerusform>%n til i detaljene.</numerusform>
+            <numerusform>%Ln til i detaljene.</numerusform>
+            <numerusform>%Ln til i detaljene.</numerusform>
         </translation>
     </message>
     <message>
@@ -336,8 +336,8 @@
         <translation>Ikke nok minne.</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>en tekst nøster tabeller dypere enn %1 nivåer</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>en tekst nøster tabeller dypere enn %L1 nivåer</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -360,8 +360,8 @@
         <translation>en tekst inneholder markering som kan leses på mer enn én måte</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>en tekst nøster elementene sine dypere enn %1 nivåer</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>en tekst nøster elementene sine dypere enn %L1 nivåer</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

@@ -281,18 +281,18 @@
         <translation>entiteitsdeclaraties worden niet ondersteund</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>elementen dieper genest dan %1 niveaus</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>elementen dieper genest dan %L1 niveaus</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>meer dan %1 items</translation>
+        <source>more than %L1 items</source>
+        <translation>meer dan %L1 items</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
-            <numerusform>Nog %n in de details.</numerusform>
-            <numerusform>Nog %n in de details.</numerusform>
+            <numerusform>Nog %Ln in de details.</numerusform>
+            <numerusform>Nog %Ln in de details.</numerusform>
         </translation>
     </message>
     <message>
@@ -336,8 +336,8 @@
         <translation>Onvoldoende geheugen.</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>een tekst nest tabellen dieper dan %1 niveaus</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>een tekst nest tabellen dieper dan %L1 niveaus</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -360,8 +360,8 @@
         <translation>een tekst bevat opmaakcode die op meer dan één manier gelezen kan worden</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>een tekst nest zijn elementen dieper dan %1 niveaus</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>een tekst nest zijn elementen dieper dan %L1 niveaus</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

@@ -281,18 +281,18 @@
         <translation>as declarações de entidades não são suportadas</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>elementos aninhados a mais de %1 níveis de profundidade</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>elementos aninhados a mais de %L1 níveis de profundidade</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>mais de %1 itens</translation>
+        <source>more than %L1 items</source>
+        <translation>mais de %L1 itens</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
-            <numerusform>Mais %n nos detalhes.</numerusform>
-            <numerusform>Mais %n nos detalhes.</numerusform>
+            <numerusform>Mais %Ln nos detalhes.</numerusform>
+            <numerusform>Mais %Ln nos detalhes.</numerusform>
         </translation>
     </message>
     <message>
@@ -336,8 +336,8 @@
         <translation>Memória insuficiente.</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>um texto aninha tabelas a mais de %1 níveis de profundidade</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>um texto aninha tabelas a mais de %L1 níveis de profundidade</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -360,8 +360,8 @@
         <translation>um texto contém marcação que pode ser lida de mais de uma forma</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>um texto aninha os seus elementos a mais de %1 níveis</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>um texto aninha os seus elementos a mais de %L1 níveis</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

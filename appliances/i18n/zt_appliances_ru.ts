@@ -281,19 +281,19 @@
         <translation>объявления сущностей не поддерживаются</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>элементы вложены глубже %1 уровней</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>элементы вложены глубже %L1 уровней</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>более %1 элементов</translation>
+        <source>more than %L1 items</source>
+        <translation>более %L1 элементов</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
-            <numerusform>Ещё %n — в подробностях.</numerusform>
-            <numerusform>Ещё %n — в подробностях.</numerusform>
-            <numerusform>Ещё %n — в подробностях.</numerusform>
+            <numerusform>Ещё %Ln — в подробностях.</numerusform>
+            <numerusform>Ещё %Ln — в подробностях.</numerusform>
+            <numerusform>Ещё %Ln — в подробностях.</numerusform>
         </translation>
     </message>
     <message>
@@ -337,8 +337,8 @@
         <translation>Недостаточно памяти.</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>текст содержит таблицы с вложенностью глубже %1 уровней</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>текст содержит таблицы с вложенностью глубже %L1 уровней</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -361,8 +361,8 @@
         <translation>текст содержит разметку, которую можно прочитать более чем одним способом</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>текст вкладывает свои элементы глубже %1 уровней</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>текст вкладывает свои элементы глубже %L1 уровней</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

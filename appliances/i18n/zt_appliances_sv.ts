@@ -281,18 +281,18 @@
         <translation>entitetsdeklarationer stöds inte</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>element kapslade djupare än %1 nivåer</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>element kapslade djupare än %L1 nivåer</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>fler än %1 objekt</translation>
+        <source>more than %L1 items</source>
+        <translation>fler än %L1 objekt</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
-            <numerusform>%n till i detaljerna.</numerusform>
-            <numerusform>%n till i detaljerna.</numerusform>
+            <numerusform>%Ln till i detaljerna.</numerusform>
+            <numerusform>%Ln till i detaljerna.</numerusform>
         </translation>
     </message>
     <message>
@@ -336,8 +336,8 @@
         <translation>Inte tillräckligt med minne.</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>en text nästlar tabeller djupare än %1 nivåer</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>en text nästlar tabeller djupare än %L1 nivåer</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -360,8 +360,8 @@
         <translation>en text innehåller märkning som kan läsas på mer än ett sätt</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>en text nästlar sina element djupare än %1 nivåer</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>en text nästlar sina element djupare än %L1 nivåer</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

@@ -281,17 +281,17 @@
         <translation>varlık bildirimleri desteklenmiyor</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>öğeler %1 düzeyden daha derin iç içe</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>öğeler %L1 düzeyden daha derin iç içe</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>%1 öğeden fazla</translation>
+        <source>more than %L1 items</source>
+        <translation>%L1 öğeden fazla</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
-            <numerusform>Ayrıntılarda %n tane daha.</numerusform>
+            <numerusform>Ayrıntılarda %Ln tane daha.</numerusform>
         </translation>
     </message>
     <message>
@@ -335,8 +335,8 @@
         <translation>Yeterli bellek yok.</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>bir metin tabloları %1 düzeyden daha derin iç içe yerleştiriyor</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>bir metin tabloları %L1 düzeyden daha derin iç içe yerleştiriyor</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -359,8 +359,8 @@
         <translation>bir metin, birden fazla şekilde okunabilen biçimlendirme içeriyor</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>bir metin öğelerini %1 düzeyden daha derine iç içe yerleştiriyor</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>bir metin öğelerini %L1 düzeyden daha derine iç içe yerleştiriyor</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

@@ -281,17 +281,17 @@
         <translation>不支持实体声明</translation>
     </message>
     <message>
-        <source>elements nested deeper than %1 levels</source>
-        <translation>元素嵌套超过 %1 层</translation>
+        <source>elements nested deeper than %L1 levels</source>
+        <translation>元素嵌套超过 %L1 层</translation>
     </message>
     <message>
-        <source>more than %1 items</source>
-        <translation>超过 %1 个项目</translation>
+        <source>more than %L1 items</source>
+        <translation>超过 %L1 个项目</translation>
     </message>
     <message numerus="yes">
-        <source>%n more in the details.</source>
+        <source>%Ln more in the details.</source>
         <translation>
-            <numerusform>详细信息中还有 %n 个。</numerusform>
+            <numerusform>详细信息中还有 %Ln 个。</numerusform>
         </translation>
     </message>
     <message>
@@ -335,8 +335,8 @@
         <translation>内存不足。</translation>
     </message>
     <message>
-        <source>a text nests tables deeper than %1 levels</source>
-        <translation>某个文本的表格嵌套超过 %1 层</translation>
+        <source>a text nests tables deeper than %L1 levels</source>
+        <translation>某个文本的表格嵌套超过 %L1 层</translation>
     </message>
     <message>
         <source>a text holds more formatting than its characters allow</source>
@@ -359,8 +359,8 @@
         <translation>某个文本包含可以有多种解读方式的标记</translation>
     </message>
     <message>
-        <source>a text nests its elements deeper than %1 levels</source>
-        <translation>某个文本的元素嵌套超过 %1 层</translation>
+        <source>a text nests its elements deeper than %L1 levels</source>
+        <translation>某个文本的元素嵌套超过 %L1 层</translation>
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>

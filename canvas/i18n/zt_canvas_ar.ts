@@ -51,22 +51,22 @@
         <translation>حذف المحتوى</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>سيتم حذف جميع العناصر المحددة وعددها %1، هل تريد المتابعة؟</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>سيتم حذف جميع العناصر المحددة وعددها %L1، هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>يتسع المشروع لـ %L1 عنصرًا على الأكثر، وهذه اللوحة تضم هذا العدد بالفعل.</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: لم تُضف أي صورة (%n).</numerusform>
-            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت صورة واحدة (%n).</numerusform>
-            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت صورتان (%n).</numerusform>
-            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت %n صور.</numerusform>
-            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت %n صورة.</numerusform>
-            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت %n صورة.</numerusform>
+            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: لم تُضف أي صورة (%Ln).</numerusform>
+            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت صورة واحدة (%Ln).</numerusform>
+            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت صورتان (%Ln).</numerusform>
+            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت %Ln صور.</numerusform>
+            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت %Ln صورة.</numerusform>
+            <numerusform>يتسع المشروع لـ %L1 عنصرًا على الأكثر: تُركت %Ln صورة.</numerusform>
         </translation>
     </message>
     <message>
@@ -78,25 +78,25 @@
         <translation>تشغل الصور في نصوص المشروع %L1 ميغابايت على الأكثر مجتمعة؛ وصور هذا النص ستشغل %L2 ميغابايت إلى جانب %L3 ميغابايت للنصوص الأخرى.</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
-            <numerusform>لم تُضف هذه الصور (%n): تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
+            <numerusform>لم تُضف هذه الصور (%Ln): تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
             <numerusform>لم تُضف هذه الصورة: يحتوي اسم ملفها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
             <numerusform>لم تُضف هاتان الصورتان: تحتوي أسماء ملفاتهما على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
-            <numerusform>لم تُضف هذه الصور الـ %n: تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
-            <numerusform>لم تُضف هذه الصور البالغ عددها %n صورة: تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
-            <numerusform>لم تُضف هذه الصور البالغ عددها %n صورة: تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
+            <numerusform>لم تُضف هذه الصور الـ %Ln: تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
+            <numerusform>لم تُضف هذه الصور البالغ عددها %Ln صورة: تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
+            <numerusform>لم تُضف هذه الصور البالغ عددها %Ln صورة: تحتوي أسماء ملفاتها على أحرف لا يمكن للمشروع حفظها، مثل أحرف التحكم.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>و%n غيرها.</numerusform>
+            <numerusform>و%Ln غيرها.</numerusform>
             <numerusform>وصورة أخرى.</numerusform>
             <numerusform>وصورتان أخريان.</numerusform>
-            <numerusform>و%n صور أخرى.</numerusform>
-            <numerusform>و%n صورة أخرى.</numerusform>
-            <numerusform>و%n صورة أخرى.</numerusform>
+            <numerusform>و%Ln صور أخرى.</numerusform>
+            <numerusform>و%Ln صورة أخرى.</numerusform>
+            <numerusform>و%Ln صورة أخرى.</numerusform>
         </translation>
     </message>
     <message>
@@ -255,12 +255,12 @@
         <translation>إزالة</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>%1 صور محددة</translation>
+        <source>%L1 pictures selected</source>
+        <translation>%L1 صور محددة</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>%1 عناصر محددة</translation>
+        <source>%L1 objects selected</source>
+        <translation>%L1 عناصر محددة</translation>
     </message>
 </context>
 <context>

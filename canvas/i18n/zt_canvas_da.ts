@@ -51,18 +51,18 @@
         <translation>Slet indhold</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>Alle %1 valgte elementer bliver slettet. Vil du fortsætte?</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>Alle %L1 valgte elementer bliver slettet. Vil du fortsætte?</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>Et projekt kan højst rumme %L1 elementer, og dette lærred har allerede så mange.</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>Et projekt kan højst rumme %L1 elementer: %n af billederne blev udeladt.</numerusform>
-            <numerusform>Et projekt kan højst rumme %L1 elementer: %n af billederne blev udeladt.</numerusform>
+            <numerusform>Et projekt kan højst rumme %L1 elementer: %Ln af billederne blev udeladt.</numerusform>
+            <numerusform>Et projekt kan højst rumme %L1 elementer: %Ln af billederne blev udeladt.</numerusform>
         </translation>
     </message>
     <message>
@@ -74,17 +74,17 @@
         <translation>Billederne i et projekts tekster fylder højst %L1 MB tilsammen; denne teksts billeder ville fylde %L2 MB ud over de %L3 MB i de andre.</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
             <numerusform>Dette billede blev ikke tilføjet: dets filnavn indeholder tegn, som et projekt ikke kan gemme, f.eks. kontroltegn.</numerusform>
-            <numerusform>Disse %n billeder blev ikke tilføjet: deres filnavne indeholder tegn, som et projekt ikke kan gemme, f.eks. kontroltegn.</numerusform>
+            <numerusform>Disse %Ln billeder blev ikke tilføjet: deres filnavne indeholder tegn, som et projekt ikke kan gemme, f.eks. kontroltegn.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>Og %n til.</numerusform>
-            <numerusform>Og %n til.</numerusform>
+            <numerusform>Og %Ln til.</numerusform>
+            <numerusform>Og %Ln til.</numerusform>
         </translation>
     </message>
     <message>
@@ -243,12 +243,12 @@
         <translation>Fjern</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>%1 billeder markeret</translation>
+        <source>%L1 pictures selected</source>
+        <translation>%L1 billeder markeret</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>%1 objekter markeret</translation>
+        <source>%L1 objects selected</source>
+        <translation>%L1 objekter markeret</translation>
     </message>
 </context>
 <context>

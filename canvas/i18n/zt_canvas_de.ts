@@ -51,18 +51,18 @@
         <translation>Inhalt löschen</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>Alle %1 ausgewählten Inhalte werden gelöscht. Möchten Sie fortfahren?</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>Alle %L1 ausgewählten Inhalte werden gelöscht. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>Ein Projekt fasst höchstens %L1 Elemente, und diese Leinwand hat bereits so viele.</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>Ein Projekt fasst höchstens %L1 Elemente: %n der Bilder wurde weggelassen.</numerusform>
-            <numerusform>Ein Projekt fasst höchstens %L1 Elemente: %n der Bilder wurden weggelassen.</numerusform>
+            <numerusform>Ein Projekt fasst höchstens %L1 Elemente: %Ln der Bilder wurde weggelassen.</numerusform>
+            <numerusform>Ein Projekt fasst höchstens %L1 Elemente: %Ln der Bilder wurden weggelassen.</numerusform>
         </translation>
     </message>
     <message>
@@ -74,17 +74,17 @@
         <translation>Die Bilder in den Texten eines Projekts belegen zusammen höchstens %L1 MB; die dieses Textes würden %L2 MB neben den %L3 MB der anderen belegen.</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
             <numerusform>Dieses Bild wurde nicht hinzugefügt: Sein Dateiname enthält Zeichen, die ein Projekt nicht speichern kann, etwa Steuerzeichen.</numerusform>
-            <numerusform>Diese %n Bilder wurden nicht hinzugefügt: Ihre Dateinamen enthalten Zeichen, die ein Projekt nicht speichern kann, etwa Steuerzeichen.</numerusform>
+            <numerusform>Diese %Ln Bilder wurden nicht hinzugefügt: Ihre Dateinamen enthalten Zeichen, die ein Projekt nicht speichern kann, etwa Steuerzeichen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>Und %n weiteres.</numerusform>
-            <numerusform>Und %n weitere.</numerusform>
+            <numerusform>Und %Ln weiteres.</numerusform>
+            <numerusform>Und %Ln weitere.</numerusform>
         </translation>
     </message>
     <message>
@@ -243,12 +243,12 @@
         <translation>Entfernen</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>%1 Bilder ausgewählt</translation>
+        <source>%L1 pictures selected</source>
+        <translation>%L1 Bilder ausgewählt</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>%1 Objekte ausgewählt</translation>
+        <source>%L1 objects selected</source>
+        <translation>%L1 Objekte ausgewählt</translation>
     </message>
 </context>
 <context>

@@ -51,18 +51,18 @@
         <translation>Διαγραφή περιεχομένου</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>Θα διαγραφούν και τα %1 επιλεγμένα στοιχεία. Θέλετε να συνεχίσετε;</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>Θα διαγραφούν και τα %L1 επιλεγμένα στοιχεία. Θέλετε να συνεχίσετε;</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>Ένα έργο χωράει το πολύ %L1 στοιχεία, και αυτός ο καμβάς έχει ήδη τόσα.</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>Ένα έργο χωράει το πολύ %L1 στοιχεία: %n από τις εικόνες παραλείφθηκε.</numerusform>
-            <numerusform>Ένα έργο χωράει το πολύ %L1 στοιχεία: %n από τις εικόνες παραλείφθηκαν.</numerusform>
+            <numerusform>Ένα έργο χωράει το πολύ %L1 στοιχεία: %Ln από τις εικόνες παραλείφθηκε.</numerusform>
+            <numerusform>Ένα έργο χωράει το πολύ %L1 στοιχεία: %Ln από τις εικόνες παραλείφθηκαν.</numerusform>
         </translation>
     </message>
     <message>
@@ -74,17 +74,17 @@
         <translation>Οι εικόνες στα κείμενα ενός έργου καταλαμβάνουν το πολύ %L1 MB συνολικά· του κειμένου αυτού θα καταλάμβαναν %L2 MB πέρα από τα %L3 MB των υπολοίπων.</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
             <numerusform>Αυτή η εικόνα δεν προστέθηκε: το όνομα του αρχείου της περιέχει χαρακτήρες που ένα έργο δεν μπορεί να αποθηκεύσει, όπως χαρακτήρες ελέγχου.</numerusform>
-            <numerusform>Αυτές οι %n εικόνες δεν προστέθηκαν: τα ονόματα των αρχείων τους περιέχουν χαρακτήρες που ένα έργο δεν μπορεί να αποθηκεύσει, όπως χαρακτήρες ελέγχου.</numerusform>
+            <numerusform>Αυτές οι %Ln εικόνες δεν προστέθηκαν: τα ονόματα των αρχείων τους περιέχουν χαρακτήρες που ένα έργο δεν μπορεί να αποθηκεύσει, όπως χαρακτήρες ελέγχου.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>Και %n ακόμη.</numerusform>
-            <numerusform>Και %n ακόμη.</numerusform>
+            <numerusform>Και %Ln ακόμη.</numerusform>
+            <numerusform>Και %Ln ακόμη.</numerusform>
         </translation>
     </message>
     <message>
@@ -243,12 +243,12 @@
         <translation>Αφαίρεση</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>%1 εικόνες επιλεγμένες</translation>
+        <source>%L1 pictures selected</source>
+        <translation>%L1 εικόνες επιλεγμένες</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>%1 αντικείμενα επιλεγμένα</translation>
+        <source>%L1 objects selected</source>
+        <translation>%L1 αντικείμενα επιλεγμένα</translation>
     </message>
 </context>
 <context>

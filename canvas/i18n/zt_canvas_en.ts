@@ -51,18 +51,18 @@
         <translation>Delete content</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>All the %1 selected content will be deleted, do you want to continue?</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>All the %L1 selected content will be deleted, do you want to continue?</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>A project holds at most %L1 items, and this canvas holds that many already.</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>A project holds at most %L1 items: %n of the pictures was left out.</numerusform>
-            <numerusform>A project holds at most %L1 items: %n of the pictures were left out.</numerusform>
+            <numerusform>A project holds at most %L1 items: %Ln of the pictures was left out.</numerusform>
+            <numerusform>A project holds at most %L1 items: %Ln of the pictures were left out.</numerusform>
         </translation>
     </message>
     <message>
@@ -94,17 +94,17 @@
         <translation>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
             <numerusform>This picture was not added: its file name holds characters that a project cannot store, such as control characters.</numerusform>
-            <numerusform>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</numerusform>
+            <numerusform>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>And %n more.</numerusform>
-            <numerusform>And %n more.</numerusform>
+            <numerusform>And %Ln more.</numerusform>
+            <numerusform>And %Ln more.</numerusform>
         </translation>
     </message>
 </context>
@@ -243,12 +243,12 @@
         <translation>Remove</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>%1 pictures selected</translation>
+        <source>%L1 pictures selected</source>
+        <translation>%L1 pictures selected</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>%1 objects selected</translation>
+        <source>%L1 objects selected</source>
+        <translation>%L1 objects selected</translation>
     </message>
 </context>
 <context>

@@ -51,18 +51,18 @@
         <translation>Eliminar contenido</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>Se eliminarán los %1 elementos seleccionados. ¿Desea continuar?</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>Se eliminarán los %L1 elementos seleccionados. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>Un proyecto admite como máximo %L1 elementos, y este lienzo ya tiene esa cantidad.</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>Un proyecto admite como máximo %L1 elementos: %n de las imágenes quedó fuera.</numerusform>
-            <numerusform>Un proyecto admite como máximo %L1 elementos: %n de las imágenes quedaron fuera.</numerusform>
+            <numerusform>Un proyecto admite como máximo %L1 elementos: %Ln de las imágenes quedó fuera.</numerusform>
+            <numerusform>Un proyecto admite como máximo %L1 elementos: %Ln de las imágenes quedaron fuera.</numerusform>
         </translation>
     </message>
     <message>
@@ -74,17 +74,17 @@
         <translation>Las imágenes de los textos de un proyecto ocupan como máximo %L1 MB en total; las de este texto ocuparían %L2 MB además de los %L3 MB de los demás.</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
             <numerusform>Esta imagen no se añadió: el nombre de su archivo contiene caracteres que un proyecto no puede guardar, como caracteres de control.</numerusform>
-            <numerusform>Estas %n imágenes no se añadieron: los nombres de sus archivos contienen caracteres que un proyecto no puede guardar, como caracteres de control.</numerusform>
+            <numerusform>Estas %Ln imágenes no se añadieron: los nombres de sus archivos contienen caracteres que un proyecto no puede guardar, como caracteres de control.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>Y %n más.</numerusform>
-            <numerusform>Y %n más.</numerusform>
+            <numerusform>Y %Ln más.</numerusform>
+            <numerusform>Y %Ln más.</numerusform>
         </translation>
     </message>
     <message>
@@ -243,12 +243,12 @@
         <translation>Quitar</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>%1 imágenes seleccionadas</translation>
+        <source>%L1 pictures selected</source>
+        <translation>%L1 imágenes seleccionadas</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>%1 objetos seleccionados</translation>
+        <source>%L1 objects selected</source>
+        <translation>%L1 objetos seleccionados</translation>
     </message>
 </context>
 <context>

@@ -51,18 +51,18 @@
         <translation>Supprimer le contenu</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>Les %1 éléments sélectionnés seront supprimés. Voulez-vous continuer ?</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>Les %L1 éléments sélectionnés seront supprimés. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>Un projet contient au plus %L1 éléments, et ce canevas en contient déjà autant.</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>Un projet contient au plus %L1 éléments : %n des images a été laissée de côté.</numerusform>
-            <numerusform>Un projet contient au plus %L1 éléments : %n des images ont été laissées de côté.</numerusform>
+            <numerusform>Un projet contient au plus %L1 éléments : %Ln des images a été laissée de côté.</numerusform>
+            <numerusform>Un projet contient au plus %L1 éléments : %Ln des images ont été laissées de côté.</numerusform>
         </translation>
     </message>
     <message>
@@ -94,17 +94,17 @@
         <translation>Les textes d'un projet contiennent au plus %L1 cibles de lien en tout ; ce texte en contiendrait %L2 en plus des %L3 des autres.</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
             <numerusform>Cette image n’a pas été ajoutée : son nom de fichier contient des caractères qu’un projet ne peut pas enregistrer, comme des caractères de contrôle.</numerusform>
-            <numerusform>Ces %n images n’ont pas été ajoutées : leurs noms de fichier contiennent des caractères qu’un projet ne peut pas enregistrer, comme des caractères de contrôle.</numerusform>
+            <numerusform>Ces %Ln images n’ont pas été ajoutées : leurs noms de fichier contiennent des caractères qu’un projet ne peut pas enregistrer, comme des caractères de contrôle.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>Et %n autre.</numerusform>
-            <numerusform>Et %n autres.</numerusform>
+            <numerusform>Et %Ln autre.</numerusform>
+            <numerusform>Et %Ln autres.</numerusform>
         </translation>
     </message>
 </context>
@@ -243,12 +243,12 @@
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>%1 images sélectionnées</translation>
+        <source>%L1 pictures selected</source>
+        <translation>%L1 images sélectionnées</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>%1 objets sélectionnés</translation>
+        <source>%L1 objects selected</source>
+        <translation>%L1 objets sélectionnés</translation>
     </message>
 </context>
 <context>

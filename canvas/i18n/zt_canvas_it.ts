@@ -51,18 +51,18 @@
         <translation>Elimina contenuto</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>Tutti i %1 elementi selezionati verranno eliminati. Continuare?</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>Tutti i %L1 elementi selezionati verranno eliminati. Continuare?</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>Un progetto contiene al massimo %L1 elementi, e questa tela ne ha già tanti.</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>Un progetto contiene al massimo %L1 elementi: %n delle immagini è stata esclusa.</numerusform>
-            <numerusform>Un progetto contiene al massimo %L1 elementi: %n delle immagini sono state escluse.</numerusform>
+            <numerusform>Un progetto contiene al massimo %L1 elementi: %Ln delle immagini è stata esclusa.</numerusform>
+            <numerusform>Un progetto contiene al massimo %L1 elementi: %Ln delle immagini sono state escluse.</numerusform>
         </translation>
     </message>
     <message>
@@ -74,17 +74,17 @@
         <translation>Le immagini nei testi di un progetto occupano al massimo %L1 MB in tutto; quelle di questo testo occuperebbero %L2 MB oltre ai %L3 MB degli altri.</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
             <numerusform>Questa immagine non è stata aggiunta: il nome del suo file contiene caratteri che un progetto non può salvare, come i caratteri di controllo.</numerusform>
-            <numerusform>Queste %n immagini non sono state aggiunte: i nomi dei loro file contengono caratteri che un progetto non può salvare, come i caratteri di controllo.</numerusform>
+            <numerusform>Queste %Ln immagini non sono state aggiunte: i nomi dei loro file contengono caratteri che un progetto non può salvare, come i caratteri di controllo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>E %n altra.</numerusform>
-            <numerusform>E altre %n.</numerusform>
+            <numerusform>E %Ln altra.</numerusform>
+            <numerusform>E altre %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -243,12 +243,12 @@
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>%1 immagini selezionate</translation>
+        <source>%L1 pictures selected</source>
+        <translation>%L1 immagini selezionate</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>%1 oggetti selezionati</translation>
+        <source>%L1 objects selected</source>
+        <translation>%L1 oggetti selezionati</translation>
     </message>
 </context>
 <context>

@@ -51,17 +51,17 @@
         <translation>コンテンツの削除</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>選択した %1 個のコンテンツをすべて削除します。続行しますか?</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>選択した %L1 個のコンテンツをすべて削除します。続行しますか?</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>1 つのプロジェクトに入る項目は最大 %L1 個で、このキャンバスにはすでにその数があります。</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>1 つのプロジェクトに入る項目は最大 %L1 個です。%n 枚の画像は追加されませんでした。</numerusform>
+            <numerusform>1 つのプロジェクトに入る項目は最大 %L1 個です。%Ln 枚の画像は追加されませんでした。</numerusform>
         </translation>
     </message>
     <message>
@@ -73,15 +73,15 @@
         <translation>プロジェクト内のテキストの画像は合計で最大 %L1 MB までです。このテキストの画像は、他のテキストの %L3 MB に加えて %L2 MB を使用します。</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
-            <numerusform>次の %n 枚の画像は追加されませんでした。ファイル名に、制御文字など、プロジェクトに保存できない文字が含まれています。</numerusform>
+            <numerusform>次の %Ln 枚の画像は追加されませんでした。ファイル名に、制御文字など、プロジェクトに保存できない文字が含まれています。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>ほか %n 件。</numerusform>
+            <numerusform>ほか %Ln 件。</numerusform>
         </translation>
     </message>
     <message>
@@ -240,12 +240,12 @@
         <translation>削除</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>%1 枚の画像を選択中</translation>
+        <source>%L1 pictures selected</source>
+        <translation>%L1 枚の画像を選択中</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>%1 個のオブジェクトを選択中</translation>
+        <source>%L1 objects selected</source>
+        <translation>%L1 個のオブジェクトを選択中</translation>
     </message>
 </context>
 <context>

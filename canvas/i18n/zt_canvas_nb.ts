@@ -51,18 +51,18 @@
         <translation>Slett innhold</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>Alle de %1 valgte elementene blir slettet. Vil du fortsette?</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>Alle de %L1 valgte elementene blir slettet. Vil du fortsette?</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>Et prosjekt kan høyst inneholde %L1 elementer, og dette lerretet har allerede så mange.</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>Et prosjekt kan høyst inneholde %L1 elementer: %n av bildene ble utelatt.</numerusform>
-            <numerusform>Et prosjekt kan høyst inneholde %L1 elementer: %n av bildene ble utelatt.</numerusform>
+            <numerusform>Et prosjekt kan høyst inneholde %L1 elementer: %Ln av bildene ble utelatt.</numerusform>
+            <numerusform>Et prosjekt kan høyst inneholde %L1 elementer: %Ln av bildene ble utelatt.</numerusform>
         </translation>
     </message>
     <message>
@@ -74,17 +74,17 @@
         <translation>Bildene i et prosjekts tekster tar til sammen høyst %L1 MB; denne tekstens bilder ville ta %L2 MB i tillegg til de %L3 MB i de andre.</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
             <numerusform>Dette bildet ble ikke lagt til: filnavnet inneholder tegn som et prosjekt ikke kan lagre, for eksempel kontrolltegn.</numerusform>
-            <numerusform>Disse %n bildene ble ikke lagt til: filnavnene inneholder tegn som et prosjekt ikke kan lagre, for eksempel kontrolltegn.</numerusform>
+            <numerusform>Disse %Ln bildene ble ikke lagt til: filnavnene inneholder tegn som et prosjekt ikke kan lagre, for eksempel kontrolltegn.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>Og %n til.</numerusform>
-            <numerusform>Og %n til.</numerusform>
+            <numerusform>Og %Ln til.</numerusform>
+            <numerusform>Og %Ln til.</numerusform>
         </translation>
     </message>
     <message>
@@ -243,12 +243,12 @@
         <translation>Fjern</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>%1 bilder valgt</translation>
+        <source>%L1 pictures selected</source>
+        <translation>%L1 bilder valgt</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>%1 objekter valgt</translation>
+        <source>%L1 objects selected</source>
+        <translation>%L1 objekter valgt</translation>
     </message>
 </context>
 <context>

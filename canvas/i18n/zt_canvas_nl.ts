@@ -51,18 +51,18 @@
         <translation>Inhoud verwijderen</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>Alle %1 geselecteerde onderdelen worden verwijderd. Wilt u doorgaan?</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>Alle %L1 geselecteerde onderdelen worden verwijderd. Wilt u doorgaan?</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>Een project bevat hoogstens %L1 items, en dit canvas heeft er al zoveel.</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>Een project bevat hoogstens %L1 items: %n van de afbeeldingen is weggelaten.</numerusform>
-            <numerusform>Een project bevat hoogstens %L1 items: %n van de afbeeldingen zijn weggelaten.</numerusform>
+            <numerusform>Een project bevat hoogstens %L1 items: %Ln van de afbeeldingen is weggelaten.</numerusform>
+            <numerusform>Een project bevat hoogstens %L1 items: %Ln van de afbeeldingen zijn weggelaten.</numerusform>
         </translation>
     </message>
     <message>
@@ -74,17 +74,17 @@
         <translation>De afbeeldingen in de teksten van een project nemen samen hoogstens %L1 MB in; die van deze tekst zouden %L2 MB innemen naast de %L3 MB van de andere.</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
             <numerusform>Deze afbeelding is niet toegevoegd: de bestandsnaam bevat tekens die een project niet kan opslaan, zoals stuurtekens.</numerusform>
-            <numerusform>Deze %n afbeeldingen zijn niet toegevoegd: hun bestandsnamen bevatten tekens die een project niet kan opslaan, zoals stuurtekens.</numerusform>
+            <numerusform>Deze %Ln afbeeldingen zijn niet toegevoegd: hun bestandsnamen bevatten tekens die een project niet kan opslaan, zoals stuurtekens.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>En nog %n.</numerusform>
-            <numerusform>En nog %n.</numerusform>
+            <numerusform>En nog %Ln.</numerusform>
+            <numerusform>En nog %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -243,12 +243,12 @@
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>%1 afbeeldingen geselecteerd</translation>
+        <source>%L1 pictures selected</source>
+        <translation>%L1 afbeeldingen geselecteerd</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>%1 objecten geselecteerd</translation>
+        <source>%L1 objects selected</source>
+        <translation>%L1 objecten geselecteerd</translation>
     </message>
 </context>
 <context>

@@ -51,18 +51,18 @@
         <translation>Eliminar conteúdo</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>Os %1 elementos selecionados serão eliminados. Pretende continuar?</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>Os %L1 elementos selecionados serão eliminados. Pretende continuar?</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>Um projeto contém no máximo %L1 elementos, e esta tela já tem esse número.</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>Um projeto contém no máximo %L1 elementos: %n das imagens ficou de fora.</numerusform>
-            <numerusform>Um projeto contém no máximo %L1 elementos: %n das imagens ficaram de fora.</numerusform>
+            <numerusform>Um projeto contém no máximo %L1 elementos: %Ln das imagens ficou de fora.</numerusform>
+            <numerusform>Um projeto contém no máximo %L1 elementos: %Ln das imagens ficaram de fora.</numerusform>
         </translation>
     </message>
     <message>
@@ -74,17 +74,17 @@
         <translation>As imagens nos textos de um projeto ocupam no máximo %L1 MB no total; as deste texto ocupariam %L2 MB além dos %L3 MB dos outros.</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
             <numerusform>Esta imagem não foi adicionada: o nome do ficheiro contém caracteres que um projeto não consegue guardar, como caracteres de controlo.</numerusform>
-            <numerusform>Estas %n imagens não foram adicionadas: os nomes dos ficheiros contêm caracteres que um projeto não consegue guardar, como caracteres de controlo.</numerusform>
+            <numerusform>Estas %Ln imagens não foram adicionadas: os nomes dos ficheiros contêm caracteres que um projeto não consegue guardar, como caracteres de controlo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>E mais %n.</numerusform>
-            <numerusform>E mais %n.</numerusform>
+            <numerusform>E mais %Ln.</numerusform>
+            <numerusform>E mais %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -243,12 +243,12 @@
         <translation>Remover</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>%1 imagens selecionadas</translation>
+        <source>%L1 pictures selected</source>
+        <translation>%L1 imagens selecionadas</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>%1 objetos selecionados</translation>
+        <source>%L1 objects selected</source>
+        <translation>%L1 objetos selecionados</translation>
     </message>
 </context>
 <context>

@@ -51,19 +51,19 @@
         <translation>Удаление содержимого</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>Все выбранные элементы (%1) будут удалены. Продолжить?</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>Все выбранные элементы (%L1) будут удалены. Продолжить?</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>Проект вмещает не более %L1 элементов, и на этом холсте их уже столько.</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>Проект вмещает не более %L1 элементов: %n изображение не добавлено.</numerusform>
-            <numerusform>Проект вмещает не более %L1 элементов: %n изображения не добавлены.</numerusform>
-            <numerusform>Проект вмещает не более %L1 элементов: %n изображений не добавлено.</numerusform>
+            <numerusform>Проект вмещает не более %L1 элементов: %Ln изображение не добавлено.</numerusform>
+            <numerusform>Проект вмещает не более %L1 элементов: %Ln изображения не добавлены.</numerusform>
+            <numerusform>Проект вмещает не более %L1 элементов: %Ln изображений не добавлено.</numerusform>
         </translation>
     </message>
     <message>
@@ -75,19 +75,19 @@
         <translation>Изображения в текстах проекта занимают вместе не более %L1 МБ; изображения этого текста заняли бы %L2 МБ сверх %L3 МБ остальных.</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
-            <numerusform>%n изображение не добавлено: в имени файла есть символы, которые проект не может сохранить, например управляющие символы.</numerusform>
-            <numerusform>%n изображения не добавлены: в именах файлов есть символы, которые проект не может сохранить, например управляющие символы.</numerusform>
-            <numerusform>%n изображений не добавлено: в именах файлов есть символы, которые проект не может сохранить, например управляющие символы.</numerusform>
+            <numerusform>%Ln изображение не добавлено: в имени файла есть символы, которые проект не может сохранить, например управляющие символы.</numerusform>
+            <numerusform>%Ln изображения не добавлены: в именах файлов есть символы, которые проект не может сохранить, например управляющие символы.</numerusform>
+            <numerusform>%Ln изображений не добавлено: в именах файлов есть символы, которые проект не может сохранить, например управляющие символы.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>И ещё %n.</numerusform>
-            <numerusform>И ещё %n.</numerusform>
-            <numerusform>И ещё %n.</numerusform>
+            <numerusform>И ещё %Ln.</numerusform>
+            <numerusform>И ещё %Ln.</numerusform>
+            <numerusform>И ещё %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -246,12 +246,12 @@
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>Выбрано изображений: %1</translation>
+        <source>%L1 pictures selected</source>
+        <translation>Выбрано изображений: %L1</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>Выбрано объектов: %1</translation>
+        <source>%L1 objects selected</source>
+        <translation>Выбрано объектов: %L1</translation>
     </message>
 </context>
 <context>

@@ -51,18 +51,18 @@
         <translation>Ta bort innehåll</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>Alla %1 markerade objekt tas bort. Vill du fortsätta?</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>Alla %L1 markerade objekt tas bort. Vill du fortsätta?</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>Ett projekt rymmer högst %L1 objekt, och den här duken har redan så många.</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>Ett projekt rymmer högst %L1 objekt: %n av bilderna utelämnades.</numerusform>
-            <numerusform>Ett projekt rymmer högst %L1 objekt: %n av bilderna utelämnades.</numerusform>
+            <numerusform>Ett projekt rymmer högst %L1 objekt: %Ln av bilderna utelämnades.</numerusform>
+            <numerusform>Ett projekt rymmer högst %L1 objekt: %Ln av bilderna utelämnades.</numerusform>
         </translation>
     </message>
     <message>
@@ -74,17 +74,17 @@
         <translation>Bilderna i ett projekts texter tar högst %L1 MB tillsammans; den här textens bilder skulle ta %L2 MB utöver de %L3 MB i de andra.</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
             <numerusform>Den här bilden lades inte till: filnamnet innehåller tecken som ett projekt inte kan spara, till exempel styrtecken.</numerusform>
-            <numerusform>Dessa %n bilder lades inte till: filnamnen innehåller tecken som ett projekt inte kan spara, till exempel styrtecken.</numerusform>
+            <numerusform>Dessa %Ln bilder lades inte till: filnamnen innehåller tecken som ett projekt inte kan spara, till exempel styrtecken.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>Och %n till.</numerusform>
-            <numerusform>Och %n till.</numerusform>
+            <numerusform>Och %Ln till.</numerusform>
+            <numerusform>Och %Ln till.</numerusform>
         </translation>
     </message>
     <message>
@@ -243,12 +243,12 @@
         <translation>Ta bort</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>%1 bilder markerade</translation>
+        <source>%L1 pictures selected</source>
+        <translation>%L1 bilder markerade</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>%1 objekt markerade</translation>
+        <source>%L1 objects selected</source>
+        <translation>%L1 objekt markerade</translation>
     </message>
 </context>
 <context>

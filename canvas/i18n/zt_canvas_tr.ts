@@ -51,17 +51,17 @@
         <translation>İçeriği sil</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>Seçili %1 öğenin tümü silinecek. Devam etmek istiyor musunuz?</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>Seçili %L1 öğenin tümü silinecek. Devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>Bir proje en fazla %L1 öğe tutar ve bu tuvalde zaten o kadar öğe var.</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>Bir proje en fazla %L1 öğe tutar: resimlerden %n tanesi dışarıda bırakıldı.</numerusform>
+            <numerusform>Bir proje en fazla %L1 öğe tutar: resimlerden %Ln tanesi dışarıda bırakıldı.</numerusform>
         </translation>
     </message>
     <message>
@@ -93,15 +93,15 @@
         <translation>Bir projedeki metinler toplamda en fazla %L1 bağlantı hedefi içerir; bu metin, diğerlerinin %L3 hedefinin yanında %L2 hedef içerirdi.</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
-            <numerusform>Şu %n resim eklenmedi: dosya adlarında bir projenin kaydedemeyeceği karakterler, örneğin denetim karakterleri var.</numerusform>
+            <numerusform>Şu %Ln resim eklenmedi: dosya adlarında bir projenin kaydedemeyeceği karakterler, örneğin denetim karakterleri var.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>Ve %n tane daha.</numerusform>
+            <numerusform>Ve %Ln tane daha.</numerusform>
         </translation>
     </message>
 </context>
@@ -240,12 +240,12 @@
         <translation>Kaldır</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>%1 resim seçildi</translation>
+        <source>%L1 pictures selected</source>
+        <translation>%L1 resim seçildi</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>%1 nesne seçildi</translation>
+        <source>%L1 objects selected</source>
+        <translation>%L1 nesne seçildi</translation>
     </message>
 </context>
 <context>

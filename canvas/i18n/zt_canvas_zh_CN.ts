@@ -51,17 +51,17 @@
         <translation>删除内容</translation>
     </message>
     <message>
-        <source>All the %1 selected content will be deleted, do you want to continue?</source>
-        <translation>将删除所选的全部 %1 项内容，是否继续？</translation>
+        <source>All the %L1 selected content will be deleted, do you want to continue?</source>
+        <translation>将删除所选的全部 %L1 项内容，是否继续？</translation>
     </message>
     <message>
         <source>A project holds at most %L1 items, and this canvas holds that many already.</source>
         <translation>一个项目最多容纳 %L1 个项目元素，此画布已有这么多。</translation>
     </message>
     <message numerus="yes">
-        <source>A project holds at most %L1 items: %n of the pictures were left out.</source>
+        <source>A project holds at most %L1 items: %Ln of the pictures were left out.</source>
         <translation>
-            <numerusform>一个项目最多容纳 %L1 个项目元素：有 %n 张图片未添加。</numerusform>
+            <numerusform>一个项目最多容纳 %L1 个项目元素：有 %Ln 张图片未添加。</numerusform>
         </translation>
     </message>
     <message>
@@ -73,15 +73,15 @@
         <translation>一个项目中各文本的图片合计最多占用 %L1 MB；此文本的图片将占用 %L2 MB，其他文本已占用 %L3 MB。</translation>
     </message>
     <message numerus="yes">
-        <source>These %n pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
+        <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
         <translation>
-            <numerusform>以下 %n 张图片未添加：其文件名含有项目无法保存的字符，例如控制字符。</numerusform>
+            <numerusform>以下 %Ln 张图片未添加：其文件名含有项目无法保存的字符，例如控制字符。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>And %n more.</source>
+        <source>And %Ln more.</source>
         <translation>
-            <numerusform>以及另外 %n 张。</numerusform>
+            <numerusform>以及另外 %Ln 张。</numerusform>
         </translation>
     </message>
     <message>
@@ -240,12 +240,12 @@
         <translation>移除</translation>
     </message>
     <message>
-        <source>%1 pictures selected</source>
-        <translation>已选择 %1 张图片</translation>
+        <source>%L1 pictures selected</source>
+        <translation>已选择 %L1 张图片</translation>
     </message>
     <message>
-        <source>%1 objects selected</source>
-        <translation>已选择 %1 个对象</translation>
+        <source>%L1 objects selected</source>
+        <translation>已选择 %L1 个对象</translation>
     </message>
 </context>
 <context>

@@ -143,12 +143,12 @@
         <translation>لا توجد ملفات</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>تم تحديد %1 من %2 ملف.</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>تم تحديد %L1 من %L2 ملف.</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 ملف</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 ملف</translation>
     </message>
     <message>
         <source>Not enough memory.</source>

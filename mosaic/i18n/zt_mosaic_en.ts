@@ -143,12 +143,12 @@
         <translation>No files</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>%1 of %2 file(s) selected.</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>%L1 of %L2 file(s) selected.</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 file(s)</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 file(s)</translation>
     </message>
     <message>
         <source>Not enough memory.</source>

@@ -143,12 +143,12 @@
         <translation>Ningún archivo</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>%1 de %2 archivo(s) seleccionado(s).</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>%L1 de %L2 archivo(s) seleccionado(s).</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 archivo(s)</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 archivo(s)</translation>
     </message>
     <message>
         <source>Not enough memory.</source>

@@ -143,12 +143,12 @@
         <translation>Aucun fichier</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>%1 fichier(s) sélectionné(s) sur %2.</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>%L1 fichier(s) sélectionné(s) sur %L2.</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 fichier(s)</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 fichier(s)</translation>
     </message>
     <message>
         <source>Not enough memory.</source>

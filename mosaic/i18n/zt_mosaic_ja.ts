@@ -143,12 +143,12 @@
         <translation>ファイルがありません</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>%2 個中 %1 個のファイルを選択しました。</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>%L2 個中 %L1 個のファイルを選択しました。</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 個のファイル</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 個のファイル</translation>
     </message>
     <message>
         <source>Not enough memory.</source>

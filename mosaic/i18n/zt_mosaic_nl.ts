@@ -143,12 +143,12 @@
         <translation>Geen bestanden</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>%1 van %2 bestand(en) geselecteerd.</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>%L1 van %L2 bestand(en) geselecteerd.</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 bestand(en)</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 bestand(en)</translation>
     </message>
     <message>
         <source>Not enough memory.</source>

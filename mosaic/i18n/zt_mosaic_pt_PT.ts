@@ -143,12 +143,12 @@
         <translation>Nenhum ficheiro</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>%1 de %2 ficheiro(s) selecionado(s).</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>%L1 de %L2 ficheiro(s) selecionado(s).</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 ficheiro(s)</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 ficheiro(s)</translation>
     </message>
     <message>
         <source>Not enough memory.</source>

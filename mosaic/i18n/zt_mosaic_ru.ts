@@ -143,12 +143,12 @@
         <translation>Нет файлов</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>Выбрано файлов: %1 из %2.</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>Выбрано файлов: %L1 из %L2.</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>Файлов: %1</translation>
+        <source>%L1 file(s)</source>
+        <translation>Файлов: %L1</translation>
     </message>
     <message>
         <source>Not enough memory.</source>

@@ -143,12 +143,12 @@
         <translation>Dosya yok</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>%2 dosyadan %1 tanesi seçildi.</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>%L2 dosyadan %L1 tanesi seçildi.</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 dosya</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 dosya</translation>
     </message>
     <message>
         <source>Not enough memory.</source>

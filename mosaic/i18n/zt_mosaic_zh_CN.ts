@@ -143,12 +143,12 @@
         <translation>没有文件</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>已选择 %1 个文件，共 %2 个。</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>已选择 %L1 个文件，共 %L2 个。</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 个文件</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 个文件</translation>
     </message>
     <message>
         <source>Not enough memory.</source>

@@ -74,12 +74,12 @@
         <translation>Til flisepanoramaer skal du vælge 4 til 16 fotos.</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>%1 af %2 fil(er) valgt.</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>%L1 af %L2 fil(er) valgt.</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 fil(er)</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 fil(er)</translation>
     </message>
     <message>
         <source>The selected photos are too small.</source>

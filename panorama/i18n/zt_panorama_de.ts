@@ -74,12 +74,12 @@
         <translation>Für Kachelpanoramen müssen Sie 4 bis 16 Fotos auswählen.</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>%1 von %2 Datei(en) ausgewählt.</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>%L1 von %L2 Datei(en) ausgewählt.</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 Datei(en)</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 Datei(en)</translation>
     </message>
     <message>
         <source>The selected photos are too small.</source>

@@ -74,12 +74,12 @@
         <translation>Για πανοράματα πλακιδίων πρέπει να επιλέξετε 4 έως 16 φωτογραφίες.</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>Επιλέχθηκαν %1 από %2 αρχεία.</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>Επιλέχθηκαν %L1 από %L2 αρχεία.</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 αρχεία</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 αρχεία</translation>
     </message>
     <message>
         <source>The selected photos are too small.</source>

@@ -74,12 +74,12 @@
         <translation>For tile panoramas, you need to select 4 to 16 photos.</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>%1 of %2 file(s) selected.</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>%L1 of %L2 file(s) selected.</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 file(s)</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 file(s)</translation>
     </message>
     <message>
         <source>The selected photos are too small.</source>

@@ -74,12 +74,12 @@
         <translation>Para panorámicas en cuadrícula debe seleccionar de 4 a 16 fotos.</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>%1 de %2 archivo(s) seleccionado(s).</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>%L1 de %L2 archivo(s) seleccionado(s).</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 archivo(s)</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 archivo(s)</translation>
     </message>
     <message>
         <source>The selected photos are too small.</source>

@@ -74,12 +74,12 @@
         <translation>Pour un panorama en grille, sélectionnez de 4 à 16 photos.</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>%1 fichier(s) sélectionné(s) sur %2.</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>%L1 fichier(s) sélectionné(s) sur %L2.</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 fichier(s)</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 fichier(s)</translation>
     </message>
     <message>
         <source>The selected photos are too small.</source>

@@ -74,12 +74,12 @@
         <translation>Per i panorami a griglia occorre selezionare da 4 a 16 foto.</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>%1 di %2 file selezionati.</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>%L1 di %L2 file selezionati.</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 file</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 file</translation>
     </message>
     <message>
         <source>The selected photos are too small.</source>

@@ -74,12 +74,12 @@
         <translation>För rutnätspanoramabilder måste du markera 4 till 16 foton.</translation>
     </message>
     <message>
-        <source>%1 of %2 file(s) selected.</source>
-        <translation>%1 av %2 fil(er) markerade.</translation>
+        <source>%L1 of %L2 file(s) selected.</source>
+        <translation>%L1 av %L2 fil(er) markerade.</translation>
     </message>
     <message>
-        <source>%1 file(s)</source>
-        <translation>%1 fil(er)</translation>
+        <source>%L1 file(s)</source>
+        <translation>%L1 fil(er)</translation>
     </message>
     <message>
         <source>The selected photos are too small.</source>

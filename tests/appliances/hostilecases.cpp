@@ -430,7 +430,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     const auto loaded = [&](const QString &name, const QString &file, int items) {
         cases.append({ name, opening(file), QString(), QString(), items, 0 });
     };
-    const QString many = QStringLiteral("more than %1 items").arg(ProjectXmlCheck::MaximumItems);
+    const QString many = QStringLiteral("more than %L1 items").arg(ProjectXmlCheck::MaximumItems);
 
     QImage tinyPicture(32, 24, QImage::Format_RGB32);
     tinyPicture.fill(Qt::darkCyan);
@@ -710,7 +710,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     // refused for that.
     const QString unclear = QStringLiteral("a text holds markup that can be read in more than one way");
     const QString tooDeep
-        = QStringLiteral("a text nests its elements deeper than %1 levels").arg(RichTextBounds::MaximumNesting);
+        = QStringLiteral("a text nests its elements deeper than %L1 levels").arg(RichTextBounds::MaximumNesting);
     const QByteArray divisionRule = QByteArray("div ").repeated(40) + "{ color: red; }\n";
     const QString divisionSheet = QString::fromLatin1(divisionRule.repeated(1024 / divisionRule.size()));
     const int deeper = RichTextBounds::MaximumNesting + 1;
@@ -755,7 +755,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     refused("text: tables nested 22 deep",
         files.write(QStringLiteral("nested-tables.rvx2"),
             project(textItem(QStringLiteral("<table><tr><td>").repeated(22) + QStringLiteral("x")))),
-        QStringLiteral("a text nests tables deeper than %1 levels").arg(SafeTextDocument::MaximumTableNesting));
+        QStringLiteral("a text nests tables deeper than %L1 levels").arg(SafeTextDocument::MaximumTableNesting));
     // Each at the smallest size past a bound of what Qt's import and layout
     // cost: tables Qt nests a level deeper than the editor lets them nest
     // (a caption after the rows, a table right in a row), which a double

@@ -373,9 +373,9 @@ void TestCollageFile::refusedBeforeParsing_data()
         << QStringLiteral("entity declarations are not supported");
     QTest::newRow("deepest accepted") << nested(depth) << QString();
     QTest::newRow("one level deeper") << nested(depth + 1)
-                                      << QStringLiteral("elements nested deeper than %1 levels").arg(depth);
+                                      << QStringLiteral("elements nested deeper than %L1 levels").arg(depth);
     QTest::newRow("most items accepted") << texts(items) << QString();
-    QTest::newRow("one item more") << texts(items + 1) << QStringLiteral("more than %1 items").arg(items);
+    QTest::newRow("one item more") << texts(items + 1) << QStringLiteral("more than %L1 items").arg(items);
 
     // Read as the parser reads, without namespaces: an undeclared prefix is
     // a name like any other, and the items after it still count.
@@ -384,7 +384,7 @@ void TestCollageFile::refusedBeforeParsing_data()
     };
     QTest::newRow("undeclared prefix") << content("<text><html-text>x</html-text></text>") << QString();
     QTest::newRow("undeclared prefix before too many items")
-        << content(QByteArray("<text/>").repeated(items + 1)) << QStringLiteral("more than %1 items").arg(items);
+        << content(QByteArray("<text/>").repeated(items + 1)) << QStringLiteral("more than %L1 items").arg(items);
     // Any other error of the reader refuses the file at once, in the
     // parser's words.
     QTest::newRow("mismatched tag after the items") << content(QByteArray("<text/>").repeated(10) + "</canvas>")
@@ -533,8 +533,8 @@ void TestCollageFile::refusedBeforeParsing_data()
         << pictures(marked(longest, int(RichTextBounds::MaximumElements))) << QString();
     const int deepest = RichTextBounds::MaximumNesting;
     QTest::newRow("deepest nesting accepted") << pictures(marked(10, 0, deepest)) << QString();
-    QTest::newRow("one level deeper") << pictures(marked(10, 0, deepest + 1))
-                                      << QStringLiteral("a text nests its elements deeper than %1 levels").arg(deepest);
+    QTest::newRow("one level deeper") << pictures(
+        marked(10, 0, deepest + 1)) << QStringLiteral("a text nests its elements deeper than %L1 levels").arg(deepest);
     // Cells as the layout makes them, spans widening them: as many as a
     // text's tables may hold, and a column more.
     const auto spanning = [](qint64 columns) {
@@ -1131,7 +1131,7 @@ void TestCollageFile::manyLostPictures()
     const int shown = int(listed.size()) - 1;
     QVERIFY(shown > 0);
     QCOMPARE(listed.mid(0, shown), lost.mid(0, shown));
-    QCOMPARE(listed.last(), QStringLiteral("%1 more in the details.").arg(lost.size() - shown));
+    QCOMPARE(listed.last(), QStringLiteral("%L1 more in the details.").arg(lost.size() - shown));
     QCOMPARE(details.split(QLatin1Char('\n')), lost.mid(shown));
 }
 

@@ -6,6 +6,7 @@
 #include "testpki.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QProgressBar>
@@ -80,6 +81,8 @@ const QString cannotExecute = QStringLiteral("Cannot execute downloaded package!
 
 void TestDownloader::initTestCase()
 {
+    // Numbers as an English interface writes them, whatever the system's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QString error = pki.generate();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(server.start(pki.certificate(), pki.serverKey()));
@@ -137,12 +140,12 @@ void TestDownloader::sizeTexts_data()
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("text");
     QTest::newRow("zero") << qint64(0) << "0 bytes";
-    QTest::newRow("largest byte count") << qint64(1023) << "1023 bytes";
+    QTest::newRow("largest byte count") << qint64(1023) << "1,023 bytes";
     QTest::newRow("one kilobyte") << qint64(1024) << "1 KB";
     QTest::newRow("kilobytes round down") << qint64(2047) << "1 KB";
-    QTest::newRow("largest kilobyte count") << qint64(0xFFFFF) << "1023 KB";
+    QTest::newRow("largest kilobyte count") << qint64(0xFFFFF) << "1,023 KB";
     QTest::newRow("one megabyte") << qint64(0x100000) << "1 MB";
-    QTest::newRow("gigabytes in megabytes") << qint64(5) * 1024 * 1024 * 1024 << "5120 MB";
+    QTest::newRow("gigabytes in megabytes") << qint64(5) * 1024 * 1024 * 1024 << "5,120 MB";
 }
 
 void TestDownloader::sizeTexts()
@@ -190,7 +193,7 @@ void TestDownloader::progressDisplay_data()
                                 << "Time Remaining: Unknown";
     QTest::newRow("half a megabyte") << 524288LL << 1048576LL << 100 << 50 << "Downloading updates (512 KB of 1 MB)"
                                      << "";
-    QTest::newRow("bytes of a kilobyte") << 1023LL << 1024LL << 100 << 99 << "Downloading updates (1023 bytes of 1 KB)"
+    QTest::newRow("bytes of a kilobyte") << 1023LL << 1024LL << 100 << 99 << "Downloading updates (1,023 bytes of 1 KB)"
                                          << "";
 }
 

@@ -390,7 +390,7 @@ void TestRichTextEditor::pasteNestsTablesWithinTheBound()
     if (refused) {
         QCOMPARE(box.title, QStringLiteral("Paste"));
         QCOMPARE(box.text,
-            QStringLiteral("Tables nested more than %1 deep cannot be pasted here.")
+            QStringLiteral("Tables nested more than %L1 deep cannot be pasted here.")
                 .arg(SafeTextDocument::MaximumTableNesting));
         QCOMPARE(editor.toHtml(), before);
     } else {

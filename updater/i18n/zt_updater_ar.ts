@@ -24,36 +24,36 @@
         <translation>إيقاف</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 بايت</translation>
+        <source>%L1 bytes</source>
+        <translation>%L1 بايت</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 م.ب</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 م.ب</translation>
     </message>
     <message>
-        <source>%1 KB</source>
-        <translation>%1 ك.ب</translation>
+        <source>%L1 KB</source>
+        <translation>%L1 ك.ب</translation>
     </message>
     <message>
         <source>about one hour</source>
         <translation>حوالي ساعة واحدة</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>حوالي %1 ساعات</translation>
+        <source>about %L1 hours</source>
+        <translation>حوالي %L1 ساعات</translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>دقيقة واحدة</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 دقائق</translation>
+        <source>%L1 minutes</source>
+        <translation>%L1 دقائق</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 ثوانٍ</translation>
+        <source>%L1 seconds</source>
+        <translation>%L1 ثوانٍ</translation>
     </message>
     <message>
         <source>1 second</source>

@@ -24,36 +24,36 @@
         <translation>Anhalten</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 Byte</translation>
+        <source>%L1 bytes</source>
+        <translation>%L1 Byte</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 MB</translation>
     </message>
     <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
+        <source>%L1 KB</source>
+        <translation>%L1 KB</translation>
     </message>
     <message>
         <source>about one hour</source>
         <translation>etwa eine Stunde</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>etwa %1 Stunden</translation>
+        <source>about %L1 hours</source>
+        <translation>etwa %L1 Stunden</translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 Minute</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 Minuten</translation>
+        <source>%L1 minutes</source>
+        <translation>%L1 Minuten</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 Sekunden</translation>
+        <source>%L1 seconds</source>
+        <translation>%L1 Sekunden</translation>
     </message>
     <message>
         <source>1 second</source>

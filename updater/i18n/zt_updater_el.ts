@@ -24,36 +24,36 @@
         <translation>Διακοπή</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 byte</translation>
+        <source>%L1 bytes</source>
+        <translation>%L1 byte</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 MB</translation>
     </message>
     <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
+        <source>%L1 KB</source>
+        <translation>%L1 KB</translation>
     </message>
     <message>
         <source>about one hour</source>
         <translation>περίπου μία ώρα</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>περίπου %1 ώρες</translation>
+        <source>about %L1 hours</source>
+        <translation>περίπου %L1 ώρες</translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 λεπτό</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 λεπτά</translation>
+        <source>%L1 minutes</source>
+        <translation>%L1 λεπτά</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 δευτερόλεπτα</translation>
+        <source>%L1 seconds</source>
+        <translation>%L1 δευτερόλεπτα</translation>
     </message>
     <message>
         <source>1 second</source>

@@ -24,36 +24,36 @@
         <translation>Arrêter</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 octets</translation>
+        <source>%L1 bytes</source>
+        <translation>%L1 octets</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 Mo</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 Mo</translation>
     </message>
     <message>
-        <source>%1 KB</source>
-        <translation>%1 Ko</translation>
+        <source>%L1 KB</source>
+        <translation>%L1 Ko</translation>
     </message>
     <message>
         <source>about one hour</source>
         <translation>environ une heure</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>environ %1 heures</translation>
+        <source>about %L1 hours</source>
+        <translation>environ %L1 heures</translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 minute</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
+        <source>%L1 minutes</source>
+        <translation>%L1 minutes</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 secondes</translation>
+        <source>%L1 seconds</source>
+        <translation>%L1 secondes</translation>
     </message>
     <message>
         <source>1 second</source>

@@ -24,36 +24,36 @@
         <translation>Interrompi</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 byte</translation>
+        <source>%L1 bytes</source>
+        <translation>%L1 byte</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 MB</translation>
     </message>
     <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
+        <source>%L1 KB</source>
+        <translation>%L1 KB</translation>
     </message>
     <message>
         <source>about one hour</source>
         <translation>circa un&apos;ora</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>circa %1 ore</translation>
+        <source>about %L1 hours</source>
+        <translation>circa %L1 ore</translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 minuto</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minuti</translation>
+        <source>%L1 minutes</source>
+        <translation>%L1 minuti</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 secondi</translation>
+        <source>%L1 seconds</source>
+        <translation>%L1 secondi</translation>
     </message>
     <message>
         <source>1 second</source>

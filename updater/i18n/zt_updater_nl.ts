@@ -24,36 +24,36 @@
         <translation>Stoppen</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
+        <source>%L1 bytes</source>
+        <translation>%L1 bytes</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 MB</translation>
     </message>
     <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
+        <source>%L1 KB</source>
+        <translation>%L1 KB</translation>
     </message>
     <message>
         <source>about one hour</source>
         <translation>ongeveer een uur</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>ongeveer %1 uur</translation>
+        <source>about %L1 hours</source>
+        <translation>ongeveer %L1 uur</translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 minuut</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minuten</translation>
+        <source>%L1 minutes</source>
+        <translation>%L1 minuten</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 seconden</translation>
+        <source>%L1 seconds</source>
+        <translation>%L1 seconden</translation>
     </message>
     <message>
         <source>1 second</source>

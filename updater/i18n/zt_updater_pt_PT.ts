@@ -24,36 +24,36 @@
         <translation>Parar</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
+        <source>%L1 bytes</source>
+        <translation>%L1 bytes</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 MB</translation>
     </message>
     <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
+        <source>%L1 KB</source>
+        <translation>%L1 KB</translation>
     </message>
     <message>
         <source>about one hour</source>
         <translation>cerca de uma hora</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>cerca de %1 horas</translation>
+        <source>about %L1 hours</source>
+        <translation>cerca de %L1 horas</translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 minuto</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
+        <source>%L1 minutes</source>
+        <translation>%L1 minutos</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
+        <source>%L1 seconds</source>
+        <translation>%L1 segundos</translation>
     </message>
     <message>
         <source>1 second</source>

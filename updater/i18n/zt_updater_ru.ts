@@ -24,36 +24,36 @@
         <translation>Остановить</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 байт</translation>
+        <source>%L1 bytes</source>
+        <translation>%L1 байт</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 МБ</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 МБ</translation>
     </message>
     <message>
-        <source>%1 KB</source>
-        <translation>%1 КБ</translation>
+        <source>%L1 KB</source>
+        <translation>%L1 КБ</translation>
     </message>
     <message>
         <source>about one hour</source>
         <translation>около часа</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>около %1 ч</translation>
+        <source>about %L1 hours</source>
+        <translation>около %L1 ч</translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 минута</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 мин</translation>
+        <source>%L1 minutes</source>
+        <translation>%L1 мин</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 с</translation>
+        <source>%L1 seconds</source>
+        <translation>%L1 с</translation>
     </message>
     <message>
         <source>1 second</source>

@@ -24,36 +24,36 @@
         <translation>Stoppa</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 byte</translation>
+        <source>%L1 bytes</source>
+        <translation>%L1 byte</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 MB</translation>
     </message>
     <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
+        <source>%L1 KB</source>
+        <translation>%L1 KB</translation>
     </message>
     <message>
         <source>about one hour</source>
         <translation>ungefär en timme</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>ungefär %1 timmar</translation>
+        <source>about %L1 hours</source>
+        <translation>ungefär %L1 timmar</translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 minut</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minuter</translation>
+        <source>%L1 minutes</source>
+        <translation>%L1 minuter</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 sekunder</translation>
+        <source>%L1 seconds</source>
+        <translation>%L1 sekunder</translation>
     </message>
     <message>
         <source>1 second</source>

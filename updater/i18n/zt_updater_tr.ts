@@ -24,36 +24,36 @@
         <translation>Durdur</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 bayt</translation>
+        <source>%L1 bytes</source>
+        <translation>%L1 bayt</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 MB</translation>
     </message>
     <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
+        <source>%L1 KB</source>
+        <translation>%L1 KB</translation>
     </message>
     <message>
         <source>about one hour</source>
         <translation>yaklaşık bir saat</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>yaklaşık %1 saat</translation>
+        <source>about %L1 hours</source>
+        <translation>yaklaşık %L1 saat</translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 dakika</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 dakika</translation>
+        <source>%L1 minutes</source>
+        <translation>%L1 dakika</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 saniye</translation>
+        <source>%L1 seconds</source>
+        <translation>%L1 saniye</translation>
     </message>
     <message>
         <source>1 second</source>

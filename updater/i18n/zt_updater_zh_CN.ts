@@ -24,36 +24,36 @@
         <translation>停止</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 字节</translation>
+        <source>%L1 bytes</source>
+        <translation>%L1 字节</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 MB</translation>
     </message>
     <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
+        <source>%L1 KB</source>
+        <translation>%L1 KB</translation>
     </message>
     <message>
         <source>about one hour</source>
         <translation>大约一小时</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>大约 %1 小时</translation>
+        <source>about %L1 hours</source>
+        <translation>大约 %L1 小时</translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 分钟</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 分钟</translation>
+        <source>%L1 minutes</source>
+        <translation>%L1 分钟</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 秒</translation>
+        <source>%L1 seconds</source>
+        <translation>%L1 秒</translation>
     </message>
     <message>
         <source>1 second</source>

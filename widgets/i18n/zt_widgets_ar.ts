@@ -136,8 +136,8 @@
         <translation>لصق</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>لا يمكن لصق جداول متداخلة بعمق يتجاوز %1 مستويات هنا.</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>لا يمكن لصق جداول متداخلة بعمق يتجاوز %L1 مستويات هنا.</translation>
     </message>
 </context>
 <context>

@@ -136,8 +136,8 @@
         <translation>Indsæt</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>Tabeller indlejret mere end %1 niveauer dybt kan ikke indsættes her.</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>Tabeller indlejret mere end %L1 niveauer dybt kan ikke indsættes her.</translation>
     </message>
 </context>
 <context>

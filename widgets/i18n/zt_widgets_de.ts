@@ -136,8 +136,8 @@
         <translation>Einfügen</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>Tabellen, die tiefer als %1 Ebenen verschachtelt sind, können hier nicht eingefügt werden.</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>Tabellen, die tiefer als %L1 Ebenen verschachtelt sind, können hier nicht eingefügt werden.</translation>
     </message>
 </context>
 <context>

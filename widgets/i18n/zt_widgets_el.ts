@@ -136,8 +136,8 @@
         <translation>Επικόλληση</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>Πίνακες ενθεμένοι σε βάθος μεγαλύτερο από %1 επίπεδα δεν μπορούν να επικολληθούν εδώ.</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>Πίνακες ενθεμένοι σε βάθος μεγαλύτερο από %L1 επίπεδα δεν μπορούν να επικολληθούν εδώ.</translation>
     </message>
 </context>
 <context>

@@ -136,8 +136,8 @@
         <translation>Paste</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>Tables nested more than %1 deep cannot be pasted here.</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>Tables nested more than %L1 deep cannot be pasted here.</translation>
     </message>
 </context>
 <context>

@@ -136,8 +136,8 @@
         <translation>Pegar</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>No se pueden pegar aquí tablas anidadas a más de %1 niveles de profundidad.</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>No se pueden pegar aquí tablas anidadas a más de %L1 niveles de profundidad.</translation>
     </message>
 </context>
 <context>

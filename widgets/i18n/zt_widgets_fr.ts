@@ -136,8 +136,8 @@
         <translation>Coller</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>Des tableaux imbriqués sur plus de %1 niveaux ne peuvent pas être collés ici.</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>Des tableaux imbriqués sur plus de %L1 niveaux ne peuvent pas être collés ici.</translation>
     </message>
 </context>
 <context>

@@ -136,8 +136,8 @@
         <translation>Incolla</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>Non è possibile incollare qui tabelle annidate per più di %1 livelli.</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>Non è possibile incollare qui tabelle annidate per più di %L1 livelli.</translation>
     </message>
 </context>
 <context>

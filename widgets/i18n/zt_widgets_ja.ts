@@ -136,8 +136,8 @@
         <translation>貼り付け</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>%1 階層を超えて入れ子になった表はここに貼り付けできません。</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>%L1 階層を超えて入れ子になった表はここに貼り付けできません。</translation>
     </message>
 </context>
 <context>

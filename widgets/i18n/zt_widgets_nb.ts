@@ -136,8 +136,8 @@
         <translation>Lim inn</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>Tabeller nøstet mer enn %1 nivåer dypt kan ikke limes inn her.</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>Tabeller nøstet mer enn %L1 nivåer dypt kan ikke limes inn her.</translation>
     </message>
 </context>
 <context>

@@ -136,8 +136,8 @@
         <translation>Plakken</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>Tabellen die meer dan %1 niveaus diep genest zijn, kunnen hier niet worden geplakt.</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>Tabellen die meer dan %L1 niveaus diep genest zijn, kunnen hier niet worden geplakt.</translation>
     </message>
 </context>
 <context>

@@ -136,8 +136,8 @@
         <translation>Colar</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>Não é possível colar aqui tabelas aninhadas a mais de %1 níveis de profundidade.</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>Não é possível colar aqui tabelas aninhadas a mais de %L1 níveis de profundidade.</translation>
     </message>
 </context>
 <context>

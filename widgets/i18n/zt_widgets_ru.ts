@@ -136,8 +136,8 @@
         <translation>Вставить</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>Таблицы с вложенностью глубже %1 уровней нельзя вставить сюда.</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>Таблицы с вложенностью глубже %L1 уровней нельзя вставить сюда.</translation>
     </message>
 </context>
 <context>

@@ -136,8 +136,8 @@
         <translation>Klistra in</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>Tabeller nästlade mer än %1 nivåer djupt kan inte klistras in här.</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>Tabeller nästlade mer än %L1 nivåer djupt kan inte klistras in här.</translation>
     </message>
 </context>
 <context>

@@ -136,8 +136,8 @@
         <translation>Yapıştır</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>%1 düzeyden daha derin iç içe geçmiş tablolar buraya yapıştırılamaz.</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>%L1 düzeyden daha derin iç içe geçmiş tablolar buraya yapıştırılamaz.</translation>
     </message>
 </context>
 <context>

@@ -136,8 +136,8 @@
         <translation>粘贴</translation>
     </message>
     <message>
-        <source>Tables nested more than %1 deep cannot be pasted here.</source>
-        <translation>无法在此处粘贴嵌套超过 %1 层的表格。</translation>
+        <source>Tables nested more than %L1 deep cannot be pasted here.</source>
+        <translation>无法在此处粘贴嵌套超过 %L1 层的表格。</translation>
     </message>
 </context>
 <context>
