@@ -7,9 +7,9 @@
 
 namespace {
 
-// What translationschild reports, by key, for the stored language under the
-// system locale named.
-QMap<QString, QString> startedUnder(const QString &systemLocale, int stored)
+// What a child (translationschild, numberschild) reports, by key, started
+// with arguments under the system locale named.
+QMap<QString, QString> startedUnder(const QString &program, const QString &systemLocale, const QStringList &arguments)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -18,7 +18,7 @@ QMap<QString, QString> startedUnder(const QString &systemLocale, int stored)
     environment.remove(QStringLiteral("LANGUAGE"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QStringLiteral(TRANSLATIONS_CHILD), { QString::number(stored) });
+    child.start(program, arguments);
     QMap<QString, QString> values;
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
         return values;
@@ -39,6 +39,8 @@ class TestTranslations : public QObject
 private slots:
     void chosenLanguage_data();
     void chosenLanguage();
+    void numbersShownInTheLanguage_data();
+    void numbersShownInTheLanguage();
     void everyCatalogueIsEmbedded();
 };
 
@@ -79,7 +81,8 @@ void TestTranslations::chosenLanguage()
     QFETCH(QString, cancel);
     QFETCH(QString, locale);
 
-    const QMap<QString, QString> values = startedUnder(system, stored);
+    const QMap<QString, QString> values
+        = startedUnder(QStringLiteral(TRANSLATIONS_CHILD), system, { QString::number(stored) });
     QVERIFY2(!values.isEmpty(), "the child did not report");
     QCOMPARE(values.value(QStringLiteral("translated")) == QLatin1String("yes"), applicationTranslated);
     QCOMPARE(values.value(QStringLiteral("cancel")), cancel);
@@ -92,6 +95,55 @@ void TestTranslations::chosenLanguage()
         QVERIFY2(bound.contains(numbers.toString(number)),
             qPrintable(QStringLiteral("%1 lacks %2").arg(bound, numbers.toString(number))));
     QCOMPARE(values.value(QStringLiteral("spin")), numbers.toString(42) + QStringLiteral(" 12"));
+}
+
+void TestTranslations::numbersShownInTheLanguage_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("place"); // what numberschild shows
+    QTest::addColumn<QString>("shown");
+
+    // Arabic writes its own digits, U+066C between thousands, U+066B before
+    // decimals; German a point between thousands, a comma before decimals.
+    const int arabic = QLocale::Arabic;
+    const int german = QLocale::German;
+    QTest::newRow("canvas size, Arabic") << arabic << "canvas size"
+                                         << "\u0661\u066c\u0666\u0668\u0660 \u00d7 \u0669\u0666\u0660 بكسل";
+    QTest::newRow("canvas size, German") << german << "canvas size"
+                                         << "1.680 x 960 Pix";
+    // Opacity, shadow radius, frame opacity and margin, then the size box.
+    QTest::newRow("text panel, Arabic")
+        << arabic << "text panel"
+        << "\u0662\u0665\u0665 \u0661\u0660 \u0662\u0665\u0665 \u0660 \u0661\u0660\u066b\u0665";
+    QTest::newRow("text panel, German") << german << "text panel"
+                                        << "255 10 255 0 10,5";
+    QTest::newRow("too many items, Arabic")
+        << arabic << "items"
+        << "تعذّر تحليل ملف الكولاج FILE. الخطأ: أكثر من \u0661\u066c\u0660\u0660\u0660 عنصر";
+    QTest::newRow("too many items, German")
+        << german << "items"
+        << "Die Collage-Datei FILE kann nicht gelesen werden. Der Fehler war: mehr als 1.000 Elemente";
+    const QString arabicSelected
+        = QStringLiteral("تم تحديد \u0661\u066c\u0660\u0660\u0660 من \u0661\u066c\u0662\u0660\u0660 ملف.");
+    const QString germanSelected = QStringLiteral("1.000 von 1.200 Datei(en) ausgewählt.");
+    QTest::newRow("mosaic photos, Arabic") << arabic << "mosaic files" << arabicSelected;
+    QTest::newRow("mosaic photos, German") << german << "mosaic files" << germanSelected;
+    QTest::newRow("panorama photos, Arabic") << arabic << "panorama files" << arabicSelected;
+    QTest::newRow("panorama photos, German") << german << "panorama files" << germanSelected;
+}
+
+// Numbers in labels, panels and messages are written in the interface
+// language's digits, with its separators, chosen on an English system.
+void TestTranslations::numbersShownInTheLanguage()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, place);
+    QFETCH(QString, shown);
+
+    const QMap<QString, QString> values = startedUnder(
+        QStringLiteral(NUMBERS_CHILD), QStringLiteral("en_US.UTF-8"), { QString::number(stored), place });
+    QVERIFY2(!values.isEmpty(), "the child did not report");
+    QCOMPARE(values.value(QStringLiteral("shown")), shown);
 }
 
 void TestTranslations::everyCatalogueIsEmbedded()
