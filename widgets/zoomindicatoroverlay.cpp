@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 
 ZoomIndicatorOverlay::ZoomIndicatorOverlay(FloatingWidgetContainer *container)
     : OverlayWidget(container)
@@ -34,7 +35,8 @@ ZoomIndicatorOverlay::ZoomIndicatorOverlay(FloatingWidgetContainer *container)
 
 QString ZoomIndicatorOverlay::scaleText(double scale)
 {
-    return QString::number(qRound(scale * 100)) + QLatin1Char('%');
+    const QLocale locale;
+    return locale.toString(qRound(scale * 100)) + locale.percent();
 }
 
 void ZoomIndicatorOverlay::showFor(int msec)

@@ -23,7 +23,8 @@ public:
     QLabel *label() const { return m_label; }
     bool hidePending() const { return m_hideTimer.isActive(); }
 
-    // "123%" for 1.2345: the scale in whole percent, halves rounded up.
+    // "123%" for 1.2345: the scale in whole percent, halves rounded up, as
+    // the default locale writes a percentage.
     static QString scaleText(double scale);
 
 private:

@@ -11,11 +11,13 @@
 // - "items": the box that refuses a project of 1,001 texts, its path
 //   written FILE;
 // - "mosaic files", "panorama files": the photo count of the step, with
-//   1,000 of 1,200 photos selected.
+//   1,000 of 1,200 photos selected;
+// - "zoom": the zoom indicator at 32 times the size.
 #include "canvas.h"
 #include "collageappliance.h"
 #include "collagefile.h"
 #include "contentproperties.h"
+#include "floatingwidgetcontainer.h"
 #include "framewidget.h"
 #include "iqimagefileitem.h"
 #include "iqthumbsviewer.h"
@@ -29,6 +31,7 @@
 #include "testenvironment.h"
 #include "textcontent.h"
 #include "translations.h"
+#include "zoomindicatoroverlay.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -117,6 +120,14 @@ template <typename Step> QString selectedFiles()
     return labelText(step.formHost(), "countLabel");
 }
 
+QString zoom()
+{
+    FloatingWidgetContainer container;
+    ZoomIndicatorOverlay overlay(&container);
+    overlay.setScale(32);
+    return overlay.label()->text();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -140,6 +151,8 @@ int main(int argc, char **argv)
         shown = selectedFiles<TarmenoTileAppliance>();
     else if (place == QLatin1String("panorama files"))
         shown = selectedFiles<PanoramaAppliance>();
+    else if (place == QLatin1String("zoom"))
+        shown = zoom();
     else
         return 2;
     std::printf("shown: %s\n", shown.toUtf8().constData());

@@ -130,6 +130,11 @@ void TestTranslations::numbersShownInTheLanguage_data()
     QTest::newRow("mosaic photos, German") << german << "mosaic files" << germanSelected;
     QTest::newRow("panorama photos, Arabic") << arabic << "panorama files" << arabicSelected;
     QTest::newRow("panorama photos, German") << german << "panorama files" << germanSelected;
+    // Arabic's percent sign is followed by an Arabic letter mark.
+    QTest::newRow("zoom, Arabic") << arabic << "zoom"
+                                  << "\u0663\u066c\u0662\u0660\u0660\u066a\u061c";
+    QTest::newRow("zoom, German") << german << "zoom"
+                                  << "3.200%";
 }
 
 // Numbers in labels, panels and messages are written in the interface

@@ -479,7 +479,7 @@ void TestCanvasAppliance::zoomIndicatorFollowsTheView()
         fixture.appliance->view()->setViewScale(scale);
         auto *overlay = fixture.appliance->viewContainer()->findChild<ZoomIndicatorOverlay *>();
         QVERIFY(overlay);
-        QCOMPARE(overlay->label()->text(), QStringLiteral("%1%").arg(qRound(scale * 100)));
+        QCOMPARE(overlay->label()->text(), QStringLiteral("%L1%").arg(qRound(scale * 100)));
         QVERIFY(overlay->isVisible());
         QVERIFY(overlay->hidePending());
         QVERIFY(zt::test::runTimersDueWithin(150));

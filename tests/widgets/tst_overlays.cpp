@@ -7,6 +7,7 @@
 #include "zoomindicatoroverlay.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 
 namespace {
@@ -37,6 +38,7 @@ class TestOverlays : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void zoomText_data();
     void zoomText();
     void zoomLabelSize_data();
@@ -51,6 +53,12 @@ private slots:
     void holderCreatesLazilyAndSurvivesContainer();
 };
 
+void TestOverlays::initTestCase()
+{
+    // Numbers as an English interface writes them, whatever the system's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
 void TestOverlays::zoomText_data()
 {
     QTest::addColumn<double>("scale");
@@ -59,7 +67,7 @@ void TestOverlays::zoomText_data()
     QTest::newRow("halves go up") << 0.125 << "13%";
     QTest::newRow("tiny") << 0.004 << "0%";
     QTest::newRow("actual size") << 1.0 << "100%";
-    QTest::newRow("large") << 32.0 << "3200%";
+    QTest::newRow("large") << 32.0 << "3,200%";
 }
 
 void TestOverlays::zoomText()
