@@ -55,7 +55,7 @@ void showParseError(const QString &path, const QString &error)
 // The reason a project is refused before parsing, worded like the parser's
 // own messages, with the check's detail; a fault the reader found is told in
 // the reader's words, which are the parser's.
-QString faultText(ProjectXmlCheck::Fault fault, const QString &detail)
+QString checkReason(ProjectXmlCheck::Fault fault, const QString &detail)
 {
     using Check = ProjectXmlCheck;
     switch (fault) {
@@ -133,6 +133,16 @@ QString faultText(ProjectXmlCheck::Fault fault, const QString &detail)
         break;
     }
     return QString();
+}
+
+// The reason, and the text a fault of one text concerns, by its first
+// words: the user finds it among the project's texts.
+QString faultText(ProjectXmlCheck::Fault fault, const QString &detail)
+{
+    const QString reason = checkReason(fault, detail);
+    if (!ProjectXmlCheck::concernsOneText(fault) || detail.isEmpty())
+        return reason;
+    return QObject::tr("%1 (the text beginning \"%2\")").arg(reason, detail);
 }
 
 // The pictures left out, and those shown without their effects, one per

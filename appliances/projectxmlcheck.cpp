@@ -480,15 +480,16 @@ public:
                 m_items.pop_back();
                 if (!item.picture) {
                     // The text is whole: its markup is weighed against
-                    // its characters as the canvas weighed it.
+                    // its characters and elements as the canvas weighed it.
                     OpenItem whole = item;
                     whole.text.finish();
                     const RichTextBounds::Size size = RichTextBounds::sizeOf(whole.text);
-                    if (const Fault fault = textFault(size); fault != Check::NoFault)
-                        return fault;
-                    if (!RichTextBounds::fits(size))
-                        return size.characters > Check::MaximumTextCharacters ? Check::TextTooLong
-                                                                              : Check::TooMuchMarkup;
+                    Fault fault = textFault(size);
+                    if (fault == Check::NoFault && !RichTextBounds::fits(size))
+                        fault = size.characters > Check::MaximumTextCharacters ? Check::TextTooLong
+                                                                               : Check::TooMuchMarkup;
+                    if (fault != Check::NoFault)
+                        return refusedText(fault, whole.text);
                     m_texts.add(size);
                 }
             }
@@ -503,7 +504,7 @@ public:
                     item.text.feed(reader.text());
                     const RichTextBounds::Size size = RichTextBounds::sizeOf(item.text);
                     if (const Fault fault = textFault(size); fault != Check::NoFault)
-                        return fault;
+                        return refusedText(fault, item.text);
                     if (const Fault fault = projectFault(m_texts.plus(size)); fault != Check::NoFault)
                         return fault;
                 }
@@ -515,7 +516,17 @@ public:
         return Check::NoFault;
     }
 
+    // Which text the fault concerns, when one does: its first words, empty
+    // for a text that shows none.
+    const QString &textNamed() const { return m_textNamed; }
+
 private:
+    Fault refusedText(Fault fault, const RichTextReading &text)
+    {
+        m_textNamed = text.firstWords();
+        return fault;
+    }
+
     // What a text read so far holds that no ending could bring within
     // bounds, the first such thing found.
     static Fault textFault(const RichTextBounds::Size &size)
@@ -524,7 +535,9 @@ private:
             return Check::UnclearText;
         if (size.characters > Check::MaximumTextCharacters)
             return Check::TextTooLong;
-        if (size.markup > RichTextBounds::markupAllowance(Check::MaximumTextCharacters))
+        // The markup read so far never shrinks as more is read, and no text
+        // within the bounds of characters and elements is allowed more.
+        if (size.markup > RichTextBounds::MaximumMarkup)
             return Check::TooMuchMarkup;
         if (size.nesting > RichTextBounds::MaximumNesting)
             return Check::TextTooDeep;
@@ -609,6 +622,7 @@ private:
     int m_itemCount = 0;
     ProjectBounds::TextTotals m_texts; // of the texts read whole
     int m_openHtml = 0; // "html-text" elements
+    QString m_textNamed;
 };
 
 } // namespace
@@ -648,8 +662,11 @@ ProjectXmlCheck::Fault ProjectXmlCheck::check(QIODevice *device, QString *detail
                 reader.readNext();
                 if (reader.hasError())
                     break;
-                if (const Fault fault = counts.take(reader); fault != NoFault)
+                if (const Fault fault = counts.take(reader); fault != NoFault) {
+                    if (detail)
+                        *detail = counts.textNamed();
                     return fault;
+                }
             }
             if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
                 break;
@@ -670,4 +687,27 @@ ProjectXmlCheck::Fault ProjectXmlCheck::check(QIODevice *device, QString *detail
         return ReaderError;
     }
     return NoFault;
+}
+
+bool ProjectXmlCheck::concernsOneText(Fault fault)
+{
+    switch (fault) {
+    case TextTooLong:
+    case TooMuchMarkup:
+    case TablesTooDeep:
+    case UnclearText:
+    case TextTooDeep:
+    case TooManyTableCells:
+    case ListTooLong:
+    case TooManyListItems:
+    case TooManyTextElements:
+    case StyleTooLong:
+    case TooManyPictures:
+    case TooManyAnchors:
+    case TooManyStyleSheets:
+    case TooManyStyleDeclarations:
+        return true;
+    default:
+        return false;
+    }
 }

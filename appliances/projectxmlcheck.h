@@ -51,11 +51,11 @@ class QIODevice;
 //   (RichTextReading), which the rich-text parser could read otherwise than
 //   this check does;
 // - a text holding more than MaximumTextCharacters characters a user sees,
-//   or more markup beside them, deeper nesting, more table cells, a longer
-//   list, more list items, elements, pictures or anchors, or a longer
-//   "style" attribute than RichTextBounds allows, or all texts together
-//   more characters, table cells, list items, elements, pictures or anchors
-//   than ProjectBounds allows;
+//   or more markup beside them and its elements, deeper nesting, more
+//   table cells, a longer list, more list items, elements, pictures or
+//   anchors, or a longer "style" attribute than RichTextBounds allows, or
+//   all texts together more characters, table cells, list items, elements,
+//   pictures or anchors than ProjectBounds allows;
 // - a text whose tables nest deeper than the rich-text editor lets them
 //   (SafeTextDocument::MaximumTableNesting): laying it out would take
 //   longer with every level, and the text is never opened changed.
@@ -124,11 +124,16 @@ public:
     // Reads the device from its current position to the first fault or the
     // end. What the fault concerns goes to detail when given: on ReaderError
     // the reader's message, which is the parser's too, on UnknownEncoding
-    // the name the declaration gives. The check reads the file's characters
+    // the name the declaration gives, on a fault of one text the first words
+    // a user sees in it (RichTextReading::firstWords), by which the user can
+    // find it. The check reads the file's characters
     // decoded as the XML reader decodes a file, without those XML 1.0
     // forbids (which an earlier version wrote raw, and no parser reads);
     // when text is given they go there, all of the file's, for the document
     // parser to read exactly what was checked. A reader on a QString takes
     // its characters as they are, whatever encoding the declaration names.
     static Fault check(QIODevice *device, QString *detail = nullptr, QString *text = nullptr);
+    // Whether the fault is one of a single text, past a bound of one text
+    // or outside the form texts are stored in.
+    static bool concernsOneText(Fault fault);
 };

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 // What one canvas, and so one project, may hold. The project reader admits
 // nothing beyond these, and the canvas stops the user where an item or a
 // text would take it past them, so that every project the application
@@ -37,9 +39,15 @@ constexpr int MaximumFileNames = 32;
 // Effect records of a picture: its nine slots, with room for records a
 // later version may add.
 constexpr int MaximumEffects = 64;
-// The file as a whole: the texts' markup (MarkupBase a text and
-// MarkupPerCharacter a character, some 24 M characters) escaped for XML,
-// and a thousand pictures with their file names.
+// The file as a whole. Beside the markup and characters of texts, an item
+// takes 16 KB at most: a picture left out (MaximumKeptPictureBytes), or a
+// text's own elements (1 KB) and the base of its markup (MarkupBase). The
+// markup all texts may hold beyond their bases (MarkupPerCharacter a
+// character and MarkupPerElement an element of all texts, some 36 M
+// characters, which Qt writes in ASCII but for the names of fonts) XML
+// escapes at three more bytes a tag, two tags an element; a character takes
+// ten bytes at most (Qt writes a quote as "&quot;", which XML escapes
+// again).
 constexpr qint64 MaximumFileBytes = qint64(64) << 20;
 // A picture an opening left out, as written back (KeptPicture): beside its
 // file names a picture's element takes 6 KB at most (64 effect records of
@@ -48,6 +56,10 @@ constexpr qint64 MaximumFileBytes = qint64(64) << 20;
 // quarter of the file at most.
 constexpr qint64 MaximumKeptPictureBytes = 16 * 1024;
 static_assert(MaximumItems * MaximumKeptPictureBytes <= MaximumFileBytes / 4);
+static_assert(MaximumItems * std::max(RichTextBounds::MarkupBase + 1024, MaximumKeptPictureBytes)
+        + (RichTextBounds::MarkupPerCharacter + 10) * MaximumTextCharacters
+        + (RichTextBounds::MarkupPerElement + 3 * 2) * MaximumTextElements
+    <= MaximumFileBytes);
 
 // What texts hold together, and the first of the bounds above it passes.
 struct TextTotals

@@ -63,7 +63,7 @@ QString RichTextBounds::refusal(const Size &size)
         return tr("One format of this text is described in %L2 characters; a format may take at most %L1.")
             .arg(MaximumStyleLength)
             .arg(size.longestStyle);
-    if (size.markup > markupAllowance(size.characters))
+    if (size.markup > markupAllowance(size))
         return tr("This text carries more formatting than its %L1 characters allow. Paste it in smaller parts or with "
                   "fewer changes of format.")
             .arg(size.characters);

@@ -73,6 +73,14 @@ bool isUnquotedValueCharacter(QChar c)
         && c != QLatin1Char('=') && c != QLatin1Char('>') && c != QLatin1Char('`') && c != QLatin1Char('/');
 }
 
+// A character that shows no word: white space, and what stands for a
+// structure or for nothing.
+bool separatesWords(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Control || c.isNonCharacter()
+        || c == QChar::ObjectReplacementCharacter;
+}
+
 bool isReferenceCharacter(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('#');
@@ -267,6 +275,8 @@ void RichTextReading::finish()
         settleLineBreak();
         break;
     case Reference: // text, as characters() counts it
+        showSpelled();
+        break;
     case Unclear:
         break;
     default:
@@ -292,6 +302,48 @@ qint64 RichTextReading::markup() const
     return m_qtRichText ? m_markup + m_lineBreaks : m_markup;
 }
 
+QString RichTextReading::firstWords() const
+{
+    QString words = m_opening;
+    // A word cut short is left out, unless it is the only one.
+    if (m_openingCutInWord) {
+        if (const qsizetype space = words.lastIndexOf(QLatin1Char(' ')); space > 0)
+            words.truncate(space);
+    }
+    if (!words.isEmpty() && words.back().isHighSurrogate())
+        words.chop(1);
+    return m_openingCut ? words + QChar(0x2026) : words;
+}
+
+void RichTextReading::show(QChar c)
+{
+    if (m_openingCut)
+        return;
+    if (separatesWords(c)) {
+        m_openingBlank = !m_opening.isEmpty();
+        return;
+    }
+    const bool newWord = m_opening.isEmpty() || m_openingBlank;
+    const qsizetype room = FirstWordsLength - m_opening.size() - (m_opening.isEmpty() ? 0 : m_openingBlank ? 1 : 0);
+    if (room < 1 || (newWord && m_openingWords == FirstWords)) {
+        m_openingCut = true;
+        m_openingCutInWord = !newWord;
+        return;
+    }
+    if (m_openingBlank)
+        m_opening += QLatin1Char(' ');
+    m_openingBlank = false;
+    m_openingWords += newWord ? 1 : 0;
+    m_opening += c;
+}
+
+void RichTextReading::showSpelled()
+{
+    show(QLatin1Char('&'));
+    for (int i = 0; i < m_referenceLength; ++i)
+        show(m_reference[i]);
+}
+
 qint64 RichTextReading::tableCells() const
 {
     qint64 cells = m_closedTableCells;
@@ -302,6 +354,8 @@ qint64 RichTextReading::tableCells() const
 
 void RichTextReading::settleLineBreak()
 {
+    if (m_lineBreak != LineBreak::None)
+        show(QLatin1Char('\n'));
     m_characters += m_lineBreak == LineBreak::None ? 0 : m_lineBreak == LineBreak::Whole ? m_lineBreakLength : 1;
     m_lineBreak = LineBreak::None;
     m_afterTag = false;
@@ -336,8 +390,11 @@ void RichTextReading::text(QChar c)
     if (isParagraphCharacter(c.unicode()))
         paragraphCharacter();
     if (c == QLatin1Char('&')) {
+        // Shown once it is known what the reference shows.
         m_state = Reference;
         m_referenceLength = 0;
+    } else {
+        show(c);
     }
 }
 
@@ -362,8 +419,14 @@ void RichTextReading::step(QChar c)
             if (units > 0) {
                 m_characters += units - 1;
                 m_markup += m_referenceLength + 1 - (units - 1);
+                if (code <= QChar::LastValidCodePoint) {
+                    for (const QChar shown : QChar::fromUcs4(char32_t(code)))
+                        show(shown);
+                }
             } else {
                 m_characters += m_referenceLength + 1;
+                showSpelled();
+                show(QLatin1Char(';'));
             }
             m_state = Text;
         } else if (isReferenceCharacter(c) && m_referenceLength < longestReference) {
@@ -371,6 +434,7 @@ void RichTextReading::step(QChar c)
         } else {
             // Not a reference after all: what followed "&" is text.
             m_characters += m_referenceLength;
+            showSpelled();
             m_state = Text;
             text(c);
         }
@@ -674,6 +738,8 @@ void RichTextReading::startTag(bool closed)
                 saturatingProduct(ElementWeight, m_elements - m_blockElements)));
     }
     ++m_elements;
+    if (isBlock(kind) || m_name == QLatin1String("br") || m_name == QLatin1String("hr"))
+        show(QLatin1Char(' '));
     // The parser starts a paragraph at every block but a list, wherever it
     // stands; after a block's end it may go on in the paragraph before.
     if (isBlock(kind) && kind != Kind::List && kind != Kind::DefinitionList) {
@@ -728,6 +794,8 @@ void RichTextReading::endTag()
 
 void RichTextReading::closeInnermost()
 {
+    if (isBlock(m_open.back().kind))
+        show(QLatin1Char(' '));
     if (m_open.back().kind == Kind::Table) {
         m_closedTableCells = saturatingSum(m_closedTableCells, m_tables.back().cells());
         m_tables.pop_back();

@@ -80,6 +80,13 @@ public:
     // a space or a paragraph of it, so there the break is a character.
     qint64 characters() const;
     qint64 markup() const;
+    // The first words a user sees in the text, as far as it is read, to
+    // name the text by: at most FirstWords words and FirstWordsLength
+    // characters, blanks and the breaks between blocks made one space, with
+    // an ellipsis where the text goes on. Empty for a text that shows none.
+    static constexpr int FirstWords = 6;
+    static constexpr int FirstWordsLength = 40;
+    QString firstWords() const;
     // Elements, those holding nothing included, and the characters the
     // parser makes a paragraph of as it does of an element: a paragraph
     // separator, the marks of a frame's start and end, and in a text that
@@ -185,6 +192,10 @@ private:
 
     void step(QChar c);
     void text(QChar c);
+    // A character a user sees, and what a reference spells when the parser
+    // shows it as written.
+    void show(QChar c);
+    void showSpelled();
     void startBlock();
     // A line feed or carriage return the parser shows, and a character it
     // makes a paragraph of: what each does to blocks and lists.
@@ -289,4 +300,10 @@ private:
     int m_lineBreakLength = 0; // of a whole one
     int m_referenceLength = 0;
     QChar m_reference[8]; // its name so far
+    // What firstWords() tells, kept as far as it needs.
+    QString m_opening; // words seen, one space between them
+    int m_openingWords = 0;
+    bool m_openingBlank = false; // a blank seen after the last word kept
+    bool m_openingCut = false; // the text shows more than m_opening
+    bool m_openingCutInWord = false; // and the last word kept goes on
 };

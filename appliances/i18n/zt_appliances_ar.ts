@@ -451,6 +451,10 @@
         <source>a text could not be tried: %1</source>
         <translation>تعذّرت تجربة أحد النصوص: %1</translation>
     </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (النص الذي يبدأ بـ «%2»)</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -447,6 +447,10 @@
         <source>a text could not be tried: %1</source>
         <translation>en tekst kunne ikke prøves: %1</translation>
     </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (teksten, der begynder med »%2«)</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -447,6 +447,10 @@
         <source>a text could not be tried: %1</source>
         <translation>ein Text konnte nicht erprobt werden: %1</translation>
     </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (der Text, der mit „%2“ beginnt)</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -447,6 +447,10 @@
         <source>a text could not be tried: %1</source>
         <translation>un texte n’a pas pu être essayé : %1</translation>
     </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (le texte commençant par « %2 »)</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -446,6 +446,10 @@
         <source>a text could not be tried: %1</source>
         <translation>テキストを試すことができませんでした: %1</translation>
     </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1（「%2」で始まるテキスト）</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -447,6 +447,10 @@
         <source>a text could not be tried: %1</source>
         <translation>een tekst kon niet worden uitgeprobeerd: %1</translation>
     </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (de tekst die begint met ‘%2’)</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -448,6 +448,10 @@
         <source>a text could not be tried: %1</source>
         <translation>не удалось опробовать один из текстов: %1</translation>
     </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (текст, начинающийся с «%2»)</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -447,6 +447,10 @@
         <source>a text could not be tried: %1</source>
         <translation>en text kunde inte provas: %1</translation>
     </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (texten som börjar med ”%2”)</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -446,6 +446,10 @@
         <source>a text could not be tried: %1</source>
         <translation>bir metin denenemedi: %1</translation>
     </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (“%2” ile başlayan metin)</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -446,6 +446,10 @@
         <source>a text could not be tried: %1</source>
         <translation>无法试排某个文本：%1</translation>
     </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1（以“%2”开头的文本）</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

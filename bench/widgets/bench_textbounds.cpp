@@ -98,8 +98,8 @@ QString plainLines(int lines, int lineLength)
 
 // Runs of one character, each with a style attribute of length characters,
 // as many as the markup allowance of the character bound holds beside
-// paragraphs of the other characters (the runs are no more than elements
-// allow).
+// paragraphs of the other characters (each run an element, which allows
+// markup of its own), and no more than elements allow.
 QString styles(const QString &declarations, qint64 length)
 {
     using B = RichTextBounds;
@@ -111,8 +111,33 @@ QString styles(const QString &declarations, qint64 length)
                 .arg(span.repeated(count), QString(B::MaximumCharacters - count, QLatin1Char('x'))));
     };
     const B::Size none = B::measure(text(0));
-    const qint64 room = B::markupAllowance(B::MaximumCharacters) - none.markup;
-    return text(std::min(room / (span.size() - 1), B::MaximumElements - none.elements));
+    const qint64 elements = B::MaximumElements - none.elements;
+    const qint64 room = B::markupAllowance(B::MaximumCharacters, none.elements) - none.markup;
+    const qint64 beyondItsOwn = span.size() - 1 - B::MarkupPerElement;
+    return text(beyondItsOwn > 0 ? std::min(room / beyondItsOwn, elements) : elements);
+}
+
+// A text at the bounds of characters and elements holding all the markup
+// they allow: runs of one character, each with an attribute of attribute
+// characters (none for 0), a paragraph of words, and a comment of the
+// markup left.
+QString atMarkupAllowance(int attribute)
+{
+    using B = RichTextBounds;
+    const QString run = attribute > 0
+        ? QStringLiteral("<b title=\"%1\">x</b>").arg(QString(attribute, QLatin1Char('t')))
+        : QStringLiteral("<b>x</b>");
+    const auto text = [&run](qint64 runs, qint64 words, qint64 comment) {
+        return zt::test::storedText(
+            QStringLiteral("<p>%1</p><p>%2</p><!--%3-->")
+                .arg(run.repeated(runs), QStringLiteral("xxxxxxx ").repeated(words / 8 + 1).left(words),
+                    QString(comment, QLatin1Char('c'))));
+    };
+    const B::Size none = B::measure(text(0, 0, 0));
+    const qint64 runs = B::MaximumElements - none.elements;
+    const qint64 words = B::MaximumCharacters - runs - none.characters;
+    const B::Size full = B::measure(text(runs, words, 0));
+    return text(runs, words, std::max<qint64>(B::markupAllowance(full) - full.markup, 0));
 }
 
 struct TextCase
@@ -195,6 +220,12 @@ QList<TextCase> textCases()
         styles(QStringLiteral("a:b;"), 100) });
     cases.append({ QStringLiteral("styles: colours at the markup allowance, 100 a style"),
         styles(QStringLiteral("color:#123456;"), 100) });
+
+    for (const int attribute : { 0, 320 })
+        cases.append({ QStringLiteral("markup: at the allowance of the character and element bounds, runs with "
+                                      "attributes of %L1")
+                           .arg(attribute),
+            atMarkupAllowance(attribute) });
 
     cases.append({ QStringLiteral("characters: %L1 no-break spaces in a paragraph").arg(characters),
         storedText(QStringLiteral("<p>%1</p>").arg(QString(characters, QChar(0xa0)))) });

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QColor>
-#include <QString>
-#include <QTextCursor>
-#include <QTextDocument>
+#include "qtwrittentexts.h"
 
-#include <algorithm>
+#include <QString>
 
 namespace zt::bench {
 
@@ -33,21 +30,6 @@ inline QString browserPage(int pages)
 
 // Text as the editor writes it (Qt's toHtml()), its weight and colour
 // changing every three characters.
-inline QString formattedEveryThree(int characters)
-{
-    QTextDocument document;
-    QTextCursor cursor(&document);
-    const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog ");
-    for (int written = 0, run = 0; written < characters; written += 3, ++run) {
-        QTextCharFormat format;
-        format.setFontWeight(run % 2 ? QFont::Bold : QFont::Normal);
-        format.setForeground(QColor::fromHsv(run * 37 % 360, 200, 200));
-        QString text;
-        for (int i = written; i < std::min(written + 3, characters); ++i)
-            text += words.at(i % words.size());
-        cursor.insertText(text, format);
-    }
-    return document.toHtml();
-}
+using test::formattedEveryThree;
 
 } // namespace zt::bench

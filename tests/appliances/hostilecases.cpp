@@ -10,6 +10,7 @@
 #include "projectbounds.h"
 #include "projectxmlcheck.h"
 #include "richtextbounds.h"
+#include "richtextreading.h"
 #include "safetextdocument.h"
 #include "textcontent.h"
 
@@ -63,6 +64,14 @@ QByteArray textItem(const QString &html)
     if (begin < 0 || end < 0)
         return QByteArray();
     return item.replace(begin + open.size(), end - begin - open.size(), html.toHtmlEscaped().toUtf8());
+}
+
+// How an open tells a text it refuses for reason: by the first words a user
+// sees in it, where it shows any.
+QString textRefusal(const QString &reason, const QString &html)
+{
+    const QString words = RichTextReading::read(html).firstWords();
+    return words.isEmpty() ? reason : zt::test::namedRefusal(reason, words);
 }
 
 QByteArray textProjectItems(const QStringList &texts)
@@ -412,7 +421,7 @@ QStringList textsAtEveryBound()
         const QString words = QStringLiteral("xxxxxxx ").repeated(int(perText / 8 + 1));
         const QString paragraph = QStringLiteral("<p>%1</p>").arg(words.left(int(std::min(left, perText))));
         const B::Size size = B::measure(storedText(paragraph));
-        const qint64 comment = B::markupAllowance(size.characters) - size.markup - qint64(sizeof "<!---->" - 1);
+        const qint64 comment = B::markupAllowance(size) - size.markup - qint64(sizeof "<!---->" - 1);
         add(storedText(QStringLiteral("<!--%1-->").arg(QString(comment, QLatin1Char('c'))) + paragraph));
     }
     add(elementsText(QStringLiteral("<b></b>"), P::MaximumTextElements - totals.elements));
@@ -426,6 +435,10 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     const auto opening = [](const QString &file) { return QStringList { QStringLiteral("project"), file }; };
     const auto refused = [&](const QString &name, const QString &file, const QString &reason) {
         cases.append({ name, opening(file), QStringLiteral("Parsing error"), parsingError.arg(file, reason), 0, 0 });
+    };
+    // A project of one text, refused for it.
+    const auto refusedText = [&](const QString &name, const QString &file, const QString &html, const QString &reason) {
+        refused(name, files.write(file, project(textItem(html))), textRefusal(reason, html));
     };
     const auto loaded = [&](const QString &name, const QString &file, int items) {
         cases.append({ name, opening(file), QString(), QString(), items, 0 });
@@ -476,12 +489,9 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         files.write(QStringLiteral("style.rvx2"),
             project(textItem(QStringLiteral("<p style=\"background-image:url(%1)\">styled</p>").arg(hugeUrl)))),
         1);
-    // A data URL of such a picture in a style is longer than a style may be,
-    // and six are far more markup than the few characters beside them
-    // allow.
+    // A data URL of such a picture in a style is longer than a style may be.
     const QString longText
         = QStringLiteral("a text holds more than %L1 characters").arg(ProjectXmlCheck::MaximumTextCharacters);
-    const QString markupText = QStringLiteral("a text holds more formatting than its characters allow");
     const QString largeFile
         = QStringLiteral("the file is larger than %L1 MB").arg(ProjectXmlCheck::MaximumFileBytes >> 20);
     // A project a byte larger than the largest the bounds admit (sparse: it
@@ -498,12 +508,18 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
             html += QStringLiteral("<p style=\"background-image:url(data:image/png;base64,%1)\">picture %2</p>")
                         .arg(QString::fromLatin1(blackPng(20000, QByteArray::number(i)).toBase64()))
                         .arg(i);
-        refused((QStringLiteral("text: %1 data URL of 20000 x 20000").arg(urls)),
-            files.write(QStringLiteral("data-%1.rvx2").arg(urls), project(textItem(html))),
-            urls == 1 ? QStringLiteral("a style attribute of a text is longer than %L1 characters")
-                            .arg(RichTextBounds::MaximumStyleLength)
-                      : markupText);
+        refusedText(QStringLiteral("text: %1 data URL of 20000 x 20000").arg(urls),
+            QStringLiteral("data-%1.rvx2").arg(urls), html,
+            QStringLiteral("a style attribute of a text is longer than %L1 characters")
+                .arg(RichTextBounds::MaximumStyleLength));
     }
+    // Markup hidden beside a few words: a comment longer than the most
+    // markup the bounds of characters and elements allow a text together.
+    refusedText(QStringLiteral("text: a few words and a comment past the markup of any text"),
+        QStringLiteral("comment.rvx2"),
+        QStringLiteral("<p>Summer at the lake</p><!--%1-->")
+            .arg(QString(RichTextBounds::MaximumMarkup, QLatin1Char('c'))),
+        QStringLiteral("a text holds more formatting than its characters allow"));
 
     // Items: far too many (as small as an item can be written), and as many
     // as are accepted (as the canvas writes them).
@@ -641,9 +657,9 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
             + QStringLiteral("\n\nSaving the project keeps the pictures left out."),
         0, 0, -1, true });
 
-    // Links to one style sheet under different queries: 256 to 1 MiB are
-    // more markup than a text may hold; 50 to a sheet within what a text's
-    // sheets may hold load it once.
+    // Links to one style sheet under different queries: 256 to 1 MiB, far
+    // past what a text's sheets may hold, load none of it; 50 to a sheet
+    // within what a text's sheets may hold load it once.
     const auto links = [&files](qsizetype size, int count) {
         const QByteArray rule = "p { color: #00ff00; }\n";
         const QString sheet = files.write(QStringLiteral("sheet-%1.css").arg(size), rule.repeated(size / rule.size()));
@@ -655,7 +671,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         return files.write(QStringLiteral("links-%1.rvx2").arg(count),
             project(textItem(QStringLiteral("<html><head>%1</head><body><p>styled</p></body></html>").arg(html))));
     };
-    refused("text: 256 links to one style sheet of 1 MiB", links(1 << 20, 256), markupText);
+    loaded("text: 256 links to one style sheet of 1 MiB", links(1 << 20, 256), 1);
     loaded("text: 50 links to one style sheet of 600 bytes", links(600, 50), 1);
 
     // An icon whose directory says 1 x 1 and which holds a 20,000 x 20,000
@@ -674,9 +690,8 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     // of 40-step descendant selectors over 3,000 nested paragraphs, a
     // picture of 1,000,000 and one of 10,000 file names, one of 100,000
     // effect records, and an element of 50,000 attributes.
-    refused("text: 1000000 paragraphs",
-        files.write(QStringLiteral("paragraphs.rvx2"), project(textItem(QStringLiteral("<p>x</p>").repeated(1000000)))),
-        longText);
+    refusedText(QStringLiteral("text: 1000000 paragraphs"), QStringLiteral("paragraphs.rvx2"),
+        QStringLiteral("<p>x</p>").repeated(1000000), longText);
     // 40-step descendant selectors over 3,000 elements: paragraphs, one
     // after another, and divisions, a hundred nested (as deep as a text
     // may nest) thirty times, so matching costs the sheet's bytes times the
@@ -741,20 +756,16 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
             QStringLiteral("<!-- ' -->") + QStringLiteral("<b>").repeated(deeper) + QStringLiteral("x"), tooDeep },
     };
     for (const auto &spelling : spellings)
-        refused(QString::fromLatin1(spelling.name),
-            files.write(QStringLiteral("spelling-%1.rvx2").arg(cases.size()), project(textItem(spelling.html))),
-            spelling.reason);
+        refusedText(QString::fromLatin1(spelling.name), QStringLiteral("spelling-%1.rvx2").arg(cases.size()),
+            spelling.html, spelling.reason);
     // A single cell spanning one column more than a text's tables may hold.
-    refused("text: a cell spanning past the bound",
-        files.write(QStringLiteral("span.rvx2"),
-            project(textItem(QStringLiteral("<table><tr><td colspan=\"%1\">x</td></tr></table>")
-                                 .arg(RichTextBounds::MaximumTableCells + 1)))),
+    refusedText(QStringLiteral("text: a cell spanning past the bound"), QStringLiteral("span.rvx2"),
+        QStringLiteral("<table><tr><td colspan=\"%1\">x</td></tr></table>").arg(RichTextBounds::MaximumTableCells + 1),
         QStringLiteral("the tables of a text hold more than %L1 cells").arg(RichTextBounds::MaximumTableCells));
     // Tables nested 22 deep: a text of 330 characters whose layout takes
     // twice as long with each level.
-    refused("text: tables nested 22 deep",
-        files.write(QStringLiteral("nested-tables.rvx2"),
-            project(textItem(QStringLiteral("<table><tr><td>").repeated(22) + QStringLiteral("x")))),
+    refusedText(QStringLiteral("text: tables nested 22 deep"), QStringLiteral("nested-tables.rvx2"),
+        QStringLiteral("<table><tr><td>").repeated(22) + QStringLiteral("x"),
         QStringLiteral("a text nests tables deeper than %L1 levels").arg(SafeTextDocument::MaximumTableNesting));
     // Each at the smallest size past a bound of what Qt's import and layout
     // cost: tables Qt nests a level deeper than the editor lets them nest
@@ -820,10 +831,13 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
             QStringLiteral("the texts show more than %L1 pictures together").arg(P::MaximumTextPictures),
             QStringLiteral("the texts hold more than %L1 anchors together").arg(P::MaximumTextAnchors),
         };
-        for (qsizetype i = 0; i < pastBounds.size(); ++i)
-            refused(pastBounds[i].first,
-                files.write(QStringLiteral("past-bound-%1.rvx2").arg(i), textProject(pastBounds[i].second)),
-                reasons[i]);
+        // A text past a bound of one text is named; texts past a bound of
+        // all texts are not.
+        for (qsizetype i = 0; i < pastBounds.size(); ++i) {
+            const QStringList &texts = pastBounds[i].second;
+            refused(pastBounds[i].first, files.write(QStringLiteral("past-bound-%1.rvx2").arg(i), textProject(texts)),
+                texts.size() == 1 ? textRefusal(reasons[i], texts.first()) : reasons[i]);
+        }
         // Elements: texts of as many as one may hold, one past the bound
         // together; the smallest text holds seven (its head and body, and
         // one in the body).

@@ -10,6 +10,7 @@
 #include "picturecontent.h"
 #include "picturereadahead.h"
 #include "projectxmlcheck.h"
+#include "qtwrittentexts.h"
 #include "qwaitingdialog.h"
 #include "screencopy.h"
 #include "settings.h"
@@ -121,6 +122,8 @@ private slots:
     void refusedBeforeParsing();
     void refusalReadsNoFurther_data();
     void refusalReadsNoFurther();
+    void editorTextsPassTheCheck_data();
+    void editorTextsPassTheCheck();
     void rawForbiddenCharactersOpen_data();
     void rawForbiddenCharactersOpen();
     void forbiddenCharactersNotWritten();
@@ -506,35 +509,50 @@ void TestCollageFile::refusedBeforeParsing_data()
         = [](int characters) { return QByteArray("xxxxxxxxx ").repeated(characters / 10 + 1).left(characters); };
     const auto text
         = [&words](int characters) { return "<text><html-text>" + words(characters) + "</html-text></text>"; };
+    // A text refused is named by its first words: six at most, forty
+    // characters at most, and an ellipsis where the text goes on.
+    using zt::test::namedRefusal;
+    const QChar ellipsis(0x2026);
+    const QString tooLong = QStringLiteral("a text holds more than %L1 characters").arg(longest);
     QTest::newRow("longest text accepted") << pictures(text(longest)) << QString();
-    QTest::newRow("one character more") << pictures(text(longest + 1))
-                                        << QStringLiteral("a text holds more than %L1 characters").arg(longest);
+    QTest::newRow("one character more") << pictures(
+        text(longest + 1)) << namedRefusal(tooLong, QStringLiteral("xxxxxxxxx ").repeated(4).trimmed() + ellipsis);
     QTest::newRow("characters of an inner text count for the outer")
         << pictures(
                "<text><html-text>" + QByteArray(longest / 2, 'x') + "</html-text>" + text(longest / 2 + 1) + "</text>")
-        << QStringLiteral("a text holds more than %L1 characters").arg(longest);
+        << namedRefusal(tooLong, QString(40, QLatin1Char('x')) + ellipsis);
+    QTest::newRow("a text refused, named by its first words")
+        << pictures("<text><html-text>&lt;p&gt;Summer holidays at the lake with the whole family&lt;/p&gt;"
+               + words(longest) + "</html-text></text>")
+        << namedRefusal(tooLong, QStringLiteral("Summer holidays at the lake with") + ellipsis);
     QTest::newRow("most characters of all texts accepted")
         << pictures(text(longest).repeated(most / longest)) << QString();
     QTest::newRow("one character more in all")
         << pictures(text(longest).repeated(most / longest) + text(1))
         << QStringLiteral("the texts hold more than %L1 characters together").arg(most);
-    // Markup counts beside the characters, not as them: as much as they
-    // allow (seven characters an empty element), and an element more;
-    // elements nested as deep as a text may, and a level more.
-    const auto marked = [&words](int characters, int elements, int nesting = 0) {
-        return "<text><html-text>" + QByteArray("&lt;i&gt;&lt;/i&gt;").repeated(elements)
-            + QByteArray("&lt;b&gt;").repeated(nesting) + words(characters) + "</html-text></text>";
+    // Markup counts beside the characters and elements, not as them: as
+    // much as they allow (seven characters an empty element, a comment
+    // beside them), and a character more; elements nested as deep as a text
+    // may, and a level more.
+    const auto marked = [&words](int characters, int elements, int nesting = 0, qint64 comment = 0) {
+        return "<text><html-text>&lt;!--" + QByteArray(comment, 'c') + "--&gt;"
+            + QByteArray("&lt;i&gt;&lt;/i&gt;").repeated(elements) + QByteArray("&lt;b&gt;").repeated(nesting)
+            + words(characters) + "</html-text></text>";
     };
-    const int allowed = int(RichTextBounds::markupAllowance(10) / 7);
+    const qint64 allowed = RichTextBounds::markupAllowance(10, 100) - 100 * 7 - 7;
     const QString tooMuchMarkup = QStringLiteral("a text holds more formatting than its characters allow");
-    QTest::newRow("most markup of ten characters accepted") << pictures(marked(10, allowed)) << QString();
-    QTest::newRow("one element more") << pictures(marked(10, allowed + 1)) << tooMuchMarkup;
+    QTest::newRow("most markup of ten characters in 100 elements accepted")
+        << pictures(marked(10, 100, 0, allowed)) << QString();
+    QTest::newRow("one character of markup more")
+        << pictures(marked(10, 100, 0, allowed + 1)) << namedRefusal(tooMuchMarkup, QStringLiteral("xxxxxxxxx"));
     QTest::newRow("markup of the longest text does not count as its characters")
         << pictures(marked(longest, int(RichTextBounds::MaximumElements))) << QString();
     const int deepest = RichTextBounds::MaximumNesting;
     QTest::newRow("deepest nesting accepted") << pictures(marked(10, 0, deepest)) << QString();
-    QTest::newRow("one level deeper") << pictures(
-        marked(10, 0, deepest + 1)) << QStringLiteral("a text nests its elements deeper than %L1 levels").arg(deepest);
+    const QString tooDeep = QStringLiteral("a text nests its elements deeper than %L1 levels").arg(deepest);
+    QTest::newRow("one level deeper") << pictures(marked(10, 0, deepest + 1))
+                                      << namedRefusal(tooDeep, QStringLiteral("xxxxxxxxx"));
+    QTest::newRow("one level deeper in a text that shows nothing") << pictures(marked(0, 0, deepest + 1)) << tooDeep;
     // Cells as the layout makes them, spans widening them: as many as a
     // text's tables may hold, and a column more.
     const auto spanning = [](qint64 columns) {
@@ -542,12 +560,16 @@ void TestCollageFile::refusedBeforeParsing_data()
             + "\"&gt;x&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</html-text></text>";
     };
     QTest::newRow("most table cells accepted") << pictures(spanning(RichTextBounds::MaximumTableCells)) << QString();
-    QTest::newRow("one cell more") << pictures(spanning(RichTextBounds::MaximumTableCells
-        + 1)) << QStringLiteral("the tables of a text hold more than %L1 cells").arg(RichTextBounds::MaximumTableCells);
+    QTest::newRow("one cell more")
+        << pictures(spanning(RichTextBounds::MaximumTableCells + 1))
+        << namedRefusal(
+               QStringLiteral("the tables of a text hold more than %L1 cells").arg(RichTextBounds::MaximumTableCells),
+               QStringLiteral("x"));
     // A spelling the rich-text parser could read otherwise.
     QTest::newRow("text outside the stored form")
         << pictures("<text><html-text>&lt;b&gt;x&lt;/ b&gt;</html-text></text>")
-        << QStringLiteral("a text holds markup that can be read in more than one way");
+        << namedRefusal(
+               QStringLiteral("a text holds markup that can be read in more than one way"), QStringLiteral("x"));
 }
 
 void TestCollageFile::refusedBeforeParsing()
@@ -618,8 +640,7 @@ void TestCollageFile::refusalReadsNoFurther_data()
     const int longest = int(ProjectXmlCheck::MaximumTextCharacters);
     QTest::newRow("text") << open("<text><html-text>" + QByteArray(longest + 1, 'x'))
                           << int(ProjectXmlCheck::TextTooLong);
-    QTest::newRow("markup") << open(
-        "<text><html-text>&lt;!--" + QByteArray(RichTextBounds::markupAllowance(longest), 'c'))
+    QTest::newRow("markup") << open("<text><html-text>&lt;!--" + QByteArray(RichTextBounds::MaximumMarkup, 'c'))
                             << int(ProjectXmlCheck::TooMuchMarkup);
     QTest::newRow("nesting") << open(
         "<text><html-text>" + QByteArray("&lt;i&gt;").repeated(RichTextBounds::MaximumNesting + 1))
@@ -698,10 +719,43 @@ void TestCollageFile::refusalReadsNoFurther()
     QByteArray bytes = start + QByteArray("<a>x</a>").repeated(250000);
     QBuffer device(&bytes);
     QVERIFY(device.open(QIODevice::ReadOnly));
-    QString readerError;
-    QCOMPARE(int(ProjectXmlCheck::check(&device, &readerError)), fault);
-    QCOMPARE(readerError.isEmpty(), fault != ProjectXmlCheck::ReaderError);
+    QString detail;
+    QCOMPARE(int(ProjectXmlCheck::check(&device, &detail)), fault);
+    // The reader's message, or the first words of the text refused, kept
+    // short however long the text.
+    if (fault == ProjectXmlCheck::ReaderError)
+        QVERIFY(!detail.isEmpty());
+    else if (ProjectXmlCheck::concernsOneText(ProjectXmlCheck::Fault(fault)))
+        QVERIFY2(detail.size() <= RichTextReading::FirstWordsLength + 1, qPrintable(detail));
+    else
+        QCOMPARE(detail, QString());
     QVERIFY2(device.pos() <= 2 * start.size() + 128 * 1024, qPrintable(QString::number(device.pos())));
+}
+
+void TestCollageFile::editorTextsPassTheCheck_data()
+{
+    QTest::addColumn<QString>("html");
+    for (const zt::test::NamedText &text : zt::test::qtWrittenTexts())
+        QTest::newRow(qPrintable(text.name)) << text.html;
+}
+
+// A project holding a text a user made with the editor's means, saved as the
+// application saves it, passes the check an open makes before parsing.
+void TestCollageFile::editorTextsPassTheCheck()
+{
+    QFETCH(QString, html);
+    QVERIFY2(!html.isEmpty(), "the application would not store it");
+    Canvas canvas(96, 96, nullptr);
+    TextContent *text = canvas.createText(QPoint(150, 150));
+    text->setHtml(html);
+    QCOMPARE(text->toHtml(), html);
+    const QString path = filePath(QStringLiteral("editor-text.rvx2"));
+    QVERIFY(saveCollageFile(path, &canvas));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString detail;
+    QCOMPARE(int(ProjectXmlCheck::check(&file, &detail)), int(ProjectXmlCheck::NoFault));
+    QCOMPARE(detail, QString());
 }
 
 void TestCollageFile::rawForbiddenCharactersOpen_data()

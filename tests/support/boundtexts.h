@@ -17,6 +17,20 @@
 // a bound and the benchmark that times them at it.
 namespace zt::test {
 
+// A stored text, and what a test calls it.
+struct NamedText
+{
+    QString name;
+    QString html; // stored
+};
+
+// How an open tells the text it refuses: the reason, then the first words
+// a user sees in the text.
+inline QString namedRefusal(const QString &reason, const QString &firstWords)
+{
+    return QStringLiteral("%1 (the text beginning \"%2\")").arg(reason, firstWords);
+}
+
 // Qt's own head and body around body, as every stored text has them.
 inline QString storedText(const QString &body)
 {
@@ -31,7 +45,7 @@ inline QString storedText(const QString &body)
 inline QString storedWithRoom(const QString &body)
 {
     const RichTextBounds::Size size = RichTextBounds::measure(storedText(body));
-    const qint64 over = size.markup - RichTextBounds::markupAllowance(size.characters);
+    const qint64 over = size.markup - RichTextBounds::markupAllowance(size);
     if (over <= 0)
         return storedText(body);
     const qint64 room = over / RichTextBounds::MarkupPerCharacter + 16;

@@ -14,11 +14,7 @@
 // the benchmark that times the trial on them.
 namespace zt::test {
 
-struct CostlyText
-{
-    QString name;
-    QString html; // stored
-};
+using CostlyText = NamedText;
 
 // Letters with a character that joins no word: the line has no place to
 // break, so the editor's layout of it grows with its square.

@@ -1,5 +1,6 @@
 #include "boundtexts.h"
 #include "builtdocument.h"
+#include "qtwrittentexts.h"
 #include "richtextbounds.h"
 #include "richtexteditor.h"
 #include "richtextreading.h"
@@ -108,7 +109,9 @@ private slots:
     void countsWhatAUserSees();
     void piecesCountAsTheWhole_data();
     void piecesCountAsTheWhole();
-    void allowsMarkupByCharacters();
+    void namesATextByItsFirstWords_data();
+    void namesATextByItsFirstWords();
+    void allowsMarkupByCharactersAndElements();
     void countsWhatTheImportCosts_data();
     void countsWhatTheImportCosts();
     void weighsPicturesByTheirParagraph_data();
@@ -247,6 +250,7 @@ void TestRichTextBounds::piecesCountAsTheWhole()
         QCOMPARE(pieces.tableNesting, size.tableNesting);
         QCOMPARE(pieces.tableCells, size.tableCells);
         QCOMPARE(reading.elements(), whole.elements());
+        QCOMPARE(reading.firstWords(), whole.firstWords());
         QCOMPARE(reading.styleSheets().size(), whole.styleSheets().size());
         for (qsizetype i = 0; i < whole.styleSheets().size(); ++i) {
             QCOMPARE(reading.styleSheets()[i].begin, whole.styleSheets()[i].begin);
@@ -255,15 +259,62 @@ void TestRichTextBounds::piecesCountAsTheWhole()
     }
 }
 
-void TestRichTextBounds::allowsMarkupByCharacters()
+void TestRichTextBounds::namesATextByItsFirstWords_data()
 {
-    using Size = RichTextBounds::Size;
-    const qint64 most = RichTextBounds::MaximumCharacters;
-    const int deepest = RichTextBounds::MaximumNesting;
-    const qint64 cells = RichTextBounds::MaximumTableCells;
-    QVERIFY(RichTextBounds::fits(Size { most, RichTextBounds::markupAllowance(most) }));
-    QVERIFY(!RichTextBounds::fits(Size { most + 1, 0 }));
-    QVERIFY(!RichTextBounds::fits(Size { 10, RichTextBounds::markupAllowance(10) + 1 }));
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("firstWords");
+
+    const QChar ellipsis(0x2026);
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("  Summer at the lake\n\n1998 "));
+    QTest::newRow("Qt's HTML of a plain text") << document.toHtml() << QStringLiteral("Summer at the lake 1998");
+    QTest::newRow("six words at most") << QStringLiteral("<p>one two three four five six seven</p>")
+                                       << QStringLiteral("one two three four five six") + ellipsis;
+    QTest::newRow("forty characters at most, whole words")
+        << QStringLiteral("<p>Photographs taken along the riverbanks at dawn</p>")
+        << QStringLiteral("Photographs taken along the riverbanks") + ellipsis;
+    QTest::newRow("forty characters of one long word")
+        << QStringLiteral("<p>%1</p>").arg(QString(50, u'w')) << QString(40, u'w') + ellipsis;
+    QTest::newRow("blocks, cells and line breaks apart, runs together")
+        << QStringLiteral("<p>a</p><p>b<br />c</p><table><tr><td>d</td></tr></table><b>e</b>f\u00a0g")
+        << QStringLiteral("a b c d ef g");
+    QTest::newRow("references as shown") << QStringLiteral("AT&amp;T &lt;b&gt; &#x1F600; &copy; &#99999999; &x")
+                                         << QStringLiteral("AT&T <b> \U0001F600 &copy; &#99999999; &x");
+    QTest::newRow("a character beyond the basic plane is not cut")
+        << QStringLiteral("<p>%1\U0001F600</p>").arg(QString(39, u'w')) << QString(39, u'w') + ellipsis;
+    QTest::newRow("no sheets, comments or attributes")
+        << QStringLiteral("<style>p { color: red; }</style><!-- hidden --><p title=\"no\">yes</p>")
+        << QStringLiteral("yes");
+    QTest::newRow("markup alone") << QStringLiteral("<p><img src=\"x\" /></p>\n<p>\u2029</p>") << QString();
+    QTest::newRow("the form left on the way") << QStringLiteral("<p>before</ p>after") << QStringLiteral("before");
+}
+
+// A text refused at an open is named by the first words a user sees in it,
+// however long it is.
+void TestRichTextBounds::namesATextByItsFirstWords()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, firstWords);
+    QCOMPARE(RichTextReading::read(html).firstWords(), firstWords);
+}
+
+void TestRichTextBounds::allowsMarkupByCharactersAndElements()
+{
+    using B = RichTextBounds;
+    using Size = B::Size;
+    const qint64 most = B::MaximumCharacters;
+    const int deepest = B::MaximumNesting;
+    const qint64 cells = B::MaximumTableCells;
+    QVERIFY(B::fits(Size { most, B::markupAllowance(most, 0) }));
+    QVERIFY(!B::fits(Size { most + 1, 0 }));
+    QVERIFY(!B::fits(Size { 10, B::markupAllowance(10, 0) + 1 }));
+    // Each element allows markup of its own, up to the bound of elements.
+    QVERIFY(B::fits(Size { .characters = 10, .markup = B::markupAllowance(10, 500), .elements = 500 }));
+    QVERIFY(!B::fits(Size { .characters = 10, .markup = B::markupAllowance(10, 500) + 1, .elements = 500 }));
+    const qint64 elements = B::MaximumElements;
+    QVERIFY(B::fits(Size { .characters = most, .markup = B::MaximumMarkup, .elements = elements }));
+    QVERIFY(!B::fits(Size { .characters = most, .markup = B::MaximumMarkup + 1, .elements = elements }));
+    QVERIFY(!B::fits(Size { .characters = most, .markup = 0, .elements = elements + 1 }));
     QVERIFY(RichTextBounds::fits(Size { 10, 0, deepest }));
     QVERIFY(!RichTextBounds::fits(Size { 10, 0, deepest + 1 }));
     QVERIFY(RichTextBounds::fits(Size { 10, 0, 3, 1, cells }));
@@ -275,8 +326,7 @@ void TestRichTextBounds::allowsMarkupByCharacters()
     QCOMPARE(RichTextBounds::refusal(Size { most, 0 }), QString());
     QCOMPARE(RichTextBounds::refusal(Size { most + 1, 0 }),
         QStringLiteral("A text holds at most %L1 characters; this one would hold %L2.").arg(most).arg(most + 1));
-    QVERIFY(
-        RichTextBounds::refusal(Size { 10, RichTextBounds::markupAllowance(10) + 1 }).contains(QStringLiteral("10")));
+    QVERIFY(RichTextBounds::refusal(Size { 10, B::markupAllowance(10, 0) + 1 }).contains(QStringLiteral("10")));
     QCOMPARE(RichTextBounds::refusal(Size { 10, 0, 3, 1, cells + 1 }),
         QStringLiteral("The tables of a text hold at most %L1 cells; this one would hold %L2.")
             .arg(cells)
@@ -930,6 +980,11 @@ void TestRichTextBounds::everythingTheEditorWritesIsClear_data()
         "-qt-block-indent:0; text-indent:0px;\"><br /></p></body></html>");
     QTest::newRow("Qt 5") << qt5;
     written("Qt 5 text written again", [&qt5](QTextCursor &cursor) { cursor.document()->setHtml(qt5); });
+
+    // Many short cells, items, lines or runs, as the application stores
+    // them: where Qt writes the most markup beside the characters.
+    for (const zt::test::NamedText &text : zt::test::qtWrittenTexts())
+        QTest::newRow(qPrintable(QStringLiteral("stored: ") + text.name)) << text.html;
 }
 
 // Whatever a user makes with the editor's means, and what Qt 5 wrote, is in
@@ -937,6 +992,7 @@ void TestRichTextBounds::everythingTheEditorWritesIsClear_data()
 void TestRichTextBounds::everythingTheEditorWritesIsClear()
 {
     QFETCH(QString, html);
+    QVERIFY2(!html.isEmpty(), "the application would not store it");
     keepAsSeed(html);
     const RichTextBounds::Size size = RichTextBounds::measure(html);
     if (size.unclear) {
