@@ -145,63 +145,69 @@ QString faultText(ProjectXmlCheck::Fault fault, const QString &detail)
     return QObject::tr("%1 (the text beginning \"%2\")").arg(reason, detail);
 }
 
-// The pictures left out, and those shown without their effects, one per
-// line under the reason, and what saving now does with them. The box grows
-// with its text, so only the names that fit in half the screen's height are
-// listed there (half leaves room for the title, the buttons and names that
-// wrap); the others go to the box's details, which scroll.
-void showLostPictures(const QList<Canvas::LostPicture> &lost)
+} // namespace
+
+void showLeftOut(const QList<Canvas::LostPicture> &lost, const QList<LeftOutText> &texts)
 {
+    if (lost.isEmpty() && texts.isEmpty())
+        return;
     struct Group
     {
         QString heading;
-        QStringList files;
+        QStringList lines;
     };
     const QString noMemory = QObject::tr("Not enough memory.");
+    enum { NotFound, NoMemory, EffectsWithheld, Texts };
     Group groups[] = {
         { QObject::tr("These pictures of the project could not be found:"), {} },
         { QObject::tr("These pictures of the project were left out: %1").arg(noMemory), {} },
         { QObject::tr("These pictures of the project are shown without their effects: %1").arg(noMemory), {} },
+        { QObject::tr("These texts of the project were left out:"), {} },
     };
     for (const Canvas::LostPicture &picture : lost) {
-        const int group = picture.reason == Canvas::LostPicture::NoMemory ? 1
-            : picture.reason == Canvas::LostPicture::EffectsWithheld      ? 2
-                                                                          : 0;
-        groups[group].files << picture.file;
+        const int group = picture.reason == Canvas::LostPicture::NoMemory ? NoMemory
+            : picture.reason == Canvas::LostPicture::EffectsWithheld      ? EffectsWithheld
+                                                                          : NotFound;
+        groups[group].lines << picture.file;
     }
+    for (const LeftOutText &text : texts)
+        //: A text left out: its first words in quotes, then why.
+        groups[Texts].lines << QObject::tr("\"%1\": %2").arg(text.firstWords, text.reason);
     QStringList notes;
-    if (!groups[0].files.isEmpty() || !groups[1].files.isEmpty())
+    if (!groups[NotFound].lines.isEmpty() || !groups[NoMemory].lines.isEmpty())
         notes << QObject::tr("Saving the project keeps the pictures left out.");
-    if (!groups[2].files.isEmpty())
+    if (!groups[EffectsWithheld].lines.isEmpty())
         notes << QObject::tr("Saving the project keeps their effects.");
+    if (!groups[Texts].lines.isEmpty())
+        notes << QObject::tr("Saving the project keeps the texts left out.");
 
     // When not all fit, the last line that fits says how many more there
-    // are; a group none of whose names fit is named in the details. A
+    // are; a group none of whose lines fit is named in the details. A
     // further heading takes three lines, a note two.
     const QScreen *screen = QApplication::primaryScreen();
     const int height = screen ? screen->availableGeometry().height() : 480;
     const int lineHeight = qMax(1, QFontMetrics(QApplication::font("QMessageBox")).lineSpacing());
     const int headings = int(
-        std::count_if(std::begin(groups), std::end(groups), [](const Group &group) { return !group.files.isEmpty(); }));
+        std::count_if(std::begin(groups), std::end(groups), [](const Group &group) { return !group.lines.isEmpty(); }));
     const int fitting = qMax(1, height / 2 / lineHeight - 4 - 3 * qMax(headings - 1, 0) - 2 * int(notes.size()));
-    const int total = int(lost.size());
+    const int total = int(lost.size() + texts.size());
     const int listed = total <= fitting ? total : fitting - 1;
     int room = listed;
     QStringList text;
     QStringList details;
     for (const Group &group : groups) {
-        if (group.files.isEmpty())
+        if (group.lines.isEmpty())
             continue;
-        const int here = std::min(room, int(group.files.size()));
+        const int here = std::min(room, int(group.lines.size()));
         room -= here;
         if (here > 0) {
             if (!text.isEmpty())
                 text << QString();
-            text << group.heading << QString() << group.files.first(here);
+            text << group.heading << QString() << group.lines.first(here);
         } else {
             details << group.heading;
         }
-        details << group.files.sliced(here);
+        details << group.lines.sliced(here);
     }
     QMessageBox box(QMessageBox::Warning, QObject::tr("Loading error"), QString(), QMessageBox::Ok);
     if (listed < total) {
@@ -213,6 +219,8 @@ void showLostPictures(const QList<Canvas::LostPicture> &lost)
     box.setText(text.join(QLatin1Char('\n')));
     box.exec();
 }
+
+namespace {
 
 // The texts of the canvas element that lie outside the envelope of texts of
 // bounded cost (TextEnvelope), tried together as the canvas will show them.
@@ -406,7 +414,7 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
     // The user learns what the canvas does not show, and that saving keeps
     // it. A process asked to terminate closes without asking anything.
     if (!lost.isEmpty() && !zt::terminationRequested())
-        showLostPictures(lost);
+        showLeftOut(lost, {});
     if (addToRecent)
         addToRecentProjects(path);
     return true;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QDomDocument>
-#include <QString>
+#include "canvas.h"
 
-class Canvas;
+#include <QDomDocument>
+#include <QList>
+#include <QString>
 
 // The ".rvx2" collage project: an XML document whose root "Collage" (format 2
 // and the application version) holds the canvas's own "canvas" element.
@@ -26,6 +27,24 @@ QString getSaveCollageFileName();
 // screen holds in its details) and kept for the next save; the rest loads
 // (true).
 bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent);
+
+// A text of a project that an open left out (Canvas::readXml keeps it for
+// the next save): its first words, as the user is to see them, and why it
+// was left out, in the user's words.
+struct LeftOutText
+{
+    QString firstWords;
+    QString reason;
+};
+
+// The "Loading error" box of an open that left out pictures or texts, or
+// showed pictures without their effects: each group under its heading, one
+// line each, the texts as their first words in quotes and why, and last
+// what saving now does with them. The box grows with its text, so only the
+// lines that fit in half the screen's height are listed there (half leaves
+// room for the title, the buttons and lines that wrap); the others go to
+// the box's details, which scroll. Nothing is shown when both are empty.
+void showLeftOut(const QList<Canvas::LostPicture> &lost, const QList<LeftOutText> &texts);
 
 // Writes canvas as a project to path, replacing the file only once the new
 // one is complete. On failure (false, after an error box) the previous file

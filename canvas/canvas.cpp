@@ -291,9 +291,14 @@ QStringList Canvas::admitFiles(const QStringList &files)
 ProjectBounds::TextTotals Canvas::textTotals(const TextContent *except) const
 {
     ProjectBounds::TextTotals totals;
-    for (const AbstractContent *content : m_stack.contents())
-        if (const auto *text = dynamic_cast<const TextContent *>(content); text && text != except)
+    for (const StackOrder::Entry &entry : m_stack.entries()) {
+        if (!entry.item) {
+            if (const std::optional<RichTextBounds::Size> &size = entry.kept.textSize())
+                totals.add(*size);
+        } else if (const auto *text = dynamic_cast<const TextContent *>(entry.item); text && text != except) {
             totals.add(text->storedSize());
+        }
+    }
     return totals;
 }
 

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -69,14 +70,15 @@ public:
 
     // What a project may hold (ProjectBounds) is kept where items and texts
     // are made: each of these tells the user, with a box, what was refused.
-    // How many of wanted new items the canvas takes (the pictures its project
-    // left out count as items); a new background picture that replaces one
-    // needs no room.
+    // How many of wanted new items the canvas takes (the pictures and texts
+    // its project left out count as items); a new background picture that
+    // replaces one needs no room.
     int admitItems(int wanted);
     // The files, in order, whose paths a picture can keep
     // (PictureContent::canKeepPath); the others are named in one box.
     QStringList admitFiles(const QStringList &files);
-    // What all texts but except hold together (RichTextBounds counts).
+    // What all texts but except hold together (RichTextBounds counts), the
+    // texts the project left out included.
     ProjectBounds::TextTotals textTotals(const TextContent *except = nullptr) const;
     // Why a text of size, showing images (SafeTextDocument::imageBytes),
     // cannot be kept in place of except (null for a new text): beyond what
@@ -87,12 +89,12 @@ public:
     // Takes the item out of the list and lets it fade out (the background item
     // goes at once). Items that are not contents of this canvas are ignored.
     void deleteContent(AbstractContent *content);
-    // Every item goes, and so do the pictures a project left out.
+    // Every item goes, and so do the pictures and texts a project left out.
     void clearContent();
-    // The pictures of the project read last that were left out (see
-    // readXml); none of them is an item.
+    // The pictures and texts of the project read last that were left out
+    // (see readXml); none of them is an item.
     int leftOutCount() const { return m_stack.keptCount(); }
-    // True while there are contents (or pictures left out) and one was
+    // True while there are contents (or items left out) and one was
     // added, removed or edited (moved, resized, restacked, restyled, its
     // picture or text changed) since the last read or write.
     bool isModified() const;
@@ -118,11 +120,11 @@ public:
     // The content drawn as the background, hidden as an item; null for none.
     void setBackContent(AbstractContent *content);
     AbstractContent *backContent() const { return m_backContent; }
-    // The background goes, and so does a background picture the project's
-    // reading left out.
+    // The background goes, and so does a background the project's reading
+    // left out.
     void removeBackContent();
     // A new background picture; the old one goes once the new one is made,
-    // as does a background picture the project's reading left out. False
+    // as does a background the project's reading left out. False
     // (and nothing changed) when the picture cannot be made.
     bool setBackPicture(const QString &filePath, const QImage &image);
     bool setBackPixmap(const QString &filePath, const QPixmap &pixmap, const QImage &image);
@@ -149,10 +151,10 @@ public:
     QImage renderImage(const QSize &size, Qt::AspectRatioMode mode, bool hideTools, QImage::Format format);
 
     // Appends "mode", "background", "content" and "preview" to canvasElement.
-    // The pictures the project read last left out are written back in their
-    // places in the stacking order (StackOrder), with their z values, as
-    // they write themselves (KeptPicture); the one that was the background
-    // is written as the background.
+    // The pictures and texts the project read last left out are written
+    // back in their places in the stacking order (StackOrder), with their z
+    // values, as kept (KeptItem); the one that was the background is written
+    // as the background.
     void writeXml(QDomElement &canvasElement);
 
     // A picture of a project that was left out, or opened without its
@@ -171,16 +173,20 @@ public:
     // Replaces contents and settings with those of canvasElement. What cannot
     // be read is left out silently. A picture left out (none of its files
     // could be read, or memory could not hold its photo) is kept in its
-    // place in the stacking order (KeptPicture), for the next write; the
-    // first marked as the background is the background until a picture
-    // read after it shows as one. A picture left out goes to lostPictures
-    // when given, so the caller can tell the user, and so does a picture
-    // shown without its effects (which the next write keeps too). The
-    // photos decode on worker threads; each wait for the next one, and each
-    // picture's first render, goes to run; the items are made here in file
-    // order. A request to terminate the process ends the reading early.
+    // place in the stacking order (KeptItem), for the next write, and so is
+    // each text textsLeftOut names: the indexes, from 0 in document order,
+    // of the "content" element's children named "text". Such a text is not
+    // made into an item (its markup is neither imported nor laid out). Of
+    // the items left out, the first marked as the background is the
+    // background until an item read after it shows as one. A picture left
+    // out goes to lostPictures when given, so the caller can tell the user,
+    // and so does a picture shown without its effects (which the next write
+    // keeps too). The photos decode on worker threads; each wait for the
+    // next one, and each picture's first render, goes to run; the items are
+    // made here in file order. A request to terminate the process ends the
+    // reading early.
     void readXml(const QDomElement &canvasElement, QList<LostPicture> *lostPictures = nullptr,
-        const LongWorkRunner &run = runInPlace);
+        const LongWorkRunner &run = runInPlace, const QSet<int> &textsLeftOut = {});
 
     // A new text with the clipboard's text, at the mouse cursor.
     void pasteFromClipboard() override;

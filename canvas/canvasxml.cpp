@@ -1,7 +1,7 @@
 #include "canvas.h"
 
 #include "abstractcontent.h"
-#include "keptpicture.h"
+#include "keptitem.h"
 #include "picturecontent.h"
 #include "picturereadahead.h"
 #include "renderscratch.h"
@@ -9,6 +9,7 @@
 #include "textcontent.h"
 
 #include "terminationrequest.h"
+#include "xmlvalues.h"
 
 #include <QBuffer>
 #include <QDomDocument>
@@ -60,7 +61,8 @@ void Canvas::writeXml(QDomElement &canvasElement)
     m_modified = false;
 }
 
-void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostPictures, const LongWorkRunner &run)
+void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostPictures, const LongWorkRunner &run,
+    const QSet<int> &textsLeftOut)
 {
     clearContent();
 
@@ -100,11 +102,13 @@ void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostP
 
     // A request to terminate ends the reading between two items (a picture's
     // first render is not broken off).
+    int textIndex = 0;
     for (QDomElement element = content.firstChildElement(); !element.isNull() && !zt::terminationRequested();
          element = element.nextSiblingElement()) {
         AbstractContent *item = nullptr;
         bool read = false;
         bool noMemory = false;
+        const bool marked = !element.firstChildElement(QStringLiteral("set-as-background")).isNull();
         if (isPicture(element)) {
             if (!photos.nextReady())
                 run([&photos] { photos.waitForNext(); });
@@ -116,18 +120,24 @@ void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostP
                 *lostPictures << LostPicture { picture->filePaths().value(0), LostPicture::EffectsWithheld };
             item = picture;
         } else if (element.tagName() == QLatin1String("text")) {
+            if (textsLeftOut.contains(textIndex++)) {
+                // Kept as read, in its place, as a picture left out is.
+                m_stack.appendKept(KeptItem(element),
+                    XmlValues::readDouble(element.firstChildElement(QStringLiteral("zvalue")).text()),
+                    marked && !m_backContent && !m_stack.hasKeptBackground());
+                continue;
+            }
             item = createText(QPoint(0, 0));
             read = item->readXml(element, baseDir);
         } else {
             continue;
         }
-        const bool marked = !element.firstChildElement(QStringLiteral("set-as-background")).isNull();
         if (!read) {
             m_stack.remove(item);
             if (auto *picture = dynamic_cast<PictureContent *>(item)) {
                 // Saving writes it back in its place. Marked first, it is
                 // the background until a picture read later shows as one.
-                m_stack.appendKept(KeptPicture(*picture, baseDir), picture->zValue(),
+                m_stack.appendKept(KeptItem(*picture, baseDir), picture->zValue(),
                     marked && !m_backContent && !m_stack.hasKeptBackground());
                 if (lostPictures) {
                     const QString named = picture->filePaths().value(0);

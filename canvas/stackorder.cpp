@@ -17,7 +17,7 @@ bool StackOrder::hasKeptBackground() const
 
 void StackOrder::append(AbstractContent *item)
 {
-    // Above the last entry, and above every picture left out: a project may
+    // Above the last entry, and above every item left out: a project may
     // list those with z values above the items after them.
     double top = m_entries.isEmpty() ? 0 : m_entries.last().zValue();
     for (const Entry &entry : std::as_const(m_entries))
@@ -28,7 +28,7 @@ void StackOrder::append(AbstractContent *item)
     m_contents.append(item);
 }
 
-void StackOrder::appendKept(const KeptPicture &kept, double z, bool background)
+void StackOrder::appendKept(const KeptItem &kept, double z, bool background)
 {
     m_entries.append(Entry { nullptr, kept, z, background });
 }

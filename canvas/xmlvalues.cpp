@@ -49,7 +49,8 @@ QDomElement appendTextElement(QDomElement &parent, const QString &name, const QS
 {
     QDomDocument document = parent.ownerDocument();
     QDomElement element = document.createElement(name);
-    element.appendChild(document.createTextNode(text));
+    if (!text.isEmpty())
+        element.appendChild(document.createTextNode(text));
     parent.appendChild(element);
     return element;
 }

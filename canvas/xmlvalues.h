@@ -22,7 +22,11 @@ int readInt(const QString &text);
 // The written form read back as an opaque colour; malformed text is black.
 QColor readColor(const QString &text);
 
-// Appends <name>text</name> to parent and returns the new element.
+// Appends <name>text</name> to parent and returns the new element. An
+// empty text adds no node, so the element is what a parser reads back from
+// the project written: read and written again, the project is written the
+// same, byte for byte (a text node, even an empty one, puts the element's
+// first child on its start tag's line).
 QDomElement appendTextElement(QDomElement &parent, const QString &name, const QString &text);
 
 } // namespace XmlValues

@@ -451,6 +451,19 @@
         <source>%1 (the text beginning &quot;%2&quot;)</source>
         <translation>%1 (der Text, der mit „%2“ beginnt)</translation>
     </message>
+    <message>
+        <source>These texts of the project were left out:</source>
+        <translation>Diese Texte des Projekts wurden ausgelassen:</translation>
+    </message>
+    <message>
+        <source>"%1": %2</source>
+        <extracomment>A text left out: its first words in quotes, then why.</extracomment>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps the texts left out.</source>
+        <translation>Beim Speichern des Projekts bleiben die ausgelassenen Texte darin erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

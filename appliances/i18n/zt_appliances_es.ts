@@ -451,6 +451,19 @@
         <source>%1 (the text beginning &quot;%2&quot;)</source>
         <translation>%1 (el texto que empieza por «%2»)</translation>
     </message>
+    <message>
+        <source>These texts of the project were left out:</source>
+        <translation>Se omitieron estos textos del proyecto:</translation>
+    </message>
+    <message>
+        <source>"%1": %2</source>
+        <extracomment>A text left out: its first words in quotes, then why.</extracomment>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps the texts left out.</source>
+        <translation>Al guardar el proyecto se conservan los textos omitidos.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

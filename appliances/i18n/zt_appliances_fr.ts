@@ -451,6 +451,19 @@
         <source>%1 (the text beginning &quot;%2&quot;)</source>
         <translation>%1 (le texte commençant par « %2 »)</translation>
     </message>
+    <message>
+        <source>These texts of the project were left out:</source>
+        <translation>Ces textes du projet ont été laissés de côté :</translation>
+    </message>
+    <message>
+        <source>"%1": %2</source>
+        <extracomment>A text left out: its first words in quotes, then why.</extracomment>
+        <translation>« %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps the texts left out.</source>
+        <translation>L’enregistrement du projet conserve les textes laissés de côté.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -450,6 +450,19 @@
         <source>%1 (the text beginning &quot;%2&quot;)</source>
         <translation>%1（「%2」で始まるテキスト）</translation>
     </message>
+    <message>
+        <source>These texts of the project were left out:</source>
+        <translation>プロジェクトの次のテキストは読み込まれませんでした:</translation>
+    </message>
+    <message>
+        <source>"%1": %2</source>
+        <extracomment>A text left out: its first words in quotes, then why.</extracomment>
+        <translation>「%1」: %2</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps the texts left out.</source>
+        <translation>プロジェクトを保存しても、読み込まれなかったテキストはプロジェクトに残ります。</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

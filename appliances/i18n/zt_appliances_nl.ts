@@ -451,6 +451,19 @@
         <source>%1 (the text beginning &quot;%2&quot;)</source>
         <translation>%1 (de tekst die begint met ‘%2’)</translation>
     </message>
+    <message>
+        <source>These texts of the project were left out:</source>
+        <translation>Deze teksten van het project zijn weggelaten:</translation>
+    </message>
+    <message>
+        <source>"%1": %2</source>
+        <extracomment>A text left out: its first words in quotes, then why.</extracomment>
+        <translation>‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps the texts left out.</source>
+        <translation>Bij het opslaan van het project blijven de weggelaten teksten erin bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -452,6 +452,19 @@
         <source>%1 (the text beginning &quot;%2&quot;)</source>
         <translation>%1 (текст, начинающийся с «%2»)</translation>
     </message>
+    <message>
+        <source>These texts of the project were left out:</source>
+        <translation>Эти тексты проекта не загружены:</translation>
+    </message>
+    <message>
+        <source>"%1": %2</source>
+        <extracomment>A text left out: its first words in quotes, then why.</extracomment>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps the texts left out.</source>
+        <translation>При сохранении проекта незагруженные тексты остаются в нём.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

@@ -451,6 +451,19 @@
         <source>%1 (the text beginning &quot;%2&quot;)</source>
         <translation>%1 (texten som börjar med ”%2”)</translation>
     </message>
+    <message>
+        <source>These texts of the project were left out:</source>
+        <translation>Följande texter i projektet utelämnades:</translation>
+    </message>
+    <message>
+        <source>"%1": %2</source>
+        <extracomment>A text left out: its first words in quotes, then why.</extracomment>
+        <translation>”%1”: %2</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps the texts left out.</source>
+        <translation>När projektet sparas behålls de utelämnade texterna i det.</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

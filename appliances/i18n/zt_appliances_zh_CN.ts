@@ -450,6 +450,19 @@
         <source>%1 (the text beginning &quot;%2&quot;)</source>
         <translation>%1（以“%2”开头的文本）</translation>
     </message>
+    <message>
+        <source>These texts of the project were left out:</source>
+        <translation>项目中的以下文本被略去：</translation>
+    </message>
+    <message>
+        <source>"%1": %2</source>
+        <extracomment>A text left out: its first words in quotes, then why.</extracomment>
+        <translation>“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Saving the project keeps the texts left out.</source>
+        <translation>保存项目时会保留被略去的文本。</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>

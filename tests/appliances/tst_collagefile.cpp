@@ -139,6 +139,10 @@ private slots:
     void nonAsciiPathsRoundTrip();
     void movedAndLostPictures();
     void manyLostPictures();
+    void leftOutTextsBox_data();
+    void leftOutTextsBox();
+    void manyLeftOutLines_data();
+    void manyLeftOutLines();
     void picturesWithoutEffectsKeepNoCopy();
     void windowAnswersWhilePhotosDecode();
     void photosBeyondMemory_data();
@@ -1187,6 +1191,156 @@ void TestCollageFile::manyLostPictures()
     QCOMPARE(listed.mid(0, shown), lost.mid(0, shown));
     QCOMPARE(listed.last(), QStringLiteral("%L1 more in the details.").arg(lost.size() - shown));
     QCOMPARE(details.split(QLatin1Char('\n')), lost.mid(shown));
+}
+
+namespace {
+
+// A box's text and details as the user saw them, and whether it fitted on
+// the screen.
+struct SeenBox
+{
+    QString title;
+    QString text;
+    QString details;
+    bool fitted = false;
+    int shown = 0;
+};
+
+SeenBox showLeftOutSeen(const QList<Canvas::LostPicture> &lost, const QList<LeftOutText> &texts)
+{
+    SeenBox seen;
+    QPointer<QTimer> watcher = whenModalShown<QMessageBox>([&seen](QMessageBox *box) {
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.details = box->detailedText();
+        const int height = box->frameGeometry().height();
+        seen.fitted = height > 0 && height <= box->screen()->availableGeometry().height();
+        ++seen.shown;
+        box->accept();
+    });
+    showLeftOut(lost, texts);
+    delete watcher;
+    return seen;
+}
+
+} // namespace
+
+void TestCollageFile::leftOutTextsBox_data()
+{
+    QTest::addColumn<QStringList>("lostFiles");
+    QTest::addColumn<QStringList>("texts"); // first words and reason, in turn
+    QTest::addColumn<QString>("expected"); // the box's text; none shown when empty
+
+    const QString textsHeading = QStringLiteral("These texts of the project were left out:\n\n");
+    const QString textsNote = QStringLiteral("\n\nSaving the project keeps the texts left out.");
+    QTest::newRow("nothing left out") << QStringList() << QStringList() << QString();
+    QTest::newRow("a text") << QStringList()
+                            << QStringList { QStringLiteral("Summer at the lake"),
+                                   QStringLiteral("it takes too long to lay out") }
+                            << textsHeading + QStringLiteral("\"Summer at the lake\": it takes too long to lay out")
+            + textsNote;
+    QTest::newRow("texts after a picture")
+        << QStringList { QStringLiteral("/photos/gone.png") }
+        << QStringList { QStringLiteral("Dear Anna,"), QStringLiteral("it takes too much memory to lay out"),
+               QStringLiteral("100% \"%1\""), QStringLiteral("reason %2") }
+        << QStringLiteral("These pictures of the project could not be found:\n\n/photos/gone.png\n\n") + textsHeading
+            + QStringLiteral("\"Dear Anna,\": it takes too much memory to lay out\n\"100% \"%1\"\": reason %2\n\n"
+                             "Saving the project keeps the pictures left out.")
+            + textsNote;
+}
+
+// Texts left out have their own group in the box, after the pictures:
+// each by its first words in quotes and why, then what saving does with
+// them; an open that left nothing out shows no box.
+void TestCollageFile::leftOutTextsBox()
+{
+    QFETCH(QStringList, lostFiles);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, expected);
+
+    QList<Canvas::LostPicture> lost;
+    for (const QString &file : std::as_const(lostFiles))
+        lost << Canvas::LostPicture { file, Canvas::LostPicture::NotFound };
+    QList<LeftOutText> leftOut;
+    for (qsizetype i = 0; i + 1 < texts.size(); i += 2)
+        leftOut << LeftOutText { texts.at(i), texts.at(i + 1) };
+    const SeenBox seen = showLeftOutSeen(lost, leftOut);
+    QCOMPARE(seen.shown, expected.isEmpty() ? 0 : 1);
+    if (expected.isEmpty())
+        return;
+    QCOMPARE(seen.title, QStringLiteral("Loading error"));
+    QCOMPARE(seen.text, expected);
+    QCOMPARE(seen.details, QString());
+}
+
+void TestCollageFile::manyLeftOutLines_data()
+{
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<int>("texts");
+
+    QTest::newRow("far more texts than fit") << 0 << 120;
+    QTest::newRow("a few pictures, then far more texts") << 3 << 120;
+    QTest::newRow("far more pictures, then a few texts") << 120 << 3;
+}
+
+// However many lines the groups hold, the box fits on the screen: it lists
+// the first lines, group after group, then says how many more there are,
+// which its details hold, under the heading of a group none of whose lines
+// was listed.
+void TestCollageFile::manyLeftOutLines()
+{
+    QFETCH(int, pictures);
+    QFETCH(int, texts);
+
+    QList<Canvas::LostPicture> lost;
+    QStringList pictureLines;
+    for (int i = 0; i < pictures; ++i) {
+        pictureLines << QStringLiteral("/photos/gone-%1.png").arg(i);
+        lost << Canvas::LostPicture { pictureLines.last(), Canvas::LostPicture::NotFound };
+    }
+    QList<LeftOutText> leftOut;
+    QStringList textLines;
+    for (int i = 0; i < texts; ++i) {
+        leftOut << LeftOutText { QStringLiteral("Text number %1").arg(i), QStringLiteral("too costly") };
+        textLines << QStringLiteral("\"Text number %1\": too costly").arg(i);
+    }
+    const SeenBox seen = showLeftOutSeen(lost, leftOut);
+    QCOMPARE(seen.shown, 1);
+    QVERIFY(seen.fitted);
+
+    QString notes;
+    if (pictures > 0)
+        notes += QStringLiteral("\n\nSaving the project keeps the pictures left out.");
+    notes += QStringLiteral("\n\nSaving the project keeps the texts left out.");
+    QVERIFY2(seen.text.endsWith(notes), qPrintable(seen.text));
+    const QStringList lines = seen.text.chopped(notes.size()).split(QLatin1Char('\n'));
+    static const QRegularExpression more(QStringLiteral("^(\\d+) more in the details\\.$"));
+    const QRegularExpressionMatch match = more.match(lines.last());
+    QVERIFY2(match.hasMatch(), qPrintable(lines.last()));
+    const int total = pictures + texts;
+    const int listed = total - match.captured(1).toInt();
+    QVERIFY(listed > 0);
+
+    const QString picturesHeading = QStringLiteral("These pictures of the project could not be found:");
+    const QString textsHeading = QStringLiteral("These texts of the project were left out:");
+    const int listedPictures = std::min(listed, pictures);
+    const int listedTexts = listed - listedPictures;
+    QStringList expected;
+    if (listedPictures > 0)
+        expected << picturesHeading << QString() << pictureLines.first(listedPictures);
+    if (listedTexts > 0) {
+        if (!expected.isEmpty())
+            expected << QString();
+        expected << textsHeading << QString() << textLines.first(listedTexts);
+    }
+    expected << lines.last();
+    QCOMPARE(lines, expected);
+
+    QStringList details = pictureLines.sliced(listedPictures);
+    if (listedTexts == 0)
+        details << textsHeading;
+    details << textLines.sliced(listedTexts);
+    QCOMPARE(seen.details.split(QLatin1Char('\n')), details);
 }
 
 void TestCollageFile::picturesWithoutEffectsKeepNoCopy()

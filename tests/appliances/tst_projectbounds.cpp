@@ -22,6 +22,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <numeric>
+
 using zt::test::Box;
 using zt::test::noteMessageBox;
 using zt::test::whenModalShown;
@@ -124,6 +126,8 @@ private slots:
     void movedProjectKeepsItsNames();
     void textPicturesStoppedAtThePaste();
     void leftOutPicturesCountAsItems();
+    void leftOutTextsCount_data();
+    void leftOutTextsCount();
 
 private:
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
@@ -513,6 +517,69 @@ void TestProjectBounds::leftOutPicturesCountAsItems()
     QVERIFY(reopened.backPicture());
     QCOMPARE(reopened.contentCount(), itemBound - 1);
     QCOMPARE(reopened.leftOutCount(), 1);
+}
+
+void TestProjectBounds::leftOutTextsCount_data()
+{
+    QTest::addColumn<Path>("path");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("leftOut"); // the texts an open leaves out
+    QTest::addColumn<QString>("told"); // when one more is made the same way
+
+    const int itemBound = ProjectBounds::MaximumItems;
+    QTest::newRow("texts at the item bound, two left out")
+        << Path::TextButton << itemBound << QString() << QList<int> { 0, itemBound - 1 }
+        << QStringLiteral("A project holds at most %L1 items, and this canvas holds that many already.").arg(itemBound);
+    const int longest = int(RichTextBounds::MaximumCharacters);
+    const int fill = int(ProjectBounds::MaximumTextCharacters / longest);
+    const QString allTexts = QStringLiteral("The texts of a project hold at most %L1 characters together; this text "
+                                            "would hold %L2 beside the %L3 of the others.")
+                                 .arg(ProjectBounds::MaximumTextCharacters)
+                                 .arg(longest)
+                                 .arg(ProjectBounds::MaximumTextCharacters);
+    QList<int> all(fill);
+    std::iota(all.begin(), all.end(), 0);
+    QTest::newRow("texts at the bound of all texts, all left out")
+        << Path::Paste << fill << wordsLine(longest) << all << allTexts;
+    QTest::newRow("texts at the bound of all texts, two left out")
+        << Path::Paste << fill << wordsLine(longest) << QList<int> { 1, 3 } << allTexts;
+}
+
+// Texts that a project's opening left out are still the project's: they
+// count as items and toward what all texts hold, so a text made beside them
+// is refused where it would be were they shown, and the project saved is
+// the project opened.
+void TestProjectBounds::leftOutTextsCount()
+{
+    QFETCH(Path, path);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, leftOut);
+    QFETCH(QString, told);
+
+    Canvas full(96, 96, nullptr);
+    make(full, path, count, text);
+    QCOMPARE(full.contentCount(), count);
+    QCOMPARE(m_asker.told, QStringList());
+    const QString project = filePath(QStringLiteral("texts.rvx2"));
+    QVERIFY(saveCollageFile(project, &full));
+
+    QDomDocument document;
+    QVERIFY(document.setContent(contents(project)));
+    Canvas canvas(96, 96, nullptr);
+    canvas.readXml(document.documentElement().firstChildElement(QStringLiteral("canvas")), nullptr, runInPlace,
+        QSet<int>(leftOut.cbegin(), leftOut.cend()));
+    QCOMPARE(canvas.contentCount(), count - leftOut.size());
+    QCOMPARE(canvas.leftOutCount(), leftOut.size());
+
+    make(canvas, path, 1, text);
+    QCOMPARE(canvas.contentCount(), count - leftOut.size());
+    QCOMPARE(m_asker.told, QStringList { told });
+
+    const QString saved = filePath(QStringLiteral("texts-again.rvx2"));
+    QVERIFY(saveCollageFile(saved, &canvas));
+    QCOMPARE(elementTree(saved), elementTree(project));
 }
 
 ZT_TEST_MAIN(TestProjectBounds)

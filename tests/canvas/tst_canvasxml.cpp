@@ -1,4 +1,5 @@
 #include "beziercubicitem.h"
+#include "boundtexts.h"
 #include "canvas.h"
 #include "canvastesthelpers.h"
 #include "contentstack.h"
@@ -10,6 +11,7 @@
 #include "renderscratch.h"
 #include "testmain.h"
 #include "testpictures.h"
+#include "textcontent.h"
 #include "texttesthelpers.h"
 
 #include <QBuffer>
@@ -115,6 +117,11 @@ private slots:
     void keptPicturesReadAsTheyWereRead();
     void keptPicturesStayWithinTheirBound_data();
     void keptPicturesStayWithinTheirBound();
+    void keptTextsHoldTheirPlace_data();
+    void keptTextsHoldTheirPlace();
+    void keptTextsKeepWhatTheyHold();
+    void keptTextsCountInTotals_data();
+    void keptTextsCountInTotals();
 
 private:
     QTemporaryDir m_dir;
@@ -817,6 +824,262 @@ void TestCanvasXml::keptPicturesStayWithinTheirBound()
         QCOMPARE(written.size(), keptNames);
     QCOMPARE(written, files.mid(firstKept, written.size()));
     QCOMPARE(kept.firstChildElement(QStringLiteral("effects")).childNodes().size(), ProjectBounds::MaximumEffects);
+}
+
+namespace {
+
+// The project as the application writes its file.
+QByteArray projectBytes(Canvas &canvas)
+{
+    QDomDocument document;
+    writeCanvas(canvas, document);
+    return zt::test::writtenByDomWriter(document);
+}
+
+// The items of a project's file, back to front, each as the bytes of its
+// element there: from the line of its start tag (an item stands at depth 3,
+// after six blanks) to that of the next, or to the content's end. Text and
+// attribute values hold "<" escaped, so a line of six blanks and a "<" is a
+// tag.
+QList<QByteArray> itemsOf(const QByteArray &file)
+{
+    const QByteArray open = "\n    <content>\n";
+    const qsizetype begin = file.indexOf(open) + open.size();
+    const qsizetype end = file.indexOf("\n    </content>\n", begin) + 1;
+    if (begin < open.size() || end <= begin)
+        return {};
+    const QByteArray content = file.sliced(begin, end - begin);
+    QList<QByteArray> items;
+    qsizetype start = 0;
+    for (qsizetype at = content.indexOf("\n      <"); at >= 0; at = content.indexOf("\n      <", at + 1)) {
+        if (content.at(at + 8) == '/')
+            continue;
+        items << content.sliced(start, at + 1 - start);
+        start = at + 1;
+    }
+    items << content.sliced(start);
+    return items;
+}
+
+// The items of a file by what they are: "p" a picture, "k" the text to be
+// left out (the one holding "left out"), "t" another text.
+QString itemLetters(const QList<QByteArray> &items)
+{
+    QString letters;
+    for (const QByteArray &item : items)
+        letters += item.startsWith("      <picture") ? QLatin1Char('p')
+            : item.contains("left out")              ? QLatin1Char('k')
+                                                     : QLatin1Char('t');
+    return letters;
+}
+
+// The "canvas" element of a file.
+QDomElement canvasOf(QDomDocument &document, const QByteArray &file)
+{
+    document.setContent(file);
+    return document.documentElement().firstChildElement(QStringLiteral("canvas"));
+}
+
+QString totalsText(const ProjectBounds::TextTotals &totals)
+{
+    return QStringLiteral("characters %1, cells %2, list items %3, elements %4, pictures %5, anchors %6")
+        .arg(totals.characters)
+        .arg(totals.tableCells)
+        .arg(totals.listItems)
+        .arg(totals.elements)
+        .arg(totals.pictures)
+        .arg(totals.anchors);
+}
+
+} // namespace
+
+void TestCanvasXml::keptTextsHoldTheirPlace_data()
+{
+    QTest::addColumn<bool>("background"); // the text left out is the background
+    QTest::addColumn<QString>("mover"); // the item restacked, "p" or "t"; none when empty
+    QTest::addColumn<int>("opcode");
+    // The items written, back to front.
+    QTest::addColumn<QString>("expected");
+
+    // A picture p, the text k left out and a text t, one over the other.
+    QTest::newRow("as read") << false << QString() << 0 << "pkt";
+    QTest::newRow("the picture before it to front") << false << "p" << int(ContentStack::ToFront) << "ktp";
+    QTest::newRow("the text after it to back") << false << "t" << int(ContentStack::ToBack) << "tpk";
+    QTest::newRow("the picture before it raised past it") << false << "p" << int(ContentStack::Raise) << "ktp";
+    QTest::newRow("the text after it lowered past it") << false << "t" << int(ContentStack::Lower) << "tpk";
+    QTest::newRow("the background, as read") << true << QString() << 0 << "pkt";
+    QTest::newRow("the background, the picture before it to front")
+        << true << "p" << int(ContentStack::ToFront) << "ktp";
+}
+
+// A text left out is kept, not shown, as read: saving writes its element
+// back byte for byte in its place among the items as they are restacked,
+// but for its z value, which rises along the content; a background left out
+// is written as the background. The project saved opens to the same
+// project, and with nothing left out shows the text where it was written.
+void TestCanvasXml::keptTextsHoldTheirPlace()
+{
+    QFETCH(bool, background);
+    QFETCH(QString, mover);
+    QFETCH(int, opcode);
+    QFETCH(QString, expected);
+
+    Canvas original(96, 96, nullptr);
+    original.resizeScene(QSize(800, 600));
+    QVERIFY(original.addPicture(m_red, filled(40, 30, Qt::red), QPoint(300, 200)));
+    TextContent *leftOut = original.createText(QPoint(300, 200));
+    leftOut->setHtml(texttest::html({ QStringLiteral("words left out"), QStringLiteral("and a second line") }));
+    original.createText(QPoint(300, 200))->setHtml(texttest::html({ QStringLiteral("ordinary words") }));
+    if (background)
+        original.setBackContent(leftOut);
+    const QByteArray first = projectBytes(original);
+    const QList<QByteArray> firstItems = itemsOf(first);
+    QCOMPARE(itemLetters(firstItems), QStringLiteral("pkt"));
+    const QByteArray kept = firstItems.at(1);
+    QCOMPARE(kept.contains("<set-as-background/>"), background);
+
+    Canvas canvas(96, 96, nullptr);
+    canvas.resizeScene(QSize(800, 600));
+    QDomDocument firstDocument;
+    canvas.readXml(canvasOf(firstDocument, first), nullptr, runInPlace, { 0 });
+    QCOMPARE(canvas.contentCount(), 2);
+    QCOMPARE(canvas.leftOutCount(), 1);
+    QVERIFY(dynamic_cast<PictureContent *>(canvas.contents().at(0)));
+    const auto *shown = dynamic_cast<TextContent *>(canvas.contents().at(1));
+    QVERIFY(shown);
+    QCOMPARE(texttest::plainText(*shown), QStringLiteral("ordinary words"));
+    QVERIFY(!canvas.backContent());
+    QVERIFY(!canvas.isModified());
+
+    if (!mover.isEmpty()) {
+        emit canvas.contents().at(mover == QLatin1String("p") ? 0 : 1)->changeStack(opcode);
+        QVERIFY(canvas.isModified());
+    }
+    const QByteArray saved = projectBytes(canvas);
+    const QList<QByteArray> savedItems = itemsOf(saved);
+    QCOMPARE(itemLetters(savedItems), expected);
+    // The z values number the whole content from 1; as read, they are those
+    // the application wrote.
+    const qsizetype at = expected.indexOf(QLatin1Char('k'));
+    QByteArray keptThere = kept;
+    keptThere.replace(
+        QByteArray("<zvalue>2</zvalue>"), QByteArray("<zvalue>") + QByteArray::number(at + 1) + "</zvalue>");
+    QCOMPARE(savedItems.at(at), keptThere);
+    for (qsizetype i = 0; i < savedItems.size(); ++i)
+        QVERIFY2(savedItems.at(i).contains(QByteArray("<zvalue>") + QByteArray::number(i + 1) + "</zvalue>"),
+            savedItems.at(i).constData());
+
+    // Opened again leaving it out, the same project; opened in full, the
+    // text is where it was written, the background if it was one.
+    Canvas reopened(96, 96, nullptr);
+    reopened.resizeScene(QSize(800, 600));
+    QDomDocument savedDocument;
+    const int textIndex = int(expected.first(at).count(QLatin1Char('t')));
+    reopened.readXml(canvasOf(savedDocument, saved), nullptr, runInPlace, { textIndex });
+    QCOMPARE(reopened.leftOutCount(), 1);
+    QCOMPARE(itemsOf(projectBytes(reopened)), savedItems);
+
+    Canvas full(96, 96, nullptr);
+    full.resizeScene(QSize(800, 600));
+    full.readXml(canvasOf(savedDocument, saved));
+    QCOMPARE(full.leftOutCount(), 0);
+    QCOMPARE(full.contentCount(), 3);
+    QString drawn;
+    for (AbstractContent *item : full.contents()) {
+        const auto *text = dynamic_cast<TextContent *>(item);
+        drawn += !text                                                               ? QLatin1Char('p')
+            : texttest::plainText(*text).startsWith(QLatin1String("words left out")) ? QLatin1Char('k')
+                                                                                     : QLatin1Char('t');
+    }
+    QCOMPARE(drawn, expected);
+    const auto *back = dynamic_cast<TextContent *>(full.backContent());
+    QCOMPARE(back != nullptr, background);
+    if (back)
+        QCOMPARE(texttest::plainText(*back), QStringLiteral("words left out\nand a second line"));
+}
+
+// Whatever a text left out holds, attributes and children of no meaning to
+// the reader among them, is written back, only its z value and background
+// mark being the canvas's.
+void TestCanvasXml::keptTextsKeepWhatTheyHold()
+{
+    const QString element
+        = QStringLiteral("<text origin=\"import\" lang=\"de\"><rect><x>-50</x><y>-40</y><w>100</w><h>80</h></rect>"
+                         "<pos><x>10</x><y>20</y></pos><zvalue>7.5</zvalue><!-- a note -->"
+                         "<html-text><![CDATA[<p>kept <b>whole</b></p>]]> &amp; more</html-text>"
+                         "<sticker size=\"3\"><label>summer<?hint no?></label><empty/></sticker>"
+                         "<default-font font-family=\"Serif\" font-size=\"5000\"/><shape enabled=\"x\"/>"
+                         "<set-as-background/></text>");
+    QDomDocument document;
+    QVERIFY(document.setContent(element));
+    QDomElement expected = document.documentElement();
+    expected.removeChild(expected.lastChildElement(QStringLiteral("set-as-background")));
+    const QByteArray expectedBytes = zt::test::writtenByDomWriter(expected);
+
+    for (const bool withPicture : { false, true }) {
+        Canvas canvas(96, 96, nullptr);
+        // Read after the background's picture, the text is no background;
+        // read alone, it is, and goes with it.
+        QDomDocument project;
+        canvas.readXml(
+            parseCanvas(project,
+                QStringLiteral("<canvas><content>%1%2</content></canvas>")
+                    .arg(withPicture ? picture(m_red, QStringLiteral("<set-as-background/>")) : QString(), element)),
+            nullptr, runInPlace, { 0 });
+        QCOMPARE(canvas.leftOutCount(), 1);
+        QDomDocument saved;
+        const QDomElement content = writeCanvas(canvas, saved).firstChildElement(QStringLiteral("content"));
+        QDomElement written = content.lastChildElement();
+        QCOMPARE(written.tagName(), QStringLiteral("text"));
+        QCOMPARE(written.lastChildElement().tagName(),
+            withPicture ? QStringLiteral("shape") : QStringLiteral("set-as-background"));
+        if (!withPicture) {
+            written.removeChild(written.lastChildElement());
+            canvas.removeBackContent();
+            QCOMPARE(canvas.leftOutCount(), 0);
+        }
+        QCOMPARE(zt::test::writtenByDomWriter(written), expectedBytes);
+    }
+}
+
+void TestCanvasXml::keptTextsCountInTotals_data()
+{
+    QTest::addColumn<QString>("html");
+
+    QTest::newRow("paragraphs") << texttest::html({ QStringLiteral("one"), QStringLiteral("two words") });
+    QTest::newRow("lists") << zt::test::listsText(40, 15, QStringLiteral("an item"));
+    QTest::newRow("a table") << zt::test::cellsText(30, QStringLiteral("cell"));
+    QTest::newRow("pictures and anchors")
+        << zt::test::storedText(QStringLiteral("<p><a name=\"here\">x</a><img src=\"data:,1\" />"
+                                               "<span id=\"there\">y</span><img src=\"data:,2\" /></p>"));
+}
+
+// A text left out counts toward the totals of all texts as it does shown,
+// measured from the text it holds, until the canvas is cleared.
+void TestCanvasXml::keptTextsCountInTotals()
+{
+    QFETCH(QString, html);
+    const QString content = QStringLiteral("<content><text><html-text>%1</html-text></text>"
+                                           "<text><html-text>%2</html-text></text></content>")
+                                .arg(texttest::html({ QStringLiteral("shown") }).toHtmlEscaped(), html.toHtmlEscaped());
+    QDomDocument document;
+    const QDomElement canvasElement = parseCanvas(document, QStringLiteral("<canvas>%1</canvas>").arg(content));
+
+    Canvas shown(96, 96, nullptr);
+    shown.readXml(canvasElement);
+    QCOMPARE(shown.contentCount(), 2);
+    Canvas kept(96, 96, nullptr);
+    kept.readXml(canvasElement, nullptr, runInPlace, { 1 });
+    QCOMPARE(kept.contentCount(), 1);
+    QCOMPARE(totalsText(kept.textTotals()), totalsText(shown.textTotals()));
+
+    // Beside the text shown, it counts what it holds.
+    const auto *own = static_cast<TextContent *>(kept.contents().first());
+    QCOMPARE(
+        totalsText(kept.textTotals(own)), totalsText(ProjectBounds::TextTotals().plus(RichTextBounds::measure(html))));
+    kept.clearContent();
+    QCOMPARE(kept.leftOutCount(), 0);
+    QCOMPARE(totalsText(kept.textTotals()), totalsText(ProjectBounds::TextTotals()));
 }
 
 ZT_TEST_MAIN(TestCanvasXml)

@@ -1,8 +1,10 @@
-#include "keptpicture.h"
+#include "keptitem.h"
 
 #include "domwriter.h"
 #include "picturecontent.h"
 #include "projectbounds.h"
+#include "richtextreading.h"
+#include "xmlcharacters.h"
 #include "xmlvalues.h"
 
 #include <QDir>
@@ -45,9 +47,11 @@ bool isFileName(const QDomElement &element)
     return element.tagName() == QLatin1String("fileUrl") || element.tagName() == QLatin1String("relativeFilePath");
 }
 
+constexpr QLatin1String backgroundMark("set-as-background");
+
 } // namespace
 
-KeptPicture::KeptPicture(PictureContent &picture, const QDir &baseDir)
+KeptItem::KeptItem(PictureContent &picture, const QDir &baseDir)
     : m_element(m_document.createElement(QStringLiteral("picture")))
 {
     picture.writeXml(m_element, baseDir);
@@ -63,7 +67,7 @@ KeptPicture::KeptPicture(PictureContent &picture, const QDir &baseDir)
     const QDomNode before = names.isEmpty() ? QDomNode() : names.last().nextSibling();
     for (QDomElement &name : names)
         m_element.removeChild(name);
-    const QDomElement mark = m_document.createElement(QStringLiteral("set-as-background"));
+    const QDomElement mark = m_document.createElement(backgroundMark);
     qint64 bytes = writtenBytes(m_element, itemDepth) + writtenBytes(mark, itemDepth + 1) + 12;
     for (const QDomElement &name : std::as_const(names)) {
         // Every character takes a byte at least: a name longer than the
@@ -78,15 +82,29 @@ KeptPicture::KeptPicture(PictureContent &picture, const QDir &baseDir)
     }
 }
 
-void KeptPicture::writeTo(QDomElement &content, double z, bool background) const
+KeptItem::KeptItem(const QDomElement &text)
+    : m_element(m_document.importNode(text, true).toElement())
+{
+    for (QDomElement mark = m_element.firstChildElement(backgroundMark); !mark.isNull();
+         mark = m_element.firstChildElement(backgroundMark))
+        m_element.removeChild(mark);
+    const QString html = XmlCharacters::cleaned(m_element.firstChildElement(QStringLiteral("html-text")).text());
+    m_textSize = RichTextBounds::sizeOf(RichTextReading::read(html));
+}
+
+void KeptItem::writeTo(QDomElement &content, double z, bool background) const
 {
     QDomDocument document = content.ownerDocument();
     QDomElement element = document.importNode(m_element, true).toElement();
+    // An element read without a z value gets one, so that it keeps its
+    // place when read again.
     QDomElement zValue = element.firstChildElement(QStringLiteral("zvalue"));
+    if (zValue.isNull())
+        zValue = element.appendChild(document.createElement(QStringLiteral("zvalue"))).toElement();
     while (zValue.hasChildNodes())
         zValue.removeChild(zValue.firstChild());
     zValue.appendChild(document.createTextNode(XmlValues::number(z)));
     if (background)
-        element.appendChild(document.createElement(QStringLiteral("set-as-background")));
+        element.appendChild(document.createElement(backgroundMark));
     content.appendChild(element);
 }
