@@ -422,7 +422,10 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
 
 bool saveCollageFile(const QString &path, Canvas *canvas)
 {
-    // The previous file stays in place until the new one is complete.
+    // The previous file stays in place until the new one is complete, and
+    // a request to terminate that cannot wait for the event loop waits for
+    // that.
+    const zt::UninterruptedWrite uninterrupted;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         showSaveError(path);

@@ -15,4 +15,23 @@ void requestTermination();
 // signals starts without one).
 void clearTerminationRequest();
 
+// While one lives, a request to terminate that ends the process at once
+// (the watchdog of TerminationSignals, when the event loop is held) waits
+// for it, up to WriteWaitLimitMs: a file being replaced (its temporary file
+// written, then put in place) is finished rather than left beside the old.
+// One thread at a time holds one.
+class UninterruptedWrite
+{
+public:
+    static constexpr int WriteWaitLimitMs = 30000;
+    UninterruptedWrite();
+    ~UninterruptedWrite();
+    UninterruptedWrite(const UninterruptedWrite &) = delete;
+    UninterruptedWrite &operator=(const UninterruptedWrite &) = delete;
+};
+
+// Waits for the write in progress, if any, and keeps any other from
+// starting: for the end of the process.
+void holdWrites();
+
 } // namespace zt

@@ -91,6 +91,8 @@ private:
                 lock, std::chrono::milliseconds(ServeLimitMs), [this] { return m_served || m_stopping; }))
             return;
         const int signal = firstSignal.load();
+        // A file being replaced is finished first.
+        zt::holdWrites();
         // The default action ends the whole process, whichever thread the
         // signal reaches; this one must let it through.
         ::signal(signal, SIG_DFL);

@@ -2,6 +2,8 @@
 // test of termination signals:
 //   terminationchild held   the thread spins and never returns to the loop
 //   terminationchild free   the event loop runs
+//   terminationchild slow   the event loop runs; once it ends, closing down
+//                           takes longer than the watchdog waits for the loop
 // It prints "ready" once the signals are handled; a process that got to the
 // end of its loop prints "served" and exits with the loop's status.
 #include "terminationsignals.h"
@@ -9,8 +11,10 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 int main(int argc, char **argv)
 {
@@ -27,6 +31,8 @@ int main(int argc, char **argv)
         while (held.load(std::memory_order_relaxed)) { }
     }
     const int status = QCoreApplication::exec();
+    if (std::strcmp(argv[1], "slow") == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(TerminationSignals::ServeLimitMs + 2000));
     std::puts("served");
     std::fflush(stdout);
     return status;

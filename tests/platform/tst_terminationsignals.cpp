@@ -51,6 +51,8 @@ void TestTerminationSignals::servedWhileTheThreadIsHeld_data()
     // A free thread takes the request in its loop and ends in order, with
     // status 0; a held one is ended past the limit by the signal itself.
     QTest::newRow("free, SIGTERM") << "free" << int(SIGTERM) << QProcess::NormalExit << 0;
+    // Served, the request lets the closing down take its time.
+    QTest::newRow("free, closing down past the limit") << "slow" << int(SIGTERM) << QProcess::NormalExit << 0;
     QTest::newRow("held, SIGTERM") << "held" << int(SIGTERM) << QProcess::CrashExit << int(SIGTERM);
     QTest::newRow("held, SIGINT") << "held" << int(SIGINT) << QProcess::CrashExit << int(SIGINT);
     QTest::newRow("held, SIGHUP") << "held" << int(SIGHUP) << QProcess::CrashExit << int(SIGHUP);
