@@ -4,6 +4,7 @@
 #include "domwriter.h"
 #include "filenametests.h"
 #include "imagefiledialogs.h"
+#include "picturereadahead.h"
 #include "projectxmlcheck.h"
 #include "qwaitingdialog.h"
 #include "richtextreading.h"
@@ -222,42 +223,65 @@ void showLeftOut(const QList<Canvas::LostPicture> &lost, const QList<LeftOutText
 
 namespace {
 
+// What the trial of a project's texts found: the texts to leave out (their
+// indexes among the project's texts) and what the user is told of each.
+struct TriedTexts
+{
+    QSet<int> leftOut;
+    QList<LeftOutText> told;
+    bool terminated = false;
+};
+
 // The texts of the canvas element that lie outside the envelope of texts of
-// bounded cost (TextEnvelope), tried together as the canvas will show them.
-TextTrial::Verdict tryTexts(const QDomElement &canvasElement, const Canvas &canvas)
+// bounded cost (TextEnvelope), tried together as the canvas will show them,
+// against what an open allows; those shown untried count toward the
+// project's budget by what they may cost at most. A text refused is left
+// out, the others are shown.
+TriedTexts tryTexts(const QDomElement &canvasElement, const Canvas &canvas)
 {
     TextTrialRequest request;
     request.folder = canvas.baseDir.absolutePath();
     request.oneProject = true;
+    TextTrial::Options options;
+    options.bar = TextTrial::Bar::Opened;
+    QList<int> indexes;
+    QStringList firstWords;
     const QDomElement content = canvasElement.firstChildElement(QStringLiteral("content"));
+    int index = 0;
     for (QDomElement element = content.firstChildElement(QStringLiteral("text")); !element.isNull();
-         element = element.nextSiblingElement(QStringLiteral("text"))) {
+         element = element.nextSiblingElement(QStringLiteral("text")), ++index) {
         const QString html = XmlCharacters::cleaned(element.firstChildElement(QStringLiteral("html-text")).text());
-        if (!TextEnvelope::admits(html, RichTextReading::read(html), TextEnvelope::itemOf(element)))
-            request.texts.append(TextTrialRequest::textOf(element));
+        const RichTextReading reading = RichTextReading::read(html);
+        const TextEnvelope::Item item = TextEnvelope::itemOf(element);
+        // Shown untried while what such texts may cost together fits in the
+        // project's budget; past it, tried.
+        if (TextEnvelope::admits(html, reading, item)) {
+            const double cost = TextEnvelope::costBound(html, reading, item);
+            if (options.untriedCost + cost <= TextTrial::ProjectBudget) {
+                options.untriedCost += cost;
+                continue;
+            }
+        }
+        // Only what the open shows: the editor's side when the editor opens.
+        TextTrialRequest::Text text = TextTrialRequest::textOf(element);
+        text.sides = TextTrialRequest::ItemSide;
+        request.texts.append(text);
+        indexes.append(index);
+        firstWords.append(reading.firstWords());
     }
     if (request.texts.isEmpty())
         return {};
     request.display = TextTrial::display();
-    return TextTrial::run(request);
-}
-
-QString trialFault(const TextTrial::Verdict &verdict)
-{
-    switch (verdict.outcome) {
-    case TextTrial::Outcome::TooLong:
-        return QObject::tr("a text takes too long to lay out");
-    case TextTrial::Outcome::TooMuchMemory:
-        return QObject::tr("a text takes too much memory to lay out");
-    case TextTrial::Outcome::ProjectTooLong:
-        return QObject::tr("the texts take too long to lay out together");
-    case TextTrial::Outcome::NotTried:
-        return QObject::tr("a text could not be tried: %1").arg(verdict.detail);
-    case TextTrial::Outcome::Accepted:
-    case TextTrial::Outcome::Terminated:
-        break;
+    const TextTrial::Verdict verdict = TextTrial::run(request, options);
+    TriedTexts tried;
+    tried.terminated = verdict.outcome == TextTrial::Outcome::Terminated;
+    for (size_t i = 0; i < verdict.outcomes.size(); ++i) {
+        if (verdict.outcomes[i] == TextTrial::Outcome::Accepted)
+            continue;
+        tried.leftOut.insert(indexes.at(qsizetype(i)));
+        tried.told.append({ firstWords.at(qsizetype(i)), TextTrial::reason(verdict.outcomes[i], verdict.detail) });
     }
-    return QString();
+    return tried;
 }
 
 void showSaveError(const QString &path)
@@ -394,27 +418,27 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
         return true;
 
     // Texts whose layout and paint no count bounds are shown first where
-    // nothing waits for them; a text past its budget refuses the project.
-    // Nothing is opened after a request to terminate.
-    const TextTrial::Verdict verdict = tryTexts(element, *canvas);
-    if (verdict.outcome == TextTrial::Outcome::Terminated)
+    // nothing waits for them, while the first photos decode; a text past
+    // its budget is left out, and kept. Nothing is opened after a request to
+    // terminate.
+    const std::unique_ptr<PictureReadAhead> photos = canvas->startReadingPhotos(element);
+    const TriedTexts tried = tryTexts(element, *canvas);
+    if (tried.terminated)
         return false;
-    if (!verdict.accepted()) {
-        showParseError(path, trialFault(verdict));
-        return false;
-    }
 
     QList<Canvas::LostPicture> lost;
     {
         // While the photos decode and render the window answers, behind the
         // busy dialog.
         QWaitingDialog waiting;
-        canvas->readXml(element, &lost, [&waiting](const std::function<void()> &work) { waiting.runUntilDone(work); });
+        canvas->readXml(
+            element, &lost, [&waiting](const std::function<void()> &work) { waiting.runUntilDone(work); },
+            tried.leftOut, photos.get());
     }
     // The user learns what the canvas does not show, and that saving keeps
     // it. A process asked to terminate closes without asking anything.
-    if (!lost.isEmpty() && !zt::terminationRequested())
-        showLeftOut(lost, {});
+    if ((!lost.isEmpty() || !tried.told.isEmpty()) && !zt::terminationRequested())
+        showLeftOut(lost, tried.told);
     if (addToRecent)
         addToRecentProjects(path);
     return true;

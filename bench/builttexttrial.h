@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QByteArray>
-#include <QtGlobal>
+#include "texttrial.h"
 
 // The benchmarks try texts (TextTrial) with the trial's program built beside
-// them, unless ZT_TEXT_TRIAL names another; called first in main(), before
-// any child process starts.
+// them, not with one an installed application would find beside itself;
+// called first in main(), before any child process starts.
 inline void useBuiltTextTrial()
 {
-    if (qEnvironmentVariableIsEmpty("ZT_TEXT_TRIAL"))
-        qputenv("ZT_TEXT_TRIAL", QByteArray(ZT_TEXT_TRIAL_PROGRAM));
+    TextTrial::setProgram(QStringLiteral(ZT_TEXT_TRIAL_PROGRAM));
 }

@@ -10,6 +10,7 @@
 #include "projectbounds.h"
 #include "selectionproperties.h"
 #include "textcontent.h"
+#include "textenvelope.h"
 
 #include "questionasker.h"
 #include "safetextdocument.h"
@@ -605,6 +606,31 @@ void Canvas::pasteFromClipboard()
     const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     if (text.trimmed().isEmpty())
         return;
+    // Each line is a paragraph of the text at least, and each other
+    // character one it holds: a text past the bounds of one text on these
+    // counts alone is refused before anything imports it.
+    RichTextBounds::Size least;
+    least.elements = text.count(QLatin1Char('\n')) + 1;
+    least.characters = text.size() - least.elements + 1;
+    if (const QString refusal = RichTextBounds::refusal(least); !refusal.isEmpty()) {
+        tellRefusal(refusal);
+        return;
+    }
+    const QPointer<Canvas> alive(this);
+    QGraphicsView *shownIn = firstView();
+    QWidget *dialogParent = shownIn ? shownIn->window() : nullptr;
+    // A text of bounded cost is made here, then shown first where nothing
+    // waits for it unless its every cost is bounded; any other is tried
+    // before anything here imports it.
+    if (!TextEnvelope::admitsPaste(QStringLiteral("text/plain"), text, TextEnvelope::Item())) {
+        const TextTrial::Verdict verdict = TextContent::trialOfPastedText(text, dialogParent);
+        if (!alive || verdict.outcome == TextTrial::Outcome::Terminated)
+            return;
+        if (!verdict.accepted()) {
+            tellRefusal(TextTrial::refusal(verdict));
+            return;
+        }
+    }
     // Stopped here, before the text exists, rather than at the next open;
     // measured in the HTML the new text stores.
     const RichTextForm::Stored stored = TextContent::storedPlainText(text);
@@ -615,12 +641,7 @@ void Canvas::pasteFromClipboard()
         tellRefusal(refusal);
         return;
     }
-    // Shown first where nothing waits for it, unless its every cost is
-    // bounded; the canvas may be gone after the wait.
-    const QPointer<Canvas> alive(this);
-    QGraphicsView *shownIn = firstView();
-    const TextTrial::Verdict verdict
-        = TextContent::trialOfNewText(stored.html, stored.reading, shownIn ? shownIn->window() : nullptr);
+    const TextTrial::Verdict verdict = TextContent::trialOfNewText(stored.html, stored.reading, dialogParent);
     if (!alive || verdict.outcome == TextTrial::Outcome::Terminated)
         return;
     if (!verdict.accepted()) {

@@ -27,6 +27,7 @@ class AbstractContent;
 class PictureContent;
 class QDomElement;
 class QGraphicsView;
+class PictureReadAhead;
 class TextContent;
 
 // The editable document of one canvas mode: its content items in stacking
@@ -183,10 +184,15 @@ public:
     // and so does a picture shown without its effects (which the next write
     // keeps too). The photos decode on worker threads; each wait for the
     // next one, and each picture's first render, goes to run; the items are
-    // made here in file order. A request to terminate the process ends the
-    // reading early.
+    // made here in file order, starting as readXml starts, or earlier where
+    // the caller started reading the photos (startReadingPhotos). A request
+    // to terminate the process ends the reading early.
     void readXml(const QDomElement &canvasElement, QList<LostPicture> *lostPictures = nullptr,
-        const LongWorkRunner &run = runInPlace, const QSet<int> &textsLeftOut = {});
+        const LongWorkRunner &run = runInPlace, const QSet<int> &textsLeftOut = {},
+        PictureReadAhead *readAhead = nullptr);
+    // Starts decoding the photos of canvasElement's pictures, for a readXml
+    // of it that follows.
+    std::unique_ptr<PictureReadAhead> startReadingPhotos(const QDomElement &canvasElement) const;
 
     // A new text with the clipboard's text, at the mouse cursor.
     void pasteFromClipboard() override;

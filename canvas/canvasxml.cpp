@@ -61,8 +61,19 @@ void Canvas::writeXml(QDomElement &canvasElement)
     m_modified = false;
 }
 
+std::unique_ptr<PictureReadAhead> Canvas::startReadingPhotos(const QDomElement &canvasElement) const
+{
+    QList<PictureReadAhead::Picture> pictures;
+    const QDomElement content = canvasElement.firstChildElement(QStringLiteral("content"));
+    for (QDomElement element = content.firstChildElement(QStringLiteral("picture")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("picture")))
+        pictures << PictureReadAhead::Picture { PictureContent::sourceFiles(element, baseDir),
+            PictureContent::effectRecords(element) };
+    return std::make_unique<PictureReadAhead>(std::move(pictures));
+}
+
 void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostPictures, const LongWorkRunner &run,
-    const QSet<int> &textsLeftOut)
+    const QSet<int> &textsLeftOut, PictureReadAhead *readAhead)
 {
     clearContent();
 
@@ -88,13 +99,13 @@ void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostP
     const QDomElement content = canvasElement.firstChildElement(QStringLiteral("content"));
     const auto isPicture = [](const QDomElement &element) { return element.tagName() == QLatin1String("picture"); };
     // The photos decode on worker threads, in document order, while the
-    // items are read here.
-    QList<PictureReadAhead::Picture> pictures;
-    for (QDomElement element = content.firstChildElement(); !element.isNull(); element = element.nextSiblingElement())
-        if (isPicture(element))
-            pictures << PictureReadAhead::Picture { PictureContent::sourceFiles(element, baseDir),
-                PictureContent::effectRecords(element) };
-    PictureReadAhead photos(std::move(pictures));
+    // items are read here, unless the caller started them earlier.
+    std::unique_ptr<PictureReadAhead> own;
+    if (!readAhead) {
+        own = startReadingPhotos(canvasElement);
+        readAhead = own.get();
+    }
+    PictureReadAhead &photos = *readAhead;
     // The style sheets of all texts share one allowance of matching work,
     // their images one of memory.
     const SafeTextDocument::StyleSheetAllowance sheets(SafeTextDocument::ProjectStyleSheetWork);

@@ -7,6 +7,7 @@
 #include "xmlvalues.h"
 
 #include "pe_abstractbutton.h"
+#include "questionasker.h"
 #include "rand15.h"
 #include "richtexteditordialog.h"
 #include "richtextreading.h"
@@ -19,6 +20,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -152,6 +155,19 @@ void TextContent::setStoredHtml(const QString &html, const RichTextReading &read
     store(html, reading);
 }
 
+void TextContent::setStoredHtml(const QString &html, const RichTextReading &reading, const QSizeF &stretch)
+{
+    store(html, reading, stretch);
+}
+
+QSizeF TextContent::layoutStretch() const
+{
+    if (!m_shapeCurve.isEmpty() || !m_textRect.isValid())
+        return QSizeF(1, 1);
+    return QSizeF(
+        double(contentRect().width()) / m_textRect.width(), double(contentRect().height()) / m_textRect.height());
+}
+
 void TextContent::setPlainText(const QString &plainText)
 {
     // Through HTML, so every fragment carries the default font in its own
@@ -161,14 +177,14 @@ void TextContent::setPlainText(const QString &plainText)
         store(stored.html, stored.reading);
 }
 
-void TextContent::store(const QString &html, const RichTextReading &reading)
+void TextContent::store(const QString &html, const RichTextReading &reading, const std::optional<QSizeF> &stretch)
 {
     m_html = html;
     m_document->setHtml(html, reading);
     // Qt writes a title back unescaped, and the item never shows one.
     m_document->setMetaInformation(QTextDocument::DocumentTitle, QString());
     m_storedSize = RichTextBounds::sizeOf(reading);
-    updateTextLayout();
+    updateTextLayout(stretch);
 }
 
 QString TextContent::placeholderText()
@@ -277,22 +293,19 @@ void TextContent::resetLayoutScale()
     m_shapeRect = QRect();
 }
 
-void TextContent::updateTextLayout()
+void TextContent::updateTextLayout(const std::optional<QSizeF> &stretch)
 {
-    layoutText();
+    layoutText(stretch);
     emit contentChanged();
 }
 
-void TextContent::layoutText()
+void TextContent::layoutText(const std::optional<QSizeF> &stretch)
 {
     prepareGeometryChange();
     // A size the user gave the item by its handles survives the new layout.
-    double xScale = 1;
-    double yScale = 1;
-    if (m_textRect.isValid()) {
-        xScale = double(contentRect().width()) / m_textRect.width();
-        yScale = double(contentRect().height()) / m_textRect.height();
-    }
+    const QSizeF scale = stretch.value_or(layoutStretch());
+    const double xScale = scale.width();
+    const double yScale = scale.height();
 
     m_blockRects.clear();
     m_lines.clear();
@@ -476,9 +489,15 @@ QMap<QString, QWidget *> TextContent::extraPropertySections()
 
 void TextContent::editText()
 {
+    // A trial process stands ready while the editor is open, for a paste.
+    TextTrial::Hold hold;
+    TextTrial::prepare(TextTrial::display());
+    const QPointer<TextContent> alive(this);
+    QGraphicsView *view = scene() && !scene()->views().isEmpty() ? scene()->views().constFirst() : nullptr;
+    if (!editorSideTried(view ? view->window() : nullptr) || !alive)
+        return;
     RichTextEditorDialog dialog;
     prepareEditor(dialog);
-    const QPointer<TextContent> alive(this);
     if (dialog.showModal() == 1 && alive)
         commitEdit(dialog);
 }
@@ -527,38 +546,80 @@ void TextContent::prepareEditor(RichTextEditorDialog &dialog, std::shared_ptr<co
         checked.reading = std::move(stored.reading);
         return checked;
     });
+    // What a paste brings is tried before it is imported, unless the
+    // envelope of texts of bounded cost holds it.
+    dialog.editor()->setPasteTrial([this, alive, shown](const RichTextEditor::Pasted &pasted, const QTextCursor &) {
+        RichTextEditor::CheckedText checked;
+        if (!alive || !shown) {
+            checked.abandoned = true;
+            return checked;
+        }
+        const TextTrial::Verdict verdict = trialOfPaste(pasted, *shown->editor(), shown);
+        if (!alive || verdict.outcome == TextTrial::Outcome::Terminated)
+            checked.abandoned = true;
+        else
+            checked.refusal = TextTrial::refusal(verdict);
+        return checked;
+    });
     dialog.adjustSize();
     dialog.beforeShow();
 }
 
-TextTrial::Verdict TextContent::trial(const QString &html, const RichTextReading &reading, QWidget *dialogParent)
+TextTrialRequest::Text TextContent::trialText(const QString &html)
 {
-    TextEnvelope::Item item;
-    item.pointSize = m_document->defaultFont().pointSizeF();
-    // The item keeps the stretch its handles gave it; a curved text's body
-    // follows its curve.
-    item.stretch = QSizeF(1, 1);
-    if (m_shapeCurve.isEmpty() && m_textRect.isValid())
-        item.stretch = QSizeF(
-            double(contentRect().width()) / m_textRect.width(), double(contentRect().height()) / m_textRect.height());
-    if (TextEnvelope::admits(html, reading, item))
-        return {};
     // Its pictures' names start where the canvas's items start them.
-    const auto *canvas = qobject_cast<Canvas *>(scene());
-    const QDir folder = canvas ? canvas->baseDir : QDir::current();
     QDomDocument document;
     QDomElement element = document.createElement(QStringLiteral("text"));
     document.appendChild(element);
-    writeXml(element, folder);
+    writeXml(element, baseDir());
     // The element gives the item's place and shape; its text is html, so
-    // the one it holds now is not read there first.
+    // the one it holds now is not read there first, and the item takes it
+    // stretched as it stretches its text now.
     QDomElement held = element.firstChildElement(QStringLiteral("html-text"));
     while (held.hasChildNodes())
         held.removeChild(held.firstChild());
+    TextTrialRequest::Text text = TextTrialRequest::textOf(element, html);
+    text.stretch = layoutStretch();
+    return text;
+}
+
+QDir TextContent::baseDir() const
+{
+    const auto *canvas = qobject_cast<Canvas *>(scene());
+    return canvas ? canvas->baseDir : QDir::current();
+}
+
+TextEnvelope::Item TextContent::envelopeItem() const
+{
+    TextEnvelope::Item item;
+    item.pointSize = m_document->defaultFont().pointSizeF();
+    item.stretch = layoutStretch();
+    return item;
+}
+
+TextTrial::Verdict TextContent::trial(const QString &html, const RichTextReading &reading, QWidget *dialogParent)
+{
+    if (TextEnvelope::admits(html, reading, envelopeItem()))
+        return {};
     TextTrialRequest request;
     request.display = TextTrial::display();
-    request.folder = folder.absolutePath();
-    request.texts = { TextTrialRequest::textOf(element, html) };
+    request.folder = baseDir().absolutePath();
+    request.texts = { trialText(html) };
+    return TextTrial::run(request, dialogParent);
+}
+
+TextTrial::Verdict TextContent::trialOfPaste(
+    const RichTextEditor::Pasted &pasted, const RichTextEditor &editor, QWidget *dialogParent)
+{
+    if (TextEnvelope::admitsPaste(pasted.format, pasted.data, envelopeItem()))
+        return {};
+    TextTrialRequest request;
+    request.display = TextTrial::display();
+    request.folder = baseDir().absolutePath();
+    TextTrialRequest::Text text = trialText(QString());
+    text.paste = { pasted.format, pasted.data, editor.toHtml(), editor.textCursor().anchor(),
+        editor.textCursor().position(), m_document->defaultFont().toString() };
+    request.texts = { text };
     return TextTrial::run(request, dialogParent);
 }
 
@@ -573,8 +634,44 @@ TextTrial::Verdict TextContent::trialOfNewText(
     TextTrialRequest request;
     request.display = TextTrial::display();
     request.folder = QDir::currentPath();
-    request.texts = { { QString(), html } };
+    request.texts = { { QString(), html, QSizeF(1, 1), {}, TextTrialRequest::ItemSide } };
     return TextTrial::run(request, dialogParent);
+}
+
+TextTrial::Verdict TextContent::trialOfPastedText(const QString &plainText, QWidget *dialogParent)
+{
+    TextEnvelope::Item item;
+    item.pointSize = newTextFont().pointSizeF();
+    item.stretch = QSizeF(1, 1);
+    TextTrialRequest request;
+    request.display = TextTrial::display();
+    request.folder = QDir::currentPath();
+    request.texts = { { QString(), QString(), QSizeF(1, 1),
+        { QStringLiteral("text/plain"), plainText, QString(), 0, 0, newTextFont().toString() },
+        TextTrialRequest::ItemSide } };
+    return TextTrial::run(request, dialogParent);
+}
+
+bool TextContent::editorSideTried(QWidget *dialogParent)
+{
+    if (TextEnvelope::admits(m_html, RichTextReading::read(m_html), envelopeItem()))
+        return true;
+    TextTrialRequest request;
+    request.display = TextTrial::display();
+    request.folder = baseDir().absolutePath();
+    request.texts = { { QString(), m_html, QSizeF(), {}, TextTrialRequest::EditorSide } };
+    TextTrial::Options options;
+    options.bar = TextTrial::Bar::Opened;
+    options.dialogParent = dialogParent;
+    const QPointer<TextContent> alive(this);
+    const TextTrial::Verdict verdict = TextTrial::run(request, options);
+    if (!alive || verdict.outcome == TextTrial::Outcome::Terminated)
+        return false;
+    if (verdict.accepted())
+        return true;
+    QuestionAsker::instance()->inform(dialogParent, QGuiApplication::applicationDisplayName(),
+        tr("This text cannot be opened in the editor: %1").arg(TextTrial::refusal(verdict)));
+    return false;
 }
 
 void TextContent::commitEdit(const RichTextEditorDialog &dialog)

@@ -4,9 +4,12 @@
 #include "shapedtextline.h"
 
 #include "richtextbounds.h"
+#include "richtexteditor.h"
 #include "richtextform.h"
+#include "textenvelope.h"
 #include "texttrial.h"
 
+#include <QDir>
 #include <QHash>
 #include <QPainterPath>
 #include <QRect>
@@ -14,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BezierCubicItem;
@@ -66,6 +70,9 @@ public:
     // What the "Edit Text" dialog is loaded with: the text as Qt writes what
     // it shows.
     QString editorHtml() const;
+    // How the item stretches its text, as its handles left it: what an edit
+    // keeps (1 each way for a text at its own size, and along a curve).
+    QSizeF layoutStretch() const;
     // What the text costs a project, counted in the HTML it is stored as.
     RichTextBounds::Size storedSize() const;
     // What the images the text shows take, each by what it is
@@ -98,6 +105,18 @@ public:
     TextTrial::Verdict trial(const QString &html, const RichTextReading &reading, QWidget *dialogParent);
     static TextTrial::Verdict trialOfNewText(
         const QString &html, const RichTextReading &reading, QWidget *dialogParent);
+    // Whether what a paste into editor brings may be imported: at once where
+    // the envelope holds it, else when a trial of the text the paste makes,
+    // made before anything imports it, accepts that text.
+    TextTrial::Verdict trialOfPaste(
+        const RichTextEditor::Pasted &pasted, const RichTextEditor &editor, QWidget *dialogParent);
+    // Whether a new text of plainText, pasted onto a canvas, may be made:
+    // tried before anything imports it.
+    static TextTrial::Verdict trialOfPastedText(const QString &plainText, QWidget *dialogParent);
+    // Whether the editor may show the text: at once where the envelope
+    // holds it, else when a trial of its editor's side (against what an
+    // open allows) accepts it; a refusal is told.
+    bool editorSideTried(QWidget *dialogParent);
 
 public slots:
     // The HTML the text is stored as, always in the form every stored text
@@ -110,6 +129,9 @@ public slots:
     void setHtml(const QString &htmlCode);
     // Takes html, in the form, with its reading.
     void setStoredHtml(const QString &html, const RichTextReading &reading);
+    // The same, stretched as stretch says (a size given by the handles
+    // kept through an edit) rather than as the item is now.
+    void setStoredHtml(const QString &html, const RichTextReading &reading, const QSizeF &stretch);
     void setPlainText(const QString &plainText);
     bool hasShape() const;
     void clearShape();
@@ -135,13 +157,18 @@ protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
 
 private:
+    // The item's element with its text left out, for a trial of html in it.
+    TextTrialRequest::Text trialText(const QString &html);
+    TextEnvelope::Item envelopeItem() const;
+    QDir baseDir() const;
     // Keeps html, which is in the form, as the text; reading is its reading.
-    void store(const QString &html, const RichTextReading &reading);
+    // The item keeps its stretch, or takes the one given.
+    void store(const QString &html, const RichTextReading &reading, const std::optional<QSizeF> &stretch = {});
     // Lays the text out again and announces the changed body.
-    void updateTextLayout();
+    void updateTextLayout(const std::optional<QSizeF> &stretch = {});
     // Lays the text out again without announcing it, for changes around the
     // text that leave the text itself as it was.
-    void layoutText();
+    void layoutText(const std::optional<QSizeF> &stretch = {});
     // Forgets the laid-out extent, so the next layout follows the text alone.
     void resetLayoutScale();
     // Calls place for every line with the start of its baseline, relative to

@@ -461,6 +461,20 @@ bool TextEnvelope::admits(QStringView html, const RichTextReading &reading, cons
     return admits(measure(html, item.pointSize), reading, item);
 }
 
+double TextEnvelope::costBound(QStringView, const RichTextReading &reading, const Item &)
+{
+    return 0.05 + double(reading.characters()) * 0.0004 + double(reading.elements()) * 0.002;
+}
+
+bool TextEnvelope::admitsPaste(const QString &format, QStringView data, const Item &item)
+{
+    if (format == QLatin1String("text/plain"))
+        return data.size() <= MaximumCharacters && data.count(QLatin1Char('\n')) < MaximumElements;
+    if (format != QLatin1String("text/html") && format != QLatin1String("application/x-qrichtext"))
+        return false;
+    return admits(data, RichTextReading::read(data), item);
+}
+
 bool TextEnvelope::admits(const Measure &found, const RichTextReading &reading, const Item &item)
 {
     if (!found.known || reading.unclear() || reading.characters() > MaximumCharacters

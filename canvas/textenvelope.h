@@ -76,6 +76,15 @@ public:
     // Whether a text stored as html, read as reading, shown in item, is
     // inside the envelope.
     static bool admits(QStringView html, const RichTextReading &reading, const Item &item);
+    // Whether what a paste brings, in the MIME format given, is inside the
+    // envelope as a text of its own, so that importing it costs little:
+    // HTML in the stored form that the envelope admits, or plain text of no
+    // more characters and lines than it admits.
+    static bool admitsPaste(const QString &format, QStringView data, const Item &item);
+    // At most what the item's side of an admitted text costs, in references
+    // (TextTrial): what the texts a project shows untried take of its
+    // budget.
+    static double costBound(QStringView html, const RichTextReading &reading, const Item &item);
     // The same for what measure() found.
     static bool admits(const Measure &measure, const RichTextReading &reading, const Item &item);
 };

@@ -4,6 +4,7 @@
 #include "qwaitingdialog.h"
 #include "richtexteditor.h"
 #include "richtexteditordialog.h"
+#include "richtextform.h"
 #include "terminationrequest.h"
 #include "texttrialrunner.h"
 
@@ -21,64 +22,42 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <ctime>
+#include <optional>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
+using Side = TextTrialRequest::Side;
+using Outcome = TextTrial::Outcome;
+
 constexpr auto programName = "zenvoro-tarmeno-texttrial";
-constexpr qint64 nsPerMs = 1000000;
 // How often the trial's process is looked at.
 constexpr int pollMs = 20;
 // How long the trial's process is kept without a trial.
 constexpr int keptForMs = 30000;
 // Verdicts kept at most; the oldest go first.
-constexpr qsizetype mostKeptVerdicts = 4096;
+constexpr qsizetype mostKeptVerdicts = 8192;
+// Processor time a process must gain to count as making progress.
+constexpr qint64 progressNs = 1000000;
 
 bool inProcess = false;
 qint64 stallLimitMs = 0; // 0: the limits TextTrial names
+double slowdown = 1;
+int holds = 0;
 
-// What a trial found for one text, kept for the process's life.
-struct KeptVerdict
+TextTrial::Observer &observer()
 {
-    TextTrial::Outcome outcome = TextTrial::Outcome::Accepted;
-    TextTrial::Costs costs;
-};
-
-QHash<QByteArray, KeptVerdict> &keptVerdicts()
-{
-    static QHash<QByteArray, KeptVerdict> kept;
-    return kept;
+    static TextTrial::Observer observer;
+    return observer;
 }
 
-QList<QByteArray> &keptOrder()
+QString &programOverride()
 {
-    static QList<QByteArray> order;
-    return order;
-}
-
-void keep(const QByteArray &key, const KeptVerdict &verdict)
-{
-    if (!keptVerdicts().contains(key)) {
-        if (keptOrder().size() >= mostKeptVerdicts)
-            keptVerdicts().remove(keptOrder().takeFirst());
-        keptOrder().append(key);
-    }
-    keptVerdicts().insert(key, verdict);
-}
-
-// What a verdict on text depends on: how the text is shown, where its names
-// start, and the text itself.
-QByteArray verdictKey(const TextTrialRequest &request, const TextTrialRequest::Text &text)
-{
-    QByteArray bytes;
-    {
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        TextTrialRequest one = request;
-        one.texts = { text };
-        stream << one;
-    }
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    static QString program;
+    return program;
 }
 
 qint64 processorNs(clockid_t clock)
@@ -89,12 +68,278 @@ qint64 processorNs(clockid_t clock)
     return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
-// The texts left to try, as the request's indexes.
-using Pending = QList<int>;
+QByteArray sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QByteArray displayBytes(const TextTrialRequest::Display &display)
+{
+    TextTrialRequest request;
+    request.display = display;
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << request;
+    return bytes;
+}
+
+// What a side of a text was found to cost, kept for the process's life, in
+// references: exactly, or at least that much (its process was stopped
+// there), or past the memory a text may take.
+struct KeptSide
+{
+    double cost = 0;
+    bool atLeast = false;
+    bool memory = false;
+};
+
+QHash<QByteArray, KeptSide> &keptSides()
+{
+    static QHash<QByteArray, KeptSide> kept;
+    return kept;
+}
+
+QList<QByteArray> &keptOrder()
+{
+    static QList<QByteArray> order;
+    return order;
+}
+
+void keep(const QByteArray &key, const KeptSide &side)
+{
+    if (!keptSides().contains(key)) {
+        if (keptOrder().size() >= mostKeptVerdicts)
+            keptSides().remove(keptOrder().takeFirst());
+        keptOrder().append(key);
+    }
+    keptSides().insert(key, side);
+}
+
+// What a side of a text costs depends on how text is shown and the text as
+// the side shows it: the item's on the item's element, the text it takes
+// and how it stretches it; the editor's on the text alone.
+QByteArray sideKey(const QByteArray &display, Side side, const TextTrialRequest::Text &text, const QByteArray &html)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << display << quint8(side) << html;
+    if (side == TextTrialRequest::ItemSide || (text.html.isEmpty() && text.paste.isNull()))
+        stream << sha256(text.element.toUtf8());
+    if (side == TextTrialRequest::ItemSide)
+        stream << text.stretch;
+    return sha256(bytes);
+}
+
+double budgetOf(Side side, TextTrial::Bar bar)
+{
+    const double budget = side == TextTrialRequest::ItemSide ? TextTrial::ItemBudget : TextTrial::EditorBudget;
+    return bar == TextTrial::Bar::Opened ? budget * TextTrial::OpenedFactor : budget;
+}
+
+// The state of every text of one trial: what each side cost, what each text
+// came to, and what is left of the project's budget.
+class Ledger
+{
+public:
+    Ledger(const TextTrialRequest &request, const TextTrial::Options &options)
+        : m_request(request)
+        , m_options(options)
+        , m_display(displayBytes(request.display))
+        , m_texts(size_t(request.texts.size()))
+    {
+        for (qsizetype i = 0; i < request.texts.size(); ++i) {
+            const TextTrialRequest::Text &text = request.texts.at(i);
+            m_texts[size_t(i)].html = sha256(text.html.toUtf8());
+            if (!text.paste.isNull())
+                continue; // what a paste makes is known only once made
+            for (Side side : { TextTrialRequest::ItemSide, TextTrialRequest::EditorSide })
+                if (text.sides & side)
+                    if (const auto kept = keptSides().constFind(key(int(i), side)); kept != keptSides().constEnd())
+                        decide(int(i), side, *kept);
+        }
+    }
+
+    bool projectBudgeted() const { return m_request.oneProject && m_options.bar == TextTrial::Bar::Opened; }
+
+    // The texts some side of which is still to try. Once a text's item was
+    // stopped at what was left of the project's budget, the texts after it
+    // are left out untried: each would need a process of its own to find
+    // whether it costs less than that.
+    QList<int> pending()
+    {
+        if (m_budgetSpent)
+            for (qsizetype i = 0; i < m_request.texts.size(); ++i)
+                if (!decided(int(i)) && (m_request.texts.at(i).sides & TextTrialRequest::ItemSide))
+                    refuse(int(i), Outcome::ProjectTooLong);
+        QList<int> texts;
+        for (qsizetype i = 0; i < m_request.texts.size(); ++i)
+            if (!m_texts[size_t(i)].outcome && !decided(int(i)))
+                texts.append(int(i));
+        return texts;
+    }
+
+    // The most a side of a text may take, in references.
+    double limit(int text, Side side) const
+    {
+        double most = budgetOf(side, m_options.bar);
+        if (side == TextTrialRequest::ItemSide && projectBudgeted())
+            most = std::min(most, room(text));
+        return most;
+    }
+
+    // A side ended at cost references.
+    void ended(int text, Side side, double cost, double ms)
+    {
+        (side == TextTrialRequest::ItemSide ? m_texts[size_t(text)].costs.item : m_texts[size_t(text)].costs.editor)
+            = ms;
+        const KeptSide found { cost, false, false };
+        keepSide(text, side, found);
+        decide(text, side, found);
+    }
+
+    // A side was stopped at cost references (its budget or the project's),
+    // or ran out of memory.
+    void stopped(int text, Side side, double cost, bool memory)
+    {
+        const KeptSide found { cost, !memory, memory };
+        keepSide(text, side, found);
+        decide(text, side, found);
+        m_budgetSpent = m_budgetSpent || m_texts[size_t(text)].outcome == Outcome::ProjectTooLong;
+    }
+
+    // The first refusal of a text stands.
+    void refuse(int text, Outcome outcome)
+    {
+        if (!m_texts[size_t(text)].outcome)
+            m_texts[size_t(text)].outcome = outcome;
+    }
+
+    // The text a paste made was stored as the HTML whose hash is given:
+    // what its sides cost is kept under that text.
+    void stored(int text, const QByteArray &html)
+    {
+        TextState &state = m_texts[size_t(text)];
+        state.html = html;
+        state.made = true;
+        for (const auto &[side, found] : std::exchange(state.unkept, {}))
+            keepSide(text, side, found);
+    }
+
+    // Texts that are wholly tried, their outcomes told.
+    void untried(const QList<int> &texts, Outcome outcome)
+    {
+        for (int text : texts)
+            if (!m_texts[size_t(text)].outcome)
+                refuse(text, outcome);
+    }
+
+    TextTrial::Verdict verdict() const
+    {
+        TextTrial::Verdict verdict;
+        verdict.projectCost = m_options.untriedCost;
+        for (size_t i = 0; i < m_texts.size(); ++i) {
+            const TextState &state = m_texts[i];
+            Outcome outcome = state.outcome.value_or(Outcome::Accepted);
+            if (outcome == Outcome::Accepted && projectBudgeted()) {
+                // In the order of the project, each text whose items would
+                // take the project past its budget is refused.
+                if (verdict.projectCost + state.itemCost > TextTrial::ProjectBudget)
+                    outcome = Outcome::ProjectTooLong;
+                else
+                    verdict.projectCost += state.itemCost;
+            }
+            verdict.outcomes.push_back(outcome);
+            verdict.costs.push_back(state.costs);
+            if (outcome != Outcome::Accepted && verdict.accepted()) {
+                verdict.outcome = outcome;
+                verdict.text = int(i);
+            }
+        }
+        return verdict;
+    }
+
+    const TextTrialRequest &request() const { return m_request; }
+
+private:
+    struct TextState
+    {
+        QByteArray html; // hash of the HTML tried
+        std::optional<Outcome> outcome; // once refused
+        int sidesDone = 0;
+        double itemCost = 0; // references
+        TextTrial::Costs costs;
+        // Of a paste, whether the text it made is known, and what its sides
+        // cost until it is.
+        bool made = false;
+        std::vector<std::pair<Side, KeptSide>> unkept;
+    };
+
+    // Keeps what a side was found to cost; a side found to cost more, or
+    // to run out of memory, stays so. What a paste makes is kept once the
+    // text it makes is known.
+    void keepSide(int text, Side side, const KeptSide &found)
+    {
+        TextState &state = m_texts[size_t(text)];
+        if (!m_request.texts.at(text).paste.isNull() && !state.made) {
+            state.unkept.emplace_back(side, found);
+            return;
+        }
+        const QByteArray sideKey = key(text, side);
+        const auto kept = keptSides().constFind(sideKey);
+        if (kept == keptSides().constEnd() || found.memory || !found.atLeast
+            || (!kept->memory && kept->atLeast && kept->cost < found.cost))
+            keep(sideKey, found);
+    }
+
+    QByteArray key(int text, Side side) const
+    {
+        return sideKey(m_display, side, m_request.texts.at(text), m_texts[size_t(text)].html);
+    }
+
+    bool decided(int text) const { return m_texts[size_t(text)].sidesDone == int(m_request.texts.at(text).sides); }
+
+    void decide(int text, Side side, const KeptSide &kept)
+    {
+        TextState &state = m_texts[size_t(text)];
+        const double budget = budgetOf(side, m_options.bar);
+        const double most = limit(text, side);
+        if (kept.memory)
+            refuse(text, Outcome::TooMuchMemory);
+        else if (kept.cost > budget || (kept.atLeast && kept.cost >= budget))
+            refuse(text, Outcome::TooLong);
+        else if (kept.cost > most || (kept.atLeast && kept.cost >= most))
+            refuse(text, Outcome::ProjectTooLong);
+        else if (kept.atLeast)
+            return; // stopped short of what this bar allows: tried again
+        state.sidesDone |= side;
+        if (side == TextTrialRequest::ItemSide)
+            state.itemCost = kept.cost;
+    }
+
+    // What is left of the project's budget for a text's item: beside what
+    // the texts shown untried cost, what the texts before it that are
+    // accepted cost.
+    double room(int text) const
+    {
+        double spent = m_options.untriedCost;
+        for (int i = 0; i < text; ++i) {
+            const TextState &state = m_texts[size_t(i)];
+            if (!state.outcome && (state.sidesDone & TextTrialRequest::ItemSide))
+                spent += state.itemCost;
+        }
+        return std::max(0.0, TextTrial::ProjectBudget - spent);
+    }
+
+    const TextTrialRequest &m_request;
+    const TextTrial::Options m_options;
+    const QByteArray m_display;
+    std::vector<TextState> m_texts;
+    bool m_budgetSpent = false;
+};
 
 // The trial's process, kept between trials for as long as it shows text as
 // this process does: its start-up is paid once. One is kept at a time, and
-// let go after a while without trials.
+// let go after a while without trials, unless something holds it.
 class TrialProcess : public QObject
 {
 public:
@@ -107,12 +352,11 @@ public:
         if (kept) {
             kept->m_idle.stop();
             kept->setParent(nullptr);
-            if (kept->m_process.program() == TextTrial::program() && kept->m_arguments == arguments
-                && kept->m_display == displayKey(display) && kept->m_process.state() == QProcess::Running)
+            if (kept->serves(arguments, display))
                 return kept;
         }
         kept.reset();
-        return std::unique_ptr<TrialProcess>(new TrialProcess(arguments, displayKey(display)));
+        return std::unique_ptr<TrialProcess>(new TrialProcess(arguments, displayBytes(display)));
     }
 
     // Keeps process, done with a trial, for the next; the application lets
@@ -126,6 +370,30 @@ public:
         keptProcess() = process.release();
     }
 
+    // Starts one for display, unless one is kept for it.
+    static void prepare(const TextTrialRequest::Display &display)
+    {
+        const QStringList arguments = argumentsFor(display);
+        if (keptProcess() && keptProcess()->serves(arguments, display)) {
+            keptProcess()->m_idle.start();
+            return;
+        }
+        std::unique_ptr<TrialProcess> process(new TrialProcess(arguments, displayBytes(display)));
+        if (!process->start())
+            return;
+        TextTrialRequest request;
+        request.display = display;
+        process->send(request);
+        keep(std::move(process));
+    }
+
+    // Nothing holds it any more: it goes after a while.
+    static void released()
+    {
+        if (keptProcess())
+            keptProcess()->m_idle.start();
+    }
+
     ~TrialProcess() override
     {
         if (m_process.state() != QProcess::NotRunning) {
@@ -137,8 +405,10 @@ public:
     QProcess &process() { return m_process; }
     bool started() const { return m_process.state() != QProcess::NotRunning; }
     // Whether it has said it is ready: once, after its start-up.
-    bool ready() const { return m_ready; }
-    void setReady() { m_ready = true; }
+    bool ready() const { return m_referenceNs > 0; }
+    // What the reference took it, last measured.
+    qint64 referenceNs() const { return m_referenceNs; }
+    void setReference(qint64 ns) { m_referenceNs = std::max<qint64>(ns, 1); }
 
     // Its processor time, all its threads, as it measures it itself.
     qint64 processorNs() const
@@ -169,7 +439,7 @@ public:
         m_process.setProgram(TextTrial::program());
         m_process.setArguments(m_arguments);
         m_process.start();
-        if (!m_process.waitForStarted(int(TextTrial::StartWallLimitMs)))
+        if (!m_process.waitForStarted(int(TextTrial::StartStallMs)))
             return false;
         m_pid = pid_t(m_process.processId());
         m_hasClock = clock_getcpuclockid(m_pid, &m_cpuClock) == 0;
@@ -197,10 +467,18 @@ private:
         m_idle.setSingleShot(true);
         m_idle.setInterval(keptForMs);
         QObject::connect(&m_idle, &QTimer::timeout, this, [this] {
+            if (holds > 0)
+                return;
             if (keptProcess() == this)
                 keptProcess().clear();
             deleteLater();
         });
+    }
+
+    bool serves(const QStringList &arguments, const TextTrialRequest::Display &display) const
+    {
+        return m_process.program() == TextTrial::program() && m_arguments == arguments
+            && m_display == displayBytes(display) && m_process.state() == QProcess::Running;
     }
 
     static QPointer<TrialProcess> &keptProcess()
@@ -209,58 +487,44 @@ private:
         return kept;
     }
 
-    // The screen's resolution and pixel ratio, and the largest view.
+    // The screen's resolution and pixel ratio, the largest view, and how
+    // much slower a test makes the process.
     static QStringList argumentsFor(const TextTrialRequest::Display &display)
     {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96;
-        const qreal ratio = screen ? screen->devicePixelRatio() : 1;
-        return { QString::number(QCoreApplication::applicationPid()), QString::number(dpi), QString::number(ratio),
-            QString::number(display.view.width()), QString::number(display.view.height()) };
-    }
-
-    static QByteArray displayKey(const TextTrialRequest::Display &display)
-    {
-        TextTrialRequest request;
-        request.display = display;
-        QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream << request;
-        return bytes;
+        return { QString::number(QCoreApplication::applicationPid()), QString::number(display.logicalDpi),
+            QString::number(display.pixelRatio), QString::number(display.view.width()),
+            QString::number(display.view.height()), QString::number(slowdown) };
     }
 
     const QStringList m_arguments;
     const QByteArray m_display;
     QProcess m_process;
     QTimer m_idle;
-    bool m_ready = false;
+    qint64 m_referenceNs = 0;
     pid_t m_pid = 0;
     bool m_hasClock = false;
     clockid_t m_cpuClock = CLOCK_MONOTONIC;
 };
 
 // One run of the trial's process over the pending texts: it enforces the
-// budgets and tells what the process wrote.
+// budgets and tells the ledger what the process wrote.
 class TrialRun : public QObject
 {
 public:
     enum class End {
         Running,
         Done, // every pending text tried
-        Refused, // the text in progress past a budget (outcome)
-        Stalled, // no progress within the wall-clock limit
+        Refused, // the text in progress past a budget, or its memory
+        Stalled, // no progress within the limit
         Died, // ended without saying so
         FailedToStart,
         Terminated,
     };
 
-    TrialRun(const TextTrialRequest &request, const Pending &pending, qint64 itemsSoFarNs,
-        std::vector<TextTrial::Costs> &costs)
-        : m_request(request)
+    TrialRun(Ledger &ledger, const QList<int> &pending)
+        : m_ledger(ledger)
         , m_pending(pending)
-        , m_itemsNs(itemsSoFarNs)
-        , m_costs(costs)
-        , m_trial(TrialProcess::take(request.display))
+        , m_trial(TrialProcess::take(ledger.request().display))
     {
         QProcess &process = m_trial->process();
         QObject::connect(&process, &QProcess::readyReadStandardOutput, this, [this] { readLines(); });
@@ -272,7 +536,7 @@ public:
     {
         m_poll.stop();
         // Done with every text, the process waits for the next trial; one
-        // killed at a budget, stalled or ended leaves nothing behind.
+        // stopped at a budget, stalled or ended leaves nothing behind.
         if (m_end == End::Done)
             TrialProcess::keep(std::move(m_trial));
     }
@@ -285,33 +549,27 @@ public:
             end(End::FailedToStart);
             return;
         }
-        TextTrialRequest sent = m_request;
+        TextTrialRequest sent = m_ledger.request();
         sent.texts.clear();
         for (int index : std::as_const(m_pending))
-            sent.texts.append(m_request.texts.at(index));
+            sent.texts.append(m_ledger.request().texts.at(index));
         m_trial->send(sent);
-        m_poll.start(pollMs);
+        m_lastNs = m_trial->processorNs();
+        // What it said while it was kept, its readiness among it.
+        readLines();
+        if (m_end == End::Running)
+            m_poll.start(pollMs);
     }
 
     End end() const { return m_end; }
-    TextTrial::Outcome outcome() const { return m_outcome; }
-    // The pending text in progress when the run ended (the next one between
-    // two), -1 for none.
-    int textInProgress() const { return m_pending.value(m_current >= 0 ? m_current : m_done, -1); }
-    // Pending texts the process never began.
-    Pending untried() const
-    {
-        const int from = m_current >= 0 ? m_current : m_done;
-        return m_pending.mid(from);
-    }
-    qint64 itemsNs() const { return m_itemsNs; }
+    // Pending texts the process has not wholly tried.
+    QList<int> untried() const { return m_pending.mid(m_done); }
     QString errorString() const { return m_errorString; }
+    qint64 referenceNs() const { return m_trial->referenceNs(); }
 
     std::function<void()> ended;
 
 private:
-    enum class Side { None, Item, Editor };
-
     void readLines()
     {
         QProcess &process = m_trial->process();
@@ -319,58 +577,73 @@ private:
             const QList<QByteArray> words = process.readLine().trimmed().split(' ');
             m_progress.start();
             const QByteArray &word = words.value(0);
-            if (word == "ready" && words.size() == 2) {
-                m_trial->setReady();
+            if (word == "ready" && words.size() == 3) {
+                m_trial->setReference(words.at(2).toLongLong());
+            } else if (word == "reference" && words.size() == 2) {
+                m_trial->setReference(words.at(1).toLongLong());
             } else if (word == "begin" && words.size() == 4) {
-                begin(words.at(1).toInt(), words.at(2) == "item" ? Side::Item : Side::Editor, words.at(3).toLongLong());
+                begin(words.at(1).toInt(), sideNamed(words.at(2)), words.at(3).toLongLong());
             } else if (word == "end" && words.size() == 4) {
                 finishSide(words.at(3).toLongLong());
+            } else if ((word == "stored" || word == "unstored") && words.size() == 3) {
+                stored(words.at(1).toInt(), word == "stored", QByteArray::fromHex(words.at(2)));
             } else if (word == "memory") {
-                refuse(TextTrial::Outcome::TooMuchMemory);
+                // Out of memory before any text: the process is no use.
+                if (m_current < 0) {
+                    end(End::Died);
+                    return;
+                }
+                m_ledger.stopped(text(), m_side, 0, true);
+                end(End::Refused);
             } else if (word == "done") {
                 m_done = int(m_pending.size());
-                m_current = -1;
                 end(End::Done);
             }
         }
     }
 
-    void begin(int text, Side side, qint64 cpuNs)
+    static Side sideNamed(const QByteArray &name)
     {
-        if (text < 0 || text >= m_pending.size())
+        return name == "item" ? TextTrialRequest::ItemSide : TextTrialRequest::EditorSide;
+    }
+
+    int text() const { return m_pending.at(m_current); }
+
+    void begin(int index, Side side, qint64 cpuNs)
+    {
+        if (index < 0 || index >= m_pending.size())
             return;
-        m_current = text;
+        // Texts before it are wholly tried.
+        m_done = std::max(m_done, index);
+        m_current = index;
         m_side = side;
         m_sideStartNs = cpuNs;
+        m_sideOpen = true;
     }
 
+    qint64 limitNs() const { return qint64(m_ledger.limit(text(), m_side) * double(m_trial->referenceNs())); }
+
+    double references(qint64 ns) const { return double(ns) / double(m_trial->referenceNs()); }
+
+    // A side ended, within its limit or past it: the process goes on with
+    // the next.
     void finishSide(qint64 cpuNs)
     {
-        if (m_current < 0 || m_side == Side::None)
+        if (!m_sideOpen)
             return;
+        m_sideOpen = false;
         const qint64 spent = cpuNs - m_sideStartNs;
-        TextTrial::Costs &costs = m_costs[size_t(m_pending.at(m_current))];
-        (m_side == Side::Item ? costs.item : costs.editor) = double(spent) / nsPerMs;
-        if (spent > budgetNs()) {
-            refuse(TextTrial::Outcome::TooLong);
-            return;
-        }
-        if (m_side == Side::Item) {
-            m_itemsNs += spent;
-            if (m_request.oneProject && m_itemsNs > TextTrial::ProjectBudgetMs * nsPerMs) {
-                refuse(TextTrial::Outcome::ProjectTooLong);
-                return;
-            }
-        } else {
-            m_done = m_current + 1;
-            m_current = -1;
-        }
-        m_side = Side::None;
+        m_ledger.ended(text(), m_side, references(spent), double(spent) / 1e6);
     }
 
-    qint64 budgetNs() const
+    void stored(int index, bool stored, const QByteArray &html)
     {
-        return (m_side == Side::Item ? TextTrial::ItemBudgetMs : TextTrial::EditorBudgetMs) * nsPerMs;
+        if (index < 0 || index >= m_pending.size())
+            return;
+        if (stored)
+            m_ledger.stored(m_pending.at(index), html);
+        else
+            m_ledger.refuse(m_pending.at(index), Outcome::NotStored);
     }
 
     void poll()
@@ -384,21 +657,22 @@ private:
         readLines();
         if (m_end != End::Running)
             return;
-        if (m_side != Side::None) {
-            const qint64 spent = m_trial->processorNs() - m_sideStartNs;
-            if (spent > budgetNs()) {
-                refuse(TextTrial::Outcome::TooLong);
-                return;
-            }
-            if (m_side == Side::Item && m_request.oneProject
-                && m_itemsNs + spent > TextTrial::ProjectBudgetMs * nsPerMs) {
-                refuse(TextTrial::Outcome::ProjectTooLong);
+        const qint64 now = m_trial->processorNs();
+        if (now >= m_lastNs + progressNs) {
+            m_lastNs = now;
+            m_progress.start();
+        }
+        if (m_sideOpen && m_trial->ready()) {
+            const qint64 spent = now - m_sideStartNs;
+            if (spent > limitNs()) {
+                m_ledger.stopped(text(), m_side, m_ledger.limit(text(), m_side), false);
+                end(End::Refused);
                 return;
             }
         }
         const qint64 limit = stallLimitMs > 0 ? stallLimitMs
-            : m_trial->ready()                ? TextTrial::SideWallLimitMs
-                                              : TextTrial::StartWallLimitMs;
+            : m_trial->ready()                ? TextTrial::StallMs
+                                              : TextTrial::StartStallMs;
         if (m_progress.hasExpired(limit))
             end(End::Stalled);
     }
@@ -410,18 +684,14 @@ private:
             end(End::Died);
     }
 
-    void refuse(TextTrial::Outcome outcome)
-    {
-        m_outcome = outcome;
-        end(End::Refused);
-    }
-
     void end(End how)
     {
         if (m_end != End::Running)
             return;
         m_end = how;
         m_poll.stop();
+        if (how == End::Refused)
+            m_done = m_current + 1;
         // The process may be in the midst of telling this (a signal of its
         // own): it goes with the run.
         if (how != End::Done)
@@ -430,20 +700,20 @@ private:
             ended();
     }
 
-    const TextTrialRequest &m_request;
-    const Pending m_pending;
-    qint64 m_itemsNs;
-    std::vector<TextTrial::Costs> &m_costs;
+    Ledger &m_ledger;
+    const QList<int> m_pending;
     std::unique_ptr<TrialProcess> m_trial;
     QTimer m_poll;
+    // Since the process last gained processor time or said anything.
     QElapsedTimer m_progress;
+    qint64 m_lastNs = 0;
     QString m_errorString;
     int m_current = -1; // of the pending texts, the one in progress
     int m_done = 0; // pending texts wholly tried
-    Side m_side = Side::None;
+    Side m_side = TextTrialRequest::ItemSide;
+    bool m_sideOpen = false;
     qint64 m_sideStartNs = 0;
     End m_end = End::Running;
-    TextTrial::Outcome m_outcome = TextTrial::Outcome::Accepted;
 };
 
 // Runs the trial over the pending texts while the event loop runs without
@@ -477,13 +747,21 @@ TrialRun::End wait(TrialRun &run, QWidget *dialogParent)
 TextTrial::Verdict tryInProcess(const TextTrialRequest &request)
 {
     TextTrial::Verdict verdict;
-    verdict.costs.resize(size_t(request.texts.size()));
     TextTrialRunner runner(request.display, request.folder, request.oneProject);
     for (const TextTrialRequest::Text &text : request.texts) {
         runner.prepare(text);
-        runner.tryItem(text);
-        runner.tryEditor();
+        const bool stored = text.paste.isNull() || runner.paste(text);
+        if (stored && (text.sides & TextTrialRequest::ItemSide))
+            runner.tryItem(text);
+        if (stored && text.paste.isNull() && (text.sides & TextTrialRequest::EditorSide))
+            runner.tryEditor();
         runner.finish();
+        verdict.outcomes.push_back(stored ? Outcome::Accepted : Outcome::NotStored);
+        verdict.costs.emplace_back();
+        if (!stored && verdict.accepted()) {
+            verdict.outcome = Outcome::NotStored;
+            verdict.text = int(verdict.outcomes.size() - 1);
+        }
     }
     return verdict;
 }
@@ -492,7 +770,7 @@ TextTrial::Verdict tryInProcess(const TextTrialRequest &request)
 
 void TextTrial::forgetVerdicts()
 {
-    keptVerdicts().clear();
+    keptSides().clear();
     keptOrder().clear();
 }
 
@@ -506,12 +784,43 @@ void TextTrial::setInProcess(bool tryInThisProcess)
     inProcess = tryInThisProcess;
 }
 
+void TextTrial::setSlowdown(double factor)
+{
+    slowdown = std::max(1.0, factor);
+}
+
+void TextTrial::setProgram(const QString &program)
+{
+    programOverride() = program;
+}
+
 QString TextTrial::program()
 {
-    const QString named = qEnvironmentVariable("ZT_TEXT_TRIAL");
-    if (!named.isEmpty())
-        return named;
+    if (!programOverride().isEmpty())
+        return programOverride();
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(programName);
+}
+
+QByteArray TextTrial::storedKey(const QString &html)
+{
+    return sha256(html.toUtf8());
+}
+
+void TextTrial::prepare(const TextTrialRequest::Display &display)
+{
+    if (!inProcess)
+        TrialProcess::prepare(display);
+}
+
+TextTrial::Hold::Hold()
+{
+    ++holds;
+}
+
+TextTrial::Hold::~Hold()
+{
+    if (--holds == 0)
+        TrialProcess::released();
 }
 
 TextTrialRequest::Display TextTrial::display()
@@ -527,11 +836,13 @@ TextTrialRequest::Display TextTrial::display()
         return area;
     }();
     TextTrialRequest::Display display;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    display.logicalDpi = screen ? screen->logicalDotsPerInchY() : 96;
+    display.pixelRatio = screen ? screen->devicePixelRatio() : 1;
     display.font = QApplication::font().toString();
     display.style = QApplication::style() ? QApplication::style()->name() : QString();
     display.rightToLeft = QGuiApplication::isRightToLeft();
     display.editorArea = editorArea;
-    const QScreen *screen = QGuiApplication::primaryScreen();
     display.view = screen ? screen->size() : QSize(1920, 1080);
     display.largestZoom = AbstractScene::MaximumViewScale;
     return display;
@@ -539,74 +850,88 @@ TextTrialRequest::Display TextTrial::display()
 
 TextTrial::Verdict TextTrial::run(const TextTrialRequest &request, QWidget *dialogParent)
 {
+    Options options;
+    options.dialogParent = dialogParent;
+    return run(request, options);
+}
+
+void TextTrial::setObserver(const Observer &seen)
+{
+    observer() = seen;
+}
+
+TextTrial::Verdict TextTrial::run(const TextTrialRequest &request, const Options &options)
+{
+    Verdict verdict = tryTexts(request, options);
+    if (observer())
+        observer()(request, verdict);
+    return verdict;
+}
+
+TextTrial::Verdict TextTrial::tryTexts(const TextTrialRequest &request, const Options &options)
+{
     if (inProcess)
         return tryInProcess(request);
 
-    Verdict verdict;
-    const qsizetype count = request.texts.size();
-    verdict.costs.resize(size_t(count));
-    // Verdicts kept from earlier trials stand; the first text refused is
-    // the one told.
-    QList<QByteArray> keys;
-    Pending pending;
-    qint64 keptItemsNs = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        keys.append(verdictKey(request, request.texts.at(i)));
-        const auto kept = keptVerdicts().constFind(keys.last());
-        if (kept == keptVerdicts().constEnd()) {
-            pending.append(int(i));
-            continue;
-        }
-        if (kept->outcome != Outcome::Accepted) {
-            verdict.outcome = kept->outcome;
-            verdict.text = int(i);
-            return verdict;
-        }
-        keptItemsNs += qint64(kept->costs.item * nsPerMs);
-    }
-
-    qint64 itemsNs = keptItemsNs;
+    Ledger ledger(request, options);
+    QList<int> pending = ledger.pending();
     bool retried = false;
+    double referenceMs = 0;
     while (!pending.isEmpty()) {
-        TrialRun run(request, pending, itemsNs, verdict.costs);
-        const TrialRun::End end = wait(run, dialogParent);
-        itemsNs = run.itemsNs();
-        if (end == TrialRun::End::Done)
-            break;
+        TrialRun run(ledger, pending);
+        const TrialRun::End end = wait(run, options.dialogParent);
+        referenceMs = double(run.referenceNs()) / 1e6;
         if (end == TrialRun::End::Terminated) {
+            Verdict verdict;
             verdict.outcome = Outcome::Terminated;
             return verdict;
         }
-        if (end == TrialRun::End::Refused) {
-            verdict.outcome = run.outcome();
-            verdict.text = run.textInProgress();
-            if (verdict.outcome != Outcome::ProjectTooLong)
-                keep(keys.at(verdict.text), { verdict.outcome, verdict.costs.at(size_t(verdict.text)) });
-            return verdict;
+        const QList<int> left = run.untried();
+        if (end == TrialRun::End::Done || end == TrialRun::End::Refused) {
+            // The rest, in a process of their own. A text the process said
+            // it was done with and never decided is not tried.
+            if (end == TrialRun::End::Done)
+                ledger.untried(ledger.pending(), Outcome::NotTried);
+            pending = ledger.pending();
+            continue;
         }
-        // Texts tried to their end stand; the rest is tried once more.
-        const Pending left = run.untried();
-        for (int index : std::as_const(pending))
-            if (!left.contains(index))
-                keep(keys.at(index), { Outcome::Accepted, verdict.costs.at(size_t(index)) });
         if (end == TrialRun::End::FailedToStart || retried) {
-            verdict.outcome = Outcome::NotTried;
-            verdict.text = left.value(0, -1);
-            verdict.detail = end == TrialRun::End::FailedToStart
+            const QString detail = end == TrialRun::End::FailedToStart
                 ? tr("the program %1 cannot be started (%2)").arg(program(), run.errorString())
                 : end == TrialRun::End::Stalled ? tr("it did not answer in time")
                                                 : tr("it ended without an answer");
+            ledger.untried(left, Outcome::NotTried);
+            Verdict verdict = ledger.verdict();
+            verdict.detail = detail;
+            verdict.referenceMs = referenceMs;
             return verdict;
         }
         retried = true;
-        pending = left;
+        pending = ledger.pending();
     }
-    for (qsizetype i = 0; i < count; ++i)
-        if (!keptVerdicts().contains(keys.at(i)))
-            keep(keys.at(i), { Outcome::Accepted, verdict.costs.at(size_t(i)) });
-    if (request.oneProject && itemsNs > ProjectBudgetMs * nsPerMs)
-        verdict.outcome = Outcome::ProjectTooLong;
+    Verdict verdict = ledger.verdict();
+    verdict.referenceMs = referenceMs;
     return verdict;
+}
+
+QString TextTrial::reason(Outcome outcome, const QString &detail)
+{
+    switch (outcome) {
+    case Outcome::Accepted:
+    case Outcome::Terminated:
+        break;
+    case Outcome::TooLong:
+        return tr("it would take too long to lay out and draw");
+    case Outcome::TooMuchMemory:
+        return tr("it would take too much memory to lay out and draw");
+    case Outcome::ProjectTooLong:
+        return tr("with the texts before it, it would take too long to lay out and draw");
+    case Outcome::NotTried:
+        return tr("it could not be tried: %1").arg(detail);
+    case Outcome::NotStored:
+        return tr("its formatting cannot be kept as it is");
+    }
+    return QString();
 }
 
 QString TextTrial::refusal(const Verdict &verdict)
@@ -615,6 +940,8 @@ QString TextTrial::refusal(const Verdict &verdict)
     case Outcome::Accepted:
     case Outcome::Terminated:
         break;
+    case Outcome::NotStored:
+        return RichTextForm::refusal();
     case Outcome::TooLong:
     case Outcome::ProjectTooLong:
         return tr("This text would take too long to lay out and draw: the window would not answer meanwhile. "

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -17,53 +18,71 @@ class QWidget;
 // first in a process of its own (TextTrialRunner, in the program
 // "zenvoro-tarmeno-texttrial" installed beside the application's), under a
 // budget of processor time that this process enforces by killing it, and an
-// address-space limit it sets itself:
-// - the item's side of each text (Qt's import, the item's layout, a paint at
-//   100 % and at the largest zoom) takes at most ItemBudgetMs, its editor's
-//   side (the editor's layout and first paint) EditorBudgetMs;
-// - the items' sides of the texts of one project take at most
-//   ProjectBudgetMs together.
-// Each budget is twice what the costliest texts the application writes take
-// on a machine of two cores (bench_texttrial): a text a slower machine saved
-// opens on a faster one, and the other way round.
+// address-space limit it sets itself.
+//
+// The budgets are counted in the machine's own units: the trial's process
+// measures a reference workload (TextTrialRunner::referenceText, both
+// sides), and each budget is a multiple of what that took. A slower or
+// busier machine, where the same text takes more processor time, so grants
+// it more. The process pays its start-up (fonts, glyph caches) before it
+// measures anything.
+// - The item's side of a text (Qt's import, the item's layout, a paint at
+//   100 % and at the largest zoom) takes at most ItemBudget references, its
+//   editor's side (the editor's layout and first paint) EditorBudget.
+// - A text a user makes (a paste, an edit's OK) is held to those; what the
+//   application opens (a project, a text's editor) is allowed OpenedFactor
+//   times them, so that a text accepted at OK always opens again, on the
+//   same machine however busy, and on a slower one.
+// - The items' sides of a project's texts take ProjectBudget references
+//   together, beside what the texts shown untried may cost.
 // Only what the trial's process writes counts: a side is within its budget
 // when the process says it ended it in time, never by how the process ended.
-// The budgets count from the process's own readiness (after its start-up and
-// font database), in processor time, so a busy machine does not change the
-// verdict; a wall-clock limit far above them stops a process that gets no
-// processor at all, which is tried once more before the texts count as not
-// tried. Meanwhile the calling thread's event loop runs (user input aside)
-// and, past a moment, the busy dialog shows; a request to terminate ends the
-// wait. A verdict on a text is kept for the process's life.
+// A process that gains no processor time for a while is stopped; it is tried
+// once more before the texts count as not tried. Meanwhile the calling
+// thread's event loop runs (user input aside) and, past a moment, the busy
+// dialog shows; a request to terminate ends the wait. What a side cost is
+// kept for the process's life.
 class TextTrial
 {
     Q_DECLARE_TR_FUNCTIONS(TextTrial)
 
 public:
-    static constexpr qint64 ItemBudgetMs = 2500;
-    static constexpr qint64 EditorBudgetMs = 3500;
-    static constexpr qint64 ProjectBudgetMs = 6000;
+    // Budgets, in references. On a machine of two cores, quiet, a
+    // reference takes some 25 ms: the budgets are then 2.5 s for an item,
+    // 3.5 s for an editor and 6 s for a project's items, each about twice
+    // what the costliest texts the application writes take.
+    static constexpr double ItemBudget = 100;
+    static constexpr double EditorBudget = 140;
+    static constexpr double ProjectBudget = 600;
+    static constexpr double OpenedFactor = 2;
     // The address space the trial's process may take: a text's own resources
     // (SafeTextDocument) and a project's many times over, beside Qt's.
     static constexpr qint64 AddressSpaceLimit = qint64(3) << 30;
-    // How long a process that makes no progress may take, in wall time:
-    // to become ready, and for one side of a text.
-    static constexpr qint64 StartWallLimitMs = 30000;
-    static constexpr qint64 SideWallLimitMs = 10 * EditorBudgetMs;
+    // How long a process may gain no processor time (nor say anything), in
+    // wall time: before it is ready, and once it is.
+    static constexpr qint64 StartStallMs = 30000;
+    static constexpr qint64 StallMs = 20000;
     // The wait the busy dialog shows after.
     static constexpr int DialogDelayMs = 300;
+
+    // The bar a text is held to.
+    enum class Bar {
+        Made, // a user makes it: a paste, an edit's OK
+        Opened, // the application opens it: a project, a text's editor
+    };
 
     enum class Outcome {
         Accepted,
         TooLong, // a side of the text past its budget
         TooMuchMemory, // past the address-space limit
-        ProjectTooLong, // the items of the project past theirs
+        ProjectTooLong, // past what is left of the project's budget
         NotTried, // the trial could not be made (detail says why)
+        NotStored, // the text a paste makes cannot be stored
         Terminated, // a request to terminate ended the wait
     };
 
     // What each side of a text took, in ms of processor time; -1 where it
-    // was not tried (or the verdict was kept).
+    // was not tried (or its cost was known).
     struct Costs
     {
         double item = -1;
@@ -72,31 +91,77 @@ public:
 
     struct Verdict
     {
-        Outcome outcome = Outcome::Accepted;
-        int text = -1; // of the request, the one refused
+        Outcome outcome = Outcome::Accepted; // the first text's not accepted
+        int text = -1; // of the request, the first not accepted
         QString detail; // why the trial could not be made
+        std::vector<Outcome> outcomes; // by text
         std::vector<Costs> costs; // by text
+        // What the project's items take together, in references.
+        double projectCost = 0;
+        // The reference the last process measured, in ms; 0 for none.
+        double referenceMs = 0;
         bool accepted() const { return outcome == Outcome::Accepted; }
     };
 
-    // Tries the request's texts; dialogParent parents the busy dialog.
+    struct Options
+    {
+        Bar bar = Bar::Made;
+        // Parents the busy dialog.
+        QWidget *dialogParent = nullptr;
+        // A project's texts shown untried cost at most this many
+        // references together: what is left of the project's budget for
+        // the texts tried.
+        double untriedCost = 0;
+    };
+
+    // Tries the request's texts, each as far as its budgets allow (a text
+    // of one project refused leaves the others tried).
+    static Verdict run(const TextTrialRequest &request, const Options &options);
     static Verdict run(const TextTrialRequest &request, QWidget *dialogParent = nullptr);
+
+    // Whether a paste's text with this stored HTML was tried: its verdict
+    // is then kept, and a trial of that text costs nothing.
+    static QByteArray storedKey(const QString &html);
+
+    // Starts a process for display ahead of a trial, so that the first one
+    // finds it ready; it is let go after a while without trials.
+    static void prepare(const TextTrialRequest::Display &display);
+    // While one lives (an editor is open), the process prepared or kept is
+    // not let go.
+    class Hold
+    {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+    };
 
     // How this application shows text, for a request.
     static TextTrialRequest::Display display();
 
-    // The trial's program: the one ZT_TEXT_TRIAL names, else the one beside
-    // the running program.
+    // The trial's program: the one installed beside the running program.
     static QString program();
+    // Another program, for tests and benchmarks whose own program is
+    // elsewhere; empty for the one beside.
+    static void setProgram(const QString &program);
 
     // Tries texts in this process, without a budget, where a process for
     // each text cannot be afforded (a fuzz target, whose own time-out stops
     // a text that never ends).
     static void setInProcess(bool inProcess);
+    // Makes the trial's process slowdown times slower at everything it
+    // measures, the reference included, for tests of a slower machine; 1
+    // restores it.
+    static void setSlowdown(double slowdown);
 
-    // Sets how long a process without progress may take, for both of the
-    // limits above; 0 restores them. For tests that starve the process.
+    // Sets how long a process may gain no processor time, for both of the
+    // limits above; 0 restores them. For tests that stop the process.
     static void setStallLimitMs(qint64 limit);
+
+    // Sees every verdict run() gives, for tests; null for none.
+    using Observer = std::function<void(const TextTrialRequest &request, const Verdict &verdict)>;
+    static void setObserver(const Observer &observer);
 
     // Forgets the verdicts kept, so that texts are tried afresh.
     static void forgetVerdicts();
@@ -104,4 +169,9 @@ public:
     // Why a text cannot be kept, for the user at a paste or an edit; empty
     // for an accepted verdict or the end of the wait.
     static QString refusal(const Verdict &verdict);
+    // Why a text is refused, for an open: short, after the text's words.
+    static QString reason(Outcome outcome, const QString &detail);
+
+private:
+    static Verdict tryTexts(const TextTrialRequest &request, const Options &options);
 };

@@ -6,7 +6,9 @@
 #include "texttrialrunner.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStyle>
@@ -14,6 +16,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 #include <cerrno>
 #include <csignal>
@@ -43,11 +47,28 @@ void say(const QByteArray &line)
     }
 }
 
-QByteArray processorNs()
+// How many times the reference workload runs, the least taken: as the
+// process readies, and again before a request once the last measure is
+// older than referenceLifeMs (the machine's load changes what the same work
+// costs).
+constexpr int referenceRuns = 5;
+constexpr int referenceRefreshRuns = 3;
+constexpr qint64 referenceLifeMs = 5000;
+
+qint64 processorNs()
 {
     timespec time {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return QByteArray::number(qint64(time.tv_sec) * 1000000000 + time.tv_nsec);
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+// What spent costs on a machine slowdown times slower: that much processor
+// time, spent here.
+qint64 slowedDown(qint64 spent, double slowdown)
+{
+    const qint64 until = processorNs() + qint64(double(spent) * (slowdown - 1));
+    while (processorNs() < until) { }
+    return qint64(double(spent) * slowdown);
 }
 
 extern "C" void onOutOfMemory()
@@ -137,6 +158,9 @@ int TextTrialChild::main(int argc, char **argv)
     std::set_new_handler(onOutOfMemory);
     if (!describeScreen(argc, argv))
         return 2;
+    // A slower machine, for tests: everything measured costs this many
+    // times its processor time.
+    const double slowdown = argc > 6 ? std::clamp(QByteArray(argv[6]).toDouble(), 1.0, 100.0) : 1.0;
 
     QApplication app(argc, argv);
     TextTrialRequest request;
@@ -152,23 +176,72 @@ int TextTrialChild::main(int argc, char **argv)
         QApplication::setFont(font);
     QGuiApplication::setLayoutDirection(display.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     QFontDatabase::families();
-    say("ready " + processorNs());
+
+    // Whatever a first text would pay for being first (fonts, glyph caches,
+    // the allocator's arenas) is paid here, before any is measured; then
+    // the reference is measured, in which the parent counts the budgets.
+    const TextTrialRequest::Text reference = TextTrialRunner::referenceText();
+    const auto measureReference = [&](int runs) {
+        TextTrialRunner runner(display, QString(), false);
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < runs; ++run) {
+            const qint64 from = processorNs();
+            runner.tryWhole(reference);
+            best = std::min(best, slowedDown(processorNs() - from, slowdown));
+        }
+        return best;
+    };
+    {
+        TextTrialRunner runner(display, QString(), false);
+        runner.tryWhole(reference);
+    }
+    qint64 referenceNs = measureReference(referenceRuns);
+    QElapsedTimer measured;
+    measured.start();
+    say("ready " + QByteArray::number(processorNs()) + ' ' + QByteArray::number(referenceNs));
 
     do {
+        // The machine's load changes what the same work costs: a reference
+        // measured a while ago is measured again.
+        if (measured.hasExpired(referenceLifeMs)) {
+            referenceNs = measureReference(referenceRefreshRuns);
+            measured.restart();
+            say("reference " + QByteArray::number(referenceNs));
+        }
         TextTrialRunner runner(request.display, request.folder, request.oneProject);
         for (qsizetype i = 0; i < request.texts.size(); ++i) {
             const TextTrialRequest::Text &text = request.texts.at(i);
             const QByteArray index = QByteArray::number(i);
+            const auto side = [&](const char *name, const std::function<void()> &work) {
+                const qint64 from = processorNs();
+                say("begin " + index + ' ' + name + ' ' + QByteArray::number(from));
+                work();
+                const qint64 spent = slowedDown(processorNs() - from, slowdown);
+                say("end " + index + ' ' + name + ' ' + QByteArray::number(from + spent));
+            };
             runner.prepare(text);
-            say("begin " + index + " item " + processorNs());
-            runner.tryItem(text);
-            say("end " + index + " item " + processorNs());
-            say("begin " + index + " editor " + processorNs());
-            runner.tryEditor();
-            say("end " + index + " editor " + processorNs());
+            bool stored = true;
+            const bool intoEditor = !text.paste.isNull() && !text.paste.editorHtml.isEmpty();
+            if (intoEditor)
+                side("editor", [&] { stored = runner.paste(text); });
+            if (stored && (text.sides & TextTrialRequest::ItemSide)) {
+                side("item", [&] {
+                    if (!text.paste.isNull() && !intoEditor)
+                        stored = runner.paste(text);
+                    if (stored)
+                        runner.tryItem(text);
+                });
+            }
+            if (!text.paste.isNull())
+                say((stored ? "stored " : "unstored ") + index + ' '
+                    + QCryptographicHash::hash(runner.storedHtml().toUtf8(), QCryptographicHash::Sha256).toHex());
+            else if (text.sides & TextTrialRequest::EditorSide)
+                side("editor", [&] { runner.tryEditor(); });
             runner.finish();
         }
-        say("done");
+        // A request of no texts readies the process ahead of a trial.
+        if (!request.texts.isEmpty())
+            say("done");
     } while (!spentTooMuch() && readRequest(&request));
     return 0;
 }

@@ -25,10 +25,14 @@ QDataStream &operator<<(QDataStream &stream, const TextTrialRequest &request)
 {
     stream.setVersion(streamVersion);
     const TextTrialRequest::Display &display = request.display;
-    stream << display.font << display.style << display.rightToLeft << display.editorArea << display.view
-           << display.largestZoom << request.folder << request.oneProject << qint64(request.texts.size());
-    for (const TextTrialRequest::Text &text : request.texts)
-        stream << text.element << text.html;
+    stream << display.logicalDpi << display.pixelRatio << display.font << display.style << display.rightToLeft
+           << display.editorArea << display.view << display.largestZoom << request.folder << request.oneProject
+           << qint64(request.texts.size());
+    for (const TextTrialRequest::Text &text : request.texts) {
+        const TextTrialRequest::Paste &paste = text.paste;
+        stream << text.element << text.html << text.stretch << quint8(text.sides) << paste.format << paste.data
+               << paste.editorHtml << qint32(paste.anchor) << qint32(paste.position) << paste.defaultFont;
+    }
     return stream;
 }
 
@@ -37,12 +41,20 @@ QDataStream &operator>>(QDataStream &stream, TextTrialRequest &request)
     stream.setVersion(streamVersion);
     TextTrialRequest::Display &display = request.display;
     qint64 count = 0;
-    stream >> display.font >> display.style >> display.rightToLeft >> display.editorArea >> display.view
-        >> display.largestZoom >> request.folder >> request.oneProject >> count;
+    stream >> display.logicalDpi >> display.pixelRatio >> display.font >> display.style >> display.rightToLeft
+        >> display.editorArea >> display.view >> display.largestZoom >> request.folder >> request.oneProject >> count;
     request.texts.clear();
     for (qint64 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         TextTrialRequest::Text text;
-        stream >> text.element >> text.html;
+        TextTrialRequest::Paste &paste = text.paste;
+        quint8 sides = 0;
+        qint32 anchor = 0;
+        qint32 position = 0;
+        stream >> text.element >> text.html >> text.stretch >> sides >> paste.format >> paste.data >> paste.editorHtml
+            >> anchor >> position >> paste.defaultFont;
+        text.sides = TextTrialRequest::Side(sides & TextTrialRequest::BothSides);
+        paste.anchor = anchor;
+        paste.position = position;
         request.texts.append(text);
     }
     return stream;

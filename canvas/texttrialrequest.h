@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 class QDataStream;
@@ -13,10 +14,12 @@ class QDomElement;
 struct TextTrialRequest
 {
     // How the running application shows text. The screen's resolution and
-    // pixel ratio go apart, on the trial process's command line: they must
-    // be known before its application object is made.
+    // pixel ratio also go on the trial process's command line: they must be
+    // known before its application object is made.
     struct Display
     {
+        double logicalDpi = 96;
+        double pixelRatio = 1;
         QString font; // the application font, as QFont::toString() writes it
         QString style; // the widget style's name
         bool rightToLeft = false;
@@ -28,14 +31,45 @@ struct TextTrialRequest
         double largestZoom = 1;
     };
 
+    // The sides of a text that are tried: the canvas item's, the editor's.
+    enum Side : quint8 {
+        ItemSide = 1,
+        EditorSide = 2,
+        BothSides = ItemSide | EditorSide,
+    };
+
+    // What a paste brings, tried before anything imports it: the clipboard's
+    // data in the one format the paste takes, and where it goes.
+    struct Paste
+    {
+        QString format; // a MIME type: text/markdown, text/html, text/plain...
+        QString data;
+        // The editor's text the paste goes into, as Qt writes it, and the
+        // selection it replaces; empty for a new text pasted onto a canvas.
+        QString editorHtml;
+        int anchor = 0;
+        int position = 0;
+        // The default font of the text, as QFont::toString() writes it.
+        QString defaultFont;
+
+        bool isNull() const { return format.isEmpty(); }
+    };
+
     // A text as it reaches a canvas.
     struct Text
     {
         // The item's element as a project holds it; empty for a new text.
         QString element;
         // The text the item then takes, in the stored form (RichTextForm);
-        // empty where the element's own is tried.
+        // empty where the element's own is tried, or a paste makes it.
         QString html;
+        // How the item stretches the text it takes, as the item's handles
+        // left it (TextContent::layoutStretch); empty where the element's
+        // own rectangle tells.
+        QSizeF stretch;
+        // A paste that makes the text, from the element's (or a new text).
+        Paste paste;
+        Side sides = BothSides;
     };
     // The text of the item element describes, taking html.
     static Text textOf(const QDomElement &element, const QString &html = QString());

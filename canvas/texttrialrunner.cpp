@@ -2,6 +2,7 @@
 
 #include "abstractscene.h"
 #include "richtexteditor.h"
+#include "richtextform.h"
 #include "richtextreading.h"
 #include "safetextdocument.h"
 #include "textcontent.h"
@@ -12,6 +13,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
 
 struct TextTrialRunner::Allowances
 {
@@ -57,13 +61,49 @@ TextTrialRunner::~TextTrialRunner()
 void TextTrialRunner::prepare(const TextTrialRequest::Text &text)
 {
     finish();
+    m_stored.clear();
     m_item = new TextContent(false, m_scene.get(), 0);
-    if (!text.element.isEmpty() && !text.html.isEmpty()) {
+    if (!text.element.isEmpty() && (!text.html.isEmpty() || !text.paste.isNull())) {
         QDomDocument document;
         document.setContent(text.element, false);
         QDomElement element = document.documentElement();
         m_item->readXml(element, QDir(m_folder));
     }
+    const TextTrialRequest::Paste &paste = text.paste;
+    if (!paste.isNull() && !paste.editorHtml.isEmpty()) {
+        m_editor->load(paste.editorHtml);
+        QTextCursor cursor(m_editor->document());
+        const int end = m_editor->document()->characterCount() - 1;
+        cursor.setPosition(std::clamp(paste.anchor, 0, end));
+        cursor.setPosition(std::clamp(paste.position, 0, end), QTextCursor::KeepAnchor);
+        m_editor->setTextCursor(cursor);
+    }
+}
+
+bool TextTrialRunner::paste(const TextTrialRequest::Text &text)
+{
+    const TextTrialRequest::Paste &paste = text.paste;
+    QFont defaultFont = m_item->defaultFont();
+    if (!paste.defaultFont.isEmpty())
+        defaultFont.fromString(paste.defaultFont);
+    RichTextForm::Stored stored;
+    if (paste.editorHtml.isEmpty()) {
+        // Onto a canvas: a new text of the plain text.
+        stored = TextContent::storedPlainText(paste.data, defaultFont);
+    } else {
+        // Into the editor, as the editor pastes it, then laid out whole and
+        // painted, and stored.
+        m_editor->insertPasted({ paste.format, paste.data });
+        QTextDocument *document = m_editor->document();
+        document->documentLayout()->blockBoundingRect(document->lastBlock());
+        m_editorView.fill(Qt::white);
+        m_editor->render(&m_editorView);
+        stored = RichTextForm::store(*document, defaultFont);
+    }
+    if (!stored.ok())
+        return false;
+    m_stored = stored.html;
+    return true;
 }
 
 void TextTrialRunner::tryItem(const TextTrialRequest::Text &text)
@@ -75,15 +115,19 @@ void TextTrialRunner::tryItem(const TextTrialRequest::Text &text)
 
 void TextTrialRunner::take(const TextTrialRequest::Text &text)
 {
-    if (text.html.isEmpty()) {
+    const QString &html = text.paste.isNull() ? text.html : m_stored;
+    if (html.isEmpty()) {
         // An open: the item read from its element.
         QDomDocument document;
         document.setContent(text.element, false);
         QDomElement element = document.documentElement();
         m_item->readXml(element, QDir(m_folder));
+    } else if (text.stretch.isValid()) {
+        // An edit or a paste: the text, in the form, taken by the item as
+        // its handles stretch it.
+        m_item->setStoredHtml(html, RichTextReading::read(html), text.stretch);
     } else {
-        // An edit or a paste: the text, in the form, taken by the item.
-        m_item->setStoredHtml(text.html, RichTextReading::read(text.html));
+        m_item->setStoredHtml(html, RichTextReading::read(html));
     }
 }
 
@@ -107,6 +151,41 @@ void TextTrialRunner::tryEditor()
     // The editor lays the rest out while the user looks at the first page.
     QTextDocument *document = m_editor->document();
     document->documentLayout()->blockBoundingRect(document->lastBlock());
+}
+
+TextTrialRequest::Text TextTrialRunner::referenceText()
+{
+    // Runs of a few characters in turn bold, italic, coloured and sized, in
+    // paragraphs of some 200 characters: the formatting the editor writes.
+    const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog near the river bank at dawn. ");
+    const QStringList families { QFont().family(), QStringLiteral("Sans"), QStringLiteral("Serif"),
+        QStringLiteral("Monospace") };
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    for (int run = 0, written = 0; written < 2400; ++run) {
+        if (run > 0 && run % 32 == 0)
+            cursor.insertBlock();
+        QTextCharFormat format;
+        format.setFontFamilies({ families.at(run % families.size()) });
+        format.setFontPointSize(10 + run % 5 * 6);
+        format.setFontWeight(run % 2 ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(run % 3 == 2);
+        format.setForeground(QColor::fromHsv(run * 37 % 360, 200, 200));
+        const QString text = words.mid(written % (words.size() - 6), 6);
+        cursor.insertText(text, format);
+        written += int(text.size());
+    }
+    QFont font;
+    font.setPointSize(32);
+    return { QString(), RichTextForm::store(document, font).html, QSizeF(), {}, TextTrialRequest::BothSides };
+}
+
+void TextTrialRunner::tryWhole(const TextTrialRequest::Text &text)
+{
+    prepare(text);
+    tryItem(text);
+    tryEditor();
+    finish();
 }
 
 void TextTrialRunner::finish()

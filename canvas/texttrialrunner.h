@@ -14,12 +14,16 @@ class TextContent;
 // costs can be measured where nothing else waits for it (the trial's own
 // process). Each text has two sides:
 // - the item's: the text made as a canvas makes it (read from its element,
-//   taken by the item its element describes, or by a new item), that is Qt's
-//   import and the item's layout, straight or along its curve, at its
-//   rectangle; then one paint of it as a canvas view draws it, at 100 % and
-//   at the view's largest zoom;
+//   taken by the item its element describes, stretched as that item
+//   stretches it, or by a new item), that is Qt's import and the item's
+//   layout, straight or along its curve, at its rectangle; then one paint of
+//   it as a canvas view draws it, at 100 % and at the view's largest zoom;
 // - the editor's: the item's text loaded into the "Edit Text" dialog's
 //   editor at the size of its text area, laid out whole, and painted once.
+// A text a paste makes is made here first: Qt's import of what the paste
+// brings, its insertion into the editor's text (the editor's side), and the
+// form the text is stored in; a paste onto a canvas makes a new item's text
+// (the item's side).
 // The texts of one project are shown under the project's allowances, as an
 // open shows them.
 class TextTrialRunner
@@ -31,9 +35,14 @@ public:
     TextTrialRunner &operator=(const TextTrialRunner &) = delete;
 
     // Readies the item text replaces (an item's element read as it stands,
-    // its own text before the one it takes): what the canvas holds already,
-    // not part of either side.
+    // its own text before the one it takes) and the editor a paste goes
+    // into: what the application holds already, not part of either side.
     void prepare(const TextTrialRequest::Text &text);
+    // Makes the text a paste makes (the editor's side of an editor's paste,
+    // part of the item's of a canvas's); false when it cannot be stored.
+    // The item's side then takes storedHtml().
+    bool paste(const TextTrialRequest::Text &text);
+    const QString &storedHtml() const { return m_stored; }
     // The item's side: take() and a paint() at 100 % and at the largest
     // zoom.
     void tryItem(const TextTrialRequest::Text &text);
@@ -45,6 +54,13 @@ public:
     // Lets go of the text's item.
     void finish();
 
+    // The reference text: a short formatted text in the application's and
+    // the generic fonts, whose two sides make the workload the trial's
+    // budgets are counted in.
+    static TextTrialRequest::Text referenceText();
+    // Both sides of text, as a trial of it takes them.
+    void tryWhole(const TextTrialRequest::Text &text);
+
 private:
     struct Allowances;
     TextTrialRequest::Display m_display;
@@ -55,4 +71,5 @@ private:
     std::unique_ptr<RichTextEditor> m_editor;
     QImage m_view;
     QImage m_editorView;
+    QString m_stored;
 };

@@ -58,6 +58,13 @@ function(zt_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE zt_testsupport Qt6::Test ${ARG_LIBS})
     zt_target_defaults(${name})
+    # Tests that may show texts try them with this build's trial program.
+    foreach(lib zt_canvas zt_appliances zt_mosaic zt_panorama zt_factory zt_hostilecases)
+        if(lib IN_LIST ARG_LIBS)
+            target_link_libraries(${name} PRIVATE zt_builttexttrial)
+            break()
+        endif()
+    endforeach()
     # Qt Test defines the test's build folder, so the tests of one folder share
     # one precompiled header: the first test there makes it.
     get_directory_property(pch_owner ZT_TEST_PCH_OWNER)

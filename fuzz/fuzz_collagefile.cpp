@@ -1,18 +1,23 @@
 // Feeds arbitrary bytes as a collage project to the project reader, on a
-// fresh canvas each time, then shows the canvas once in the application's
-// own view, fitted to a small window, so what the items and their effects
-// cache and load for the screen is reached at the scale and within the
-// viewport the screen gives them. The error boxes the reader shows are
-// closed as soon as they appear.
+// fresh canvas each time, then shows the canvas in the application's own
+// view, fitted to a small window and at 100 % in a window of a common
+// screen's size, so what the items and their effects cache and load for the
+// screen is reached at the scales and within the viewports the screen gives
+// them; and each text as its editor shows it, laid out whole at the
+// editor's width. The error boxes the reader shows are closed as soon as
+// they appear.
 
 #include "canvas.h"
 #include "collagefile.h"
 #include "imagefilereader.h"
 #include "offscreenapplication.h"
 #include "picturereadahead.h"
+#include "richtexteditor.h"
 #include "sceneview.h"
+#include "textcontent.h"
 #include "texttrial.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -20,6 +25,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextBlock>
 
 #include <utility>
 
@@ -71,6 +77,11 @@ struct Environment
         view = new SceneView;
         view->resize(256, 192);
         view->show();
+        editor = new RichTextEditor;
+        editor->setFrameStyle(0);
+        editor->resize(TextTrial::display().editorArea);
+        editor->setAttribute(Qt::WA_DontShowOnScreen);
+        editor->show();
     }
 
     QApplication *app = nullptr;
@@ -78,6 +89,7 @@ struct Environment
     QTemporaryDir folder;
     QString project;
     SceneView *view = nullptr;
+    RichTextEditor *editor = nullptr;
 };
 
 } // namespace
@@ -104,7 +116,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         view.setScene(canvas);
         view.zoomToFit();
         view.viewport()->grab();
+        // At 100 %, in a window of a common screen's size.
+        view.resize(1280, 800);
+        view.setViewScale(1);
+        view.viewport()->grab();
         view.setScene(nullptr);
+        view.resize(256, 192);
+        // Each text in its editor, as a double click shows it.
+        for (AbstractContent *item : canvas->contents()) {
+            if (auto *text = dynamic_cast<TextContent *>(item)) {
+                RichTextEditor &editor = *environment.editor;
+                editor.load(text->editorHtml());
+                QTextDocument *document = editor.document();
+                document->documentLayout()->blockBoundingRect(document->lastBlock());
+                editor.viewport()->grab();
+            }
+        }
     }
     delete canvas;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

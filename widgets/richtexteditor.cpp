@@ -84,37 +84,61 @@ RichTextEditor::CheckedText RichTextEditor::checkText()
     return { html, QString(), RichTextReading::read(html) };
 }
 
-bool RichTextEditor::pastedFragment(const QMimeData &source, QTextDocumentFragment *fragment) const
+RichTextEditor::Pasted RichTextEditor::pasted(const QMimeData &source) const
 {
-    // The choice QTextEdit makes: Markdown when it comes first, then its own
-    // rich-text format, HTML, and plain text.
     const auto cleaned
         = [&source](const QString &format) { return XmlCharacters::cleaned(QString::fromUtf8(source.data(format))); };
     const QString markdown = QStringLiteral("text/markdown");
     const QString ownFormat = QStringLiteral("application/x-qrichtext");
     const QStringList formats = source.formats();
-    if (!formats.isEmpty() && formats.constFirst() == markdown) {
-        *fragment = QTextDocumentFragment::fromMarkdown(cleaned(markdown));
-    } else if (acceptRichText() && source.hasFormat(ownFormat)) {
-        *fragment = QTextDocumentFragment::fromHtml(
-            QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") + cleaned(ownFormat), document());
-    } else if (acceptRichText() && source.hasHtml()) {
-        *fragment = QTextDocumentFragment::fromHtml(XmlCharacters::cleaned(source.html()), document());
-    } else if (const QString text = source.text(); !text.isNull()) {
-        *fragment = QTextDocumentFragment::fromPlainText(XmlCharacters::cleaned(text));
-    } else {
-        return false;
-    }
-    return true;
+    if (!formats.isEmpty() && formats.constFirst() == markdown)
+        return { markdown, cleaned(markdown) };
+    if (acceptRichText() && source.hasFormat(ownFormat))
+        return { ownFormat, cleaned(ownFormat) };
+    if (acceptRichText() && source.hasHtml())
+        return { QStringLiteral("text/html"), XmlCharacters::cleaned(source.html()) };
+    if (const QString text = source.text(); !text.isNull())
+        return { QStringLiteral("text/plain"), XmlCharacters::cleaned(text) };
+    return {};
+}
+
+QTextDocumentFragment RichTextEditor::fragmentOf(const Pasted &pasted) const
+{
+    if (pasted.format == QLatin1String("text/markdown"))
+        return QTextDocumentFragment::fromMarkdown(pasted.data);
+    if (pasted.format == QLatin1String("application/x-qrichtext"))
+        return QTextDocumentFragment::fromHtml(
+            QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") + pasted.data, document());
+    if (pasted.format == QLatin1String("text/html"))
+        return QTextDocumentFragment::fromHtml(pasted.data, document());
+    return QTextDocumentFragment::fromPlainText(pasted.data);
+}
+
+void RichTextEditor::insertPasted(const Pasted &pasted)
+{
+    QTextCursor cursor = textCursor();
+    cursor.insertFragment(fragmentOf(pasted));
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void RichTextEditor::insertFromMimeData(const QMimeData *source)
 {
     if (!source || nestsTablesTooDeep(source))
         return;
-    QTextDocumentFragment fragment;
-    if (!pastedFragment(*source, &fragment))
+    const Pasted brought = pasted(*source);
+    if (brought.isNull())
         return;
+    const auto told = [this](const CheckedText &checked) {
+        if (!checked.abandoned && !checked.refusal.isEmpty())
+            QuestionAsker::instance()->inform(this, QGuiApplication::applicationDisplayName(), checked.refusal);
+        return checked.abandoned || !checked.refusal.isEmpty();
+    };
+    // What the paste brings is tried before Qt imports it: an import alone
+    // may take minutes.
+    if (m_pasteTrial && told(m_pasteTrial(brought, textCursor())))
+        return;
+    const QTextDocumentFragment fragment = fragmentOf(brought);
     if (m_textCheck) {
         // The paste is tried on a copy first, and made only when the text
         // it makes can be kept.
@@ -124,13 +148,8 @@ void RichTextEditor::insertFromMimeData(const QMimeData *source)
         cursor.setPosition(here.anchor());
         cursor.setPosition(here.position(), QTextCursor::KeepAnchor);
         cursor.insertFragment(fragment);
-        const CheckedText checked = m_textCheck(*trial);
-        if (checked.abandoned)
+        if (told(m_textCheck(*trial)))
             return;
-        if (!checked.refusal.isEmpty()) {
-            QuestionAsker::instance()->inform(this, QGuiApplication::applicationDisplayName(), checked.refusal);
-            return;
-        }
     }
     QTextCursor cursor = textCursor();
     cursor.insertFragment(fragment);

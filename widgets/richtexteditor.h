@@ -44,6 +44,28 @@ public:
     // made, and the user is told why.
     using TextCheck = std::function<CheckedText(QTextDocument &document)>;
     void setTextCheck(const TextCheck &check) { m_textCheck = check; }
+
+    // What a paste or drop brings, in the one format the editor takes of it
+    // (as QTextEdit chooses: Markdown when it comes first, then its own
+    // rich-text format, HTML, and plain text), without the characters a
+    // project cannot hold. Null format when it brings nothing the editor
+    // takes.
+    struct Pasted
+    {
+        QString format;
+        QString data;
+        bool isNull() const { return format.isEmpty(); }
+    };
+    Pasted pasted(const QMimeData &source) const;
+    // Qt's import of what a paste brings.
+    QTextDocumentFragment fragmentOf(const Pasted &pasted) const;
+    // Inserts what a paste brings at the caret, untried.
+    void insertPasted(const Pasted &pasted);
+    // Tries what a paste brings before anything imports it, for the text at
+    // the caret (the selection it replaces): a refusal is told and nothing
+    // is pasted; without a trial every paste is imported and then checked.
+    using PasteTrial = std::function<CheckedText(const Pasted &pasted, const QTextCursor &at)>;
+    void setPasteTrial(const PasteTrial &trial) { m_pasteTrial = trial; }
     // The check's answer for the text as it stands; without a check, Qt's
     // HTML of it.
     CheckedText checkText();
@@ -67,14 +89,11 @@ private:
     // True, once the user is told, when the rich text of source would nest
     // tables at the caret deeper than a text may hold them.
     bool nestsTablesTooDeep(const QMimeData *source);
-    // What a paste or drop of source inserts, taken as QTextEdit takes it,
-    // without the characters a project cannot hold. False when source holds
-    // nothing the editor takes.
-    bool pastedFragment(const QMimeData &source, QTextDocumentFragment *fragment) const;
 
     // Selects everything, applies `change`, then drops the selection with
     // the caret at the end and takes the focus.
     template <typename Change> void applyToAll(Change change);
 
     TextCheck m_textCheck;
+    PasteTrial m_pasteTrial;
 };

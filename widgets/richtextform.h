@@ -70,7 +70,6 @@ public:
     // paragraph, before a list at the start of a cell), so those do not
     // count.
     static bool keepsText(const QTextDocument &original, const QTextDocument &stored);
-
-private:
+    // Why a text cannot be stored, for the user.
     static QString refusal();
 };

@@ -245,8 +245,8 @@
         <translation>خطأ في الملف</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>خطأ أثناء الحفظ في ملف %1 ‏'%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>خطأ أثناء الحفظ في ملف %1 ‏&apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -376,7 +376,7 @@
         <translation>تعريفات قوائم السمات غير مدعومة</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>الترميز المُعلَن لا يطابق بايتات الملف</translation>
     </message>
     <message>
@@ -436,37 +436,21 @@
         <translation>تحتوي تنسيقات نص على أكثر من %L1 من تعريفات النمط</translation>
     </message>
     <message>
-        <source>a text takes too long to lay out</source>
-        <translation>يستغرق تخطيط أحد النصوص وقتًا طويلًا جدًا</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>يتطلب تخطيط أحد النصوص ذاكرة كبيرة جدًا</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>يستغرق تخطيط النصوص مجتمعةً وقتًا طويلًا جدًا</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>تعذّرت تجربة أحد النصوص: %1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1 (النص الذي يبدأ بـ «%2»)</translation>
-    </message>
-    <message>
         <source>These texts of the project were left out:</source>
         <translation>تم استبعاد نصوص المشروع التالية:</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
         <translation>«%1»: %2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>حفظ المشروع يحتفظ بالنصوص المستبعدة.</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (النص الذي يبدأ بـ «%2»)</translation>
     </message>
 </context>
 <context>

@@ -245,8 +245,8 @@
         <translation>Filfejl</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Fejl ved gemning i %1-filen '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Fejl ved gemning i %1-filen &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -372,7 +372,7 @@
         <translation>attributlisteerklæringer understøttes ikke</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>den erklærede kodning passer ikke til filens bytes</translation>
     </message>
     <message>
@@ -432,37 +432,21 @@
         <translation>formateringerne i en tekst rummer mere end %L1 stilerklæringer</translation>
     </message>
     <message>
-        <source>a text takes too long to lay out</source>
-        <translation>en tekst tager for lang tid at opsætte</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>en tekst kræver for meget hukommelse at opsætte</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>teksterne tager tilsammen for lang tid at opsætte</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>en tekst kunne ikke prøves: %1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1 (teksten, der begynder med »%2«)</translation>
-    </message>
-    <message>
         <source>These texts of the project were left out:</source>
         <translation>Disse tekster i projektet blev udeladt:</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
         <translation>»%1«: %2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>Gemmes projektet, bevares de udeladte tekster i det.</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (teksten, der begynder med »%2«)</translation>
     </message>
 </context>
 <context>

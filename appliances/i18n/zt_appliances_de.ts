@@ -245,7 +245,7 @@
         <translation>Dateifehler</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Fehler beim Speichern in die %1-Datei „%2“</translation>
     </message>
     <message>
@@ -372,7 +372,7 @@
         <translation>Attributlistendeklarationen werden nicht unterstützt</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>die deklarierte Kodierung passt nicht zu den Bytes der Datei</translation>
     </message>
     <message>
@@ -432,37 +432,21 @@
         <translation>die Formate eines Textes enthalten mehr als %L1 Stildeklarationen</translation>
     </message>
     <message>
-        <source>a text takes too long to lay out</source>
-        <translation>das Setzen eines Textes dauert zu lange</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>das Setzen eines Textes braucht zu viel Speicher</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>das Setzen aller Texte zusammen dauert zu lange</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>ein Text konnte nicht erprobt werden: %1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1 (der Text, der mit „%2“ beginnt)</translation>
-    </message>
-    <message>
         <source>These texts of the project were left out:</source>
         <translation>Diese Texte des Projekts wurden ausgelassen:</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
         <translation>„%1“: %2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>Beim Speichern des Projekts bleiben die ausgelassenen Texte darin erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (der Text, der mit „%2“ beginnt)</translation>
     </message>
 </context>
 <context>

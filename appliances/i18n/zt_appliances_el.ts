@@ -245,7 +245,7 @@
         <translation>Σφάλμα αρχείου</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Σφάλμα κατά την αποθήκευση στο αρχείο %1 «%2»</translation>
     </message>
     <message>
@@ -372,7 +372,7 @@
         <translation>οι δηλώσεις λιστών χαρακτηριστικών δεν υποστηρίζονται</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>η δηλωμένη κωδικοποίηση δεν αντιστοιχεί στα byte του αρχείου</translation>
     </message>
     <message>
@@ -432,37 +432,21 @@
         <translation>οι μορφοποιήσεις ενός κειμένου περιέχουν περισσότερες από %L1 δηλώσεις στυλ</translation>
     </message>
     <message>
-        <source>a text takes too long to lay out</source>
-        <translation>η διάταξη ενός κειμένου διαρκεί πολύ</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>η διάταξη ενός κειμένου χρειάζεται υπερβολική μνήμη</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>η διάταξη όλων των κειμένων μαζί διαρκεί πολύ</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>δεν ήταν δυνατή η δοκιμή ενός κειμένου: %1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1 (το κείμενο που αρχίζει με «%2»)</translation>
-    </message>
-    <message>
         <source>These texts of the project were left out:</source>
         <translation>Αυτά τα κείμενα του έργου παραλείφθηκαν:</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
         <translation>«%1»: %2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>Η αποθήκευση του έργου διατηρεί τα κείμενα που παραλείφθηκαν.</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (το κείμενο που αρχίζει με «%2»)</translation>
     </message>
 </context>
 <context>

@@ -245,8 +245,8 @@
         <translation>File Error</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Error saving to the %1 file '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Error saving to the %1 file &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -372,8 +372,8 @@
         <translation>attribute-list declarations are not supported</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
-        <translation>the declared encoding does not match the file's bytes</translation>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
+        <translation>the declared encoding does not match the file&apos;s bytes</translation>
     </message>
     <message>
         <source>a list of a text holds more than %L1 items</source>
@@ -432,37 +432,21 @@
         <translation>the formats of a text hold more than %L1 style declarations</translation>
     </message>
     <message>
-        <source>a text takes too long to lay out</source>
-        <translation>a text takes too long to lay out</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>a text takes too much memory to lay out</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>the texts take too long to lay out together</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>a text could not be tried: %1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1 (the text beginning &quot;%2&quot;)</translation>
-    </message>
-    <message>
         <source>These texts of the project were left out:</source>
         <translation>These texts of the project were left out:</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
-        <translation>"%1": %2</translation>
+        <translation>&quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>Saving the project keeps the texts left out.</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (the text beginning &quot;%2&quot;)</translation>
     </message>
 </context>
 <context>

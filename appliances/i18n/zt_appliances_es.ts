@@ -245,7 +245,7 @@
         <translation>Error de archivo</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Error al guardar en el archivo de %1 «%2»</translation>
     </message>
     <message>
@@ -372,7 +372,7 @@
         <translation>las declaraciones de listas de atributos no son compatibles</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>la codificación declarada no coincide con los bytes del archivo</translation>
     </message>
     <message>
@@ -432,37 +432,21 @@
         <translation>los formatos de un texto contienen más de %L1 declaraciones de estilo</translation>
     </message>
     <message>
-        <source>a text takes too long to lay out</source>
-        <translation>maquetar un texto tarda demasiado</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>maquetar un texto necesita demasiada memoria</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>maquetar todos los textos juntos tarda demasiado</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>no se pudo probar un texto: %1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1 (el texto que empieza por «%2»)</translation>
-    </message>
-    <message>
         <source>These texts of the project were left out:</source>
         <translation>Se omitieron estos textos del proyecto:</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
         <translation>«%1»: %2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>Al guardar el proyecto se conservan los textos omitidos.</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (el texto que empieza por «%2»)</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Failed to save file:</source>
-        <translation>Impossible d'enregistrer le fichier :</translation>
+        <translation>Impossible d&apos;enregistrer le fichier :</translation>
     </message>
 </context>
 <context>
@@ -231,11 +231,11 @@
     </message>
     <message>
         <source>Failed to save file:</source>
-        <translation>Impossible d'enregistrer le fichier :</translation>
+        <translation>Impossible d&apos;enregistrer le fichier :</translation>
     </message>
     <message>
         <source>Choose pdf location</source>
-        <translation>Choisir l'emplacement du PDF</translation>
+        <translation>Choisir l&apos;emplacement du PDF</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
         <translation>Erreur de fichier</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Erreur lors de l’enregistrement dans le fichier %1 « %2 »</translation>
     </message>
     <message>
@@ -365,23 +365,23 @@
     </message>
     <message>
         <source>the tables of a text hold more than %L1 cells</source>
-        <translation>les tableaux d'un texte contiennent plus de %L1 cellules</translation>
+        <translation>les tableaux d&apos;un texte contiennent plus de %L1 cellules</translation>
     </message>
     <message>
         <source>attribute-list declarations are not supported</source>
         <translation>les déclarations de listes d’attributs ne sont pas prises en charge</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>l’encodage déclaré ne correspond pas aux octets du fichier</translation>
     </message>
     <message>
         <source>a list of a text holds more than %L1 items</source>
-        <translation>une liste d'un texte contient plus de %L1 éléments</translation>
+        <translation>une liste d&apos;un texte contient plus de %L1 éléments</translation>
     </message>
     <message>
         <source>the lists of a text hold more than %L1 items</source>
-        <translation>les listes d'un texte contiennent plus de %L1 éléments</translation>
+        <translation>les listes d&apos;un texte contiennent plus de %L1 éléments</translation>
     </message>
     <message>
         <source>a text holds more than %L1 elements</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>a style attribute of a text is longer than %L1 characters</source>
-        <translation>un attribut style d'un texte dépasse %L1 caractères</translation>
+        <translation>un attribut style d&apos;un texte dépasse %L1 caractères</translation>
     </message>
     <message>
         <source>the tables of the texts hold more than %L1 cells together</source>
@@ -429,40 +429,24 @@
     </message>
     <message>
         <source>the formats of a text hold more than %L1 style declarations</source>
-        <translation>les mises en forme d'un texte contiennent plus de %L1 déclarations de style</translation>
-    </message>
-    <message>
-        <source>a text takes too long to lay out</source>
-        <translation>la mise en page d’un texte prend trop de temps</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>la mise en page d’un texte demande trop de mémoire</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>la mise en page de l’ensemble des textes prend trop de temps</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>un texte n’a pas pu être essayé : %1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1 (le texte commençant par « %2 »)</translation>
+        <translation>les mises en forme d&apos;un texte contiennent plus de %L1 déclarations de style</translation>
     </message>
     <message>
         <source>These texts of the project were left out:</source>
         <translation>Ces textes du projet ont été laissés de côté :</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
         <translation>« %1 » : %2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>L’enregistrement du projet conserve les textes laissés de côté.</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (le texte commençant par « %2 »)</translation>
     </message>
 </context>
 <context>

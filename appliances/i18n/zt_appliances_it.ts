@@ -245,8 +245,8 @@
         <translation>Errore del file</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Errore durante il salvataggio nel file %1 '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Errore durante il salvataggio nel file %1 &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Unable to parse the Collage file %1. The error was: %2</source>
-        <translation>Impossibile analizzare il file del collage %1. L'errore era: %2</translation>
+        <translation>Impossibile analizzare il file del collage %1. L&apos;errore era: %2</translation>
     </message>
     <message>
         <source>These pictures of the project could not be found:</source>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>a picture names more than %L1 files</source>
-        <translation>un'immagine indica più di %L1 file</translation>
+        <translation>un&apos;immagine indica più di %L1 file</translation>
     </message>
     <message>
         <source>a picture holds more than %L1 effects</source>
-        <translation>un'immagine contiene più di %L1 effetti</translation>
+        <translation>un&apos;immagine contiene più di %L1 effetti</translation>
     </message>
     <message>
         <source>a text holds more than %L1 characters</source>
@@ -372,7 +372,7 @@
         <translation>le dichiarazioni di elenchi di attributi non sono supportate</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>la codifica dichiarata non corrisponde ai byte del file</translation>
     </message>
     <message>
@@ -432,37 +432,21 @@
         <translation>i formati di un testo contengono più di %L1 dichiarazioni di stile</translation>
     </message>
     <message>
-        <source>a text takes too long to lay out</source>
-        <translation>l’impaginazione di un testo richiede troppo tempo</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>l’impaginazione di un testo richiede troppa memoria</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>l’impaginazione di tutti i testi insieme richiede troppo tempo</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>non è stato possibile provare un testo: %1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1 (il testo che inizia con «%2»)</translation>
-    </message>
-    <message>
         <source>These texts of the project were left out:</source>
         <translation>Questi testi del progetto sono stati esclusi:</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
         <translation>«%1»: %2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>Salvando il progetto, i testi esclusi vengono conservati.</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (il testo che inizia con «%2»)</translation>
     </message>
 </context>
 <context>

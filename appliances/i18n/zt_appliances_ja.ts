@@ -245,7 +245,7 @@
         <translation>ファイルエラー</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>%1 ファイル「%2」への保存中にエラーが発生しました</translation>
     </message>
     <message>
@@ -371,7 +371,7 @@
         <translation>属性リスト宣言はサポートされていません</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>宣言されたエンコーディングがファイルのバイト列と一致しません</translation>
     </message>
     <message>
@@ -431,37 +431,21 @@
         <translation>テキストの書式に %L1 個を超えるスタイル宣言があります</translation>
     </message>
     <message>
-        <source>a text takes too long to lay out</source>
-        <translation>テキストのレイアウトに時間がかかりすぎます</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>テキストのレイアウトに必要なメモリが多すぎます</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>すべてのテキストを合わせたレイアウトに時間がかかりすぎます</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>テキストを試すことができませんでした: %1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1（「%2」で始まるテキスト）</translation>
-    </message>
-    <message>
         <source>These texts of the project were left out:</source>
         <translation>プロジェクトの次のテキストは読み込まれませんでした:</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
         <translation>「%1」: %2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>プロジェクトを保存しても、読み込まれなかったテキストはプロジェクトに残ります。</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1（「%2」で始まるテキスト）</translation>
     </message>
 </context>
 <context>

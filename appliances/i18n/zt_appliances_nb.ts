@@ -245,7 +245,7 @@
         <translation>Filfeil</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Feil ved lagring til %1-filen «%2»</translation>
     </message>
     <message>
@@ -372,7 +372,7 @@
         <translation>attributtlistedeklarasjoner støttes ikke</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>den deklarerte kodingen samsvarer ikke med filens byte</translation>
     </message>
     <message>
@@ -432,37 +432,21 @@
         <translation>formateringene i en tekst inneholder mer enn %L1 stildeklarasjoner</translation>
     </message>
     <message>
-        <source>a text takes too long to lay out</source>
-        <translation>det tar for lang tid å sette opp en tekst</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>det krever for mye minne å sette opp en tekst</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>det tar for lang tid å sette opp tekstene til sammen</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>en tekst kunne ikke prøves: %1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1 (teksten som begynner med «%2»)</translation>
-    </message>
-    <message>
         <source>These texts of the project were left out:</source>
         <translation>Disse tekstene i prosjektet ble utelatt:</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
         <translation>«%1»: %2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>Lagres prosjektet, beholdes de utelatte tekstene i det.</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (teksten som begynner med «%2»)</translation>
     </message>
 </context>
 <context>

@@ -245,8 +245,8 @@
         <translation>Bestandsfout</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Fout bij opslaan naar het %1-bestand '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Fout bij opslaan naar het %1-bestand &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -372,7 +372,7 @@
         <translation>attribuutlijstdeclaraties worden niet ondersteund</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>de gedeclareerde codering komt niet overeen met de bytes van het bestand</translation>
     </message>
     <message>
@@ -432,37 +432,21 @@
         <translation>de opmaak van een tekst bevat meer dan %L1 stijldeclaraties</translation>
     </message>
     <message>
-        <source>a text takes too long to lay out</source>
-        <translation>het opmaken van een tekst duurt te lang</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>het opmaken van een tekst vraagt te veel geheugen</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>het opmaken van alle teksten samen duurt te lang</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>een tekst kon niet worden uitgeprobeerd: %1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1 (de tekst die begint met ‘%2’)</translation>
-    </message>
-    <message>
         <source>These texts of the project were left out:</source>
         <translation>Deze teksten van het project zijn weggelaten:</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
         <translation>‘%1’: %2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>Bij het opslaan van het project blijven de weggelaten teksten erin bewaard.</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (de tekst die begint met ‘%2’)</translation>
     </message>
 </context>
 <context>

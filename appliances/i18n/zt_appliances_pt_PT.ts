@@ -245,8 +245,8 @@
         <translation>Erro de ficheiro</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Erro ao guardar no ficheiro do %1 '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Erro ao guardar no ficheiro do %1 &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -372,7 +372,7 @@
         <translation>as declarações de listas de atributos não são suportadas</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>a codificação declarada não corresponde aos bytes do ficheiro</translation>
     </message>
     <message>
@@ -432,37 +432,21 @@
         <translation>os formatos de um texto contêm mais de %L1 declarações de estilo</translation>
     </message>
     <message>
-        <source>a text takes too long to lay out</source>
-        <translation>a paginação de um texto demora demasiado</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>a paginação de um texto exige demasiada memória</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>a paginação de todos os textos em conjunto demora demasiado</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>não foi possível experimentar um texto: %1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1 (o texto que começa por «%2»)</translation>
-    </message>
-    <message>
         <source>These texts of the project were left out:</source>
         <translation>Estes textos do projeto foram deixados de fora:</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
         <translation>«%1»: %2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>Guardar o projeto mantém os textos deixados de fora.</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (o texto que começa por «%2»)</translation>
     </message>
 </context>
 <context>

@@ -245,7 +245,7 @@
         <translation>Ошибка файла</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>Ошибка сохранения в файл %1 «%2»</translation>
     </message>
     <message>
@@ -373,7 +373,7 @@
         <translation>объявления списков атрибутов не поддерживаются</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>объявленная кодировка не соответствует байтам файла</translation>
     </message>
     <message>
@@ -433,37 +433,21 @@
         <translation>форматы текста содержат более %L1 объявлений стиля</translation>
     </message>
     <message>
-        <source>a text takes too long to lay out</source>
-        <translation>разметка одного из текстов занимает слишком много времени</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>разметка одного из текстов требует слишком много памяти</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>разметка всех текстов вместе занимает слишком много времени</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>не удалось опробовать один из текстов: %1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1 (текст, начинающийся с «%2»)</translation>
-    </message>
-    <message>
         <source>These texts of the project were left out:</source>
         <translation>Эти тексты проекта не загружены:</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
         <translation>«%1»: %2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>При сохранении проекта незагруженные тексты остаются в нём.</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (текст, начинающийся с «%2»)</translation>
     </message>
 </context>
 <context>

@@ -245,8 +245,8 @@
         <translation>Filfel</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>Fel när %1-filen '%2' skulle sparas</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>Fel när %1-filen &apos;%2&apos; skulle sparas</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -372,7 +372,7 @@
         <translation>attributlistdeklarationer stöds inte</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>den deklarerade kodningen stämmer inte med filens byte</translation>
     </message>
     <message>
@@ -432,37 +432,21 @@
         <translation>formaten i en text innehåller fler än %L1 stildeklarationer</translation>
     </message>
     <message>
-        <source>a text takes too long to lay out</source>
-        <translation>det tar för lång tid att ställa upp en text</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>det kräver för mycket minne att ställa upp en text</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>det tar för lång tid att ställa upp texterna tillsammans</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>en text kunde inte provas: %1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1 (texten som börjar med ”%2”)</translation>
-    </message>
-    <message>
         <source>These texts of the project were left out:</source>
         <translation>Följande texter i projektet utelämnades:</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
         <translation>”%1”: %2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>När projektet sparas behålls de utelämnade texterna i det.</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (texten som börjar med ”%2”)</translation>
     </message>
 </context>
 <context>

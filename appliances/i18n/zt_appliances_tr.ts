@@ -245,8 +245,8 @@
         <translation>Dosya hatası</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
-        <translation>%1 dosyasına kaydedilirken hata oluştu: '%2'</translation>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
+        <translation>%1 dosyasına kaydedilirken hata oluştu: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Select the Collage file</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>the file is larger than %L1 MB</source>
-        <translation>dosya %L1 MB'tan büyük</translation>
+        <translation>dosya %L1 MB&apos;tan büyük</translation>
     </message>
     <message>
         <source>an element has more than %L1 attributes</source>
@@ -371,7 +371,7 @@
         <translation>öznitelik listesi bildirimleri desteklenmiyor</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>bildirilen kodlama dosyanın baytlarıyla eşleşmiyor</translation>
     </message>
     <message>
@@ -431,37 +431,21 @@
         <translation>bir metnin biçimleri %L1 stil bildiriminden fazlasını içeriyor</translation>
     </message>
     <message>
-        <source>a text takes too long to lay out</source>
-        <translation>bir metnin yerleştirilmesi çok uzun sürüyor</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>bir metnin yerleştirilmesi çok fazla bellek gerektiriyor</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>metinlerin hepsinin birlikte yerleştirilmesi çok uzun sürüyor</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>bir metin denenemedi: %1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1 (“%2” ile başlayan metin)</translation>
-    </message>
-    <message>
         <source>These texts of the project were left out:</source>
         <translation>Projenin şu metinleri dışarıda bırakıldı:</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
         <translation>“%1”: %2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>Proje kaydedildiğinde dışarıda bırakılan metinler projede korunur.</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1 (“%2” ile başlayan metin)</translation>
     </message>
 </context>
 <context>

@@ -245,7 +245,7 @@
         <translation>文件错误</translation>
     </message>
     <message>
-        <source>Error saving to the %1 file '%2'</source>
+        <source>Error saving to the %1 file &apos;%2&apos;</source>
         <translation>保存到 %1 文件“%2”时出错</translation>
     </message>
     <message>
@@ -371,7 +371,7 @@
         <translation>不支持属性列表声明</translation>
     </message>
     <message>
-        <source>the declared encoding does not match the file's bytes</source>
+        <source>the declared encoding does not match the file&apos;s bytes</source>
         <translation>声明的编码与文件的字节不符</translation>
     </message>
     <message>
@@ -431,37 +431,21 @@
         <translation>某个文本的格式包含超过 %L1 条样式声明</translation>
     </message>
     <message>
-        <source>a text takes too long to lay out</source>
-        <translation>某个文本的排版耗时过长</translation>
-    </message>
-    <message>
-        <source>a text takes too much memory to lay out</source>
-        <translation>某个文本的排版占用内存过多</translation>
-    </message>
-    <message>
-        <source>the texts take too long to lay out together</source>
-        <translation>所有文本合计排版耗时过长</translation>
-    </message>
-    <message>
-        <source>a text could not be tried: %1</source>
-        <translation>无法试排某个文本：%1</translation>
-    </message>
-    <message>
-        <source>%1 (the text beginning &quot;%2&quot;)</source>
-        <translation>%1（以“%2”开头的文本）</translation>
-    </message>
-    <message>
         <source>These texts of the project were left out:</source>
         <translation>项目中的以下文本被略去：</translation>
     </message>
     <message>
-        <source>"%1": %2</source>
+        <source>&quot;%1&quot;: %2</source>
         <extracomment>A text left out: its first words in quotes, then why.</extracomment>
         <translation>“%1”：%2</translation>
     </message>
     <message>
         <source>Saving the project keeps the texts left out.</source>
         <translation>保存项目时会保留被略去的文本。</translation>
+    </message>
+    <message>
+        <source>%1 (the text beginning &quot;%2&quot;)</source>
+        <translation>%1（以“%2”开头的文本）</translation>
     </message>
 </context>
 <context>

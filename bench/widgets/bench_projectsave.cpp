@@ -7,7 +7,8 @@
 // Save writes it now, and as QDomDocument::save() wrote it before (the
 // previous Save: the same document, then QDom's writer); and the whole Save
 // (saveCollageFile). Medians of the GUI thread's processor time and of wall
-// time, in ms.
+// time, in ms. A box the open or a save shows is answered at once and named
+// under the table: nothing waits on one.
 //   bench_projectsave [RUNS] [NAME-FILTER]
 #include "boundtexts.h"
 #include "builttexttrial.h"
@@ -21,11 +22,13 @@
 #include <QApplication>
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -70,6 +73,28 @@ bool writeWithQDom(const QDomDocument &document, const QString &path)
     return stream.status() == QTextStream::Ok && file.commit();
 }
 
+// Answers every message box as it shows, with its accepting button, and
+// keeps what it said.
+class BoxAnswerer : public QObject
+{
+public:
+    BoxAnswerer()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                said << box->windowTitle() + QStringLiteral(": ") + box->text().left(200);
+                box->accept();
+            }
+        });
+        m_timer.start();
+    }
+    QStringList said;
+
+private:
+    QTimer m_timer;
+};
+
 QString ms(const Times &times)
 {
     return QStringLiteral("%1 / %2").arg(qRound(times.cpu)).arg(qRound(times.wall));
@@ -85,6 +110,7 @@ int main(int argc, char **argv)
     const int runs = std::max(1, arguments.value(1, QStringLiteral("3")).toInt());
     const QString filter = arguments.value(2);
 
+    BoxAnswerer boxes;
     QTemporaryDir folder;
     std::printf("%d runs, alternated; medians, CPU / wall ms\n\n", runs);
     std::printf("| project | file KiB | preview | document (preview included) | write now | write before (QDom) "
@@ -125,5 +151,7 @@ int main(int argc, char **argv)
             qPrintable(ms({ document.cpu + old.cpu, document.wall + old.wall })), written ? "" : " (a write failed)");
         std::fflush(stdout);
     }
+    for (const QString &box : std::as_const(boxes.said))
+        std::printf("\nA box showed: %s\n", qPrintable(box));
     return 0;
 }

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -57,6 +58,8 @@ QString outcomeName(TextTrial::Outcome outcome)
         return QStringLiteral("refused: the project's items too long");
     case TextTrial::Outcome::NotTried:
         return QStringLiteral("not tried");
+    case TextTrial::Outcome::NotStored:
+        return QStringLiteral("refused: cannot be stored");
     case TextTrial::Outcome::Terminated:
         return QStringLiteral("terminated");
     }
@@ -235,11 +238,25 @@ QList<zt::bench::TrialCase> envelopeCorners()
     return corners;
 }
 
+// What the reference workload takes in this process, as the trial's process
+// measures it: the least of five runs, after one that pays the start-up.
+double referenceMs(const TextTrialRequest::Display &display)
+{
+    TextTrialRunner runner(display, QString(), false);
+    const TextTrialRequest::Text reference = TextTrialRunner::referenceText();
+    runner.tryWhole(reference);
+    double best = std::numeric_limits<double>::max();
+    for (int run = 0; run < 5; ++run)
+        best = std::min(best, timed([&] { runner.tryWhole(reference); }).cpu);
+    return best;
+}
+
 int corners(int runs)
 {
-    std::printf("%d runs; medians, ms of processor time in this process; a tenth of the budget: item side %.0f, "
-                "editor side %.0f\n\n",
-        runs, TextTrial::ItemBudgetMs / 10.0, TextTrial::EditorBudgetMs / 10.0);
+    const double reference = referenceMs(TextTrial::display());
+    std::printf("%d runs; medians, ms of processor time in this process; the reference %.1f ms; a tenth of the "
+                "budget: item side %.0f, editor side %.0f\n\n",
+        runs, reference, TextTrial::ItemBudget * reference / 10.0, TextTrial::EditorBudget * reference / 10.0);
     std::printf("| corner | admitted | item side | editor side |\n|---|---|---|---|\n");
     const TextTrialRequest::Display display = TextTrial::display();
     for (const zt::bench::TrialCase &corner : envelopeCorners()) {
@@ -292,8 +309,11 @@ int main(int argc, char **argv)
     const int runs = std::max(1, arguments.value(1, QStringLiteral("3")).toInt());
     const QString filter = arguments.value(2);
 
-    std::printf("%d runs; medians, ms of processor time in the trial's process\n\n", runs);
-    std::printf("| text | item side | editor side | items together | outcome |\n|---|---|---|---|---|\n");
+    std::printf("%d runs; medians, ms of processor time in the trial's process, and in references (what the "
+                "trial's process measured its reference workload to take)\n\n",
+        runs);
+    std::printf("| text | item side | editor side | items together | references: item, editor, together | outcome "
+                "|\n|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     for (const zt::bench::TrialCase &trial : zt::bench::trialCases()) {
         if (!filter.isEmpty() && !trial.name.contains(filter))
@@ -301,12 +321,17 @@ int main(int argc, char **argv)
         std::vector<double> item;
         std::vector<double> editor;
         std::vector<double> together;
+        std::vector<double> references;
         TextTrial::Verdict last;
         TextTrialRequest request = trial.make();
         request.display = TextTrial::display();
         for (int run = 0; run < runs; ++run) {
             TextTrial::forgetVerdicts();
-            last = TextTrial::run(request);
+            // A project's texts as an open tries them, one text as a user
+            // makes it.
+            TextTrial::Options options;
+            options.bar = request.oneProject ? TextTrial::Bar::Opened : TextTrial::Bar::Made;
+            last = TextTrial::run(request, options);
             double sum = 0;
             for (const TextTrial::Costs &costs : last.costs) {
                 item.push_back(costs.item);
@@ -314,9 +339,13 @@ int main(int argc, char **argv)
                 sum += std::max(costs.item, 0.0);
             }
             together.push_back(sum);
+            if (last.referenceMs > 0)
+                references.push_back(last.referenceMs);
         }
-        std::printf("| %s | %.0f | %.0f | %.0f | %s |\n", qPrintable(trial.name), middle(item), middle(editor),
-            middle(together), qPrintable(outcomeName(last.outcome)));
+        const double reference = middle(references);
+        std::printf("| %s | %.0f | %.0f | %.0f | %.1f, %.1f, %.1f | %s |\n", qPrintable(trial.name), middle(item),
+            middle(editor), middle(together), middle(item) / reference, middle(editor) / reference,
+            middle(together) / reference, qPrintable(outcomeName(last.outcome)));
         std::fflush(stdout);
     }
     return 0;

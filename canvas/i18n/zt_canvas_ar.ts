@@ -74,7 +74,7 @@
         <translation>تتسع نصوص المشروع مجتمعةً لـ %L1 حرفًا على الأكثر؛ وهذا النص سيضم %L2 إلى جانب %L3 في النصوص الأخرى.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>تشغل الصور في نصوص المشروع %L1 ميغابايت على الأكثر مجتمعة؛ وصور هذا النص ستشغل %L2 ميغابايت إلى جانب %L3 ميغابايت للنصوص الأخرى.</translation>
     </message>
     <message numerus="yes">
@@ -100,11 +100,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>تحتوي جداول نصوص المشروع معًا على %L1 خلية على الأكثر؛ وستحتوي جداول هذا النص على %L2 إلى جانب %L3 في النصوص الأخرى.</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>تحتوي قوائم نصوص المشروع معًا على %L1 عنصر على الأكثر؛ وستحتوي قوائم هذا النص على %L2 إلى جانب %L3 في النصوص الأخرى.</translation>
     </message>
     <message>
@@ -309,6 +309,10 @@
         <source>Remove</source>
         <translation>إزالة</translation>
     </message>
+    <message>
+        <source>This text cannot be opened in the editor: %1</source>
+        <translation>لا يمكن فتح هذا النص في المحرر: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextProperties</name>
@@ -346,6 +350,26 @@
     <message>
         <source>This text could not be tried before it is shown: %1.</source>
         <translation>تعذّر تجربة هذا النص قبل عرضه: %1.</translation>
+    </message>
+    <message>
+        <source>it would take too long to lay out and draw</source>
+        <translation>سيستغرق تخطيطه ورسمه وقتًا طويلًا جدًا</translation>
+    </message>
+    <message>
+        <source>it would take too much memory to lay out and draw</source>
+        <translation>سيحتاج تخطيطه ورسمه إلى ذاكرة كبيرة جدًا</translation>
+    </message>
+    <message>
+        <source>with the texts before it, it would take too long to lay out and draw</source>
+        <translation>مع النصوص التي تسبقه، سيستغرق تخطيطه ورسمه وقتًا طويلًا جدًا</translation>
+    </message>
+    <message>
+        <source>it could not be tried: %1</source>
+        <translation>تعذّر تجربته: %1</translation>
+    </message>
+    <message>
+        <source>its formatting cannot be kept as it is</source>
+        <translation>لا يمكن الإبقاء على تنسيقه كما هو</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
         <translation>Die Texte eines Projekts fassen zusammen höchstens %L1 Zeichen; dieser Text hätte %L2 neben den %L3 der anderen.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Die Bilder in den Texten eines Projekts belegen zusammen höchstens %L1 MB; die dieses Textes würden %L2 MB neben den %L3 MB der anderen belegen.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Die Tabellen der Texte eines Projekts enthalten zusammen höchstens %L1 Zellen; die dieses Textes hätten %L2 neben den %L3 der anderen.</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Die Listen der Texte eines Projekts enthalten zusammen höchstens %L1 Einträge; die dieses Textes hätten %L2 neben den %L3 der anderen.</translation>
     </message>
     <message>
@@ -297,6 +297,10 @@
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
+    <message>
+        <source>This text cannot be opened in the editor: %1</source>
+        <translation>Dieser Text kann nicht im Editor geöffnet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextProperties</name>
@@ -334,6 +338,26 @@
     <message>
         <source>This text could not be tried before it is shown: %1.</source>
         <translation>Dieser Text konnte nicht erprobt werden, bevor er angezeigt wird: %1.</translation>
+    </message>
+    <message>
+        <source>it would take too long to lay out and draw</source>
+        <translation>sein Layout und seine Darstellung würden zu lange dauern</translation>
+    </message>
+    <message>
+        <source>it would take too much memory to lay out and draw</source>
+        <translation>sein Layout und seine Darstellung würden zu viel Speicher benötigen</translation>
+    </message>
+    <message>
+        <source>with the texts before it, it would take too long to lay out and draw</source>
+        <translation>zusammen mit den Texten davor würden Layout und Darstellung zu lange dauern</translation>
+    </message>
+    <message>
+        <source>it could not be tried: %1</source>
+        <translation>er konnte nicht erprobt werden: %1</translation>
+    </message>
+    <message>
+        <source>its formatting cannot be kept as it is</source>
+        <translation>seine Formatierung kann nicht so erhalten bleiben</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
         <translation>Τα κείμενα ενός έργου χωρούν μαζί το πολύ %L1 χαρακτήρες· αυτό το κείμενο θα είχε %L2 δίπλα στους %L3 των άλλων.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Οι εικόνες στα κείμενα ενός έργου καταλαμβάνουν το πολύ %L1 MB συνολικά· του κειμένου αυτού θα καταλάμβαναν %L2 MB πέρα από τα %L3 MB των υπολοίπων.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Οι πίνακες των κειμένων ενός έργου περιέχουν συνολικά το πολύ %L1 κελιά· οι πίνακες αυτού του κειμένου θα είχαν %L2 επιπλέον των %L3 των άλλων.</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Οι λίστες των κειμένων ενός έργου περιέχουν συνολικά το πολύ %L1 στοιχεία· οι λίστες αυτού του κειμένου θα είχαν %L2 επιπλέον των %L3 των άλλων.</translation>
     </message>
     <message>
@@ -297,6 +297,10 @@
         <source>Remove</source>
         <translation>Αφαίρεση</translation>
     </message>
+    <message>
+        <source>This text cannot be opened in the editor: %1</source>
+        <translation>Αυτό το κείμενο δεν μπορεί να ανοίξει στον επεξεργαστή: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextProperties</name>
@@ -334,6 +338,26 @@
     <message>
         <source>This text could not be tried before it is shown: %1.</source>
         <translation>Δεν ήταν δυνατή η δοκιμή αυτού του κειμένου πριν εμφανιστεί: %1.</translation>
+    </message>
+    <message>
+        <source>it would take too long to lay out and draw</source>
+        <translation>η διάταξη και η σχεδίασή του θα διαρκούσαν πολύ</translation>
+    </message>
+    <message>
+        <source>it would take too much memory to lay out and draw</source>
+        <translation>η διάταξη και η σχεδίασή του θα χρειάζονταν υπερβολική μνήμη</translation>
+    </message>
+    <message>
+        <source>with the texts before it, it would take too long to lay out and draw</source>
+        <translation>μαζί με τα κείμενα πριν από αυτό, η διάταξη και η σχεδίαση θα διαρκούσαν πολύ</translation>
+    </message>
+    <message>
+        <source>it could not be tried: %1</source>
+        <translation>δεν ήταν δυνατό να δοκιμαστεί: %1</translation>
+    </message>
+    <message>
+        <source>its formatting cannot be kept as it is</source>
+        <translation>η μορφοποίησή του δεν μπορεί να διατηρηθεί ως έχει</translation>
     </message>
 </context>
 </TS>

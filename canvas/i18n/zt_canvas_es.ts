@@ -70,7 +70,7 @@
         <translation>Los textos de un proyecto admiten en total como máximo %L1 caracteres; este texto tendría %L2 junto a los %L3 de los demás.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Las imágenes de los textos de un proyecto ocupan como máximo %L1 MB en total; las de este texto ocuparían %L2 MB además de los %L3 MB de los demás.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Las tablas de los textos de un proyecto contienen en total como máximo %L1 celdas; las de este texto tendrían %L2 además de las %L3 de los demás.</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Las listas de los textos de un proyecto contienen en total como máximo %L1 elementos; las de este texto tendrían %L2 además de los %L3 de los demás.</translation>
     </message>
     <message>
@@ -297,6 +297,10 @@
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
+    <message>
+        <source>This text cannot be opened in the editor: %1</source>
+        <translation>Este texto no se puede abrir en el editor: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextProperties</name>
@@ -334,6 +338,26 @@
     <message>
         <source>This text could not be tried before it is shown: %1.</source>
         <translation>No se pudo probar este texto antes de mostrarlo: %1.</translation>
+    </message>
+    <message>
+        <source>it would take too long to lay out and draw</source>
+        <translation>tardaría demasiado en maquetarse y dibujarse</translation>
+    </message>
+    <message>
+        <source>it would take too much memory to lay out and draw</source>
+        <translation>necesitaría demasiada memoria para maquetarse y dibujarse</translation>
+    </message>
+    <message>
+        <source>with the texts before it, it would take too long to lay out and draw</source>
+        <translation>junto con los textos anteriores, tardaría demasiado en maquetarse y dibujarse</translation>
+    </message>
+    <message>
+        <source>it could not be tried: %1</source>
+        <translation>no se pudo probar: %1</translation>
+    </message>
+    <message>
+        <source>its formatting cannot be kept as it is</source>
+        <translation>su formato no se puede conservar tal cual</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,7 @@
  - Double click to restore rotation.</source>
         <translation>Faites glisser avec le bouton gauche ou droit de la souris.
  - Maintenez MAJ pour redimensionner librement
- - Maintenez COMMANDE pour mettre à l'échelle uniquement
+ - Maintenez COMMANDE pour mettre à l&apos;échelle uniquement
  - Maintenez ALT pour faire pivoter uniquement
  - Double-cliquez pour rétablir la rotation.</translation>
     </message>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Delete content</source>
@@ -67,31 +67,31 @@
     </message>
     <message>
         <source>The texts of a project hold at most %L1 characters together; this text would hold %L2 beside the %L3 of the others.</source>
-        <translation>Les textes d'un projet contiennent au plus %L1 caractères au total ; celui-ci en contiendrait %L2 en plus des %L3 des autres.</translation>
+        <translation>Les textes d&apos;un projet contiennent au plus %L1 caractères au total ; celui-ci en contiendrait %L2 en plus des %L3 des autres.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
-        <translation>Les images des textes d'un projet occupent au plus %L1 Mo ensemble ; celles de ce texte occuperaient %L2 Mo en plus des %L3 Mo des autres.</translation>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>Les images des textes d&apos;un projet occupent au plus %L1 Mo ensemble ; celles de ce texte occuperaient %L2 Mo en plus des %L3 Mo des autres.</translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
-        <translation>Les tableaux des textes d'un projet contiennent au plus %L1 cellules en tout ; ceux de ce texte en contiendraient %L2 en plus des %L3 des autres.</translation>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Les tableaux des textes d&apos;un projet contiennent au plus %L1 cellules en tout ; ceux de ce texte en contiendraient %L2 en plus des %L3 des autres.</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
-        <translation>Les listes des textes d'un projet contiennent au plus %L1 éléments en tout ; celles de ce texte en contiendraient %L2 en plus des %L3 des autres.</translation>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
+        <translation>Les listes des textes d&apos;un projet contiennent au plus %L1 éléments en tout ; celles de ce texte en contiendraient %L2 en plus des %L3 des autres.</translation>
     </message>
     <message>
         <source>The texts of a project are made of at most %L1 formatted pieces together; this text would be made of %L2 beside the %L3 of the others.</source>
-        <translation>Les textes d'un projet se composent d'au plus %L1 éléments mis en forme en tout ; ce texte en compterait %L2 en plus des %L3 des autres.</translation>
+        <translation>Les textes d&apos;un projet se composent d&apos;au plus %L1 éléments mis en forme en tout ; ce texte en compterait %L2 en plus des %L3 des autres.</translation>
     </message>
     <message>
         <source>The texts of a project show at most %L1 pictures together; this text would show %L2 beside the %L3 of the others.</source>
-        <translation>Les textes d'un projet affichent au plus %L1 images en tout ; ce texte en afficherait %L2 en plus des %L3 des autres.</translation>
+        <translation>Les textes d&apos;un projet affichent au plus %L1 images en tout ; ce texte en afficherait %L2 en plus des %L3 des autres.</translation>
     </message>
     <message>
         <source>The texts of a project hold at most %L1 link targets together; this text would hold %L2 beside the %L3 of the others.</source>
-        <translation>Les textes d'un projet contiennent au plus %L1 cibles de lien en tout ; ce texte en contiendrait %L2 en plus des %L3 des autres.</translation>
+        <translation>Les textes d&apos;un projet contiennent au plus %L1 cibles de lien en tout ; ce texte en contiendrait %L2 en plus des %L3 des autres.</translation>
     </message>
     <message numerus="yes">
         <source>These %Ln pictures were not added: their file names hold characters that a project cannot store, such as control characters.</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Perspective</source>
@@ -144,15 +144,15 @@
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation>Couleur de l'ombre</translation>
+        <translation>Couleur de l&apos;ombre</translation>
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Choisir la couleur de l'ombre</translation>
+        <translation>Choisir la couleur de l&apos;ombre</translation>
     </message>
     <message>
         <source>Shadow Radius</source>
-        <translation>Rayon de l'ombre</translation>
+        <translation>Rayon de l&apos;ombre</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Choisir la couleur de l'ombre</translation>
+        <translation>Choisir la couleur de l&apos;ombre</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation>À l'arrière-plan</translation>
+        <translation>À l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Edit Text</source>
@@ -296,6 +296,10 @@
     <message>
         <source>Remove</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>This text cannot be opened in the editor: %1</source>
+        <translation>Ce texte ne peut pas être ouvert dans l’éditeur : %1</translation>
     </message>
 </context>
 <context>
@@ -334,6 +338,26 @@
     <message>
         <source>This text could not be tried before it is shown: %1.</source>
         <translation>Ce texte n’a pas pu être essayé avant d’être affiché : %1.</translation>
+    </message>
+    <message>
+        <source>it would take too long to lay out and draw</source>
+        <translation>sa mise en page et son dessin prendraient trop de temps</translation>
+    </message>
+    <message>
+        <source>it would take too much memory to lay out and draw</source>
+        <translation>sa mise en page et son dessin demanderaient trop de mémoire</translation>
+    </message>
+    <message>
+        <source>with the texts before it, it would take too long to lay out and draw</source>
+        <translation>avec les textes qui le précèdent, sa mise en page et son dessin prendraient trop de temps</translation>
+    </message>
+    <message>
+        <source>it could not be tried: %1</source>
+        <translation>il n’a pas pu être essayé : %1</translation>
+    </message>
+    <message>
+        <source>its formatting cannot be kept as it is</source>
+        <translation>sa mise en forme ne peut pas être conservée telle quelle</translation>
     </message>
 </context>
 </TS>

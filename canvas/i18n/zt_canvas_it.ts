@@ -70,7 +70,7 @@
         <translation>I testi di un progetto contengono insieme al massimo %L1 caratteri; questo testo ne conterrebbe %L2 oltre ai %L3 degli altri.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Le immagini nei testi di un progetto occupano al massimo %L1 MB in tutto; quelle di questo testo occuperebbero %L2 MB oltre ai %L3 MB degli altri.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Le tabelle dei testi di un progetto contengono in tutto al massimo %L1 celle; quelle di questo testo ne avrebbero %L2 oltre alle %L3 degli altri.</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Gli elenchi dei testi di un progetto contengono in tutto al massimo %L1 voci; quelli di questo testo ne avrebbero %L2 oltre alle %L3 degli altri.</translation>
     </message>
     <message>
@@ -144,15 +144,15 @@
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation>Colore dell'ombra</translation>
+        <translation>Colore dell&apos;ombra</translation>
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Scegli il colore dell'ombra</translation>
+        <translation>Scegli il colore dell&apos;ombra</translation>
     </message>
     <message>
         <source>Shadow Radius</source>
-        <translation>Raggio dell'ombra</translation>
+        <translation>Raggio dell&apos;ombra</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Scegli il colore dell'ombra</translation>
+        <translation>Scegli il colore dell&apos;ombra</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -297,6 +297,10 @@
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
+    <message>
+        <source>This text cannot be opened in the editor: %1</source>
+        <translation>Questo testo non può essere aperto nell’editor: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextProperties</name>
@@ -334,6 +338,26 @@
     <message>
         <source>This text could not be tried before it is shown: %1.</source>
         <translation>Non è stato possibile provare questo testo prima di mostrarlo: %1.</translation>
+    </message>
+    <message>
+        <source>it would take too long to lay out and draw</source>
+        <translation>impaginarlo e disegnarlo richiederebbe troppo tempo</translation>
+    </message>
+    <message>
+        <source>it would take too much memory to lay out and draw</source>
+        <translation>impaginarlo e disegnarlo richiederebbe troppa memoria</translation>
+    </message>
+    <message>
+        <source>with the texts before it, it would take too long to lay out and draw</source>
+        <translation>insieme ai testi che lo precedono, impaginarlo e disegnarlo richiederebbe troppo tempo</translation>
+    </message>
+    <message>
+        <source>it could not be tried: %1</source>
+        <translation>non è stato possibile provarlo: %1</translation>
+    </message>
+    <message>
+        <source>its formatting cannot be kept as it is</source>
+        <translation>la sua formattazione non può essere mantenuta così com’è</translation>
     </message>
 </context>
 </TS>

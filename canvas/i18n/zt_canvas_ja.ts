@@ -69,7 +69,7 @@
         <translation>1 つのプロジェクトのテキストに入る文字数は合計で最大 %L1 文字です。このテキストは %L2 文字で、ほかのテキストに %L3 文字あります。</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>プロジェクト内のテキストの画像は合計で最大 %L1 MB までです。このテキストの画像は、他のテキストの %L3 MB に加えて %L2 MB を使用します。</translation>
     </message>
     <message numerus="yes">
@@ -85,11 +85,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>1 つのプロジェクトのテキストの表に含められるセルは合計で最大 %L1 個です。このテキストの表は、他のテキストの %L3 個に加えて %L2 個になります。</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>1 つのプロジェクトのテキストのリストに含められる項目は合計で最大 %L1 個です。このテキストのリストは、他のテキストの %L3 個に加えて %L2 個になります。</translation>
     </message>
     <message>
@@ -294,6 +294,10 @@
         <source>Remove</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>This text cannot be opened in the editor: %1</source>
+        <translation>このテキストはエディターで開けません: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextProperties</name>
@@ -331,6 +335,26 @@
     <message>
         <source>This text could not be tried before it is shown: %1.</source>
         <translation>表示する前にこのテキストを試すことができませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>it would take too long to lay out and draw</source>
+        <translation>レイアウトと描画に時間がかかりすぎます</translation>
+    </message>
+    <message>
+        <source>it would take too much memory to lay out and draw</source>
+        <translation>レイアウトと描画に必要なメモリが多すぎます</translation>
+    </message>
+    <message>
+        <source>with the texts before it, it would take too long to lay out and draw</source>
+        <translation>前にあるテキストと合わせると、レイアウトと描画に時間がかかりすぎます</translation>
+    </message>
+    <message>
+        <source>it could not be tried: %1</source>
+        <translation>試行できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>its formatting cannot be kept as it is</source>
+        <translation>その書式をそのまま保持できません</translation>
     </message>
 </context>
 </TS>

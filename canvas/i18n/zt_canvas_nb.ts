@@ -70,7 +70,7 @@
         <translation>Et prosjekts tekster kan til sammen høyst inneholde %L1 tegn; denne teksten ville inneholdt %L2 i tillegg til de andres %L3.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Bildene i et prosjekts tekster tar til sammen høyst %L1 MB; denne tekstens bilder ville ta %L2 MB i tillegg til de %L3 MB i de andre.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Tabellene i et prosjekts tekster har til sammen høyst %L1 celler; denne tekstens ville hatt %L2 i tillegg til de %L3 i de andre.</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Listene i et prosjekts tekster har til sammen høyst %L1 punkter; denne tekstens ville hatt %L2 i tillegg til de %L3 i de andre.</translation>
     </message>
     <message>
@@ -297,6 +297,10 @@
         <source>Remove</source>
         <translation>Fjern</translation>
     </message>
+    <message>
+        <source>This text cannot be opened in the editor: %1</source>
+        <translation>Denne teksten kan ikke åpnes i redigeringsprogrammet: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextProperties</name>
@@ -334,6 +338,26 @@
     <message>
         <source>This text could not be tried before it is shown: %1.</source>
         <translation>Teksten kunne ikke prøves før den vises: %1.</translation>
+    </message>
+    <message>
+        <source>it would take too long to lay out and draw</source>
+        <translation>den ville ta for lang tid å sette opp og tegne</translation>
+    </message>
+    <message>
+        <source>it would take too much memory to lay out and draw</source>
+        <translation>den ville kreve for mye minne å sette opp og tegne</translation>
+    </message>
+    <message>
+        <source>with the texts before it, it would take too long to lay out and draw</source>
+        <translation>sammen med tekstene foran den ville den ta for lang tid å sette opp og tegne</translation>
+    </message>
+    <message>
+        <source>it could not be tried: %1</source>
+        <translation>den kunne ikke prøves: %1</translation>
+    </message>
+    <message>
+        <source>its formatting cannot be kept as it is</source>
+        <translation>formateringen kan ikke beholdes som den er</translation>
     </message>
 </context>
 </TS>

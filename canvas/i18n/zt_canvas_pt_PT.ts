@@ -70,7 +70,7 @@
         <translation>Os textos de um projeto contêm no total no máximo %L1 caracteres; este texto conteria %L2 além dos %L3 dos outros.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>As imagens nos textos de um projeto ocupam no máximo %L1 MB no total; as deste texto ocupariam %L2 MB além dos %L3 MB dos outros.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>As tabelas dos textos de um projeto contêm no total no máximo %L1 células; as deste texto teriam %L2 além das %L3 dos outros.</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>As listas dos textos de um projeto contêm no total no máximo %L1 itens; as deste texto teriam %L2 além dos %L3 dos outros.</translation>
     </message>
     <message>
@@ -297,6 +297,10 @@
         <source>Remove</source>
         <translation>Remover</translation>
     </message>
+    <message>
+        <source>This text cannot be opened in the editor: %1</source>
+        <translation>Este texto não pode ser aberto no editor: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextProperties</name>
@@ -334,6 +338,26 @@
     <message>
         <source>This text could not be tried before it is shown: %1.</source>
         <translation>Não foi possível experimentar este texto antes de o mostrar: %1.</translation>
+    </message>
+    <message>
+        <source>it would take too long to lay out and draw</source>
+        <translation>demoraria demasiado a paginar e a desenhar</translation>
+    </message>
+    <message>
+        <source>it would take too much memory to lay out and draw</source>
+        <translation>precisaria de demasiada memória para paginar e desenhar</translation>
+    </message>
+    <message>
+        <source>with the texts before it, it would take too long to lay out and draw</source>
+        <translation>com os textos anteriores, demoraria demasiado a paginar e a desenhar</translation>
+    </message>
+    <message>
+        <source>it could not be tried: %1</source>
+        <translation>não foi possível experimentá-lo: %1</translation>
+    </message>
+    <message>
+        <source>its formatting cannot be kept as it is</source>
+        <translation>a sua formatação não pode ser mantida tal como está</translation>
     </message>
 </context>
 </TS>

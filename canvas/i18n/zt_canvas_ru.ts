@@ -71,7 +71,7 @@
         <translation>Тексты проекта вместе вмещают не более %L1 символов; в этом тексте было бы %L2 при %L3 в остальных.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Изображения в текстах проекта занимают вместе не более %L1 МБ; изображения этого текста заняли бы %L2 МБ сверх %L3 МБ остальных.</translation>
     </message>
     <message numerus="yes">
@@ -91,11 +91,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Таблицы всех текстов проекта содержат в сумме не более %L1 ячеек; в таблицах этого текста было бы %L2 помимо %L3 в остальных.</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Списки всех текстов проекта содержат в сумме не более %L1 пунктов; в списках этого текста было бы %L2 помимо %L3 в остальных.</translation>
     </message>
     <message>
@@ -300,6 +300,10 @@
         <source>Remove</source>
         <translation>Удалить</translation>
     </message>
+    <message>
+        <source>This text cannot be opened in the editor: %1</source>
+        <translation>Этот текст нельзя открыть в редакторе: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextProperties</name>
@@ -337,6 +341,26 @@
     <message>
         <source>This text could not be tried before it is shown: %1.</source>
         <translation>Не удалось опробовать этот текст перед показом: %1.</translation>
+    </message>
+    <message>
+        <source>it would take too long to lay out and draw</source>
+        <translation>его разметка и отрисовка заняли бы слишком много времени</translation>
+    </message>
+    <message>
+        <source>it would take too much memory to lay out and draw</source>
+        <translation>для его разметки и отрисовки потребовалось бы слишком много памяти</translation>
+    </message>
+    <message>
+        <source>with the texts before it, it would take too long to lay out and draw</source>
+        <translation>вместе с предшествующими текстами его разметка и отрисовка заняли бы слишком много времени</translation>
+    </message>
+    <message>
+        <source>it could not be tried: %1</source>
+        <translation>его не удалось проверить: %1</translation>
+    </message>
+    <message>
+        <source>its formatting cannot be kept as it is</source>
+        <translation>его форматирование нельзя сохранить как есть</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
         <translation>Ett projekts texter rymmer tillsammans högst %L1 tecken; den här texten skulle rymma %L2 utöver de andras %L3.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>Bilderna i ett projekts texter tar högst %L1 MB tillsammans; den här textens bilder skulle ta %L2 MB utöver de %L3 MB i de andra.</translation>
     </message>
     <message numerus="yes">
@@ -88,11 +88,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Tabellerna i ett projekts texter rymmer tillsammans högst %L1 celler; den här textens skulle rymma %L2 utöver de %L3 i de andra.</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Listorna i ett projekts texter rymmer tillsammans högst %L1 punkter; den här textens skulle rymma %L2 utöver de %L3 i de andra.</translation>
     </message>
     <message>
@@ -297,6 +297,10 @@
         <source>Remove</source>
         <translation>Ta bort</translation>
     </message>
+    <message>
+        <source>This text cannot be opened in the editor: %1</source>
+        <translation>Den här texten kan inte öppnas i redigeraren: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextProperties</name>
@@ -334,6 +338,26 @@
     <message>
         <source>This text could not be tried before it is shown: %1.</source>
         <translation>Texten kunde inte provas innan den visas: %1.</translation>
+    </message>
+    <message>
+        <source>it would take too long to lay out and draw</source>
+        <translation>den skulle ta för lång tid att layouta och rita</translation>
+    </message>
+    <message>
+        <source>it would take too much memory to lay out and draw</source>
+        <translation>den skulle kräva för mycket minne att layouta och rita</translation>
+    </message>
+    <message>
+        <source>with the texts before it, it would take too long to lay out and draw</source>
+        <translation>tillsammans med texterna före den skulle den ta för lång tid att layouta och rita</translation>
+    </message>
+    <message>
+        <source>it could not be tried: %1</source>
+        <translation>den kunde inte provas: %1</translation>
+    </message>
+    <message>
+        <source>its formatting cannot be kept as it is</source>
+        <translation>dess formatering kan inte behållas som den är</translation>
     </message>
 </context>
 </TS>

@@ -69,15 +69,15 @@
         <translation>Bir projenin metinleri toplamda en fazla %L1 karakter tutar; bu metin, diğerlerinin %L3 karakterinin yanında %L2 karakter tutacaktı.</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
-        <translation>Bir projenin metinlerindeki resimler toplamda en fazla %L1 MB yer kaplar; bu metninkiler diğerlerinin %L3 MB'ına ek olarak %L2 MB kaplardı.</translation>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
+        <translation>Bir projenin metinlerindeki resimler toplamda en fazla %L1 MB yer kaplar; bu metninkiler diğerlerinin %L3 MB&apos;ına ek olarak %L2 MB kaplardı.</translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Bir projedeki metinlerin tabloları toplamda en fazla %L1 hücre içerir; bu metninkiler, diğerlerinin %L3 hücresinin yanında %L2 hücre içerirdi.</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>Bir projedeki metinlerin listeleri toplamda en fazla %L1 öge içerir; bu metninkiler, diğerlerinin %L3 ögesinin yanında %L2 öge içerirdi.</translation>
     </message>
     <message>
@@ -294,6 +294,10 @@
         <source>Remove</source>
         <translation>Kaldır</translation>
     </message>
+    <message>
+        <source>This text cannot be opened in the editor: %1</source>
+        <translation>Bu metin düzenleyicide açılamıyor: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextProperties</name>
@@ -331,6 +335,26 @@
     <message>
         <source>This text could not be tried before it is shown: %1.</source>
         <translation>Bu metin gösterilmeden önce denenemedi: %1.</translation>
+    </message>
+    <message>
+        <source>it would take too long to lay out and draw</source>
+        <translation>yerleştirilmesi ve çizilmesi çok uzun sürer</translation>
+    </message>
+    <message>
+        <source>it would take too much memory to lay out and draw</source>
+        <translation>yerleştirilmesi ve çizilmesi çok fazla bellek gerektirir</translation>
+    </message>
+    <message>
+        <source>with the texts before it, it would take too long to lay out and draw</source>
+        <translation>önceki metinlerle birlikte yerleştirilmesi ve çizilmesi çok uzun sürer</translation>
+    </message>
+    <message>
+        <source>it could not be tried: %1</source>
+        <translation>denenemedi: %1</translation>
+    </message>
+    <message>
+        <source>its formatting cannot be kept as it is</source>
+        <translation>biçimlendirmesi olduğu gibi korunamıyor</translation>
     </message>
 </context>
 </TS>

@@ -69,7 +69,7 @@
         <translation>一个项目的所有文本合计最多容纳 %L1 个字符；此文本将包含 %L2 个，其他文本已有 %L3 个。</translation>
     </message>
     <message>
-        <source>The pictures in the texts of a project take at most %L1 MB together; this text's would take %L2 MB beside the %L3 MB of the others.</source>
+        <source>The pictures in the texts of a project take at most %L1 MB together; this text&apos;s would take %L2 MB beside the %L3 MB of the others.</source>
         <translation>一个项目中各文本的图片合计最多占用 %L1 MB；此文本的图片将占用 %L2 MB，其他文本已占用 %L3 MB。</translation>
     </message>
     <message numerus="yes">
@@ -85,11 +85,11 @@
         </translation>
     </message>
     <message>
-        <source>The tables of a project's texts hold at most %L1 cells together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The tables of a project&apos;s texts hold at most %L1 cells together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>一个项目中所有文本的表格合计最多包含 %L1 个单元格；除其他文本的 %L3 个外，此文本的表格会有 %L2 个。</translation>
     </message>
     <message>
-        <source>The lists of a project's texts hold at most %L1 items together; this text's would hold %L2 beside the %L3 of the others.</source>
+        <source>The lists of a project&apos;s texts hold at most %L1 items together; this text&apos;s would hold %L2 beside the %L3 of the others.</source>
         <translation>一个项目中所有文本的列表合计最多包含 %L1 项；除其他文本的 %L3 项外，此文本的列表会有 %L2 项。</translation>
     </message>
     <message>
@@ -294,6 +294,10 @@
         <source>Remove</source>
         <translation>移除</translation>
     </message>
+    <message>
+        <source>This text cannot be opened in the editor: %1</source>
+        <translation>无法在编辑器中打开此文本：%1</translation>
+    </message>
 </context>
 <context>
     <name>TextProperties</name>
@@ -331,6 +335,26 @@
     <message>
         <source>This text could not be tried before it is shown: %1.</source>
         <translation>无法在显示此文本之前对其进行试排：%1。</translation>
+    </message>
+    <message>
+        <source>it would take too long to lay out and draw</source>
+        <translation>排版和绘制它将耗时过长</translation>
+    </message>
+    <message>
+        <source>it would take too much memory to lay out and draw</source>
+        <translation>排版和绘制它将占用过多内存</translation>
+    </message>
+    <message>
+        <source>with the texts before it, it would take too long to lay out and draw</source>
+        <translation>加上它之前的文本，排版和绘制将耗时过长</translation>
+    </message>
+    <message>
+        <source>it could not be tried: %1</source>
+        <translation>无法试运行：%1</translation>
+    </message>
+    <message>
+        <source>its formatting cannot be kept as it is</source>
+        <translation>无法按原样保留其格式</translation>
     </message>
 </context>
 </TS>

@@ -29,10 +29,18 @@
 #include <array>
 
 const QString lostPicturesLead = QStringLiteral("These pictures of the project could not be found:\n\n");
+const QString leftOutTextsLead = QStringLiteral("These texts of the project were left out:\n\n");
 
 namespace {
 
 const QString parsingError = QStringLiteral("Unable to parse the Collage file %1. The error was: %2");
+
+// The box of an open that left out the one text html, for reason.
+QString leftOutText(const QString &html, const QString &reason)
+{
+    return leftOutTextsLead + QStringLiteral("\"%1\": %2").arg(RichTextReading::read(html).firstWords(), reason)
+        + QStringLiteral("\n\nSaving the project keeps the texts left out.");
+}
 
 QByteArray project(const QByteArray &items, const QByteArray &prologue = QByteArray())
 {
@@ -442,6 +450,12 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     };
     const auto loaded = [&](const QString &name, const QString &file, int items) {
         cases.append({ name, opening(file), QString(), QString(), items, 0 });
+    };
+    // A project of one text that opens without it, the text kept for the
+    // next save, and the box naming it and why.
+    const auto textLeftOut = [&](const QString &name, const QString &file, const QString &html, const QString &reason) {
+        cases.append({ name, { QStringLiteral("resave"), files.write(file, project(textItem(html))) },
+            QStringLiteral("Loading error"), leftOutText(html, reason), 0, 0 });
     };
     const QString many = QStringLiteral("more than %L1 items").arg(ProjectXmlCheck::MaximumItems);
 
@@ -927,29 +941,36 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         QStringLiteral("attribute-list declarations are not supported"));
 
     // Texts within every count whose layout or paint costs what no count
-    // foresees: each refused by the trial of texts (TextTrial) before the
-    // canvas shows it, and a thousand items whose glyphs are stretched past
-    // the glyph cache refused together.
-    const QString tooLong = QStringLiteral("a text takes too long to lay out");
+    // foresees: each whose item costs that is left out by the trial of texts
+    // (TextTrial) before the canvas shows it, and kept; those whose editor
+    // alone costs that open (the editor tries them as it opens). A thousand
+    // items whose glyphs are stretched past the glyph cache open as far as
+    // the project's budget allows, the rest kept.
+    const QString tooLong = QStringLiteral("it would take too long to lay out and draw");
+    const QStringList costlyItems { QStringLiteral("6,000 font families"), QStringLiteral("4,000 font sizes") };
     int costly = 0;
-    for (const zt::test::CostlyText &text : zt::test::costlyTexts())
-        refused(QStringLiteral("text: %1").arg(text.name),
-            files.write(QStringLiteral("costly-%1.rvx2").arg(costly++), project(textItem(text.html))), tooLong);
+    for (const zt::test::CostlyText &text : zt::test::costlyTexts()) {
+        const QString file = QStringLiteral("costly-%1.rvx2").arg(costly++);
+        if (costlyItems.contains(text.name))
+            textLeftOut(QStringLiteral("text: %1").arg(text.name), file, text.html, tooLong);
+        else
+            loaded(QStringLiteral("text: %1").arg(text.name), files.write(file, project(textItem(text.html))), 1);
+    }
     const QByteArray stretched = stretchedItem(zt::test::formattedRuns(490, 8), QRect(-1740, -414, 3480, 828));
-    refused(QStringLiteral("1000 texts of 490 characters stretched past the glyph cache"),
-        files.write(QStringLiteral("stretched.rvx2"), project(stretched.repeated(1000))),
-        QStringLiteral("the texts take too long to lay out together"));
-    // The trial cannot be made: nothing opens, and the box says why.
+    cases.append({ QStringLiteral("1000 texts of 490 characters stretched past the glyph cache"),
+        opening(files.write(QStringLiteral("stretched.rvx2"), project(stretched.repeated(1000)))),
+        QStringLiteral("Loading error"), leftOutTextsLead, -1, 0 });
+    // The trial cannot be made: the rest opens, and the box says why.
     const QString absent = files.path(QStringLiteral("absent/zenvoro-tarmeno-texttrial"));
-    const QString untried
-        = files.write(QStringLiteral("untried.rvx2"), project(textItem(zt::test::formattedRuns(3000, 8))));
+    const QString untriedText = zt::test::formattedRuns(3000, 8);
+    const QString untried = files.write(QStringLiteral("untried.rvx2"), project(textItem(untriedText)));
     cases.append({ QStringLiteral("text tried by a program that cannot be started"), opening(untried),
-        QStringLiteral("Parsing error"),
-        parsingError.arg(untried,
-            QStringLiteral("a text could not be tried: the program %1 cannot be started (execve: No such file or "
+        QStringLiteral("Loading error"),
+        leftOutText(untriedText,
+            QStringLiteral("it could not be tried: the program %1 cannot be started (execve: No such file or "
                            "directory)")
                 .arg(absent)),
-        0, 0, -1, false, { QStringLiteral("ZT_TEXT_TRIAL=") + absent } });
+        0, 0, -1, false, { QStringLiteral("HOSTILE_TEXT_TRIAL=") + absent } });
     // A thousand items of ordinary formatted text, short and long: shown
     // without a trial, each within the envelope of bounded cost.
     loaded(QStringLiteral("1000 items with short formatted texts"),

@@ -16,7 +16,7 @@ struct HostileCase
     QStringList arguments; // of the child: "project" FILE, or "panorama" FILE...
     QString box; // the title of the box shown, empty for none
     QString text; // its text (for lost pictures, how it begins)
-    int items = 0; // items on the canvas after a project's opening
+    int items = 0; // items on the canvas after a project's opening; -1, any
     int code = 0; // a panorama's result code
     // Characters the texts show in red, the colour of the crafted style
     // sheets' rules: 0 where a sheet must not be applied; -1, not looked at.
@@ -28,8 +28,11 @@ struct HostileCase
     QStringList environment = {};
 };
 
-// How the lost-pictures box begins; its full text depends on the files.
+// How the lost-pictures box begins; its full text depends on the files. And
+// how the box of texts left out begins, where which are left out depends on
+// what the machine makes of the trial.
 extern const QString lostPicturesLead;
+extern const QString leftOutTextsLead;
 
 // Writes every input into folder (made at run time: the large ones are sparse
 // or compress to little) and lists the cases; empty, with error set, when a

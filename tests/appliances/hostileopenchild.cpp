@@ -44,6 +44,7 @@
 #include "safetextdocument.h"
 #include "sceneview.h"
 #include "testhost.h"
+#include "texttrial.h"
 
 #include <QApplication>
 #include <QDir>
@@ -255,6 +256,9 @@ int main(int argc, char **argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
     QCoreApplication::setApplicationName(QStringLiteral("Zenvoro Tarmeno"));
     installImageReaderAllocationLimit();
+    // A case may name another trial program (one that cannot be started).
+    if (const QString trial = qEnvironmentVariable("HOSTILE_TEXT_TRIAL"); !trial.isEmpty())
+        TextTrial::setProgram(trial);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3)
         return 2;

@@ -1,6 +1,7 @@
 #include "canvas.h"
 #include "collagefile.h"
 #include "contentstack.h"
+#include "costlytexts.h"
 #include "cpixmap.h"
 #include "filteritems.h"
 #include "framecatalog.h"
@@ -12,6 +13,7 @@
 #include "projectxmlcheck.h"
 #include "qtwrittentexts.h"
 #include "qwaitingdialog.h"
+#include "richtextreading.h"
 #include "screencopy.h"
 #include "settings.h"
 #include "testmain.h"
@@ -150,6 +152,7 @@ private slots:
     void firstRendersLeaveTheWindowAnswering();
     void leftOutPicturesAreKept_data();
     void leftOutPicturesAreKept();
+    void costlyTextKeptAtOpen();
 
 private:
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
@@ -1909,4 +1912,43 @@ void TestCollageFile::leftOutPicturesAreKept()
 }
 
 ZT_TEST_MAIN(TestCollageFile)
+// A text whose item costs past its budget to lay out and draw is left out
+// at open: the picture and the ordinary text around it open, the box names
+// it and why, and Save writes it back as it was, in its place.
+void TestCollageFile::costlyTextKeptAtOpen()
+{
+    const QString photo = savePicture(filePath(QStringLiteral("beside-costly.png")), Qt::darkGreen);
+    QVERIFY(!photo.isEmpty());
+    Canvas original(96, 96, nullptr);
+    QVERIFY(original.addPicture(photo, QImage(photo), QPoint(100, 100)));
+    // Set directly, as an earlier version or another program may have
+    // written it: the application's own editor refuses it.
+    const QString costly = zt::test::costlyTexts().at(3).html;
+    QVERIFY(zt::test::costlyTexts().at(3).name.contains(QLatin1String("font families")));
+    original.createText(QPoint(200, 100))->setHtml(costly);
+    original.createText(QPoint(300, 100))->setPlainText(QStringLiteral("An ordinary caption"));
+    const QString project = filePath(QStringLiteral("costly-kept.rvx2"));
+    QVERIFY(saveCollageFile(project, &original));
+    const QByteArray written = contents(project);
+
+    for (int open = 0; open < 2; ++open) {
+        Canvas canvas(96, 96, nullptr);
+        Box box;
+        // Once the text's trial is done, however long a busy machine takes.
+        noteMessageBox(&box, 600000);
+        QVERIFY(loadCollageFile(project, &canvas, false));
+        QCOMPARE(box.title, QStringLiteral("Loading error"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("These texts of the project were left out:\n\n\"%1\": it would "
+                                                    "take too long to lay out and draw")
+                                         .arg(RichTextReading::read(costly).firstWords())),
+            qPrintable(box.text));
+        QCOMPARE(itemTags(canvas), (QStringList { QStringLiteral("picture"), QStringLiteral("text") }));
+        QCOMPARE(canvas.leftOutCount(), 1);
+        // Written back byte for byte in its place, the preview aside (it no
+        // longer shows the text).
+        QVERIFY(saveCollageFile(project, &canvas));
+        QCOMPARE(withoutPreview(contents(project)), withoutPreview(written));
+    }
+}
+
 #include "tst_collagefile.moc"

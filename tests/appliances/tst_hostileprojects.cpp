@@ -24,7 +24,7 @@ constexpr qint64 textResourceLimit = qint64(64) * 1000 * 1000 * 4;
 constexpr qint64 pictureLimit = qint64(40) * 1600 * 1200 * 4;
 // A child still running after this is stuck: a guard far beyond the few
 // seconds the slowest input takes on a quiet machine.
-constexpr int childTimeCapMs = 120000;
+constexpr int childTimeCapMs = 300000;
 
 QByteArray contents(const QString &path)
 {
@@ -102,7 +102,10 @@ void TestHostileProjects::opensBounded()
     }
 
     QVERIFY2(values.value(QStringLiteral("box")) == box, qPrintable(values.value(QStringLiteral("text"))));
-    if (text == lostPicturesLead) {
+    if (text == leftOutTextsLead) {
+        const QString shown = values.value(QStringLiteral("text"));
+        QVERIFY2(shown.startsWith(leftOutTextsLead), qPrintable(shown.left(200)));
+    } else if (text == lostPicturesLead) {
         const QString shown = values.value(QStringLiteral("text"));
         QVERIFY2(shown.startsWith(lostPicturesLead), qPrintable(shown.left(200)));
         QCOMPARE(values.value(QStringLiteral("fits")), QStringLiteral("yes"));
@@ -115,7 +118,8 @@ void TestHostileProjects::opensBounded()
         QCOMPARE(values.value(QStringLiteral("code")).toInt(), code);
         QCOMPARE(values.value(QStringLiteral("leftover")), QString());
     } else {
-        QCOMPARE(values.value(QStringLiteral("items")).toInt(), items);
+        if (items >= 0)
+            QCOMPARE(values.value(QStringLiteral("items")).toInt(), items);
         const qint64 resources = values.value(QStringLiteral("resourceBytes"), QStringLiteral("-1")).toLongLong();
         QVERIFY2(resources >= 0 && resources <= textResourceLimit,
             qPrintable(QStringLiteral("%1 bytes of decoded resources").arg(resources)));

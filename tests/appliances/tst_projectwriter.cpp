@@ -11,6 +11,7 @@
 #include "textcontent.h"
 
 #include <QDomDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -67,6 +68,7 @@ private slots:
     void projectsWrittenAsQDomSaves_data();
     void projectsWrittenAsQDomSaves();
     void failingDeviceFails();
+    void sameBytesFromEveryProcess();
 
 private:
     QTemporaryDir m_dir;
@@ -258,6 +260,24 @@ void TestProjectWriter::failingDeviceFails()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QVERIFY(DomWriter::write(document, &buffer, 2));
+}
+
+// Two processes saving the same project write the same bytes: the order of
+// attributes is the writer's, not that of a hash table seeded anew in each
+// process.
+void TestProjectWriter::sameBytesFromEveryProcess()
+{
+    QList<QByteArray> written;
+    for (int process = 0; process < 2; ++process) {
+        const QString path = m_dir.filePath(QStringLiteral("process-%1.rvx2").arg(process));
+        QProcess child;
+        child.start(QStringLiteral(COLLAGE_SAVE_CHILD), { path, QStringLiteral("1000000000") });
+        QVERIFY(child.waitForFinished(-1));
+        QCOMPARE(child.readAllStandardOutput().split('\n').value(0), QByteArray("saved: yes"));
+        written << fileBytes(path);
+    }
+    QVERIFY(written.at(0).contains("<default-font font-family="));
+    QCOMPARE(written.at(1), written.at(0));
 }
 
 ZT_TEST_MAIN(TestProjectWriter)

@@ -7,6 +7,7 @@
 #include "canvas.h"
 #include "canvastesthelpers.h"
 #include "costlytexts.h"
+#include "qtwrittentexts.h"
 #include "richtexteditor.h"
 #include "richtexteditordialog.h"
 #include "richtextreading.h"
@@ -24,6 +25,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <ctime>
+#include <functional>
 #include <sys/types.h>
 
 using canvastest::NotingAsker;
@@ -46,6 +49,19 @@ QStringList childProcesses()
                 children << folder;
     }
     return children;
+}
+
+// The processor time this thread spends on work.
+qint64 threadNs(const std::function<void()> &work)
+{
+    const auto now = [] {
+        timespec time {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+    };
+    const qint64 from = now();
+    work();
+    return now() - from;
 }
 
 QStringList filesIn(const QString &folder)
@@ -80,12 +96,16 @@ private slots:
     void refusedInTheEditor_data();
     void refusedInTheEditor();
     void refusedOnTheCanvas();
+    void triedAtTheSizeTheCommitGives_data();
+    void triedAtTheSizeTheCommitGives();
     void inlinePicturesAccepted();
     void killedAtTheBudgetLeavesNothing();
     void interruptedProcess_data();
     void interruptedProcess();
     void unstartableProgramTriesNothing();
+    void budgetCountedFromReadiness();
     void verdictKept();
+    void programBesideTheApplication();
 };
 
 void TestTextTrial::init()
@@ -174,11 +194,17 @@ void TestTextTrial::refusedInTheEditor_data()
         if (onOneLine.contains(text.name))
             QTest::newRow(qPrintable(text.name + QStringLiteral(", at OK"))) << text.html << true;
     }
+    // Qt's import alone of this one takes minutes.
+    QTest::newRow("20,000 font families, pasted") << zt::test::runsText(
+        20000, [](int run) { return QStringLiteral("font-family:'f%1';").arg(run); }, QStringLiteral("xy "))
+                                                  << false;
 }
 
 // A costly text pasted into the editor is not pasted, and one in the editor
 // at OK keeps the dialog open: either way the user is told why, the editor
-// keeps what was typed and the item its text.
+// keeps what was typed and the item its text. What a paste brings is tried
+// before this process imports any of it: meanwhile this thread spends a
+// fraction of what the trial's process spent before it was stopped.
 void TestTextTrial::refusedInTheEditor()
 {
     QFETCH(QString, html);
@@ -202,15 +228,28 @@ void TestTextTrial::refusedInTheEditor()
         QGuiApplication::clipboard()->setMimeData(mime);
     }
     const QString typed = editor->toHtml();
+    QList<TextTrial::Verdict> verdicts;
+    TextTrial::setObserver(
+        [&verdicts](const TextTrialRequest &, const TextTrial::Verdict &verdict) { verdicts << verdict; });
+    qint64 pasteNs = 0;
     if (atOk) {
         dialog.accept();
     } else {
         // In place of the whole text: the text the paste makes holds the
         // pasted text alone.
         editor->selectAll();
-        editor->paste();
+        pasteNs = threadNs([editor] { editor->paste(); });
     }
+    TextTrial::setObserver(nullptr);
 
+    if (!atOk) {
+        QCOMPARE(verdicts.size(), 1);
+        const TextTrial::Verdict &verdict = verdicts.constFirst();
+        // Stopped at a budget of some hundred references, or past it.
+        QVERIFY(verdict.referenceMs > 0);
+        QVERIFY2(double(pasteNs) < 10 * verdict.referenceMs * 1e6,
+            qPrintable(QStringLiteral("%1 ms; the reference %2 ms").arg(pasteNs / 1e6).arg(verdict.referenceMs)));
+    }
     QCOMPARE(asker.told.size(), 1);
     QVERIFY2(asker.told.constFirst().contains(QLatin1String("too long")), qPrintable(asker.told.constFirst()));
     QVERIFY(dialog.result() != QDialog::Accepted);
@@ -218,16 +257,61 @@ void TestTextTrial::refusedInTheEditor()
     QCOMPARE(item->toHtml(), before);
 }
 
-// Letters without a break pasted onto the canvas make no text, and say why.
+// A long text pasted onto the canvas is tried before anything here imports
+// it: a text too costly to show, or past the bounds of a text, makes no item
+// and says why, and this thread spends a fraction of what importing it alone
+// takes.
 void TestTextTrial::refusedOnTheCanvas()
 {
     NotingAsker asker;
     Canvas canvas(96, 96, nullptr);
-    QGuiApplication::clipboard()->setText(QString(100000, QLatin1Char('x')));
-    canvas.pasteFromClipboard();
+    const QString text = QStringLiteral("x\n").repeated(50000);
+    const qint64 importNs = threadNs([&text] { TextContent::storedPlainText(text); });
+    QGuiApplication::clipboard()->setText(text);
+    const qint64 pasteNs = threadNs([&canvas] { canvas.pasteFromClipboard(); });
     QCOMPARE(canvas.contentCount(), 0);
     QCOMPARE(asker.told.size(), 1);
-    QVERIFY2(asker.told.constFirst().contains(QLatin1String("too long")), qPrintable(asker.told.constFirst()));
+    QVERIFY2(pasteNs * 4 < importNs, qPrintable(QStringLiteral("%1 of %2").arg(pasteNs).arg(importNs)));
+}
+
+void TestTextTrial::triedAtTheSizeTheCommitGives_data()
+{
+    QTest::addColumn<QSizeF>("stretch");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("a new item, at its own size") << QSizeF(1, 1) << true;
+    QTest::newRow("stretched 20 times across by its handles") << QSizeF(20, 1) << false;
+}
+
+// An edit is tried in the item as the commit will show it: at the item's
+// own size, or stretched as the user stretched it, so that glyphs drawn from
+// the glyph cache at one size and filled as outlines at another get the
+// verdict of the size they will be shown at.
+void TestTextTrial::triedAtTheSizeTheCommitGives()
+{
+    QFETCH(QSizeF, stretch);
+    QFETCH(bool, accepted);
+    NotingAsker asker;
+    Canvas canvas(96, 96, nullptr);
+    canvas.addText();
+    auto *item = static_cast<TextContent *>(canvas.contents().constLast());
+    const QRect body = item->contentRect();
+    item->setContentRect(QRect(QPoint(body.left() * int(stretch.width()), body.top() * int(stretch.height())),
+                             QSize(body.width() * int(stretch.width()), body.height() * int(stretch.height()))),
+        false);
+    const QString before = item->toHtml();
+
+    RichTextEditorDialog dialog;
+    item->prepareEditor(dialog);
+    dialog.editor()->setHtml(zt::test::formattedEveryThree(100000));
+    dialog.accept();
+    QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+    QCOMPARE(asker.told.isEmpty(), accepted);
+    if (accepted) {
+        item->commitEdit(dialog);
+        QCOMPARE(item->layoutStretch().width(), stretch.width());
+    } else {
+        QCOMPARE(item->toHtml(), before);
+    }
 }
 
 // A paragraph of lines with small pictures, which a count of its pictures'
@@ -309,8 +393,9 @@ void TestTextTrial::interruptedProcess()
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
     qputenv("TMPDIR", temporary.path().toUtf8());
-    // Above the budgets, so that only a stopped process stalls.
-    TextTrial::setStallLimitMs(3 * TextTrial::EditorBudgetMs);
+    // A stopped process gains no processor time; one starved by a busy
+    // machine gains some within this, however busy.
+    TextTrial::setStallLimitMs(3000);
     QStringList struck;
     QTimer strike;
     strike.callOnTimeout([&] {
@@ -342,20 +427,39 @@ void TestTextTrial::interruptedProcess()
 // reason names it.
 void TestTextTrial::unstartableProgramTriesNothing()
 {
-    const QByteArray program = qgetenv("ZT_TEXT_TRIAL");
-    qputenv("ZT_TEXT_TRIAL", "/nonexistent/zenvoro-tarmeno-texttrial");
+    const QString program = TextTrial::program();
+    TextTrial::setProgram(QStringLiteral("/nonexistent/zenvoro-tarmeno-texttrial"));
     TextTrialRequest request = zt::test::projectRequest({ { QString(), zt::test::formattedRuns(3000, 8) } });
     request.display = TextTrial::display();
     const TextTrial::Verdict verdict = TextTrial::run(request);
-    qputenv("ZT_TEXT_TRIAL", program);
+    TextTrial::setProgram(program);
     QCOMPARE(verdict.outcome, TextTrial::Outcome::NotTried);
     QVERIFY2(
         verdict.detail.contains(QLatin1String("/nonexistent/zenvoro-tarmeno-texttrial")), qPrintable(verdict.detail));
     QVERIFY2(TextTrial::refusal(verdict).contains(verdict.detail), qPrintable(TextTrial::refusal(verdict)));
 }
 
-// A verdict stands for the same text for the process's life: the second
-// trial of a text needs no process.
+// A process that takes long to start, longer than any budget, still tries
+// its texts in full: the budgets count from its readiness.
+void TestTextTrial::budgetCountedFromReadiness()
+{
+    const QString program = TextTrial::program();
+    qputenv("SLOW_START_PROGRAM", program.toLocal8Bit());
+    // Past the item's budget on a quick machine, however slow this one.
+    qputenv("SLOW_START_MS", "3000");
+    TextTrial::setProgram(QStringLiteral(SLOW_START_CHILD));
+    TextTrialRequest request = zt::test::projectRequest({ { QString(), zt::test::formattedRuns(3000, 8) } });
+    request.display = TextTrial::display();
+    const TextTrial::Verdict verdict = TextTrial::run(request);
+    TextTrial::setProgram(program);
+    QCOMPARE(verdict.outcome, TextTrial::Outcome::Accepted);
+    QVERIFY(verdict.costs.at(0).item >= 0);
+    QVERIFY(verdict.costs.at(0).editor >= 0);
+}
+
+// A verdict stands for the same text shown alike for the process's life:
+// the second trial of a text needs no process, a text shown otherwise (on a
+// screen of another resolution or pixel ratio, with another font) does.
 void TestTextTrial::verdictKept()
 {
     TextTrialRequest request = zt::test::projectRequest({ { QString(), zt::test::formattedRuns(3000, 8) } });
@@ -363,14 +467,33 @@ void TestTextTrial::verdictKept()
     const TextTrial::Verdict first = TextTrial::run(request);
     QVERIFY(first.accepted());
     QVERIFY(first.costs.at(0).item >= 0);
-    const QByteArray program = qgetenv("ZT_TEXT_TRIAL");
-    qputenv("ZT_TEXT_TRIAL", "/nonexistent/zenvoro-tarmeno-texttrial");
+    const QString program = TextTrial::program();
+    TextTrial::setProgram(QStringLiteral("/nonexistent/zenvoro-tarmeno-texttrial"));
     const TextTrial::Verdict again = TextTrial::run(request);
-    request.texts[0].html += QStringLiteral(" ");
-    const TextTrial::Verdict other = TextTrial::run(request);
-    qputenv("ZT_TEXT_TRIAL", program);
+    QList<TextTrialRequest> others(4, request);
+    others[0].texts[0].html += QStringLiteral(" ");
+    others[1].display.logicalDpi *= 1.5;
+    others[2].display.pixelRatio = 2;
+    others[3].display.font = QFont(QStringLiteral("Serif"), 15).toString();
+    QList<TextTrial::Outcome> outcomes;
+    for (const TextTrialRequest &other : std::as_const(others))
+        outcomes << TextTrial::run(other).outcome;
+    TextTrial::setProgram(program);
     QVERIFY(again.accepted());
-    QCOMPARE(other.outcome, TextTrial::Outcome::NotTried);
+    QCOMPARE(outcomes, QList<TextTrial::Outcome>(others.size(), TextTrial::Outcome::NotTried));
+}
+
+// The application tries texts with the program installed beside it, whatever
+// its environment names.
+void TestTextTrial::programBesideTheApplication()
+{
+    const QString program = TextTrial::program();
+    qputenv("ZT_TEXT_TRIAL", "/tmp/elsewhere");
+    TextTrial::setProgram(QString());
+    const QString beside = TextTrial::program();
+    TextTrial::setProgram(program);
+    qunsetenv("ZT_TEXT_TRIAL");
+    QCOMPARE(beside, QCoreApplication::applicationDirPath() + QStringLiteral("/zenvoro-tarmeno-texttrial"));
 }
 
 ZT_TEST_MAIN(TestTextTrial)

@@ -15,19 +15,21 @@
 namespace zt::test {
 
 // Runs action on the next modal dialog of type Dialog once it is up (the file
-// dialog a click opens, a message box), looking every 10 ms for up to 5 s. A
+// dialog a click opens, a message box), looking every 10 ms for up to
+// waitMs (longer where a trial of texts comes first). A
 // dialog the action leaves open is rejected, so a failed check inside the
 // action never leaves the test waiting on it. The returned watcher deletes
 // itself once done; a test that expects no dialog deletes it, so it cannot
 // catch a later test's dialog.
-template <typename Dialog> QPointer<QTimer> whenModalShown(const std::function<void(Dialog *)> &action)
+template <typename Dialog>
+QPointer<QTimer> whenModalShown(const std::function<void(Dialog *)> &action, int waitMs = 60000)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
     auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, action, tries] {
+    QObject::connect(timer, &QTimer::timeout, [timer, action, tries, waitMs] {
         auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (!dialog && ++*tries < 500)
+        if (!dialog && ++*tries < waitMs / 10)
             return;
         timer->stop();
         timer->deleteLater();
@@ -60,15 +62,17 @@ struct Box
 };
 
 // Notes the next message box and answers it with its accepting button.
-inline QPointer<QTimer> noteMessageBox(Box *box)
+inline QPointer<QTimer> noteMessageBox(Box *box, int waitMs = 60000)
 {
-    return whenModalShown<QMessageBox>([box](QMessageBox *shown) {
-        box->title = shown->windowTitle();
-        box->text = shown->text();
-        box->icon = shown->icon();
-        ++box->shown;
-        shown->accept();
-    });
+    return whenModalShown<QMessageBox>(
+        [box](QMessageBox *shown) {
+            box->title = shown->windowTitle();
+            box->text = shown->text();
+            box->icon = shown->icon();
+            ++box->shown;
+            shown->accept();
+        },
+        waitMs);
 }
 
 // Answers the next file dialog with a typed name (accepted) or cancels it on

@@ -40,9 +40,6 @@ IsolatedEnvironment::IsolatedEnvironment()
     ::setenv("XDG_DATA_DIRS", (m_root + "/share").c_str(), 1);
     // Tests run headless unless a caller asked for a real display.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // Texts are tried by the trial's program of this build, unless a caller
-    // named another.
-    ::setenv("ZT_TEXT_TRIAL", ZT_TEXT_TRIAL_PROGRAM, 0);
 }
 
 IsolatedEnvironment::~IsolatedEnvironment()
