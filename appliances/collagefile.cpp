@@ -255,8 +255,8 @@ TriedTexts tryTexts(const QDomElement &canvasElement, const Canvas &canvas)
         const TextEnvelope::Item item = TextEnvelope::itemOf(element);
         // Shown untried while what such texts may cost together fits in the
         // project's budget; past it, tried.
-        if (TextEnvelope::admits(html, reading, item)) {
-            const double cost = TextEnvelope::costBound(html, reading, item);
+        if (const TextEnvelope::Measure found = TextEnvelope::measure(html, reading, item); found.admitted) {
+            const double cost = TextEnvelope::costBound(found);
             if (options.untriedCost + cost <= TextTrial::ProjectBudget) {
                 options.untriedCost += cost;
                 continue;

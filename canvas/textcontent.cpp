@@ -593,7 +593,10 @@ TextEnvelope::Item TextContent::envelopeItem() const
 {
     TextEnvelope::Item item;
     item.pointSize = m_document->defaultFont().pointSizeF();
+    item.family = m_document->defaultFont().family();
     item.stretch = layoutStretch();
+    item.tilted = !perspective().isNull();
+    item.curved = hasShape();
     return item;
 }
 

@@ -48,12 +48,15 @@ class TextTrial
 
 public:
     // Budgets, in references. On a machine of two cores, quiet, a
-    // reference takes some 25 ms: the budgets are then 2.5 s for an item,
-    // 3.5 s for an editor and 6 s for a project's items, each about twice
-    // what the costliest texts the application writes take.
+    // reference takes some 25 ms: the budgets are then 2.5 s for an item and
+    // 3.5 s for an editor, each about twice what the costliest text a user
+    // makes takes; and, at an open, 9 s for a project's items, twice what
+    // the costliest projects the application writes take (five texts of
+    // 100,000 characters formatted every three, 180 references; a thousand
+    // texts of 490 characters, shown untried at 0.18 each).
     static constexpr double ItemBudget = 100;
     static constexpr double EditorBudget = 140;
-    static constexpr double ProjectBudget = 600;
+    static constexpr double ProjectBudget = 360;
     static constexpr double OpenedFactor = 2;
     // The address space the trial's process may take: a text's own resources
     // (SafeTextDocument) and a project's many times over, beside Qt's.

@@ -8,13 +8,13 @@
 // previous Save: the same document, then QDom's writer); and the whole Save
 // (saveCollageFile). Medians of the GUI thread's processor time and of wall
 // time, in ms. A box the open or a save shows is answered at once and named
-// under the table: nothing waits on one.
+// under the table: nothing waits on one. The benchmark also builds in a
+// checkout from before the one-pass writer, for comparison: there it times
+// the preview and the whole Save alone.
 //   bench_projectsave [RUNS] [NAME-FILTER]
 #include "boundtexts.h"
-#include "builttexttrial.h"
 #include "canvas.h"
 #include "collagefile.h"
-#include "domwriter.h"
 #include "editortexts.h"
 #include "hostilecases.h"
 #include "threadtimes.h"
@@ -31,6 +31,18 @@
 #include <QTimer>
 
 #include <cstdio>
+
+#if __has_include("domwriter.h")
+#include "domwriter.h"
+#define ZT_ONE_PASS_WRITER 1
+#endif
+#if __has_include("builttexttrial.h")
+#include "builttexttrial.h"
+#else
+inline void useBuiltTextTrial()
+{
+}
+#endif
 
 namespace {
 
@@ -56,11 +68,13 @@ QList<Project> projects()
     };
 }
 
+#ifdef ZT_ONE_PASS_WRITER
 bool writeWithDomWriter(const QDomDocument &document, const QString &path)
 {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && DomWriter::write(document, &file, 2) && file.commit();
 }
+#endif
 
 bool writeWithQDom(const QDomDocument &document, const QString &path)
 {
@@ -137,12 +151,15 @@ int main(int argc, char **argv)
         for (int run = 0; run < runs; ++run) {
             preview.add(
                 timed([&] { canvas.renderImage(QSize(48, 48), Qt::KeepAspectRatio, true, QImage::Format_ARGB32); }));
+#ifdef ZT_ONE_PASS_WRITER
             QDomDocument document;
             made.add(timed([&] { document = collageDocument(&canvas); }));
             now.add(timed([&] { written = writeWithDomWriter(document, saved) && written; }));
             before.add(timed([&] { written = writeWithQDom(document, saved) && written; }));
+#endif
             saveNow.add(timed([&] { written = saveCollageFile(saved, &canvas) && written; }));
         }
+        // -1 where this checkout has no such step.
         const Times document = made.median();
         const Times old = before.median();
         std::printf("| %s | %lld | %s | %s | %s | %s | %s | %s |%s\n", qPrintable(project.name),

@@ -1,15 +1,21 @@
-// What the editor's OK and a rich paste into it cost: the "Edit Text" dialog
-// opened on a canvas text as a double click opens it, then, timed, on the
-// GUI thread:
+// What the "Edit Text" dialog costs as a user meets it, on a canvas text
+// opened as a double click opens it, timed on the GUI thread (its processor
+// time, and wall time):
+//   open   from the double click until the dialog shows, for the text of
+//          each case;
 //   ok     from the click on OK until the item holds the text again (the
 //          check of the text, storing it, Qt's import and the item's
-//          layout); the text: 100,000 characters as the editor writes them,
-//          formatted anew every three characters;
-//   paste  a paste of a 60-page page of a browser (HTML on the clipboard)
-//          over the whole text, until the editor holds it.
-// Medians of RUNS runs, the GUI thread's processor time and wall time in ms.
-//   bench_texteditor [RUNS] [ok|paste]
-#include "builttexttrial.h"
+//          layout): the dialog opened on the text, OK pressed unchanged;
+//   paste  a paste over the whole text of the dialog of a new item, a second
+//          and a half after it shows (as a user reaches for the paste),
+//          until the editor holds it: each process's first paste.
+// The texts: a 60-page page of a browser (HTML, as a paste brings it) and
+// 100,000 characters as the editor writes them, formatted anew every three
+// characters. Each run is a process of its own, started from this one, so
+// that every paste is the first after the application starts; medians of
+// RUNS runs, ms.
+//   bench_texteditor [RUNS] [open|ok|paste]
+//   bench_texteditor --one open|ok|paste page|formatted    one run, here
 #include "canvas.h"
 #include "editortexts.h"
 #include "richtexteditor.h"
@@ -21,8 +27,8 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -30,6 +36,16 @@
 #include <cstdio>
 #include <ctime>
 #include <vector>
+
+// The benchmark also builds in a checkout from before the trial of texts,
+// for comparison.
+#if __has_include("builttexttrial.h")
+#include "builttexttrial.h"
+#else
+inline void useBuiltTextTrial()
+{
+}
+#endif
 
 namespace {
 
@@ -46,35 +62,57 @@ double middle(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The page as a paste brings it; the formatted text as the editor writes it.
+QString textOf(const QString &name)
 {
-    QApplication app(argc, argv);
-    useBuiltTextTrial();
-    const QStringList arguments = QCoreApplication::arguments();
-    const int runs = std::max(1, arguments.value(1, QStringLiteral("5")).toInt());
-    const bool paste = arguments.value(2) == QLatin1String("paste");
-    const QString html = paste ? zt::bench::browserPage(56) : zt::bench::formattedEveryThree(100000);
+    return name == QLatin1String("page") ? zt::bench::browserPage(56) : zt::bench::formattedEveryThree(100000);
+}
 
-    std::vector<double> cpu;
-    std::vector<double> wall;
-    for (int run = 0; run < runs; ++run) {
-        Canvas canvas(96, 96, nullptr);
-        TextContent *item = canvas.createText(QPoint(0, 0));
-        if (!paste)
-            item->setHtml(html);
-        double startCpu = 0;
-        double endCpu = 0;
-        QElapsedTimer clock;
-        qint64 wallNs = 0;
-        bool timed = false;
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<RichTextEditorDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            timed = true;
-            if (paste) {
+// The text as an item holds it once made: as Qt writes what it read.
+QString heldText(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toHtml();
+}
+
+// Calls act with the "Edit Text" dialog once it shows (the busy dialog of
+// a trial may come before it).
+void whenEditorShows(const std::function<void(RichTextEditorDialog *)> &act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto *dialog = qobject_cast<RichTextEditorDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(dialog);
+    });
+    poll->start();
+}
+
+// One run of what, on the text named: prints "CPU WALL" in ms.
+int one(const QString &what, const QString &name)
+{
+    const QString html = textOf(name);
+    Canvas canvas(96, 96, nullptr);
+    TextContent *item = canvas.createText(QPoint(0, 0));
+    if (what != QLatin1String("paste"))
+        item->setHtml(heldText(html));
+    double startCpu = threadMs();
+    QElapsedTimer clock;
+    clock.start();
+    double cpu = -1;
+    double wall = -1;
+    whenEditorShows([&](RichTextEditorDialog *dialog) {
+        if (what == QLatin1String("open")) {
+            cpu = threadMs() - startCpu;
+            wall = double(clock.nsecsElapsed()) / 1e6;
+            dialog->reject();
+        } else if (what == QLatin1String("paste")) {
+            QTimer::singleShot(1500, dialog, [&, dialog] {
                 auto *mime = new QMimeData;
                 mime->setHtml(html);
                 QGuiApplication::clipboard()->setMimeData(mime);
@@ -82,30 +120,69 @@ int main(int argc, char **argv)
                 startCpu = threadMs();
                 clock.start();
                 dialog->editor()->paste();
-                endCpu = threadMs();
-                wallNs = clock.nsecsElapsed();
+                cpu = threadMs() - startCpu;
+                wall = double(clock.nsecsElapsed()) / 1e6;
                 dialog->reject();
-                return;
-            }
+            });
+        } else {
             QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
             startCpu = threadMs();
             clock.start();
             ok->click();
-        });
-        item->editText();
-        if (!timed) {
-            std::fprintf(stderr, "the dialog did not open\n");
-            return 1;
         }
-        if (!paste) {
-            endCpu = threadMs();
-            wallNs = clock.nsecsElapsed();
-        }
-        cpu.push_back(endCpu - startCpu);
-        wall.push_back(double(wallNs) / 1e6);
+    });
+    item->editText();
+    if (what == QLatin1String("ok")) {
+        cpu = threadMs() - startCpu;
+        wall = double(clock.nsecsElapsed()) / 1e6;
     }
-    std::printf("%s: %.0f / %.0f ms (CPU / wall), median of %d\n",
-        paste ? "paste of a 60-page browser page" : "OK on 100,000 characters formatted every 3", middle(cpu),
-        middle(wall), runs);
+    if (cpu < 0) {
+        std::fprintf(stderr, "the dialog did not open\n");
+        return 1;
+    }
+    std::printf("%.1f %.1f\n", cpu, wall);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    useBuiltTextTrial();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == QLatin1String("--one"))
+        return one(arguments.value(2), arguments.value(3));
+    const int runs = std::max(1, arguments.value(1, QStringLiteral("5")).toInt());
+    const QStringList whats = arguments.size() > 2
+        ? QStringList { arguments.at(2) }
+        : QStringList { QStringLiteral("open"), QStringLiteral("ok"), QStringLiteral("paste") };
+    std::printf("%d runs, each a process of its own; medians, GUI thread CPU / wall, ms\n\n", runs);
+    for (const QString &what : whats) {
+        for (const QString &name : { QStringLiteral("page"), QStringLiteral("formatted") }) {
+            if (what == QLatin1String("paste") && name != QLatin1String("page"))
+                continue;
+            if (what == QLatin1String("ok") && name != QLatin1String("formatted"))
+                continue;
+            std::vector<double> cpu;
+            std::vector<double> wall;
+            for (int run = 0; run < runs; ++run) {
+                QProcess process;
+                process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--one"), what, name });
+                if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+                    std::fprintf(stderr, "a run failed\n");
+                    return 1;
+                }
+                const QList<QByteArray> values = process.readAllStandardOutput().trimmed().split(' ');
+                cpu.push_back(values.value(0).toDouble());
+                wall.push_back(values.value(1).toDouble());
+            }
+            std::printf("%s, %s: %.0f / %.0f\n", qPrintable(what),
+                name == QLatin1String("page") ? "the 60-page page" : "100,000 characters formatted every 3",
+                middle(cpu), middle(wall));
+            std::fflush(stdout);
+        }
+    }
     return 0;
 }

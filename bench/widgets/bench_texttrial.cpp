@@ -8,15 +8,22 @@
 // ms of the trial process's processor time.
 //   bench_texttrial [RUNS] [NAME-FILTER]
 //   bench_texttrial --breakdown [NAME-FILTER]   each step of each side, here
-//   bench_texttrial --corners [RUNS]   the worst text at each corner of the
-//       envelope of texts shown untried (TextEnvelope), tried here in full:
-//       whether the envelope admits it, and each side's processor time
+//   bench_texttrial --corners [RUNS] [NAME-FILTER]   the worst text at each
+//       corner of the envelope of texts shown untried (TextEnvelope), tried
+//       here in full:
+//       whether the envelope admits it, what it counts, each side's
+//       processor time in references beside the envelope's cost bound;
+//       BENCH_VERBOSE=1 prints why each step of a corner's search was
+//       refused; ZT_ENVELOPE_SEEDS=FOLDER writes each corner there as an
+//       input of the envelope's fuzz target
 //   bench_texttrial --request NAME FILE   the request of a case, for running
 //       the trial's process by hand
 #include "boundtexts.h"
 #include "builttexttrial.h"
 #include "canvas.h"
 #include "domwriter.h"
+#include "envelopeinput.h"
+#include "textcontent.h"
 #include "textenvelope.h"
 #include "texttrial.h"
 #include "texttrialrunner.h"
@@ -26,6 +33,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 
@@ -98,27 +106,70 @@ int breakdown(const QString &filter)
     return 0;
 }
 
-// Whether the envelope admits the request's first text, read from its
+// What the envelope finds of the request's first text, read from its
 // element as an open reads it.
-bool admitted(const TextTrialRequest &request)
+TextEnvelope::Measure measured(const TextTrialRequest &request)
 {
+    const TextTrialRequest::Text &text = request.texts.constFirst();
+    if (text.stretch.isValid()) {
+        // Taken by an item stretched as given.
+        TextEnvelope::Item item;
+        item.stretch = text.stretch;
+        return TextEnvelope::measure(text.html, RichTextReading::read(text.html), item);
+    }
     QDomDocument document;
-    document.setContent(request.texts.constFirst().element);
+    document.setContent(text.element);
     const QDomElement element = document.documentElement();
     const QString html = element.firstChildElement(QStringLiteral("html-text")).text();
-    const RichTextReading reading = RichTextReading::read(html);
-    return TextEnvelope::admits(html, reading, TextEnvelope::itemOf(element));
+    return TextEnvelope::measure(html, RichTextReading::read(html), TextEnvelope::itemOf(element));
+}
+
+bool admitted(const TextTrialRequest &request)
+{
+    return measured(request).admitted;
+}
+
+// Writes the request's first text as an input of the envelope's fuzz target
+// (fuzz_textenvelope) into the folder ZT_ENVELOPE_SEEDS names, if any.
+void writeSeed(const QString &name, const TextTrialRequest &request)
+{
+    const QString seeds = qEnvironmentVariable("ZT_ENVELOPE_SEEDS");
+    if (seeds.isEmpty())
+        return;
+    const TextTrialRequest::Text &text = request.texts.constFirst();
+    QString html = text.html;
+    TextEnvelope::Item item;
+    if (text.stretch.isValid()) {
+        item.stretch = text.stretch;
+    } else {
+        QDomDocument document;
+        document.setContent(text.element);
+        item = TextEnvelope::itemOf(document.documentElement());
+        html = document.documentElement().firstChildElement(QStringLiteral("html-text")).text();
+    }
+    QDir().mkpath(seeds);
+    QFile seed(QDir(seeds).filePath(QStringLiteral("corner: ") + name));
+    if (seed.open(QIODevice::WriteOnly))
+        seed.write(zt::test::EnvelopeInput::of(html, item).bytes());
 }
 
 // The request at the largest value admitted between low and high, found by
 // halving.
 TextTrialRequest largestAdmitted(const std::function<TextTrialRequest(double)> &at, double low, double high)
 {
-    for (int step = 0; step < 10; ++step) {
+    for (int step = 0; step < 12; ++step) {
         const double middle = (low + high) / 2;
-        (admitted(at(middle)) ? low : high) = middle;
+        const TextEnvelope::Measure m = measured(at(middle));
+        if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
+            std::fprintf(stderr, "%g: %s\n", middle, qPrintable(m.refusal));
+        (m.admitted ? low : high) = middle;
     }
     return at(low);
+}
+
+TextTrialRequest requestOf(const QString &element)
+{
+    return zt::test::projectRequest({ { element, QString() } });
 }
 
 // The worst text at each corner of the envelope: every count it bounds at
@@ -127,6 +178,7 @@ QList<zt::bench::TrialCase> envelopeCorners()
 {
     using zt::bench::oneText;
     using zt::test::storedText;
+    using zt::test::textElement;
     const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog ");
     const auto wordsOf = [words](qint64 characters) {
         return words.repeated(int(characters / words.size()) + 1).left(int(characters));
@@ -149,29 +201,50 @@ QList<zt::bench::TrialCase> envelopeCorners()
     // Elements: those of the stored form around the body's, then the runs
     // or paragraphs.
     const qint64 elements = TextEnvelope::MaximumElements - 8;
-    const double largestPoints = TextEnvelope::MaximumGlyphPixels * 72 / 96;
+    // A font of the largest glyph admitted at its own size, on this screen.
+    const double largestPoints
+        = TextEnvelope::GlyphCachePixels * 72 / TextEnvelope::screenLogicalDpi() / TextEnvelope::screenPixelRatio();
+    const auto sized = [](double points, const QString &text) {
+        return QStringLiteral("<p><span style=\" font-size:%1pt;\">%2</span></p>").arg(points).arg(text);
+    };
     QList<zt::bench::TrialCase> corners;
-    // At its natural size the largest font is the glyph's.
+    // What any text costs: the views the item is painted in.
+    corners << oneText(QStringLiteral("one character"), [] { return storedText(QStringLiteral("<p>x</p>")); });
     corners << zt::bench::TrialCase { QStringLiteral("characters, at the largest font admitted"),
         [=] {
             return largestAdmitted(
-                [=](double points) {
-                    return zt::test::projectRequest(
-                        { { zt::test::textElement(
-                                storedText(QStringLiteral("<p><span style=\" font-size:%1pt;\">%2</span></p>")
-                                               .arg(points)
-                                               .arg(wordsOf(characters)))),
-                            QString() } });
-                },
+                [=](double points) { return requestOf(textElement(storedText(sized(points, wordsOf(characters))))); },
                 1, largestPoints);
         } };
     corners << oneText(QStringLiteral("elements: runs of their own colour and weight"),
         [=] { return storedText(QStringLiteral("<p>%1</p>").arg(runs(characters, elements, nullptr))); });
+    corners << oneText(QStringLiteral("elements: paragraphs"),
+        [=] { return storedText(QStringLiteral("<p>%1</p>").repeated(elements).arg(wordsOf(characters / elements))); });
+    corners << oneText(QStringLiteral("elements: list items"), [=] {
+        return storedText(
+            QStringLiteral("<ul>%1</ul>").arg(QStringLiteral("<li>%1</li>").repeated(elements - 1).arg(wordsOf(3))));
+    });
+    // Markup: runs with as many declarations as they may hold, as many as
+    // the markup a text may have allows.
+    corners << zt::bench::TrialCase { QStringLiteral("markup: declarations at their bound"),
+        [=] {
+            return largestAdmitted(
+                [=](double share) {
+                    const auto declarations = [share](qint64 i) {
+                        if (double(i % 100) >= share * 100)
+                            return QString();
+                        return QStringLiteral(" text-decoration: underline; background-color:#%1; "
+                                              "vertical-align:super; text-align:left; font-style:italic; "
+                                              "font-variant:normal;")
+                            .arg(i % 0xffffff, 6, 16, QLatin1Char('0'));
+                    };
+                    return requestOf(textElement(
+                        storedText(QStringLiteral("<p>%1</p>").arg(runs(characters, elements, declarations)))));
+                },
+                0, 1);
+        } };
     // The item's and the body's own family and size are two of each; the
     // largest size admitted, the others spread below it.
-    const auto request = [](const QString &html) {
-        return zt::test::projectRequest({ { zt::test::textElement(html), QString() } });
-    };
     corners << zt::bench::TrialCase { QStringLiteral("families and sizes, every run another"),
         [=] {
             return largestAdmitted(
@@ -182,37 +255,36 @@ QList<zt::bench::TrialCase> envelopeCorners()
                             return QString();
                         return QStringLiteral(" font-family:'Family %1'; font-size:%2pt;")
                             .arg(font)
-                            .arg(largest * double(font) / (TextEnvelope::MaximumSizes - 2));
+                            .arg(largest * double(font) / (TextEnvelope::MaximumSizes - 3));
                     };
-                    return request(storedText(QStringLiteral("<p>%1</p>").arg(runs(characters, elements, fonts))));
+                    return requestOf(
+                        textElement(storedText(QStringLiteral("<p>%1</p>").arg(runs(characters, elements, fonts)))));
                 },
                 1, largestPoints);
         } };
-    // Margins make the item's body larger: the largest admitted.
-    corners << zt::bench::TrialCase { QStringLiteral("margins, every paragraph"),
+    // Margins and indents at their bounds, on as many paragraphs as the
+    // markup a text may have allows.
+    corners << zt::bench::TrialCase { QStringLiteral("margins and indents at their bounds"),
         [=] {
             return largestAdmitted(
-                [=](double margin) {
+                [=](double share) {
                     QString html;
                     const qint64 paragraphs = elements;
                     for (qint64 i = 0; i < paragraphs; ++i)
-                        html += QStringLiteral("<p style=\" margin-top:%1px; margin-bottom:%1px; margin-left:%1px; "
-                                               "margin-right:%1px; text-indent:%1px;\">%2</p>")
-                                    .arg(int(margin))
+                        html += (double(i % 100) < share * 100 ? QStringLiteral("<p style=\" margin-top:%1px; "
+                                                                                "margin-bottom:%1px; margin-left:%1px; "
+                                                                                "margin-right:%1px; text-indent:%1px; "
+                                                                                "-qt-block-indent:%2;\">%3</p>")
+                                                                     .arg(int(TextEnvelope::MaximumMargin))
+                                                                     .arg(TextEnvelope::MaximumIndent)
+                                                               : QStringLiteral("<p>%3</p>"))
                                     .arg(wordsOf(characters / paragraphs));
-                    return request(storedText(html));
+                    // An edit: a project's body
+                    // would be past its bound.
+                    return zt::test::projectRequest({ { QString(), storedText(html), QSizeF(1, 1) } });
                 },
-                0, TextEnvelope::MaximumMargin);
+                0, 1);
         } };
-    corners << oneText(QStringLiteral("indents, every paragraph"), [=] {
-        QString html;
-        const qint64 paragraphs = elements;
-        for (qint64 i = 0; i < paragraphs; ++i)
-            html += QStringLiteral("<p style=\" -qt-block-indent:%1;\">%2</p>")
-                        .arg(TextEnvelope::MaximumIndent)
-                        .arg(wordsOf(characters / paragraphs));
-        return storedText(html);
-    });
     corners << oneText(QStringLiteral("unbroken runs of Latin and Hebrew"), [=] {
         QString html;
         const QString pair = QStringLiteral("a") + QChar(0x05d0);
@@ -221,19 +293,64 @@ QList<zt::bench::TrialCase> envelopeCorners()
             html += pair.repeated(int(TextEnvelope::MaximumUnbrokenRun / 2)) + QLatin1Char(' ');
         return storedText(QStringLiteral("<p>%1</p>").arg(html));
     });
+    corners << oneText(QStringLiteral("marks at their bound after every letter"), [=] {
+        const QString cluster = QStringLiteral("a") + QString(TextEnvelope::MaximumMarkRun, QChar(0x0301));
+        return storedText(QStringLiteral("<p>%1</p>")
+                              .arg((cluster + QLatin1Char(' ')).repeated(int(characters / (cluster.size() + 1)))));
+    });
     // The body a project gives the item bounds how far it stretches the
-    // glyphs: the largest square admitted.
+    // glyphs: the largest admitted of the text's own proportions, and the
+    // most squeezed across (in a view zoomed in the glyphs are drawn as
+    // outlines), of letters and of periods, whose ink is a few pixels high.
+    const auto naturalBody = [](const QString &html) {
+        QDomDocument document;
+        document.setContent(textElement(html));
+        const QDomElement rect = document.documentElement().firstChildElement(QStringLiteral("rect"));
+        return QSizeF(rect.firstChildElement(QStringLiteral("w")).text().toDouble(),
+            rect.firstChildElement(QStringLiteral("h")).text().toDouble());
+    };
+    const auto inBody = [=](const QString &text, bool squeezed) {
+        const QString html = storedText(QStringLiteral("<p>%1</p>").arg(text));
+        const QSizeF natural = naturalBody(html);
+        return largestAdmitted(
+            [=](double scale) {
+                const int width = int(squeezed ? natural.width() / scale : natural.width() * scale);
+                const int height = int(squeezed ? natural.height() : natural.height() * scale);
+                return requestOf(textElement(html, QRect(-width / 2, -height / 2, width, height)));
+            },
+            1, 64);
+    };
+    const QString periods = (QString(250, QLatin1Char('.')) + QLatin1Char(' ')).repeated(8).left(1990);
     corners << zt::bench::TrialCase { QStringLiteral("characters in the largest body admitted"),
+        [=] { return inBody(wordsOf(characters), false); } };
+    corners << zt::bench::TrialCase { QStringLiteral("characters squeezed across the most admitted"),
+        [=] { return inBody(wordsOf(characters), true); } };
+    corners << zt::bench::TrialCase { QStringLiteral("periods in the largest body admitted"),
+        [=] { return inBody(periods, false); } };
+    corners << zt::bench::TrialCase { QStringLiteral("periods squeezed across the most admitted"),
+        [=] { return inBody(periods, true); } };
+    // Lines that fill the view at the largest zoom, stretched a little
+    // unevenly.
+    for (const double across : { 1.0, 1.2 })
+        corners << zt::bench::TrialCase { QStringLiteral("30 lines of 66 characters stretched %1 x 1").arg(across),
+            [=] {
+                return largestAdmitted(
+                    [=](double points) {
+                        const QString html = storedText(QStringLiteral("<p style=\" font-size:%1pt;\">%2</p>")
+                                                            .arg(points)
+                                                            .repeated(30)
+                                                            .arg(wordsOf(66)));
+                        return zt::test::projectRequest({ { QString(), html, QSizeF(across, 1) } });
+                    },
+                    1, largestPoints);
+            } };
+    corners << zt::bench::TrialCase { QStringLiteral("characters on a curve, at the largest font admitted"),
         [=] {
             return largestAdmitted(
-                [=](double side) {
-                    const int whole = int(side);
-                    return zt::test::projectRequest(
-                        { { zt::test::textElement(storedText(QStringLiteral("<p>%1</p>").arg(wordsOf(characters))),
-                                QRect(-whole / 2, -whole / 2, whole, whole)),
-                            QString() } });
+                [=](double points) {
+                    return requestOf(zt::test::curvedTextElement(storedText(sized(points, wordsOf(characters)))));
                 },
-                100, std::sqrt(TextEnvelope::MaximumBodyArea));
+                1, largestPoints);
         } };
     return corners;
 }
@@ -251,17 +368,24 @@ double referenceMs(const TextTrialRequest::Display &display)
     return best;
 }
 
-int corners(int runs)
+int corners(int runs, const QString &filter)
 {
-    const double reference = referenceMs(TextTrial::display());
-    std::printf("%d runs; medians, ms of processor time in this process; the reference %.1f ms; a tenth of the "
-                "budget: item side %.0f, editor side %.0f\n\n",
-        runs, reference, TextTrial::ItemBudget * reference / 10.0, TextTrial::EditorBudget * reference / 10.0);
-    std::printf("| corner | admitted | item side | editor side |\n|---|---|---|---|\n");
     const TextTrialRequest::Display display = TextTrial::display();
+    std::printf("%d runs; medians of processor time in this process, in references (the reference measured "
+                "before each corner, as the trial's process measures it); a tenth of the budget: item side %.0f, "
+                "editor side %.0f references\n\n",
+        runs, TextTrial::ItemBudget / 10.0, TextTrial::EditorBudget / 10.0);
+    std::printf(
+        "| corner | admitted | characters | complex | elements | markup | glyph area | reference ms | item side | "
+        "cost bound | editor side |\n|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const zt::bench::TrialCase &corner : envelopeCorners()) {
+        if (!corner.name.contains(filter))
+            continue;
         const TextTrialRequest request = corner.make();
         const TextTrialRequest::Text &text = request.texts.constFirst();
+        const TextEnvelope::Measure measure = measured(request);
+        writeSeed(corner.name, request);
+        const double reference = referenceMs(display);
         std::vector<double> item;
         std::vector<double> editor;
         for (int run = 0; run < runs; ++run) {
@@ -271,8 +395,11 @@ int corners(int runs)
             editor.push_back(timed([&] { runner.tryEditor(); }).cpu);
             runner.finish();
         }
-        std::printf("| %s | %s | %.0f | %.0f |\n", qPrintable(corner.name), admitted(request) ? "yes" : "no",
-            middle(item), middle(editor));
+        std::printf("| %s | %s | %lld | %lld | %lld | %lld | %.0f | %.1f | %.3f | %.3f | %.3f |\n",
+            qPrintable(corner.name), measure.admitted ? "yes" : qPrintable(QStringLiteral("no: ") + measure.refusal),
+            static_cast<long long>(measure.characters), static_cast<long long>(measure.complexCharacters),
+            static_cast<long long>(measure.elements), static_cast<long long>(measure.markup), measure.glyphArea,
+            reference, middle(item) / reference, TextEnvelope::costBound(measure), middle(editor) / reference);
         std::fflush(stdout);
     }
     return 0;
@@ -305,7 +432,7 @@ int main(int argc, char **argv)
     if (arguments.value(1) == QLatin1String("--breakdown"))
         return breakdown(arguments.value(2));
     if (arguments.value(1) == QLatin1String("--corners"))
-        return corners(std::max(1, arguments.value(2, QStringLiteral("3")).toInt()));
+        return corners(std::max(1, arguments.value(2, QStringLiteral("3")).toInt()), arguments.value(3));
     const int runs = std::max(1, arguments.value(1, QStringLiteral("3")).toInt());
     const QString filter = arguments.value(2);
 

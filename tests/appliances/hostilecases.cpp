@@ -1047,6 +1047,25 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
         collageArguments << QStringLiteral("8192");
     cases.append({ QStringLiteral("collage of 40 camera photos and 10 formatted texts"), collageArguments, QString(),
         QString(), 50, 0 });
+    // Texts a little past the envelope of texts shown untried (in twelve
+    // families, or of 3,000 characters), each tried as the project opens,
+    // beside the same inside it (in two families).
+    QByteArray texted;
+    for (int i = 0; i < 20; ++i)
+        texted += pictureItem(files.path(QStringLiteral("camera-%1.jpg").arg(i)), QRect(-160, -120, 320, 240));
+    texted += richTextItem(zt::test::formattedRuns(3000, 8)).repeated(60);
+    QStringList textedArguments = opening(files.write(QStringLiteral("texted-collage.rvx2"), project(texted)));
+    if (photos == HostilePhotos::CameraSized)
+        textedArguments << QStringLiteral("8192");
+    cases.append({ QStringLiteral("collage of 20 camera photos and 60 texts of 3,000 characters"), textedArguments,
+        QString(), QString(), 80, 0 });
+    for (const auto &[name, families] :
+        { std::pair { QStringLiteral("2"), QStringList { QStringLiteral("Sans"), QStringLiteral("Serif") } },
+            std::pair { QStringLiteral("12"), zt::test::twelveFamilies() } })
+        loaded(QStringLiteral("60 texts of 490 characters in %1 families").arg(name),
+            files.write(QStringLiteral("families-%1.rvx2").arg(name),
+                project(richTextItem(zt::test::formattedRunsIn(490, 8, families)).repeated(60))),
+            60);
 
     // 30 camera photos, with the canvas's fine-tune effects on and without,
     // in 3 GB of address space. Camera-sized, their pictures do not all fit

@@ -7,6 +7,7 @@
 #include "canvas.h"
 #include "canvastesthelpers.h"
 #include "costlytexts.h"
+#include "envelopeinput.h"
 #include "qtwrittentexts.h"
 #include "richtexteditor.h"
 #include "richtexteditordialog.h"
@@ -20,6 +21,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDirIterator>
+#include <QDomDocument>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -73,10 +75,27 @@ QStringList filesIn(const QString &folder)
     return files;
 }
 
-TextEnvelope::Item natural()
+TextEnvelope::Item stretchedBy(double across, double down)
 {
     TextEnvelope::Item item;
-    item.stretch = QSizeF(1, 1);
+    item.stretch = QSizeF(across, down);
+    // On the screen of the tests, whatever this one is.
+    item.logicalDpi = 96;
+    item.pixelRatio = 1;
+    return item;
+}
+
+TextEnvelope::Item natural()
+{
+    return stretchedBy(1, 1);
+}
+
+// An item of a project, whose body bounds the stretch.
+TextEnvelope::Item storedIn(const QSizeF &body)
+{
+    TextEnvelope::Item item = natural();
+    item.stretch.reset();
+    item.body = body;
     return item;
 }
 
@@ -93,6 +112,9 @@ private slots:
 
     void envelope_data();
     void envelope();
+    void ordinaryProjectsAdmitted_data();
+    void ordinaryProjectsAdmitted();
+    void costBoundGrows();
     void refusedInTheEditor_data();
     void refusedInTheEditor();
     void refusedOnTheCanvas();
@@ -120,13 +142,11 @@ void TestTextTrial::envelope_data()
     QTest::addColumn<TextEnvelope::Item>("item");
     QTest::addColumn<bool>("admitted");
 
-    TextEnvelope::Item stored;
+    TextEnvelope::Item stored = storedIn(QSizeF(3400, 30));
     stored.pointSize = 12;
-    stored.body = QSizeF(3400, 30);
     TextEnvelope::Item stretched = stored;
     stretched.body = QSizeF(3480, 828);
-    TextEnvelope::Item unevenly;
-    unevenly.stretch = QSizeF(20, 1);
+    const TextEnvelope::Item unevenly = stretchedBy(20, 1);
 
     QTest::newRow("a new text") << TextContent::storedPlainText(TextContent::placeholderText()).html << natural()
                                 << true;
@@ -170,6 +190,62 @@ void TestTextTrial::envelope_data()
     // Every shape of costly text.
     for (const CostlyText &text : costlyTexts())
         QTest::newRow(qPrintable(text.name)) << text.html << natural() << false;
+
+    // Out, though no glyph is drawn large: every size declared counts, the
+    // editor shows each as it is. Lines of breaks, or empty paragraphs, at
+    // a size whose lines the editor lays out for ever.
+    const QString words = QStringLiteral("abcdefghij ").repeated(70);
+    QTest::newRow("70 words, then 560 breaks at 10,000 pt")
+        << storedText(QStringLiteral("<p>%1</p><p style=\"font-size:10000pt\">%2</p>")
+                          .arg(words, QStringLiteral("<br />").repeated(560)))
+        << natural() << false;
+    QTest::newRow("70 words, then 560 empty paragraphs at 10,000 pt") << storedText(
+        QStringLiteral("<p>%1</p>%2").arg(words, QStringLiteral("<p style=\"font-size:10000pt\"></p>").repeated(560)))
+                                                                      << natural() << false;
+    // A font element's size, and a heading's, is a factor of the item's
+    // default font.
+    TextEnvelope::Item large = natural();
+    large.pointSize = 72;
+    TextEnvelope::Item mid = natural();
+    mid.pointSize = 24;
+    const QString sizeSeven = storedText(QStringLiteral("<p>ab <font size=\"7\">cd</font></p>"));
+    QTest::newRow("a font element of size 7 in an item of 72 pt") << sizeSeven << large << false;
+    QTest::newRow("a font element of size 7 in an item of 24 pt") << sizeSeven << mid << false;
+    QTest::newRow("a heading in an item of 24 pt") << storedText(QStringLiteral("<h1>ab</h1>")) << mid << false;
+    // Qt keeps a reference it does not read as it is written: the
+    // characters of "&ab ab ... ;" show, here at a size past the cache.
+    QTest::newRow("characters of a reference Qt does not read, at 72 pt")
+        << storedText(QStringLiteral("<p><span style=\"font-size:8pt\">%1</span><span style=\"font-size:72pt\">&amp;%2;"
+                                     "</span></p>")
+                          .arg(QStringLiteral("x").repeated(500), QStringLiteral("ab ").repeated(160))
+                          .replace(QStringLiteral("&amp;ab"), QStringLiteral("&ab")))
+        << natural() << false;
+    QTest::newRow("a reference Qt reads as a paragraph")
+        << storedText(QStringLiteral("<p>ab&#8233;cd</p>")) << natural() << false;
+    // The item's rectangle is as high as a line of its font, and a body
+    // 1716 pixels high stretches a line of periods past the glyph cache.
+    QTest::newRow("1,900 periods in runs of 250 at 3000 x 1716") << storedText(
+        QStringLiteral("<p>%1</p>").arg((QString(250, QLatin1Char('.')) + QLatin1Char(' ')).repeated(8).left(1907)))
+                                                                 << storedIn(QSizeF(3000, 1716)) << false;
+    QTest::newRow("1,990 letters at 72 pt") << storedText(
+        QStringLiteral("<p style=\"font-size:72pt\">%1</p>").arg(QStringLiteral("abcdefghi ").repeated(199)))
+                                            << natural() << false;
+    QTest::newRow("1,990 letters at 47 pt stretched 1.5 times") << storedText(
+        QStringLiteral("<p style=\"font-size:47pt\">%1</p>").arg(QStringLiteral("abcdefghi ").repeated(199)))
+                                                                << stretchedBy(1.5, 1) << false;
+    // A screen of two device pixels a pixel draws every glyph twice as large.
+    TextEnvelope::Item doubled = natural();
+    doubled.pixelRatio = 2;
+    QTest::newRow("a caption on a screen of pixel ratio 2") << formattedRuns(40, 20) << doubled << false;
+    // Glyphs stretched more one way than the other are drawn as outlines
+    // in a view zoomed in, as many as show: squeezed, thousands.
+    QTest::newRow("stretched 5 times more across than down")
+        << formattedRuns(490, 8) << stretchedBy(1.4, 0.28) << false;
+    QTest::newRow("490 characters squeezed 16 times across in a project")
+        << formattedRuns(490, 8) << storedIn(QSizeF(6191.0 / 16, 70)) << false;
+    QTest::newRow("1,990 letters at 47 pt") << storedText(
+        QStringLiteral("<p style=\"font-size:47pt\">%1</p>").arg(QStringLiteral("abcdefghi ").repeated(199)))
+                                            << natural() << true;
 }
 
 // What lies inside the envelope, and so is shown without a trial.
@@ -178,7 +254,78 @@ void TestTextTrial::envelope()
     QFETCH(QString, html);
     QFETCH(TextEnvelope::Item, item);
     QFETCH(bool, admitted);
-    QCOMPARE(TextEnvelope::admits(html, RichTextReading::read(html), item), admitted);
+    // The rows are the seeds of the envelope's fuzz target.
+    if (const QString seeds = qEnvironmentVariable("ZT_ENVELOPE_SEEDS"); !seeds.isEmpty()) {
+        QDir().mkpath(seeds);
+        QFile seed(QDir(seeds).filePath(
+            QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('-'))));
+        QVERIFY(seed.open(QIODevice::WriteOnly));
+        seed.write(zt::test::EnvelopeInput::of(html, item).bytes());
+    }
+    const TextEnvelope::Measure measure = TextEnvelope::measure(html, RichTextReading::read(html), item);
+    QVERIFY2(measure.admitted == admitted, qPrintable(measure.refusal));
+}
+
+void TestTextTrial::ordinaryProjectsAdmitted_data()
+{
+    using namespace zt::test;
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("copies"); // of each text in the project
+    QTest::newRow("1000 short formatted texts") << QStringList { formattedRuns(40, 10) } << 1000;
+    QTest::newRow("1000 long formatted texts") << QStringList { formattedRuns(490, 8) } << 1000;
+    QStringList twoFamilies;
+    const QString words = QStringLiteral("Photographs taken along the river at dawn show the mist lifting. ");
+    for (int text = 0; text < 60; ++text) {
+        QString body;
+        for (int written = 0, run = 0; written < 490; written += 20, ++run)
+            body += QStringLiteral("<span style=\" font-family:'%1'; font-size:%2pt;\">%3</span>")
+                        .arg(run % 2 ? QStringLiteral("Serif") : QStringLiteral("Sans"))
+                        .arg(12 + (text + run) % 4 * 4)
+                        .arg(words.repeated(10).mid(text + written, std::min(20, 490 - written)));
+        twoFamilies << storedText(QStringLiteral("<p>%1</p>").arg(body));
+    }
+    QTest::newRow("60 texts of 490 characters in 2 families") << twoFamilies << 1;
+}
+
+// The items a project holds of ordinary texts, at their own size, are read
+// from their elements inside the envelope, and what they may cost together
+// is within a project's budget: such a project opens untried.
+void TestTextTrial::ordinaryProjectsAdmitted()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, copies);
+    double bound = 0;
+    for (const QString &html : std::as_const(texts)) {
+        QDomDocument document;
+        QVERIFY(document.setContent(zt::test::textElement(html)));
+        const TextEnvelope::Item item = TextEnvelope::itemOf(document.documentElement());
+        const TextEnvelope::Measure measure = TextEnvelope::measure(html, RichTextReading::read(html), item);
+        QVERIFY2(measure.admitted, qPrintable(measure.refusal));
+        bound += copies * TextEnvelope::costBound(measure);
+    }
+    QVERIFY2(bound <= TextTrial::ProjectBudget, qPrintable(QString::number(bound)));
+}
+
+// The cost bound of an admitted text grows with each count it is taken
+// from, and a refused text has none.
+void TestTextTrial::costBoundGrows()
+{
+    const auto bound = [](const QString &body, bool curved = false) {
+        const QString html = zt::test::storedText(body);
+        TextEnvelope::Item item = natural();
+        item.curved = curved;
+        return TextEnvelope::costBound(html, RichTextReading::read(html), item);
+    };
+    const QString words = QStringLiteral("abcdefghi ").repeated(20);
+    const double base = bound(QStringLiteral("<p>%1</p>").arg(words));
+    QVERIFY(std::isfinite(base));
+    QVERIFY(bound(QStringLiteral("<p>%1</p>").arg(words.repeated(4))) > base);
+    QVERIFY(bound(QStringLiteral("<p>%1</p>").arg(QString(words).replace(QLatin1Char('e'), QChar(0x05d0)))) > base);
+    QVERIFY(bound(QStringLiteral("<p>%1</p>").arg(QStringLiteral("<b>abcdefghi </b>").repeated(20))) > base);
+    QVERIFY(bound(QStringLiteral("<p style=\"color:#123456; text-decoration: underline;\">%1</p>").arg(words)) > base);
+    QVERIFY(bound(QStringLiteral("<p>%1</p>").arg(words), true) > base);
+    QCOMPARE(bound(QStringLiteral("<p style=\"font-size:72pt\">%1</p>").arg(words)),
+        std::numeric_limits<double>::infinity());
 }
 
 void TestTextTrial::refusedInTheEditor_data()

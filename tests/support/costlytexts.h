@@ -35,8 +35,9 @@ inline QString runsText(int runs, const std::function<QString(int)> &style, cons
 }
 
 // A text of about characters formatted anew every run characters in other
-// fonts, sizes, weights and colours, paragraphs of some 500 characters.
-inline QString formattedRuns(int characters, int run)
+// fonts (of families, in turn), sizes, weights and colours, paragraphs of
+// some 500 characters.
+inline QString formattedRunsIn(int characters, int run, const QStringList &families)
 {
     const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog near the river bank at dawn ");
     QString body;
@@ -45,7 +46,7 @@ inline QString formattedRuns(int characters, int run)
             body += QStringLiteral("</p><p>");
         const QString style = QStringLiteral("font-family:'%1'; font-size:%2pt; font-weight:%3; font-style:%4; "
                                              "color:%5;")
-                                  .arg(r % 5 == 3 ? QStringLiteral("Serif") : QStringLiteral("Sans"))
+                                  .arg(families.at(r % families.size()))
                                   .arg(12 + r % 4 * 4)
                                   .arg(r % 2 ? 700 : 400)
                                   .arg(r % 3 == 2 ? QStringLiteral("italic") : QStringLiteral("normal"))
@@ -56,6 +57,25 @@ inline QString formattedRuns(int characters, int run)
         body += QStringLiteral("<span style=\" %1\">%2</span>").arg(style, text);
     }
     return storedText(QStringLiteral("<p>%1</p>").arg(body));
+}
+
+// The same in two families, sans-serif mostly.
+inline QString formattedRuns(int characters, int run)
+{
+    return formattedRunsIn(characters, run,
+        { QStringLiteral("Sans"), QStringLiteral("Sans"), QStringLiteral("Sans"), QStringLiteral("Serif"),
+            QStringLiteral("Sans") });
+}
+
+// Twelve families of a desktop's base fonts; a machine that lacks one draws
+// it in a stand-in, and the texts stay past the envelope's families either
+// way.
+inline QStringList twelveFamilies()
+{
+    return { QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans Mono"),
+        QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Roman"), QStringLiteral("Nimbus Mono PS"),
+        QStringLiteral("URW Bookman"), QStringLiteral("URW Gothic"), QStringLiteral("C059"), QStringLiteral("P052"),
+        QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Z003") };
 }
 
 inline QList<CostlyText> costlyTexts()

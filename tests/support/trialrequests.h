@@ -38,6 +38,21 @@ inline QString textElement(const QString &html, const QRect &body = QRect(), Wri
     return QString::fromUtf8(bytes);
 }
 
+// The element of an item whose text, html, follows the curve a new curve
+// has.
+inline QString curvedTextElement(const QString &html)
+{
+    TextContent item(false, nullptr, 0);
+    item.setHtml(html);
+    item.setShapeEditing(true);
+    item.setShapeEditing(false);
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("text"));
+    document.appendChild(element);
+    item.writeXml(element, QDir::current());
+    return document.toString(-1);
+}
+
 // The texts as an open of a project holding them tries them.
 inline TextTrialRequest projectRequest(const QList<TextTrialRequest::Text> &texts)
 {
