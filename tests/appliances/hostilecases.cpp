@@ -947,7 +947,7 @@ QList<HostileCase> makeHostileCases(const QString &folder, QString *error, Hosti
     // items whose glyphs are stretched past the glyph cache open as far as
     // the project's budget allows, the rest kept.
     const QString tooLong = QStringLiteral("it would take too long to lay out and draw");
-    const QStringList costlyItems { QStringLiteral("6,000 font families"), QStringLiteral("4,000 font sizes") };
+    const QStringList costlyItems { QStringLiteral("9,000 font families"), QStringLiteral("8,000 font sizes") };
     int costly = 0;
     for (const zt::test::CostlyText &text : zt::test::costlyTexts()) {
         const QString file = QStringLiteral("costly-%1.rvx2").arg(costly++);

@@ -93,12 +93,14 @@ inline QList<CostlyText> costlyTexts()
     texts.append({ QStringLiteral("two pictures 5,000,000 pixels high"),
         storedText(
             QStringLiteral("<p><img src=\"%1\" width=\"1\" height=\"5000000\" /></p>").arg(onePixel).repeated(2)) });
-    texts.append({ QStringLiteral("6,000 font families"),
+    // A font per run and a size per run cost the item most: each several
+    // times what an opened text may take, whatever fonts the machine has.
+    texts.append({ QStringLiteral("9,000 font families"),
         runsText(
-            6000, [](int run) { return QStringLiteral("font-family:'f%1';").arg(run); }, QStringLiteral("xy ")) });
-    texts.append({ QStringLiteral("4,000 font sizes"),
+            9000, [](int run) { return QStringLiteral("font-family:'f%1';").arg(run); }, QStringLiteral("xy ")) });
+    texts.append({ QStringLiteral("8,000 font sizes"),
         runsText(
-            4000, [](int run) { return QStringLiteral("font-size:%1pt;").arg(run + 1); }, QStringLiteral("xy ")) });
+            8000, [](int run) { return QStringLiteral("font-size:%1pt;").arg(run + 1); }, QStringLiteral("xy ")) });
     texts.append({ QStringLiteral("100,000 letters without a break"), unbrokenLetters(100000) });
     texts.append({ QStringLiteral("20,000 colours without a blank"), runsText(20000, colour, QStringLiteral("xy")) });
     return texts;
