@@ -14,7 +14,9 @@
 //   longest after the GUI thread first waited (wall time);
 // - whole open: the start to the last sample with processor time gained or
 //   the GUI thread away, the idle tail excluded;
-// - peak resident memory (VmHWM) at the end, and how each run ended.
+// - peak resident memory (VmHWM) at the end, and how each run ended;
+// - the processor time of the processes it started (the trial of texts),
+//   counted in the whole open too, and the largest peak of one of them.
 //
 //   bench/appliances/window-open.sh BUILD_DIR [OPTIONS]   (gives it a display)
 //   bench_windowopen [--runs N] [--filter TEXT] [--project FILE]...
@@ -51,6 +53,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
@@ -118,6 +121,14 @@ struct Sample
     bool waiting = false; // the GUI thread waits in poll or ppoll
     qint64 guiCpu = 0; // the GUI thread's processor time, ns
     qint64 processCpu = 0; // all its threads', the ended ones too, ns
+    qint64 childCpu = 0; // the processes it started, as last seen, ns
+};
+
+// What one look at /proc/PID/stat and status tells of a process.
+struct Seen
+{
+    qint64 cpu = 0; // ns
+    qint64 peakKB = -1; // VmHWM
 };
 
 // Reads a running process's figures from /proc; its main thread is its GUI
@@ -149,21 +160,57 @@ public:
         sample.waiting = isCall && isEventWait(number);
         sample.processCpu = (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * tickNs();
         sample.guiCpu = threadCpu();
+        seeChildren();
+        for (const Seen &child : std::as_const(m_children))
+            sample.childCpu += child.cpu;
         return sample;
     }
 
-    // VmHWM in KiB, -1 when not told.
-    qint64 peakResidentKB() const
+    // The largest VmHWM of the processes it started, in KiB; -1 for none.
+    qint64 childPeakKB() const
     {
-        const QList<QByteArray> lines
-            = readFile(m_process + QLatin1String("/status")).value_or(QByteArray()).split('\n');
+        qint64 peak = -1;
+        for (const Seen &child : std::as_const(m_children))
+            peak = std::max(peak, child.peakKB);
+        return peak;
+    }
+
+    // VmHWM in KiB, -1 when not told.
+    qint64 peakResidentKB() const { return peakOf(m_process); }
+
+private:
+    static qint64 peakOf(const QString &process)
+    {
+        const QList<QByteArray> lines = readFile(process + QLatin1String("/status")).value_or(QByteArray()).split('\n');
         for (const QByteArray &line : lines)
             if (line.startsWith("VmHWM:"))
                 return line.mid(6).trimmed().split(' ').value(0).toLongLong();
         return -1;
     }
 
-private:
+    // The processes any thread started, each as last seen alive: one that
+    // ended keeps what it had spent when last seen.
+    void seeChildren() const
+    {
+        const QDir tasks(m_process + QLatin1String("/task"));
+        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QByteArray children
+                = readFile(tasks.filePath(task) + QLatin1String("/children")).value_or(QByteArray());
+            for (const QByteArray &pid : children.split(' ')) {
+                if (pid.trimmed().isEmpty())
+                    continue;
+                const QString child = QStringLiteral("/proc/") + QString::fromLatin1(pid.trimmed());
+                const QList<QByteArray> fields
+                    = statFields(readFile(child + QLatin1String("/stat")).value_or(QByteArray()));
+                if (fields.size() < 13)
+                    continue;
+                Seen &seen = m_children[pid.trimmed().toLongLong()];
+                seen.cpu = (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * tickNs();
+                seen.peakKB = std::max(seen.peakKB, peakOf(child));
+            }
+        }
+    }
+
     static bool isEventWait(long number)
     {
 #ifdef SYS_poll
@@ -190,6 +237,7 @@ private:
 
     QString m_process;
     QString m_thread;
+    mutable QHash<qint64, Seen> m_children;
 };
 
 struct Absence
@@ -310,6 +358,8 @@ struct Run
     Absences absences { { -1, -1 }, { -1, -1 } };
     qint64 open = -1;
     qint64 peakKB = -1;
+    qint64 childCpu = -1;
+    qint64 childPeakKB = -1;
     QString outcome;
 };
 
@@ -361,7 +411,8 @@ Watched watch(const ProcessWatch &process, qint64 start)
             watched.ended = true;
             break;
         }
-        const bool gained = watched.samples.empty() || sample->processCpu != watched.samples.back().processCpu;
+        const bool gained = watched.samples.empty() || sample->processCpu != watched.samples.back().processCpu
+            || sample->childCpu != watched.samples.back().childCpu;
         watched.samples.push_back(*sample);
         if (gained)
             watched.lastGain = watched.samples.size() - 1;
@@ -410,6 +461,8 @@ Run runOnce(const QString &app, const QString &project, const MemorySetting &mem
     if (!watched.samples.empty()) {
         run.absences = longestAbsence(watched.samples);
         run.open = watched.samples.at(watched.lastActive).at;
+        run.childCpu = watched.samples.back().childCpu;
+        run.childPeakKB = processWatch.childPeakKB();
     }
 
     if (watched.ended) {
@@ -550,13 +603,13 @@ int main(int argc, char **argv)
         qPrintable(apps.join(QLatin1String(", "))), runs, qPrintable(loadAverage()));
     std::printf("| input | memory | executable | project bytes | outcome | longest absence (wall) ms "
                 "| longest absence (GUI thread CPU) ms | longest after start-up (wall) ms | whole open ms "
-                "| peak RSS MB |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+                "| peak RSS MB | started processes' CPU ms | their largest peak RSS MB |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     // The figures of one row.
     struct Row
     {
-        QList<qint64> wall, cpu, later, open, peak;
+        QList<qint64> wall, cpu, later, open, peak, childCpu, childPeak;
         QStringList outcomes;
     };
     for (const Input &input : inputs) {
@@ -578,17 +631,20 @@ int main(int argc, char **argv)
                     row.later << result.absences.afterStart.wall;
                     row.open << result.open;
                     row.peak << result.peakKB;
+                    row.childCpu << result.childCpu;
+                    row.childPeak << result.childPeakKB;
                     if (!row.outcomes.contains(result.outcome))
                         row.outcomes << result.outcome;
                 }
             }
             for (int index = 0; index < apps.size(); ++index) {
                 const Row &row = rows.at(index);
-                std::printf("| %s | %s | %s | %lld | %s | %s | %s | %s | %s | %s |\n", qPrintable(input.name),
+                std::printf("| %s | %s | %s | %lld | %s | %s | %s | %s | %s | %s | %s | %s |\n", qPrintable(input.name),
                     qPrintable(memory.label), qPrintable(apps.at(index)), QFileInfo(input.project).size(),
                     qPrintable(row.outcomes.join(QLatin1String(" / "))), qPrintable(median(row.wall, millisecond)),
                     qPrintable(median(row.cpu, millisecond)), qPrintable(median(row.later, millisecond)),
-                    qPrintable(median(row.open, millisecond)), qPrintable(median(row.peak, 1024)));
+                    qPrintable(median(row.open, millisecond)), qPrintable(median(row.peak, 1024)),
+                    qPrintable(median(row.childCpu, millisecond)), qPrintable(median(row.childPeak, 1024)));
             }
             std::fflush(stdout);
         }
