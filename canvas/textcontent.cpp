@@ -662,7 +662,9 @@ bool TextContent::editorSideTried(QWidget *dialogParent)
     TextTrialRequest request;
     request.display = TextTrial::display();
     request.folder = baseDir().absolutePath();
-    request.texts = { { QString(), m_html, QSizeF(), {}, TextTrialRequest::EditorSide } };
+    TextTrialRequest::Text text = trialText(m_html);
+    text.sides = TextTrialRequest::EditorSide;
+    request.texts = { text };
     TextTrial::Options options;
     options.bar = TextTrial::Bar::Opened;
     options.dialogParent = dialogParent;

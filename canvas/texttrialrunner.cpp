@@ -62,6 +62,8 @@ void TextTrialRunner::prepare(const TextTrialRequest::Text &text)
 {
     finish();
     m_stored.clear();
+    const bool editorOnly = !(text.sides & TextTrialRequest::ItemSide) && text.paste.isNull();
+    m_editorOnly = editorOnly ? text.html : QString();
     m_item = new TextContent(false, m_scene.get(), 0);
     if (!text.element.isEmpty() && (!text.html.isEmpty() || !text.paste.isNull())) {
         QDomDocument document;
@@ -145,7 +147,15 @@ void TextTrialRunner::paint(double zoom)
 
 void TextTrialRunner::tryEditor()
 {
-    m_editor->load(m_item->editorHtml());
+    if (m_editorOnly.isEmpty()) {
+        m_editor->load(m_item->editorHtml());
+    } else {
+        SafeTextDocument held;
+        held.setDefaultFont(m_item->defaultFont());
+        held.setHtml(m_editorOnly, RichTextReading::read(m_editorOnly));
+        held.setMetaInformation(QTextDocument::DocumentTitle, QString());
+        m_editor->load(held.toHtml());
+    }
     m_editorView.fill(Qt::white);
     m_editor->render(&m_editorView);
     // The editor lays the rest out while the user looks at the first page.

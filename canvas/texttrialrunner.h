@@ -50,6 +50,9 @@ public:
     void take(const TextTrialRequest::Text &text);
     // What a view at zoom draws of the item, from its top-left corner.
     void paint(double zoom);
+    // The editor's side: the item's text as the editor opens on it. A text
+    // tried for its editor alone is first taken as the item's document takes
+    // it (Qt's import, without the item's layout), within this side.
     void tryEditor();
     // Lets go of the text's item.
     void finish();
@@ -72,4 +75,6 @@ private:
     QImage m_view;
     QImage m_editorView;
     QString m_stored;
+    // The text of a trial of the editor's side alone.
+    QString m_editorOnly;
 };

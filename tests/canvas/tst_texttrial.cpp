@@ -8,6 +8,7 @@
 #include "canvastesthelpers.h"
 #include "costlytexts.h"
 #include "envelopeinput.h"
+#include "modaldialogs.h"
 #include "qtwrittentexts.h"
 #include "richtexteditor.h"
 #include "richtexteditordialog.h"
@@ -118,6 +119,8 @@ private slots:
     void refusedInTheEditor_data();
     void refusedInTheEditor();
     void refusedOnTheCanvas();
+    void editorRefusedAsItOpens_data();
+    void editorRefusedAsItOpens();
     void triedAtTheSizeTheCommitGives_data();
     void triedAtTheSizeTheCommitGives();
     void inlinePicturesAccepted();
@@ -419,6 +422,45 @@ void TestTextTrial::refusedOnTheCanvas()
     QCOMPARE(canvas.contentCount(), 0);
     QCOMPARE(asker.told.size(), 1);
     QVERIFY2(pasteNs * 4 < importNs, qPrintable(QStringLiteral("%1 of %2").arg(pasteNs).arg(importNs)));
+}
+
+void TestTextTrial::editorRefusedAsItOpens_data()
+{
+    QTest::addColumn<QString>("html");
+    // Their items cost little; their editors lay them out for ever.
+    const QStringList editorOnly { QStringLiteral("a paragraph at 10,000 pt"),
+        QStringLiteral("two pictures 5,000,000 pixels high") };
+    for (const zt::test::CostlyText &text : zt::test::costlyTexts())
+        if (editorOnly.contains(text.name))
+            QTest::newRow(qPrintable(text.name)) << text.html;
+}
+
+// A text's editor is tried as it opens, on the item's text: one whose editor
+// costs past what an opened text may take does not open, the user is told
+// why, and the item keeps its text.
+void TestTextTrial::editorRefusedAsItOpens()
+{
+    QFETCH(QString, html);
+    NotingAsker asker;
+    Canvas canvas(96, 96, nullptr);
+    canvas.addText();
+    auto *item = static_cast<TextContent *>(canvas.contents().constLast());
+    item->setHtml(html);
+    const QString before = item->toHtml();
+    bool shown = false;
+    QPointer<QTimer> watcher = zt::test::whenModalShown<RichTextEditorDialog>(
+        [&shown](RichTextEditorDialog *dialog) {
+            shown = true;
+            dialog->reject();
+        },
+        600000);
+    item->editText();
+    delete watcher;
+    QVERIFY(!shown);
+    QCOMPARE(asker.told.size(), 1);
+    QVERIFY2(asker.told.constFirst().contains(QLatin1String("cannot be opened in the editor")),
+        qPrintable(asker.told.constFirst()));
+    QCOMPARE(item->toHtml(), before);
 }
 
 void TestTextTrial::triedAtTheSizeTheCommitGives_data()
