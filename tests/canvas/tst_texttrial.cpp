@@ -395,9 +395,12 @@ void TestTextTrial::refusedInTheEditor()
     if (!atOk) {
         QCOMPARE(verdicts.size(), 1);
         const TextTrial::Verdict &verdict = verdicts.constFirst();
-        // Stopped at a budget of some hundred references, or past it.
+        // Stopped at a budget of some hundred references, or past it; this
+        // thread only reads what the paste brings (the envelope's scan, the
+        // request), a seventh of the editor's budget at most even for the
+        // 400 KB of the sizes.
         QVERIFY(verdict.referenceMs > 0);
-        QVERIFY2(double(pasteNs) < 10 * verdict.referenceMs * 1e6,
+        QVERIFY2(double(pasteNs) < TextTrial::EditorBudget / 7 * verdict.referenceMs * 1e6,
             qPrintable(QStringLiteral("%1 ms; the reference %2 ms").arg(pasteNs / 1e6).arg(verdict.referenceMs)));
     }
     QCOMPARE(asker.told.size(), 1);
