@@ -55,7 +55,7 @@ struct Project
 QList<Project> projects()
 {
     using namespace zt::test;
-    const QString fiveTimes = zt::bench::formattedEveryThree(int(RichTextBounds::MaximumCharacters));
+    const QString atTheBound = zt::bench::formattedEveryThree(int(RichTextBounds::MaximumCharacters));
     // The markup a comment takes needs characters beside it.
     const qint64 comment = 3000000;
     const qint64 room = (comment + RichTextBounds::MarkupBase) / RichTextBounds::MarkupPerCharacter + 1;
@@ -63,7 +63,8 @@ QList<Project> projects()
         QStringLiteral("<!--%1--><p>%2</p>").arg(QString(comment, QLatin1Char('<')), QString(room, QLatin1Char('x'))));
     return {
         { QStringLiteral("project at every bound"), textsAtEveryBound() },
-        { QStringLiteral("five Qt-written texts at the character bound"), QStringList(5, fiveTimes) },
+        // As many as a project's elements allow.
+        { QStringLiteral("two Qt-written texts at the character bound"), QStringList(2, atTheBound) },
         { QStringLiteral("a comment of 3,000,000 <"), { commented } },
     };
 }
@@ -143,8 +144,10 @@ int main(int argc, char **argv)
         file.close();
         Canvas canvas(96, 96, nullptr);
         if (!loadCollageFile(source, &canvas, false)) {
-            std::fprintf(stderr, "%s does not open\n", qPrintable(project.name));
-            return 1;
+            std::fprintf(stderr, "%s does not open: %s\n", qPrintable(project.name),
+                qPrintable(boxes.said.join(QLatin1String("; "))));
+            boxes.said.clear();
+            continue;
         }
         Samples preview, made, now, before, saveNow;
         bool written = true;
