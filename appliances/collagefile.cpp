@@ -11,6 +11,7 @@
 #include "safetextdocument.h"
 #include "settings.h"
 #include "terminationrequest.h"
+#include "textcontent.h"
 #include "textenvelope.h"
 #include "texttrial.h"
 #include "xmlcharacters.h"
@@ -229,6 +230,7 @@ struct TriedTexts
 {
     QSet<int> leftOut;
     QList<LeftOutText> told;
+    bool anyShown = false; // of the texts tried, some are shown
     bool terminated = false;
 };
 
@@ -276,8 +278,10 @@ TriedTexts tryTexts(const QDomElement &canvasElement, const Canvas &canvas)
     TriedTexts tried;
     tried.terminated = verdict.outcome == TextTrial::Outcome::Terminated;
     for (size_t i = 0; i < verdict.outcomes.size(); ++i) {
-        if (verdict.outcomes[i] == TextTrial::Outcome::Accepted)
+        if (verdict.outcomes[i] == TextTrial::Outcome::Accepted) {
+            tried.anyShown = true;
             continue;
+        }
         tried.leftOut.insert(indexes.at(qsizetype(i)));
         tried.told.append({ firstWords.at(qsizetype(i)), TextTrial::reason(verdict.outcomes[i], verdict.detail) });
     }
@@ -434,6 +438,15 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
         canvas->readXml(
             element, &lost, [&waiting](const std::function<void()> &work) { waiting.runUntilDone(work); },
             tried.leftOut, photos.get());
+    }
+    // The editors' sides of the texts tried, while the user looks at the
+    // canvas, by the processes the open started.
+    if (tried.anyShown) {
+        QList<TextContent *> texts;
+        for (AbstractContent *content : canvas->contents())
+            if (auto *text = qobject_cast<TextContent *>(content))
+                texts.append(text);
+        TextContent::tryEditorsAhead(texts);
     }
     // The user learns what the canvas does not show, and that saving keeps
     // it. A process asked to terminate closes without asking anything.

@@ -655,16 +655,41 @@ TextTrial::Verdict TextContent::trialOfPastedText(const QString &plainText, QWid
     return TextTrial::run(request, dialogParent);
 }
 
-bool TextContent::editorSideTried(QWidget *dialogParent)
+TextTrialRequest TextContent::editorTrial()
 {
-    if (TextEnvelope::admits(m_html, RichTextReading::read(m_html), envelopeItem()))
-        return true;
     TextTrialRequest request;
+    if (TextEnvelope::admits(m_html, RichTextReading::read(m_html), envelopeItem()))
+        return request;
     request.display = TextTrial::display();
     request.folder = baseDir().absolutePath();
     TextTrialRequest::Text text = trialText(m_html);
     text.sides = TextTrialRequest::EditorSide;
     request.texts = { text };
+    return request;
+}
+
+void TextContent::tryEditorsAhead(const QList<TextContent *> &texts)
+{
+    TextTrialRequest request;
+    for (TextContent *text : texts) {
+        const TextTrialRequest one = text->editorTrial();
+        if (one.texts.isEmpty())
+            continue;
+        if (request.texts.isEmpty())
+            request = one;
+        else
+            request.texts.append(one.texts);
+    }
+    TextTrial::Options options;
+    options.bar = TextTrial::Bar::Opened;
+    TextTrial::tryAhead(request, options);
+}
+
+bool TextContent::editorSideTried(QWidget *dialogParent)
+{
+    const TextTrialRequest request = editorTrial();
+    if (request.texts.isEmpty())
+        return true;
     TextTrial::Options options;
     options.bar = TextTrial::Bar::Opened;
     options.dialogParent = dialogParent;

@@ -117,6 +117,12 @@ public:
     // holds it, else when a trial of its editor's side (against what an
     // open allows) accepts it; a refusal is told.
     bool editorSideTried(QWidget *dialogParent);
+    // Tries the editors' sides of texts while the event loop runs, so that
+    // their editors open without a wait: an open tries only what it shows.
+    static void tryEditorsAhead(const QList<TextContent *> &texts);
+    // The trial of the editor's side of the text held, unless the envelope
+    // holds it (then no text).
+    TextTrialRequest editorTrial();
 
 public slots:
     // The HTML the text is stored as, always in the form every stored text

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -19,11 +20,13 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <unistd.h>
 #include <utility>
@@ -46,7 +49,40 @@ constexpr qint64 progressNs = 1000000;
 bool inProcess = false;
 qint64 stallLimitMs = 0; // 0: the limits TextTrial names
 double slowdown = 1;
+double addedCost = 0;
+int processCount = 0; // 0: as many as the machine's idle cores allow
 int holds = 0;
+
+// The cores no other process keeps busy now: all but those with a thread
+// ready to run (this process's own aside, which wait for the trial).
+int idleCores()
+{
+    int others = 0;
+    QFile loads(QStringLiteral("/proc/loadavg"));
+    if (loads.open(QIODevice::ReadOnly)) {
+        // "0.50 0.40 0.30 3/456 1234": the threads ready to run, all told.
+        const QList<QByteArray> fields = loads.readAll().split(' ');
+        others = fields.value(3).split('/').value(0).toInt();
+    }
+    QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task) + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        if (line.mid(line.lastIndexOf(')') + 2, 1) == "R")
+            --others;
+    }
+    return QThread::idealThreadCount() - std::max(0, others);
+}
+
+// How many processes try this many units side by side: a fixed few, at
+// most the idle cores, at least one.
+int processesFor(qsizetype units)
+{
+    const qsizetype most = processCount > 0 ? processCount : std::min(TextTrial::MostProcesses, idleCores());
+    return int(std::max<qsizetype>(1, std::min(units, most)));
+}
 
 TextTrial::Observer &observer()
 {
@@ -130,6 +166,14 @@ QByteArray sideKey(const QByteArray &display, Side side, const TextTrialRequest:
     return sha256(bytes);
 }
 
+// A part of a trial one process takes: a side of a text, or both sides of
+// a paste (what its item takes is known only once the paste is made).
+struct Unit
+{
+    int text = 0;
+    Side sides = TextTrialRequest::BothSides;
+};
+
 double budgetOf(Side side, TextTrial::Bar bar)
 {
     const double budget = side == TextTrialRequest::ItemSide ? TextTrial::ItemBudget : TextTrial::EditorBudget;
@@ -167,15 +211,41 @@ public:
     // whether it costs less than that.
     QList<int> pending()
     {
-        if (m_budgetSpent)
-            for (qsizetype i = 0; i < m_request.texts.size(); ++i)
-                if (!decided(int(i)) && (m_request.texts.at(i).sides & TextTrialRequest::ItemSide))
-                    refuse(int(i), Outcome::ProjectTooLong);
+        for (qsizetype i = m_spentAt + 1; i < m_request.texts.size(); ++i)
+            if (!decided(int(i)) && (m_request.texts.at(i).sides & TextTrialRequest::ItemSide))
+                refuse(int(i), Outcome::ProjectTooLong);
         QList<int> texts;
         for (qsizetype i = 0; i < m_request.texts.size(); ++i)
             if (!m_texts[size_t(i)].outcome && !decided(int(i)))
                 texts.append(int(i));
         return texts;
+    }
+
+    // The pending texts' sides still to try, each a unit of its own but a
+    // paste's. Each side takes the text afresh (the editor's imports it as
+    // the editor's opening does), so that what it costs does not depend on
+    // whether the other side ran before it in the same process.
+    QList<Unit> pendingUnits()
+    {
+        QList<Unit> units;
+        for (int text : pending()) {
+            const TextTrialRequest::Text &tried = m_request.texts.at(text);
+            if (!tried.paste.isNull()) {
+                units.append({ text, tried.sides });
+                continue;
+            }
+            for (Side side : { TextTrialRequest::ItemSide, TextTrialRequest::EditorSide })
+                if ((tried.sides & side) && !(m_texts[size_t(text)].sidesDone & side))
+                    units.append({ text, side });
+        }
+        return units;
+    }
+
+    // Whether the unit's sides are tried, or its text refused.
+    bool settled(const Unit &unit) const
+    {
+        const TextState &state = m_texts[size_t(unit.text)];
+        return state.outcome || (state.sidesDone & unit.sides) == unit.sides;
     }
 
     // The most a side of a text may take, in references.
@@ -204,7 +274,8 @@ public:
         const KeptSide found { cost, !memory, memory };
         keepSide(text, side, found);
         decide(text, side, found);
-        m_budgetSpent = m_budgetSpent || m_texts[size_t(text)].outcome == Outcome::ProjectTooLong;
+        if (m_texts[size_t(text)].outcome == Outcome::ProjectTooLong)
+            m_spentAt = std::min(m_spentAt, qsizetype(text));
     }
 
     // The first refusal of a text stands.
@@ -237,17 +308,22 @@ public:
     {
         TextTrial::Verdict verdict;
         verdict.projectCost = m_options.untriedCost;
+        bool past = false;
         for (size_t i = 0; i < m_texts.size(); ++i) {
             const TextState &state = m_texts[i];
             Outcome outcome = state.outcome.value_or(Outcome::Accepted);
-            if (outcome == Outcome::Accepted && projectBudgeted()) {
-                // In the order of the project, each text whose items would
-                // take the project past its budget is refused.
-                if (verdict.projectCost + state.itemCost > TextTrial::ProjectBudget)
+            if (outcome == Outcome::Accepted && projectBudgeted()
+                && (m_request.texts.at(qsizetype(i)).sides & TextTrialRequest::ItemSide)) {
+                // In the order of the project, the first text whose item
+                // would take the project past its budget is refused, and
+                // every text after it: however the texts were shared among
+                // processes, the same are.
+                if (past || verdict.projectCost + state.itemCost > TextTrial::ProjectBudget)
                     outcome = Outcome::ProjectTooLong;
                 else
                     verdict.projectCost += state.itemCost;
             }
+            past = past || outcome == Outcome::ProjectTooLong;
             verdict.outcomes.push_back(outcome);
             verdict.costs.push_back(state.costs);
             if (outcome != Outcome::Accepted && verdict.accepted()) {
@@ -334,28 +410,31 @@ private:
     const TextTrial::Options m_options;
     const QByteArray m_display;
     std::vector<TextState> m_texts;
-    bool m_budgetSpent = false;
+    // The first text stopped at what was left of the project's budget.
+    qsizetype m_spentAt = std::numeric_limits<qsizetype>::max() - 1;
 };
 
 // The trial's process, kept between trials for as long as it shows text as
-// this process does: its start-up is paid once. One is kept at a time, and
-// let go after a while without trials, unless something holds it.
+// this process does: its start-up is paid once. At most
+// TextTrial::MostProcesses are kept, each let go after a while without
+// trials, unless something holds them.
 class TrialProcess : public QObject
 {
 public:
-    // A process for the request's display: the one kept, or a new one.
+    // A process for the request's display: one kept, or a new one.
     static std::unique_ptr<TrialProcess> take(const TextTrialRequest::Display &display)
     {
         const QStringList arguments = argumentsFor(display);
-        std::unique_ptr<TrialProcess> kept(keptProcess().data());
-        keptProcess().clear();
-        if (kept) {
-            kept->m_idle.stop();
-            kept->setParent(nullptr);
-            if (kept->serves(arguments, display))
-                return kept;
+        QList<QPointer<TrialProcess>> &kept = keptProcesses();
+        kept.removeAll(nullptr);
+        while (!kept.isEmpty()) {
+            std::unique_ptr<TrialProcess> process(kept.takeFirst().data());
+            process->m_idle.stop();
+            process->setParent(nullptr);
+            // One that shows text otherwise is of no use any more.
+            if (process->serves(arguments, display))
+                return process;
         }
-        kept.reset();
         return std::unique_ptr<TrialProcess>(new TrialProcess(arguments, displayBytes(display)));
     }
 
@@ -363,35 +442,46 @@ public:
     // go of it at its end.
     static void keep(std::unique_ptr<TrialProcess> process)
     {
-        delete keptProcess().data();
         QObject::disconnect(&process->m_process, nullptr, nullptr, nullptr);
         process->setParent(QCoreApplication::instance());
         process->m_idle.start();
-        keptProcess() = process.release();
+        QList<QPointer<TrialProcess>> &kept = keptProcesses();
+        kept.removeAll(nullptr);
+        kept.append(process.release());
+        while (kept.size() > TextTrial::MostProcesses)
+            delete kept.takeFirst().data();
     }
 
-    // Starts one for display, unless one is kept for it.
-    static void prepare(const TextTrialRequest::Display &display)
+    // Starts processes for display until count are kept for it.
+    static void prepare(const TextTrialRequest::Display &display, int count)
     {
         const QStringList arguments = argumentsFor(display);
-        if (keptProcess() && keptProcess()->serves(arguments, display)) {
-            keptProcess()->m_idle.start();
-            return;
+        QList<QPointer<TrialProcess>> &kept = keptProcesses();
+        kept.removeAll(nullptr);
+        for (const QPointer<TrialProcess> &process : std::as_const(kept)) {
+            if (process->serves(arguments, display)) {
+                process->m_idle.start();
+                --count;
+            }
         }
-        std::unique_ptr<TrialProcess> process(new TrialProcess(arguments, displayBytes(display)));
-        if (!process->start())
-            return;
-        TextTrialRequest request;
-        request.display = display;
-        process->send(request);
-        keep(std::move(process));
+        for (; count > 0; --count) {
+            std::unique_ptr<TrialProcess> process(new TrialProcess(arguments, displayBytes(display)));
+            if (!process->start())
+                return;
+            TextTrialRequest request;
+            request.display = display;
+            request.sideBySide = processesFor(TextTrial::MostProcesses);
+            process->send(request);
+            keep(std::move(process));
+        }
     }
 
-    // Nothing holds it any more: it goes after a while.
+    // Nothing holds them any more: they go after a while.
     static void released()
     {
-        if (keptProcess())
-            keptProcess()->m_idle.start();
+        for (const QPointer<TrialProcess> &process : std::as_const(keptProcesses()))
+            if (process)
+                process->m_idle.start();
     }
 
     ~TrialProcess() override
@@ -469,8 +559,7 @@ private:
         QObject::connect(&m_idle, &QTimer::timeout, this, [this] {
             if (holds > 0)
                 return;
-            if (keptProcess() == this)
-                keptProcess().clear();
+            keptProcesses().removeAll(this);
             deleteLater();
         });
     }
@@ -481,19 +570,19 @@ private:
             && m_display == displayBytes(display) && m_process.state() == QProcess::Running;
     }
 
-    static QPointer<TrialProcess> &keptProcess()
+    static QList<QPointer<TrialProcess>> &keptProcesses()
     {
-        static QPointer<TrialProcess> kept;
+        static QList<QPointer<TrialProcess>> kept;
         return kept;
     }
 
-    // The screen's resolution and pixel ratio, the largest view, and how
-    // much slower a test makes the process.
+    // The screen's resolution and pixel ratio, the largest view, how much
+    // slower a test makes the process and what it adds to each item.
     static QStringList argumentsFor(const TextTrialRequest::Display &display)
     {
         return { QString::number(QCoreApplication::applicationPid()), QString::number(display.logicalDpi),
             QString::number(display.pixelRatio), QString::number(display.view.width()),
-            QString::number(display.view.height()), QString::number(slowdown) };
+            QString::number(display.view.height()), QString::number(slowdown), QString::number(addedCost) };
     }
 
     const QStringList m_arguments;
@@ -521,9 +610,10 @@ public:
         Terminated,
     };
 
-    TrialRun(Ledger &ledger, const QList<int> &pending)
+    TrialRun(Ledger &ledger, const QList<Unit> &pending, int sideBySide)
         : m_ledger(ledger)
         , m_pending(pending)
+        , m_sideBySide(sideBySide)
         , m_trial(TrialProcess::take(ledger.request().display))
     {
         QProcess &process = m_trial->process();
@@ -550,9 +640,12 @@ public:
             return;
         }
         TextTrialRequest sent = m_ledger.request();
+        sent.sideBySide = m_sideBySide;
         sent.texts.clear();
-        for (int index : std::as_const(m_pending))
-            sent.texts.append(m_ledger.request().texts.at(index));
+        for (const Unit &unit : std::as_const(m_pending)) {
+            sent.texts.append(m_ledger.request().texts.at(unit.text));
+            sent.texts.last().sides = unit.sides;
+        }
         m_trial->send(sent);
         m_lastNs = m_trial->processorNs();
         // What it said while it was kept, its readiness among it.
@@ -563,7 +656,8 @@ public:
 
     End end() const { return m_end; }
     // Pending texts the process has not wholly tried.
-    QList<int> untried() const { return m_pending.mid(m_done); }
+    QList<Unit> untried() const { return m_pending.mid(m_done); }
+    const QList<Unit> &units() const { return m_pending; }
     QString errorString() const { return m_errorString; }
     qint64 referenceNs() const { return m_trial->referenceNs(); }
 
@@ -607,7 +701,7 @@ private:
         return name == "item" ? TextTrialRequest::ItemSide : TextTrialRequest::EditorSide;
     }
 
-    int text() const { return m_pending.at(m_current); }
+    int text() const { return m_pending.at(m_current).text; }
 
     void begin(int index, Side side, qint64 cpuNs)
     {
@@ -641,9 +735,9 @@ private:
         if (index < 0 || index >= m_pending.size())
             return;
         if (stored)
-            m_ledger.stored(m_pending.at(index), html);
+            m_ledger.stored(m_pending.at(index).text, html);
         else
-            m_ledger.refuse(m_pending.at(index), Outcome::NotStored);
+            m_ledger.refuse(m_pending.at(index).text, Outcome::NotStored);
     }
 
     void poll()
@@ -701,7 +795,8 @@ private:
     }
 
     Ledger &m_ledger;
-    const QList<int> m_pending;
+    const QList<Unit> m_pending;
+    const int m_sideBySide;
     std::unique_ptr<TrialProcess> m_trial;
     QTimer m_poll;
     // Since the process last gained processor time or said anything.
@@ -716,12 +811,141 @@ private:
     End m_end = End::Running;
 };
 
-// Runs the trial over the pending texts while the event loop runs without
-// user input; the busy dialog shows past a moment.
-TrialRun::End wait(TrialRun &run, QWidget *dialogParent)
+// A trial of a request's texts, in rounds: in each, the units still to try
+// are shared among a few processes side by side, each a run of its own. A
+// run stopped at a budget leaves its other units to the next round, in fresh
+// processes; one whose process stalls or ends without an answer is tried once
+// more, then its units count as not tried. The ledger decides each text
+// alike however its units were shared.
+class Trial : public QObject
 {
-    QEventLoop loop;
-    run.ended = [&loop] { loop.quit(); };
+public:
+    // How the last run that failed did.
+    struct Failure
+    {
+        TrialRun::End end = TrialRun::End::Done;
+        QString errorString;
+    };
+
+    Trial(const TextTrialRequest &request, const TextTrial::Options &options)
+        : m_request(request)
+        , m_ledger(m_request, options)
+    {
+    }
+
+    void start() { round(); }
+    bool finished() const { return m_finished; }
+    bool terminated() const { return m_terminated; }
+    const Failure &failure() const { return m_failure; }
+
+    TextTrial::Verdict verdict() const
+    {
+        TextTrial::Verdict verdict = m_ledger.verdict();
+        verdict.referenceMs = m_referenceMs;
+        return verdict;
+    }
+
+    std::function<void()> ended;
+
+private:
+    void round()
+    {
+        const QList<Unit> units = m_ledger.pendingUnits();
+        if (units.isEmpty() || m_terminated) {
+            finish();
+            return;
+        }
+        // Interleaved, so that each process goes through the project from
+        // its start: what is left of its budget is known early.
+        const int count = processesFor(units.size());
+        QList<QList<Unit>> shares(count);
+        for (qsizetype i = 0; i < units.size(); ++i)
+            shares[i % count].append(units.at(i));
+        m_starting = true;
+        for (const QList<Unit> &share : std::as_const(shares)) {
+            m_runs.push_back(std::make_unique<TrialRun>(m_ledger, share, count));
+            m_runs.back()->ended = [this] { runEnded(); };
+        }
+        for (const std::unique_ptr<TrialRun> &run : m_runs)
+            run->start();
+        m_starting = false;
+        runEnded();
+    }
+
+    void runEnded()
+    {
+        if (m_starting || m_settling)
+            return;
+        for (const std::unique_ptr<TrialRun> &run : m_runs)
+            if (run->end() == TrialRun::End::Running)
+                return;
+        // A run may be in the midst of telling its end: they go after it.
+        m_settling = true;
+        QMetaObject::invokeMethod(
+            this, [this] { settle(); }, Qt::QueuedConnection);
+    }
+
+    void settle()
+    {
+        m_settling = false;
+        bool failed = false;
+        for (const std::unique_ptr<TrialRun> &run : m_runs) {
+            m_referenceMs = std::max(m_referenceMs, double(run->referenceNs()) / 1e6);
+            switch (run->end()) {
+            case TrialRun::End::Running:
+            case TrialRun::End::Refused:
+                break;
+            case TrialRun::End::Terminated:
+                m_terminated = true;
+                break;
+            case TrialRun::End::Done:
+                // A unit the process said it was done with and never
+                // decided is not tried.
+                for (const Unit &unit : run->units())
+                    if (!m_ledger.settled(unit))
+                        m_ledger.refuse(unit.text, Outcome::NotTried);
+                break;
+            case TrialRun::End::FailedToStart:
+            case TrialRun::End::Stalled:
+            case TrialRun::End::Died:
+                failed = true;
+                if (run->end() == TrialRun::End::FailedToStart || m_retried) {
+                    m_failure = { run->end(), run->errorString() };
+                    for (const Unit &unit : run->untried())
+                        m_ledger.refuse(unit.text, Outcome::NotTried);
+                }
+                break;
+            }
+        }
+        m_runs.clear();
+        m_retried = m_retried || failed;
+        round();
+    }
+
+    void finish()
+    {
+        m_finished = true;
+        if (ended)
+            ended();
+    }
+
+    const TextTrialRequest m_request;
+    Ledger m_ledger;
+    std::vector<std::unique_ptr<TrialRun>> m_runs;
+    Failure m_failure;
+    double m_referenceMs = 0;
+    bool m_starting = false;
+    bool m_settling = false;
+    bool m_retried = false;
+    bool m_terminated = false;
+    bool m_finished = false;
+};
+
+// Runs the event loop, without user input, until done() holds; loop is
+// quit whenever that may have changed. The busy dialog shows past a moment.
+// False where a request to terminate ended the wait first.
+bool waitUntil(QEventLoop &loop, const std::function<bool()> &done, QWidget *dialogParent)
+{
     QPointer<QWaitingDialog> dialog;
     QTimer delay;
     delay.setSingleShot(true);
@@ -731,17 +955,38 @@ TrialRun::End wait(TrialRun &run, QWidget *dialogParent)
         dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         dialog->show();
     });
-    run.start();
-    if (run.end() == TrialRun::End::Running) {
-        delay.start(TextTrial::DialogDelayMs);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    run.ended = nullptr;
-    delete dialog;
+    delay.start(TextTrial::DialogDelayMs);
     // A request to terminate ends every event loop, this one too.
-    if (run.end() == TrialRun::End::Running && zt::terminationRequested())
-        return TrialRun::End::Terminated;
-    return run.end();
+    while (!done() && !zt::terminationRequested())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    delete dialog;
+    return done();
+}
+
+// The trials started ahead of need, while the event loop runs.
+QList<QPointer<Trial>> &trialsAhead()
+{
+    static QList<QPointer<Trial>> trials;
+    return trials;
+}
+
+bool trialsAheadDone()
+{
+    trialsAhead().removeAll(nullptr);
+    return std::all_of(
+        trialsAhead().cbegin(), trialsAhead().cend(), [](const QPointer<Trial> &trial) { return trial->finished(); });
+}
+
+// Waits until the trials started ahead are done, their verdicts kept: a
+// trial after them finds its texts' there, and their processes free.
+bool waitForTrialsAhead(QWidget *dialogParent)
+{
+    if (trialsAheadDone())
+        return true;
+    QEventLoop loop;
+    for (const QPointer<Trial> &trial : std::as_const(trialsAhead()))
+        QObject::connect(trial, &QObject::destroyed, &loop, &QEventLoop::quit);
+    return waitUntil(loop, trialsAheadDone, dialogParent);
 }
 
 TextTrial::Verdict tryInProcess(const TextTrialRequest &request)
@@ -808,8 +1053,19 @@ QByteArray TextTrial::storedKey(const QString &html)
 
 void TextTrial::prepare(const TextTrialRequest::Display &display)
 {
-    if (!inProcess)
-        TrialProcess::prepare(display);
+    // A trial ahead keeps its processes for what comes next.
+    if (!inProcess && trialsAheadDone())
+        TrialProcess::prepare(display, processesFor(PreparedProcesses));
+}
+
+void TextTrial::setProcesses(int count)
+{
+    processCount = std::max(0, count);
+}
+
+void TextTrial::setAddedCost(double references)
+{
+    addedCost = std::max(0.0, references);
 }
 
 TextTrial::Hold::Hold()
@@ -873,45 +1129,51 @@ TextTrial::Verdict TextTrial::tryTexts(const TextTrialRequest &request, const Op
     if (inProcess)
         return tryInProcess(request);
 
-    Ledger ledger(request, options);
-    QList<int> pending = ledger.pending();
-    bool retried = false;
-    double referenceMs = 0;
-    while (!pending.isEmpty()) {
-        TrialRun run(ledger, pending);
-        const TrialRun::End end = wait(run, options.dialogParent);
-        referenceMs = double(run.referenceNs()) / 1e6;
-        if (end == TrialRun::End::Terminated) {
-            Verdict verdict;
-            verdict.outcome = Outcome::Terminated;
-            return verdict;
-        }
-        const QList<int> left = run.untried();
-        if (end == TrialRun::End::Done || end == TrialRun::End::Refused) {
-            // The rest, in a process of their own. A text the process said
-            // it was done with and never decided is not tried.
-            if (end == TrialRun::End::Done)
-                ledger.untried(ledger.pending(), Outcome::NotTried);
-            pending = ledger.pending();
-            continue;
-        }
-        if (end == TrialRun::End::FailedToStart || retried) {
-            const QString detail = end == TrialRun::End::FailedToStart
-                ? tr("the program %1 cannot be started (%2)").arg(program(), run.errorString())
-                : end == TrialRun::End::Stalled ? tr("it did not answer in time")
-                                                : tr("it ended without an answer");
-            ledger.untried(left, Outcome::NotTried);
-            Verdict verdict = ledger.verdict();
-            verdict.detail = detail;
-            verdict.referenceMs = referenceMs;
-            return verdict;
-        }
-        retried = true;
-        pending = ledger.pending();
+    Verdict terminated;
+    terminated.outcome = Outcome::Terminated;
+    // What was started ahead goes first: what it finds is kept.
+    if (!waitForTrialsAhead(options.dialogParent))
+        return terminated;
+    Trial trial(request, options);
+    QEventLoop loop;
+    trial.ended = [&loop] { loop.quit(); };
+    trial.start();
+    if (!waitUntil(
+            loop, [&trial] { return trial.finished(); }, options.dialogParent)
+        || trial.terminated())
+        return terminated;
+    Verdict verdict = trial.verdict();
+    switch (trial.failure().end) {
+    case TrialRun::End::FailedToStart:
+        verdict.detail = tr("the program %1 cannot be started (%2)").arg(program(), trial.failure().errorString);
+        break;
+    case TrialRun::End::Stalled:
+        verdict.detail = tr("it did not answer in time");
+        break;
+    case TrialRun::End::Died:
+        verdict.detail = tr("it ended without an answer");
+        break;
+    default:
+        break;
     }
-    Verdict verdict = ledger.verdict();
-    verdict.referenceMs = referenceMs;
     return verdict;
+}
+
+bool TextTrial::tryingAhead()
+{
+    return !trialsAheadDone();
+}
+
+void TextTrial::tryAhead(const TextTrialRequest &request, const Options &options)
+{
+    if (inProcess || request.texts.isEmpty())
+        return;
+    auto *trial = new Trial(request, options);
+    trial->setParent(QCoreApplication::instance());
+    const QPointer<Trial> alive(trial);
+    trial->ended = [alive] { QTimer::singleShot(0, QCoreApplication::instance(), [alive] { delete alive.data(); }); };
+    trialsAhead().append(trial);
+    trial->start();
 }
 
 QString TextTrial::reason(Outcome outcome, const QString &detail)

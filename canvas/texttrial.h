@@ -35,6 +35,11 @@ class QWidget;
 //   same machine however busy, and on a slower one.
 // - The items' sides of a project's texts take ProjectBudget references
 //   together, beside what the texts shown untried may cost.
+// A few processes try texts side by side, each text's sides apart, so that
+// an open or an OK waits for a share of the work; how many depends on the
+// idle cores, never a verdict: each process measures its reference beside
+// as many others, and a project's budget is counted in the project's order
+// whatever the order its texts were tried in.
 // Only what the trial's process writes counts: a side is within its budget
 // when the process says it ended it in time, never by how the process ended.
 // A process that gains no processor time for a while is stopped; it is tried
@@ -67,6 +72,12 @@ public:
     static constexpr qint64 StallMs = 20000;
     // The wait the busy dialog shows after.
     static constexpr int DialogDelayMs = 300;
+    // The most processes that try texts side by side, each with a core of
+    // its own (some 45 MB each, at most a few hundred MB while a costly
+    // text is tried), and how many stand ready while an editor is open: its
+    // OK tries the two sides of a text.
+    static constexpr int MostProcesses = 3;
+    static constexpr int PreparedProcesses = 2;
 
     // The bar a text is held to.
     enum class Bar {
@@ -126,8 +137,14 @@ public:
     // is then kept, and a trial of that text costs nothing.
     static QByteArray storedKey(const QString &html);
 
-    // Starts a process for display ahead of a trial, so that the first one
-    // finds it ready; it is let go after a while without trials.
+    // Tries the request's texts while the event loop runs, for later: what
+    // they cost is kept, and a run() waits for it before its own texts.
+    static void tryAhead(const TextTrialRequest &request, const Options &options);
+    // Whether texts are being tried ahead.
+    static bool tryingAhead();
+
+    // Starts processes for display ahead of a trial, so that the first one
+    // finds them ready; they are let go after a while without trials.
     static void prepare(const TextTrialRequest::Display &display);
     // While one lives (an editor is open), the process prepared or kept is
     // not let go.
@@ -157,6 +174,13 @@ public:
     // measures, the reference included, for tests of a slower machine; 1
     // restores it.
     static void setSlowdown(double slowdown);
+
+    // Tries texts in count processes side by side, for tests; 0 restores as
+    // many as the idle cores allow.
+    static void setProcesses(int count);
+    // Makes the item's side of every text cost this many references more,
+    // for tests of what a known cost comes to; 0 restores it.
+    static void setAddedCost(double references);
 
     // Sets how long a process may gain no processor time, for both of the
     // limits above; 0 restores them. For tests that stop the process.

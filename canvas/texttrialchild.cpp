@@ -62,12 +62,18 @@ qint64 processorNs()
     return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
+// Spends ns of processor time.
+void spend(qint64 ns)
+{
+    const qint64 until = processorNs() + ns;
+    while (processorNs() < until) { }
+}
+
 // What spent costs on a machine slowdown times slower: that much processor
 // time, spent here.
 qint64 slowedDown(qint64 spent, double slowdown)
 {
-    const qint64 until = processorNs() + qint64(double(spent) * (slowdown - 1));
-    while (processorNs() < until) { }
+    spend(qint64(double(spent) * (slowdown - 1)));
     return qint64(double(spent) * slowdown);
 }
 
@@ -161,6 +167,8 @@ int TextTrialChild::main(int argc, char **argv)
     // A slower machine, for tests: everything measured costs this many
     // times its processor time.
     const double slowdown = argc > 6 ? std::clamp(QByteArray(argv[6]).toDouble(), 1.0, 100.0) : 1.0;
+    // For tests: every item's side costs this many references more.
+    const double addedCost = argc > 7 ? std::clamp(QByteArray(argv[7]).toDouble(), 0.0, 1000.0) : 0.0;
 
     QApplication app(argc, argv);
     TextTrialRequest request;
@@ -196,15 +204,18 @@ int TextTrialChild::main(int argc, char **argv)
         runner.tryWhole(reference);
     }
     qint64 referenceNs = measureReference(referenceRuns);
+    int measuredSideBySide = request.sideBySide;
     QElapsedTimer measured;
     measured.start();
     say("ready " + QByteArray::number(processorNs()) + ' ' + QByteArray::number(referenceNs));
 
     do {
-        // The machine's load changes what the same work costs: a reference
-        // measured a while ago is measured again.
-        if (measured.hasExpired(referenceLifeMs)) {
+        // The machine's load changes what the same work costs, and so do
+        // other trials side by side with this one: a reference measured a
+        // while ago, or beside another number of them, is measured again.
+        if (measured.hasExpired(referenceLifeMs) || request.sideBySide != measuredSideBySide) {
             referenceNs = measureReference(referenceRefreshRuns);
+            measuredSideBySide = request.sideBySide;
             measured.restart();
             say("reference " + QByteArray::number(referenceNs));
         }
@@ -230,6 +241,7 @@ int TextTrialChild::main(int argc, char **argv)
                         stored = runner.paste(text);
                     if (stored)
                         runner.tryItem(text);
+                    spend(qint64(addedCost * double(referenceNs)));
                 });
             }
             if (!text.paste.isNull())

@@ -6,6 +6,8 @@
 #include <QDataStream>
 #include <QDomElement>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int streamVersion = QDataStream::Qt_6_4;
@@ -27,7 +29,7 @@ QDataStream &operator<<(QDataStream &stream, const TextTrialRequest &request)
     const TextTrialRequest::Display &display = request.display;
     stream << display.logicalDpi << display.pixelRatio << display.font << display.style << display.rightToLeft
            << display.editorArea << display.view << display.largestZoom << request.folder << request.oneProject
-           << qint64(request.texts.size());
+           << qint32(request.sideBySide) << qint64(request.texts.size());
     for (const TextTrialRequest::Text &text : request.texts) {
         const TextTrialRequest::Paste &paste = text.paste;
         stream << text.element << text.html << text.stretch << quint8(text.sides) << paste.format << paste.data
@@ -41,8 +43,11 @@ QDataStream &operator>>(QDataStream &stream, TextTrialRequest &request)
     stream.setVersion(streamVersion);
     TextTrialRequest::Display &display = request.display;
     qint64 count = 0;
+    qint32 sideBySide = 1;
     stream >> display.logicalDpi >> display.pixelRatio >> display.font >> display.style >> display.rightToLeft
-        >> display.editorArea >> display.view >> display.largestZoom >> request.folder >> request.oneProject >> count;
+        >> display.editorArea >> display.view >> display.largestZoom >> request.folder >> request.oneProject
+        >> sideBySide >> count;
+    request.sideBySide = std::max(1, sideBySide);
     request.texts.clear();
     for (qint64 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         TextTrialRequest::Text text;

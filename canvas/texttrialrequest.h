@@ -81,6 +81,10 @@ struct TextTrialRequest
     // The texts of one project, opened together: their resources share the
     // project's allowances.
     bool oneProject = false;
+    // How many trial processes try texts side by side with this one: what
+    // the same work costs depends on it, so the reference is measured under
+    // as many.
+    int sideBySide = 1;
     QList<Text> texts;
 };
 

@@ -64,6 +64,7 @@ void TextTrialRunner::prepare(const TextTrialRequest::Text &text)
     m_stored.clear();
     const bool editorOnly = !(text.sides & TextTrialRequest::ItemSide) && text.paste.isNull();
     m_editorOnly = editorOnly ? text.html : QString();
+    m_editorElement = editorOnly && text.html.isEmpty() ? text.element : QString();
     m_item = new TextContent(false, m_scene.get(), 0);
     if (!text.element.isEmpty() && (!text.html.isEmpty() || !text.paste.isNull())) {
         QDomDocument document;
@@ -147,6 +148,13 @@ void TextTrialRunner::paint(double zoom)
 
 void TextTrialRunner::tryEditor()
 {
+    if (!m_editorElement.isEmpty()) {
+        // The item reads its text from its element first.
+        QDomDocument document;
+        document.setContent(m_editorElement, false);
+        QDomElement element = document.documentElement();
+        m_item->readXml(element, QDir(m_folder));
+    }
     if (m_editorOnly.isEmpty()) {
         m_editor->load(m_item->editorHtml());
     } else {

@@ -52,7 +52,8 @@ public:
     void paint(double zoom);
     // The editor's side: the item's text as the editor opens on it. A text
     // tried for its editor alone is first taken as the item's document takes
-    // it (Qt's import, without the item's layout), within this side.
+    // it (Qt's import, without the item's layout; or read by the item from
+    // its element), within this side.
     void tryEditor();
     // Lets go of the text's item.
     void finish();
@@ -75,6 +76,8 @@ private:
     QImage m_view;
     QImage m_editorView;
     QString m_stored;
-    // The text of a trial of the editor's side alone.
+    // The text of a trial of the editor's side alone, or the element it is
+    // read from.
     QString m_editorOnly;
+    QString m_editorElement;
 };

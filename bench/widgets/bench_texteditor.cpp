@@ -2,7 +2,9 @@
 // opened as a double click opens it, timed on the GUI thread (its processor
 // time, and wall time):
 //   open   from the double click until the dialog shows, for the text of
-//          each case;
+//          each case, held by a project opened a second and a half before
+//          (as a user looks at it and reaches for the text);
+//   at-once  the same, the double click as soon as the project shows;
 //   ok     from the click on OK until the item holds the text again (the
 //          check of the text, storing it, Qt's import and the item's
 //          layout): the dialog opened on the text, OK pressed unchanged;
@@ -14,9 +16,10 @@
 // characters. Each run is a process of its own, started from this one, so
 // that every paste is the first after the application starts; medians of
 // RUNS runs, ms.
-//   bench_texteditor [RUNS] [open|ok|paste]
-//   bench_texteditor --one open|ok|paste page|formatted    one run, here
+//   bench_texteditor [RUNS] [open|at-once|ok|paste]
+//   bench_texteditor --one open|at-once|ok|paste page|formatted    one run, here
 #include "canvas.h"
+#include "collagefile.h"
 #include "editortexts.h"
 #include "richtexteditor.h"
 #include "richtexteditordialog.h"
@@ -26,9 +29,11 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -93,21 +98,59 @@ void whenEditorShows(const std::function<void(RichTextEditorDialog *)> &act)
     poll->start();
 }
 
+// The item of a project holding html, saved and opened again as a user
+// opens it: the open does what it does for such a text.
+TextContent *openedText(Canvas &canvas, const QString &html, const QString &folder)
+{
+    {
+        Canvas saved(96, 96, nullptr);
+        saved.createText(QPoint(0, 0))->setHtml(html);
+        if (!saveCollageFile(folder + QStringLiteral("/text.rvx2"), &saved))
+            return nullptr;
+    }
+    if (!loadCollageFile(folder + QStringLiteral("/text.rvx2"), &canvas, false))
+        return nullptr;
+    for (AbstractContent *content : canvas.contents())
+        if (auto *text = qobject_cast<TextContent *>(content))
+            return text;
+    return nullptr;
+}
+
+// Runs the event loop for ms.
+void look(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // One run of what, on the text named: prints "CPU WALL" in ms.
 int one(const QString &what, const QString &name)
 {
     const QString html = textOf(name);
     Canvas canvas(96, 96, nullptr);
-    TextContent *item = canvas.createText(QPoint(0, 0));
-    if (what != QLatin1String("paste"))
-        item->setHtml(heldText(html));
+    QTemporaryDir folder;
+    TextContent *item = nullptr;
+    if (what == QLatin1String("open") || what == QLatin1String("at-once")) {
+        item = openedText(canvas, heldText(html), folder.path());
+        if (!item) {
+            std::fprintf(stderr, "the project did not open\n");
+            return 1;
+        }
+        if (what == QLatin1String("open"))
+            look(1500);
+    } else {
+        item = canvas.createText(QPoint(0, 0));
+        if (what != QLatin1String("paste"))
+            item->setHtml(heldText(html));
+    }
     double startCpu = threadMs();
     QElapsedTimer clock;
     clock.start();
     double cpu = -1;
     double wall = -1;
     whenEditorShows([&](RichTextEditorDialog *dialog) {
-        if (what == QLatin1String("open")) {
+        if (what == QLatin1String("open") || what == QLatin1String("at-once")) {
             cpu = threadMs() - startCpu;
             wall = double(clock.nsecsElapsed()) / 1e6;
             dialog->reject();
@@ -154,9 +197,9 @@ int main(int argc, char **argv)
     if (arguments.value(1) == QLatin1String("--one"))
         return one(arguments.value(2), arguments.value(3));
     const int runs = std::max(1, arguments.value(1, QStringLiteral("5")).toInt());
-    const QStringList whats = arguments.size() > 2
-        ? QStringList { arguments.at(2) }
-        : QStringList { QStringLiteral("open"), QStringLiteral("ok"), QStringLiteral("paste") };
+    const QStringList whats = arguments.size() > 2 ? QStringList { arguments.at(2) }
+                                                   : QStringList { QStringLiteral("open"), QStringLiteral("at-once"),
+                                                         QStringLiteral("ok"), QStringLiteral("paste") };
     std::printf("%d runs, each a process of its own; medians, GUI thread CPU / wall, ms\n\n", runs);
     for (const QString &what : whats) {
         for (const QString &name : { QStringLiteral("page"), QStringLiteral("formatted") }) {

@@ -121,12 +121,15 @@ private slots:
     void refusedOnTheCanvas();
     void editorRefusedAsItOpens_data();
     void editorRefusedAsItOpens();
+    void editorTriedAhead();
     void triedAtTheSizeTheCommitGives_data();
     void triedAtTheSizeTheCommitGives();
     void inlinePicturesAccepted();
     void killedAtTheBudgetLeavesNothing();
     void interruptedProcess_data();
     void interruptedProcess();
+    void sameVerdictsSideBySide_data();
+    void sameVerdictsSideBySide();
     void unstartableProgramTriesNothing();
     void budgetCountedFromReadiness();
     void verdictKept();
@@ -466,6 +469,34 @@ void TestTextTrial::editorRefusedAsItOpens()
     QCOMPARE(item->toHtml(), before);
 }
 
+// The editors' sides of texts an open tried are tried while the user looks
+// at the canvas: an editor then opens on its text without a trial (here, one
+// could not even be made).
+void TestTextTrial::editorTriedAhead()
+{
+    NotingAsker asker;
+    Canvas canvas(96, 96, nullptr);
+    QList<TextContent *> texts;
+    for (int i = 0; i < 3; ++i) {
+        canvas.addText();
+        texts << static_cast<TextContent *>(canvas.contents().constLast());
+        texts.last()->setHtml(zt::test::formattedRunsIn(490 + i, 8, zt::test::twelveFamilies()));
+        QVERIFY(!texts.last()->editorTrial().texts.isEmpty());
+    }
+    TextContent::tryEditorsAhead(texts);
+    QVERIFY(TextTrial::tryingAhead());
+    QTRY_VERIFY_WITH_TIMEOUT(!TextTrial::tryingAhead(), 600000);
+
+    const QString program = TextTrial::program();
+    TextTrial::setProgram(QStringLiteral("/nonexistent/zenvoro-tarmeno-texttrial"));
+    QList<bool> opened;
+    for (TextContent *text : std::as_const(texts))
+        opened << text->editorSideTried(nullptr);
+    TextTrial::setProgram(program);
+    QCOMPARE(opened, QList<bool>(texts.size(), true));
+    QCOMPARE(asker.told, QStringList());
+}
+
 void TestTextTrial::triedAtTheSizeTheCommitGives_data()
 {
     QTest::addColumn<QSizeF>("stretch");
@@ -542,7 +573,10 @@ void TestTextTrial::killedAtTheBudgetLeavesNothing()
             QString() } });
     TextTrialRequest shown = request;
     shown.display = TextTrial::display();
+    // One process, so that none finishes a share of its own and is kept.
+    TextTrial::setProcesses(1);
     const TextTrial::Verdict verdict = TextTrial::run(shown);
+    TextTrial::setProcesses(0);
     qunsetenv("TMPDIR");
     QCOMPARE(verdict.outcome, TextTrial::Outcome::TooLong);
     QCOMPARE(verdict.text, 0);
@@ -559,16 +593,19 @@ void TestTextTrial::interruptedProcess_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<TextTrial::Outcome>("outcome");
     QTest::addColumn<QString>("detail");
+    QTest::addColumn<int>("processes");
     const QString costly = zt::test::costlyTexts().constFirst().html;
     const QString ordinary = zt::test::formattedRuns(3000, 8);
     // The process tried anew decides; tried again in vain, the text is not
-    // tried, and the user is told why.
-    QTest::newRow("killed once") << int(SIGKILL) << false << costly << TextTrial::Outcome::TooLong << QString();
-    QTest::newRow("starved once") << int(SIGSTOP) << false << costly << TextTrial::Outcome::TooLong << QString();
+    // tried, and the user is told why; so too where several try its sides.
+    QTest::newRow("killed once") << int(SIGKILL) << false << costly << TextTrial::Outcome::TooLong << QString() << 1;
+    QTest::newRow("starved once") << int(SIGSTOP) << false << costly << TextTrial::Outcome::TooLong << QString() << 1;
     QTest::newRow("killed every time") << int(SIGKILL) << true << ordinary << TextTrial::Outcome::NotTried
-                                       << QStringLiteral("it ended without an answer");
+                                       << QStringLiteral("it ended without an answer") << 1;
     QTest::newRow("starved every time") << int(SIGSTOP) << true << ordinary << TextTrial::Outcome::NotTried
-                                        << QStringLiteral("it did not answer in time");
+                                        << QStringLiteral("it did not answer in time") << 1;
+    QTest::newRow("two processes killed every time") << int(SIGKILL) << true << ordinary << TextTrial::Outcome::NotTried
+                                                     << QStringLiteral("it ended without an answer") << 2;
 }
 
 // A process killed or stopped from outside while it tries a text: the
@@ -581,10 +618,12 @@ void TestTextTrial::interruptedProcess()
     QFETCH(QString, html);
     QFETCH(TextTrial::Outcome, outcome);
     QFETCH(QString, detail);
+    QFETCH(int, processes);
 
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
     qputenv("TMPDIR", temporary.path().toUtf8());
+    TextTrial::setProcesses(processes);
     // A stopped process gains no processor time; one starved by a busy
     // machine gains some within this, however busy.
     TextTrial::setStallLimitMs(3000);
@@ -606,6 +645,7 @@ void TestTextTrial::interruptedProcess()
     const TextTrial::Verdict verdict = TextTrial::run(request);
     strike.stop();
     TextTrial::setStallLimitMs(0);
+    TextTrial::setProcesses(0);
     qunsetenv("TMPDIR");
 
     QVERIFY(!struck.isEmpty());
@@ -613,6 +653,45 @@ void TestTextTrial::interruptedProcess()
     QCOMPARE(verdict.detail, detail);
     QCOMPARE(childProcesses(), QStringList());
     QCOMPARE(filesIn(temporary.path()), QStringList());
+}
+
+void TestTextTrial::sameVerdictsSideBySide_data()
+{
+    QTest::addColumn<int>("processes");
+    QTest::newRow("one process") << 1;
+    QTest::newRow("two processes") << 2;
+    QTest::newRow("three processes") << 3;
+}
+
+// However many processes share a project's texts, each comes to the same
+// verdict. Each item costs 11 references more than it would, far from its
+// budget; beside 300 references of texts shown untried, the project's
+// budget (360) holds the first five of eight, whatever order the processes
+// tried them in, and refuses the rest by its total.
+void TestTextTrial::sameVerdictsSideBySide()
+{
+    QFETCH(int, processes);
+    QList<TextTrialRequest::Text> texts;
+    for (int i = 0; i < 8; ++i)
+        texts.append({ QString(), zt::test::formattedRuns(200 + i, 8), QSizeF(1, 1), {}, TextTrialRequest::ItemSide });
+    TextTrialRequest request = zt::test::projectRequest(texts);
+    request.display = TextTrial::display();
+    TextTrial::Options options;
+    options.bar = TextTrial::Bar::Opened;
+    options.untriedCost = 300;
+    TextTrial::setProcesses(processes);
+    TextTrial::setAddedCost(11);
+    const TextTrial::Verdict verdict = TextTrial::run(request, options);
+    TextTrial::setAddedCost(0);
+    TextTrial::setProcesses(0);
+
+    QList<TextTrial::Outcome> expected(5, TextTrial::Outcome::Accepted);
+    expected.append(QList<TextTrial::Outcome>(3, TextTrial::Outcome::ProjectTooLong));
+    QCOMPARE(QList<TextTrial::Outcome>(verdict.outcomes.cbegin(), verdict.outcomes.cend()), expected);
+    QCOMPARE(verdict.outcome, TextTrial::Outcome::ProjectTooLong);
+    QCOMPARE(verdict.text, 5);
+    QVERIFY2(verdict.projectCost >= 355 && verdict.projectCost <= TextTrial::ProjectBudget,
+        qPrintable(QString::number(verdict.projectCost)));
 }
 
 // Where the trial's program cannot be started nothing is tried, and the
