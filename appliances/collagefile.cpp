@@ -224,69 +224,90 @@ void showLeftOut(const QList<Canvas::LostPicture> &lost, const QList<LeftOutText
 
 namespace {
 
-// What the trial of a project's texts found: the texts to leave out (their
-// indexes among the project's texts) and what the user is told of each.
-struct TriedTexts
+// The trial of a project's texts, running while the canvas fills: the texts
+// that lie outside the envelope of texts of bounded cost (TextEnvelope),
+// tried together as the canvas will show them, against what an open
+// allows; those shown untried count toward the project's budget by what
+// they may cost at most. A text refused is left out, the others are shown.
+class TextsOnTrial
 {
-    QSet<int> leftOut;
-    QList<LeftOutText> told;
-    bool anyShown = false; // of the texts tried, some are shown
-    bool terminated = false;
-};
-
-// The texts of the canvas element that lie outside the envelope of texts of
-// bounded cost (TextEnvelope), tried together as the canvas will show them,
-// against what an open allows; those shown untried count toward the
-// project's budget by what they may cost at most. A text refused is left
-// out, the others are shown.
-TriedTexts tryTexts(const QDomElement &canvasElement, const Canvas &canvas)
-{
-    TextTrialRequest request;
-    request.folder = canvas.baseDir.absolutePath();
-    request.oneProject = true;
-    TextTrial::Options options;
-    options.bar = TextTrial::Bar::Opened;
-    QList<int> indexes;
-    QStringList firstWords;
-    const QDomElement content = canvasElement.firstChildElement(QStringLiteral("content"));
-    int index = 0;
-    for (QDomElement element = content.firstChildElement(QStringLiteral("text")); !element.isNull();
-         element = element.nextSiblingElement(QStringLiteral("text")), ++index) {
-        const QString html = XmlCharacters::cleaned(element.firstChildElement(QStringLiteral("html-text")).text());
-        const RichTextReading reading = RichTextReading::read(html);
-        const TextEnvelope::Item item = TextEnvelope::itemOf(element);
-        // Shown untried while what such texts may cost together fits in the
-        // project's budget; past it, tried.
-        if (const TextEnvelope::Measure found = TextEnvelope::measure(html, reading, item); found.admitted) {
-            const double cost = TextEnvelope::costBound(found);
-            if (options.untriedCost + cost <= TextTrial::ProjectBudget) {
-                options.untriedCost += cost;
-                continue;
+public:
+    TextsOnTrial(const QDomElement &canvasElement, const Canvas &canvas)
+    {
+        TextTrialRequest request;
+        request.folder = canvas.baseDir.absolutePath();
+        request.oneProject = true;
+        TextTrial::Options options;
+        options.bar = TextTrial::Bar::Opened;
+        const QDomElement content = canvasElement.firstChildElement(QStringLiteral("content"));
+        int index = 0;
+        for (QDomElement element = content.firstChildElement(QStringLiteral("text")); !element.isNull();
+             element = element.nextSiblingElement(QStringLiteral("text")), ++index) {
+            const QString html = XmlCharacters::cleaned(element.firstChildElement(QStringLiteral("html-text")).text());
+            const RichTextReading reading = RichTextReading::read(html);
+            const TextEnvelope::Item item = TextEnvelope::itemOf(element);
+            // Shown untried while what such texts may cost together fits in
+            // the project's budget; past it, tried.
+            if (const TextEnvelope::Measure found = TextEnvelope::measure(html, reading, item); found.admitted) {
+                const double cost = TextEnvelope::costBound(found);
+                if (options.untriedCost + cost <= TextTrial::ProjectBudget) {
+                    options.untriedCost += cost;
+                    continue;
+                }
             }
+            // Only what the open shows: the editor's side follows.
+            TextTrialRequest::Text text = TextTrialRequest::textOf(element);
+            text.sides = TextTrialRequest::ItemSide;
+            request.texts.append(text);
+            m_tried.insert(index, int(m_firstWords.size()));
+            m_firstWords.append(reading.firstWords());
         }
-        // Only what the open shows: the editor's side when the editor opens.
-        TextTrialRequest::Text text = TextTrialRequest::textOf(element);
-        text.sides = TextTrialRequest::ItemSide;
-        request.texts.append(text);
-        indexes.append(index);
-        firstWords.append(reading.firstWords());
+        if (request.texts.isEmpty())
+            return;
+        request.display = TextTrial::display();
+        m_pending = std::make_unique<TextTrial::Pending>(request, options);
     }
-    if (request.texts.isEmpty())
-        return {};
-    request.display = TextTrial::display();
-    const TextTrial::Verdict verdict = TextTrial::run(request, options);
-    TriedTexts tried;
-    tried.terminated = verdict.outcome == TextTrial::Outcome::Terminated;
-    for (size_t i = 0; i < verdict.outcomes.size(); ++i) {
-        if (verdict.outcomes[i] == TextTrial::Outcome::Accepted) {
-            tried.anyShown = true;
-            continue;
+
+    // Whether the project's text of this index is shown: at once where it is
+    // not tried, else once its verdict is known.
+    bool shown(int index, bool busyDialog)
+    {
+        const auto tried = m_tried.constFind(index);
+        if (tried == m_tried.constEnd())
+            return true;
+        return m_pending->outcomeOf(*tried, busyDialog) == TextTrial::Outcome::Accepted;
+    }
+
+    // Once every text is decided: what the user is told of each text left
+    // out; false after a request to terminate.
+    bool finish()
+    {
+        if (!m_pending)
+            return true;
+        const TextTrial::Verdict verdict = m_pending->verdict();
+        if (verdict.outcome == TextTrial::Outcome::Terminated)
+            return false;
+        for (size_t i = 0; i < verdict.outcomes.size(); ++i) {
+            if (verdict.outcomes[i] == TextTrial::Outcome::Accepted)
+                m_anyShown = true;
+            else
+                m_told.append(
+                    { m_firstWords.at(qsizetype(i)), TextTrial::reason(verdict.outcomes[i], verdict.detail) });
         }
-        tried.leftOut.insert(indexes.at(qsizetype(i)));
-        tried.told.append({ firstWords.at(qsizetype(i)), TextTrial::reason(verdict.outcomes[i], verdict.detail) });
+        return true;
     }
-    return tried;
-}
+
+    const QList<LeftOutText> &told() const { return m_told; }
+    // Of the texts tried, some are shown.
+    bool anyShown() const { return m_anyShown; }
+
+private:
+    QHash<int, int> m_tried; // of the project's texts, the index in the trial
+    QStringList m_firstWords;
+    std::unique_ptr<TextTrial::Pending> m_pending;
+    QList<LeftOutText> m_told;
+    bool m_anyShown = false;
+};
 
 void showSaveError(const QString &path)
 {
@@ -422,13 +443,12 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
         return true;
 
     // Texts whose layout and paint no count bounds are shown first where
-    // nothing waits for them, while the first photos decode; a text past
-    // its budget is left out, and kept. Nothing is opened after a request to
+    // nothing waits for them, while the photos decode and the canvas fills;
+    // each is made once its verdict is known, and a text past its budget is
+    // left out, and kept. Nothing more is opened after a request to
     // terminate.
     const std::unique_ptr<PictureReadAhead> photos = canvas->startReadingPhotos(element);
-    const TriedTexts tried = tryTexts(element, *canvas);
-    if (tried.terminated)
-        return false;
+    TextsOnTrial texts(element, *canvas);
 
     QList<Canvas::LostPicture> lost;
     {
@@ -437,21 +457,23 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
         QWaitingDialog waiting;
         canvas->readXml(
             element, &lost, [&waiting](const std::function<void()> &work) { waiting.runUntilDone(work); },
-            tried.leftOut, photos.get());
+            [&texts, &waiting](int index) { return texts.shown(index, !waiting.isVisible()); }, photos.get());
     }
+    if (!texts.finish())
+        return false;
     // The editors' sides of the texts tried, while the user looks at the
     // canvas, by the processes the open started.
-    if (tried.anyShown) {
-        QList<TextContent *> texts;
+    if (texts.anyShown()) {
+        QList<TextContent *> shown;
         for (AbstractContent *content : canvas->contents())
             if (auto *text = qobject_cast<TextContent *>(content))
-                texts.append(text);
-        TextContent::tryEditorsAhead(texts);
+                shown.append(text);
+        TextContent::tryEditorsAhead(shown);
     }
     // The user learns what the canvas does not show, and that saving keeps
     // it. A process asked to terminate closes without asking anything.
-    if ((!lost.isEmpty() || !tried.told.isEmpty()) && !zt::terminationRequested())
-        showLeftOut(lost, tried.told);
+    if ((!lost.isEmpty() || !texts.told().isEmpty()) && !zt::terminationRequested())
+        showLeftOut(lost, texts.told());
     if (addToRecent)
         addToRecentProjects(path);
     return true;

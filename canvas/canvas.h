@@ -175,9 +175,10 @@ public:
     // be read is left out silently. A picture left out (none of its files
     // could be read, or memory could not hold its photo) is kept in its
     // place in the stacking order (KeptItem), for the next write, and so is
-    // each text textsLeftOut names: the indexes, from 0 in document order,
-    // of the "content" element's children named "text". Such a text is not
-    // made into an item (its markup is neither imported nor laid out). Of
+    // each text for which textShown, given its index (from 0 in document
+    // order, of the "content" element's children named "text") as the
+    // reading reaches it, says false; it may wait. Such a text is not made
+    // into an item (its markup is neither imported nor laid out). Of
     // the items left out, the first marked as the background is the
     // background until an item read after it shows as one. A picture left
     // out goes to lostPictures when given, so the caller can tell the user,
@@ -188,7 +189,7 @@ public:
     // the caller started reading the photos (startReadingPhotos). A request
     // to terminate the process ends the reading early.
     void readXml(const QDomElement &canvasElement, QList<LostPicture> *lostPictures = nullptr,
-        const LongWorkRunner &run = runInPlace, const QSet<int> &textsLeftOut = {},
+        const LongWorkRunner &run = runInPlace, const std::function<bool(int)> &textShown = {},
         PictureReadAhead *readAhead = nullptr);
     // Starts decoding the photos of canvasElement's pictures, for a readXml
     // of it that follows.

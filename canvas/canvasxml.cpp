@@ -73,7 +73,7 @@ std::unique_ptr<PictureReadAhead> Canvas::startReadingPhotos(const QDomElement &
 }
 
 void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostPictures, const LongWorkRunner &run,
-    const QSet<int> &textsLeftOut, PictureReadAhead *readAhead)
+    const std::function<bool(int)> &textShown, PictureReadAhead *readAhead)
 {
     clearContent();
 
@@ -131,7 +131,7 @@ void Canvas::readXml(const QDomElement &canvasElement, QList<LostPicture> *lostP
                 *lostPictures << LostPicture { picture->filePaths().value(0), LostPicture::EffectsWithheld };
             item = picture;
         } else if (element.tagName() == QLatin1String("text")) {
-            if (textsLeftOut.contains(textIndex++)) {
+            if (textShown && !textShown(textIndex++)) {
                 // Kept as read, in its place, as a picture left out is.
                 m_stack.appendKept(KeptItem(element),
                     XmlValues::readDouble(element.firstChildElement(QStringLiteral("zvalue")).text()),

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QThread>
@@ -166,8 +167,8 @@ QByteArray sideKey(const QByteArray &display, Side side, const TextTrialRequest:
     return sha256(bytes);
 }
 
-// A part of a trial one process takes: a side of a text, or both sides of
-// a paste (what its item takes is known only once the paste is made).
+// A part of a trial one process takes: a text, with the sides of it still
+// to try.
 struct Unit
 {
     int text = 0;
@@ -221,24 +222,25 @@ public:
         return texts;
     }
 
-    // The pending texts' sides still to try, each a unit of its own but a
-    // paste's. Each side takes the text afresh (the editor's imports it as
-    // the editor's opening does), so that what it costs does not depend on
-    // whether the other side ran before it in the same process.
+    // The pending texts, each with the sides still to try: both sides of a
+    // text go to one process, the editor's after the item's (and taking the
+    // item's text), as one trial of the text has always counted them.
     QList<Unit> pendingUnits()
     {
         QList<Unit> units;
-        for (int text : pending()) {
-            const TextTrialRequest::Text &tried = m_request.texts.at(text);
-            if (!tried.paste.isNull()) {
-                units.append({ text, tried.sides });
-                continue;
-            }
-            for (Side side : { TextTrialRequest::ItemSide, TextTrialRequest::EditorSide })
-                if ((tried.sides & side) && !(m_texts[size_t(text)].sidesDone & side))
-                    units.append({ text, side });
-        }
+        for (int text : pending())
+            units.append({ text, Side(m_request.texts.at(text).sides & ~m_texts[size_t(text)].sidesDone) });
         return units;
+    }
+
+    // Whether the verdict of text is known: it and every text before it are
+    // decided (a project's budget is counted in its order).
+    bool knownThrough(int text) const
+    {
+        for (int i = 0; i <= text; ++i)
+            if (!m_texts[size_t(i)].outcome && !decided(i))
+                return false;
+        return true;
     }
 
     // Whether the unit's sides are tried, or its text refused.
@@ -470,7 +472,6 @@ public:
                 return;
             TextTrialRequest request;
             request.display = display;
-            request.sideBySide = processesFor(TextTrial::MostProcesses);
             process->send(request);
             keep(std::move(process));
         }
@@ -662,10 +663,16 @@ public:
     qint64 referenceNs() const { return m_trial->referenceNs(); }
 
     std::function<void()> ended;
+    // Called once what the process said is told to the ledger.
+    std::function<void()> told;
 
 private:
     void readLines()
     {
+        const auto tell = qScopeGuard([this] {
+            if (told)
+                told();
+        });
         QProcess &process = m_trial->process();
         while (m_end == End::Running && process.canReadLine()) {
             const QList<QByteArray> words = process.readLine().trimmed().split(' ');
@@ -845,7 +852,11 @@ public:
         return verdict;
     }
 
+    bool knownThrough(int text) const { return m_finished || m_ledger.knownThrough(text); }
+
     std::function<void()> ended;
+    // Called whenever a text may have been decided.
+    std::function<void()> changed;
 
 private:
     void round()
@@ -865,6 +876,10 @@ private:
         for (const QList<Unit> &share : std::as_const(shares)) {
             m_runs.push_back(std::make_unique<TrialRun>(m_ledger, share, count));
             m_runs.back()->ended = [this] { runEnded(); };
+            m_runs.back()->told = [this] {
+                if (changed)
+                    changed();
+            };
         }
         for (const std::unique_ptr<TrialRun> &run : m_runs)
             run->start();
@@ -942,9 +957,10 @@ private:
 };
 
 // Runs the event loop, without user input, until done() holds; loop is
-// quit whenever that may have changed. The busy dialog shows past a moment.
-// False where a request to terminate ended the wait first.
-bool waitUntil(QEventLoop &loop, const std::function<bool()> &done, QWidget *dialogParent)
+// quit whenever that may have changed. Where busyDialog, the busy dialog
+// shows past a moment. False where a request to terminate ended the wait
+// first.
+bool waitUntil(QEventLoop &loop, const std::function<bool()> &done, QWidget *dialogParent, bool busyDialog = true)
 {
     QPointer<QWaitingDialog> dialog;
     QTimer delay;
@@ -955,7 +971,8 @@ bool waitUntil(QEventLoop &loop, const std::function<bool()> &done, QWidget *dia
         dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         dialog->show();
     });
-    delay.start(TextTrial::DialogDelayMs);
+    if (busyDialog && !done())
+        delay.start(TextTrial::DialogDelayMs);
     // A request to terminate ends every event loop, this one too.
     while (!done() && !zt::terminationRequested())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -1055,7 +1072,7 @@ void TextTrial::prepare(const TextTrialRequest::Display &display)
 {
     // A trial ahead keeps its processes for what comes next.
     if (!inProcess && trialsAheadDone())
-        TrialProcess::prepare(display, processesFor(PreparedProcesses));
+        TrialProcess::prepare(display, 1);
 }
 
 void TextTrial::setProcesses(int count)
@@ -1118,44 +1135,90 @@ void TextTrial::setObserver(const Observer &seen)
 
 TextTrial::Verdict TextTrial::run(const TextTrialRequest &request, const Options &options)
 {
-    Verdict verdict = tryTexts(request, options);
-    if (observer())
-        observer()(request, verdict);
-    return verdict;
+    return Pending(request, options).verdict();
 }
 
-TextTrial::Verdict TextTrial::tryTexts(const TextTrialRequest &request, const Options &options)
+struct TextTrial::Pending::Running
 {
-    if (inProcess)
-        return tryInProcess(request);
+    QWidget *dialogParent = nullptr;
+    bool terminated = false;
+    std::optional<Verdict> known; // tried in this process
+    std::unique_ptr<Trial> trial;
+};
 
-    Verdict terminated;
-    terminated.outcome = Outcome::Terminated;
+TextTrial::Pending::Pending(const TextTrialRequest &request, const Options &options)
+    : m_request(request)
+    , m_running(std::make_unique<Running>())
+{
+    m_running->dialogParent = options.dialogParent;
+    if (inProcess) {
+        m_running->known = tryInProcess(request);
+        return;
+    }
     // What was started ahead goes first: what it finds is kept.
-    if (!waitForTrialsAhead(options.dialogParent))
-        return terminated;
-    Trial trial(request, options);
+    if (!waitForTrialsAhead(options.dialogParent)) {
+        m_running->terminated = true;
+        return;
+    }
+    m_running->trial = std::make_unique<Trial>(request, options);
+    m_running->trial->start();
+}
+
+TextTrial::Pending::~Pending() = default;
+
+bool TextTrial::Pending::waitFor(int text, bool busyDialog)
+{
+    Running &running = *m_running;
+    if (running.terminated || !running.trial)
+        return !running.terminated;
+    Trial &trial = *running.trial;
     QEventLoop loop;
     trial.ended = [&loop] { loop.quit(); };
-    trial.start();
-    if (!waitUntil(
-            loop, [&trial] { return trial.finished(); }, options.dialogParent)
-        || trial.terminated())
-        return terminated;
-    Verdict verdict = trial.verdict();
-    switch (trial.failure().end) {
-    case TrialRun::End::FailedToStart:
-        verdict.detail = tr("the program %1 cannot be started (%2)").arg(program(), trial.failure().errorString);
-        break;
-    case TrialRun::End::Stalled:
-        verdict.detail = tr("it did not answer in time");
-        break;
-    case TrialRun::End::Died:
-        verdict.detail = tr("it ended without an answer");
-        break;
-    default:
-        break;
+    trial.changed = [&loop] { loop.quit(); };
+    // Every text: until the trial has ended, all its processes told.
+    const bool waited = waitUntil(
+        loop, [&trial, text] { return text < 0 ? trial.finished() : trial.knownThrough(text); }, running.dialogParent,
+        busyDialog);
+    trial.ended = nullptr;
+    trial.changed = nullptr;
+    running.terminated = !waited || trial.terminated();
+    return !running.terminated;
+}
+
+TextTrial::Outcome TextTrial::Pending::outcomeOf(int text, bool busyDialog)
+{
+    if (!waitFor(text, busyDialog))
+        return Outcome::Terminated;
+    const Verdict now = m_running->known ? *m_running->known : m_running->trial->verdict();
+    return text >= 0 && size_t(text) < now.outcomes.size() ? now.outcomes[size_t(text)] : Outcome::NotTried;
+}
+
+TextTrial::Verdict TextTrial::Pending::verdict()
+{
+    Verdict verdict;
+    if (!waitFor(-1, true)) {
+        verdict.outcome = Outcome::Terminated;
+    } else if (m_running->known) {
+        verdict = *m_running->known;
+    } else {
+        verdict = m_running->trial->verdict();
+        switch (m_running->trial->failure().end) {
+        case TrialRun::End::FailedToStart:
+            verdict.detail
+                = tr("the program %1 cannot be started (%2)").arg(program(), m_running->trial->failure().errorString);
+            break;
+        case TrialRun::End::Stalled:
+            verdict.detail = tr("it did not answer in time");
+            break;
+        case TrialRun::End::Died:
+            verdict.detail = tr("it ended without an answer");
+            break;
+        default:
+            break;
+        }
     }
+    if (observer())
+        observer()(m_request, verdict);
     return verdict;
 }
 

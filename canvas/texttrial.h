@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -35,8 +36,8 @@ class QWidget;
 //   same machine however busy, and on a slower one.
 // - The items' sides of a project's texts take ProjectBudget references
 //   together, beside what the texts shown untried may cost.
-// A few processes try texts side by side, each text's sides apart, so that
-// an open or an OK waits for a share of the work; how many depends on the
+// A few processes try texts side by side, so that an open waits for a
+// share of the work; how many depends on the
 // idle cores, never a verdict: each process measures its reference beside
 // as many others, and a project's budget is counted in the project's order
 // whatever the order its texts were tried in.
@@ -74,10 +75,8 @@ public:
     static constexpr int DialogDelayMs = 300;
     // The most processes that try texts side by side, each with a core of
     // its own (some 45 MB each, at most a few hundred MB while a costly
-    // text is tried), and how many stand ready while an editor is open: its
-    // OK tries the two sides of a text.
+    // text is tried).
     static constexpr int MostProcesses = 3;
-    static constexpr int PreparedProcesses = 2;
 
     // The bar a text is held to.
     enum class Bar {
@@ -131,6 +130,33 @@ public:
     // Tries the request's texts, each as far as its budgets allow (a text
     // of one project refused leaves the others tried).
     static Verdict run(const TextTrialRequest &request, const Options &options);
+
+    // A trial that runs while its caller goes on (an open fills its canvas
+    // meanwhile), started as it is made: a text's outcome is known once it
+    // and every text before it are decided.
+    class Pending
+    {
+    public:
+        Pending(const TextTrialRequest &request, const Options &options);
+        ~Pending();
+        Pending(const Pending &) = delete;
+        Pending &operator=(const Pending &) = delete;
+
+        // Waits, the event loop running without user input, until the
+        // outcome of the request's text is known; where busyDialog, the
+        // busy dialog shows past a moment. Terminated after a request to
+        // terminate.
+        Outcome outcomeOf(int text, bool busyDialog = true);
+        // Waits for every text: the verdict.
+        Verdict verdict();
+
+    private:
+        struct Running;
+        // Until text is known; every text for -1.
+        bool waitFor(int text, bool busyDialog);
+        const TextTrialRequest m_request;
+        std::unique_ptr<Running> m_running;
+    };
     static Verdict run(const TextTrialRequest &request, QWidget *dialogParent = nullptr);
 
     // Whether a paste's text with this stored HTML was tried: its verdict
@@ -198,7 +224,4 @@ public:
     static QString refusal(const Verdict &verdict);
     // Why a text is refused, for an open: short, after the text's words.
     static QString reason(Outcome outcome, const QString &detail);
-
-private:
-    static Verdict tryTexts(const TextTrialRequest &request, const Options &options);
 };

@@ -43,15 +43,8 @@ Way pasteSaveReopen(const QString &html, const QString &folder)
     Way way;
     NotingAsker asker;
     Canvas canvas(96, 96, nullptr);
-    canvas.addText();
-    auto *item = static_cast<TextContent *>(canvas.contents().constLast());
     RichTextEditorDialog dialog;
-    item->prepareEditor(dialog);
-    auto *mime = new QMimeData;
-    mime->setHtml(html);
-    QGuiApplication::clipboard()->setMimeData(mime);
-    dialog.editor()->selectAll();
-    dialog.editor()->paste();
+    TextContent *item = canvastest::pasteIntoNewText(canvas, dialog, html);
     way.pasted = asker.told.isEmpty();
     if (!way.pasted) {
         // Given to the editor as a user would type it, for OK.

@@ -569,7 +569,7 @@ void TestProjectBounds::leftOutTextsCount()
     QVERIFY(document.setContent(contents(project)));
     Canvas canvas(96, 96, nullptr);
     canvas.readXml(document.documentElement().firstChildElement(QStringLiteral("canvas")), nullptr, runInPlace,
-        QSet<int>(leftOut.cbegin(), leftOut.cend()));
+        [&leftOut](int text) { return !leftOut.contains(text); });
     QCOMPARE(canvas.contentCount(), count - leftOut.size());
     QCOMPARE(canvas.leftOutCount(), leftOut.size());
 

@@ -3,10 +3,16 @@
 #include "canvas.h"
 #include "domsave.h"
 #include "questionasker.h"
+#include "richtexteditor.h"
+#include "richtexteditordialog.h"
+#include "textcontent.h"
 
+#include <QClipboard>
 #include <QDomDocument>
+#include <QGuiApplication>
 #include <QImage>
 #include <QList>
+#include <QMimeData>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +54,21 @@ public:
     void inform(QWidget *, const QString &, const QString &text) override { told << text; }
     QStringList told;
 };
+
+// A new text item of canvas, with html pasted over the whole text of its
+// "Edit Text" dialog, prepared as a double click prepares it.
+inline TextContent *pasteIntoNewText(Canvas &canvas, RichTextEditorDialog &dialog, const QString &html)
+{
+    canvas.addText();
+    auto *item = static_cast<TextContent *>(canvas.contents().constLast());
+    item->prepareEditor(dialog);
+    auto *mime = new QMimeData;
+    mime->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    dialog.editor()->selectAll();
+    dialog.editor()->paste();
+    return item;
+}
 
 inline QImage filled(int width, int height, QColor color, QImage::Format format = QImage::Format_RGB32)
 {

@@ -941,7 +941,7 @@ void TestCanvasXml::keptTextsHoldTheirPlace()
     Canvas canvas(96, 96, nullptr);
     canvas.resizeScene(QSize(800, 600));
     QDomDocument firstDocument;
-    canvas.readXml(canvasOf(firstDocument, first), nullptr, runInPlace, { 0 });
+    canvas.readXml(canvasOf(firstDocument, first), nullptr, runInPlace, [](int text) { return text != 0; });
     QCOMPARE(canvas.contentCount(), 2);
     QCOMPARE(canvas.leftOutCount(), 1);
     QVERIFY(dynamic_cast<PictureContent *>(canvas.contents().at(0)));
@@ -975,7 +975,8 @@ void TestCanvasXml::keptTextsHoldTheirPlace()
     reopened.resizeScene(QSize(800, 600));
     QDomDocument savedDocument;
     const int textIndex = int(expected.first(at).count(QLatin1Char('t')));
-    reopened.readXml(canvasOf(savedDocument, saved), nullptr, runInPlace, { textIndex });
+    reopened.readXml(
+        canvasOf(savedDocument, saved), nullptr, runInPlace, [textIndex](int text) { return text != textIndex; });
     QCOMPARE(reopened.leftOutCount(), 1);
     QCOMPARE(itemsOf(projectBytes(reopened)), savedItems);
 
@@ -1025,7 +1026,7 @@ void TestCanvasXml::keptTextsKeepWhatTheyHold()
             parseCanvas(project,
                 QStringLiteral("<canvas><content>%1%2</content></canvas>")
                     .arg(withPicture ? picture(m_red, QStringLiteral("<set-as-background/>")) : QString(), element)),
-            nullptr, runInPlace, { 0 });
+            nullptr, runInPlace, [](int text) { return text != 0; });
         QCOMPARE(canvas.leftOutCount(), 1);
         QDomDocument saved;
         const QDomElement content = writeCanvas(canvas, saved).firstChildElement(QStringLiteral("content"));
@@ -1069,7 +1070,7 @@ void TestCanvasXml::keptTextsCountInTotals()
     shown.readXml(canvasElement);
     QCOMPARE(shown.contentCount(), 2);
     Canvas kept(96, 96, nullptr);
-    kept.readXml(canvasElement, nullptr, runInPlace, { 1 });
+    kept.readXml(canvasElement, nullptr, runInPlace, [](int text) { return text != 1; });
     QCOMPARE(kept.contentCount(), 1);
     QCOMPARE(totalsText(kept.textTotals()), totalsText(shown.textTotals()));
 

@@ -545,15 +545,8 @@ void TestTextTrial::inlinePicturesAccepted()
     QVERIFY(!TextEnvelope::admits(html, RichTextReading::read(html), natural()));
     NotingAsker asker;
     Canvas canvas(96, 96, nullptr);
-    canvas.addText();
-    auto *item = static_cast<TextContent *>(canvas.contents().constLast());
     RichTextEditorDialog dialog;
-    item->prepareEditor(dialog);
-    auto *mime = new QMimeData;
-    mime->setHtml(html);
-    QGuiApplication::clipboard()->setMimeData(mime);
-    dialog.editor()->selectAll();
-    dialog.editor()->paste();
+    TextContent *item = canvastest::pasteIntoNewText(canvas, dialog, html);
     dialog.accept();
     QCOMPARE(asker.told, QStringList());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -573,16 +566,19 @@ void TestTextTrial::killedAtTheBudgetLeavesNothing()
             QString() } });
     TextTrialRequest shown = request;
     shown.display = TextTrial::display();
-    // One process, so that none finishes a share of its own and is kept.
+    const QStringList before = childProcesses();
     TextTrial::setProcesses(1);
     const TextTrial::Verdict verdict = TextTrial::run(shown);
     TextTrial::setProcesses(0);
     qunsetenv("TMPDIR");
     QCOMPARE(verdict.outcome, TextTrial::Outcome::TooLong);
     QCOMPARE(verdict.text, 0);
-    // The trial takes the process kept from an earlier one, if any: none is
-    // left.
-    QCOMPARE(childProcesses(), QStringList());
+    // The trial takes a process kept from an earlier one, if any: of those
+    // kept, one fewer is left; none is new.
+    const QStringList after = childProcesses();
+    QCOMPARE(after.size(), std::max<qsizetype>(0, before.size() - 1));
+    for (const QString &child : after)
+        QVERIFY2(before.contains(child), qPrintable(child));
     QCOMPARE(filesIn(temporary.path()), QStringList());
 }
 
