@@ -607,7 +607,10 @@ TextTrial::Verdict TextContent::trial(const QString &html, const RichTextReading
     TextTrialRequest request;
     request.display = TextTrial::display();
     request.folder = baseDir().absolutePath();
+    // What the item shows: the editor's side is tried once the item holds
+    // the text, ahead of its editor's next opening.
     request.texts = { trialText(html) };
+    request.texts.first().sides = TextTrialRequest::ItemSide;
     return TextTrial::run(request, dialogParent);
 }
 
@@ -708,6 +711,7 @@ void TextContent::commitEdit(const RichTextEditorDialog &dialog)
 {
     // In the form, read once by the check at OK.
     store(dialog.storedText(), dialog.storedReading());
+    tryEditorsAhead({ this });
 }
 
 void TextContent::showContextMenu()

@@ -100,8 +100,9 @@ public:
     // Whether this item, or a new text, may take html (read as reading):
     // at once where the text is inside the envelope of texts that cost a
     // bounded amount (TextEnvelope), else when a trial of it in the item
-    // (TextTrial) accepts it. dialogParent parents the busy dialog shown
-    // while the trial runs; the item may be gone after it.
+    // (TextTrial) accepts it; its editor's side is tried when the item holds
+    // it (commitEdit). dialogParent parents the busy dialog shown while the
+    // trial runs; the item may be gone after it.
     TextTrial::Verdict trial(const QString &html, const RichTextReading &reading, QWidget *dialogParent);
     static TextTrial::Verdict trialOfNewText(
         const QString &html, const RichTextReading &reading, QWidget *dialogParent);

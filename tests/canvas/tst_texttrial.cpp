@@ -339,7 +339,8 @@ void TestTextTrial::refusedInTheEditor_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<bool>("atOk"); // else at a paste
     // At OK the text is in this process's editor, which lays it out on one
-    // line: so only the shapes whose cost that leaves out are tried there.
+    // line: so only the shapes whose cost that leaves out are tried there
+    // (each costly in the editor alone).
     const QStringList onOneLine { QStringLiteral("a paragraph at 10,000 pt"),
         QStringLiteral("100,000 letters without a break"), QStringLiteral("20,000 colours without a blank") };
     for (const zt::test::CostlyText &text : zt::test::costlyTexts()) {
@@ -353,11 +354,13 @@ void TestTextTrial::refusedInTheEditor_data()
                                                   << false;
 }
 
-// A costly text pasted into the editor is not pasted, and one in the editor
-// at OK keeps the dialog open: either way the user is told why, the editor
-// keeps what was typed and the item its text. What a paste brings is tried
-// before this process imports any of it: meanwhile this thread spends a
-// fraction of what the trial's process spent before it was stopped.
+// A costly text pasted into the editor is not pasted: the user is told why,
+// the editor keeps what was typed and the item its text. What a paste brings
+// is tried before this process imports any of it: meanwhile this thread
+// spends a fraction of what the trial's process spent before it was stopped.
+// OK tries what the item shows: a text costly in its editor alone is taken,
+// and its editor's side, tried once the item holds it, keeps its editor from
+// opening again, and says why.
 void TestTextTrial::refusedInTheEditor()
 {
     QFETCH(QString, html);
@@ -405,6 +408,24 @@ void TestTextTrial::refusedInTheEditor()
         QVERIFY(verdict.referenceMs > 0);
         QVERIFY2(double(pasteNs) < TextTrial::EditorBudget / 7 * verdict.referenceMs * 1e6,
             qPrintable(QStringLiteral("%1 ms; the reference %2 ms").arg(pasteNs / 1e6).arg(verdict.referenceMs)));
+    }
+    if (atOk) {
+        QCOMPARE(asker.told, QStringList());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        item->commitEdit(dialog);
+        QVERIFY(item->toHtml() != before);
+        QTRY_VERIFY_WITH_TIMEOUT(!TextTrial::tryingAhead(), 600000);
+        // Known from the trial ahead: no process is needed.
+        const QString program = TextTrial::program();
+        TextTrial::setProgram(QStringLiteral("/nonexistent/zenvoro-tarmeno-texttrial"));
+        const bool opened = item->editorSideTried(nullptr);
+        TextTrial::setProgram(program);
+        QVERIFY(!opened);
+        QCOMPARE(asker.told.size(), 1);
+        QVERIFY2(asker.told.constFirst().contains(QLatin1String("cannot be opened in the editor"))
+                && asker.told.constFirst().contains(QLatin1String("too long")),
+            qPrintable(asker.told.constFirst()));
+        return;
     }
     QCOMPARE(asker.told.size(), 1);
     QVERIFY2(asker.told.constFirst().contains(QLatin1String("too long")), qPrintable(asker.told.constFirst()));
