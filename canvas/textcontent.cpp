@@ -673,19 +673,23 @@ TextTrialRequest TextContent::editorTrial()
 
 void TextContent::tryEditorsAhead(const QList<TextContent *> &texts)
 {
-    TextTrialRequest request;
-    for (TextContent *text : texts) {
-        const TextTrialRequest one = text->editorTrial();
-        if (one.texts.isEmpty())
-            continue;
-        if (request.texts.isEmpty())
-            request = one;
-        else
-            request.texts.append(one.texts);
+    for (const TextTrial::Bar bar : { TextTrial::Bar::Made, TextTrial::Bar::Opened }) {
+        TextTrialRequest request;
+        for (TextContent *text : texts) {
+            if (text->m_editorBar != bar)
+                continue;
+            const TextTrialRequest one = text->editorTrial();
+            if (one.texts.isEmpty())
+                continue;
+            if (request.texts.isEmpty())
+                request = one;
+            else
+                request.texts.append(one.texts);
+        }
+        TextTrial::Options options;
+        options.bar = bar;
+        TextTrial::tryAhead(request, options);
     }
-    TextTrial::Options options;
-    options.bar = TextTrial::Bar::Opened;
-    TextTrial::tryAhead(request, options);
 }
 
 bool TextContent::editorSideTried(QWidget *dialogParent)
@@ -694,7 +698,7 @@ bool TextContent::editorSideTried(QWidget *dialogParent)
     if (request.texts.isEmpty())
         return true;
     TextTrial::Options options;
-    options.bar = TextTrial::Bar::Opened;
+    options.bar = m_editorBar;
     options.dialogParent = dialogParent;
     const QPointer<TextContent> alive(this);
     const TextTrial::Verdict verdict = TextTrial::run(request, options);
@@ -709,8 +713,10 @@ bool TextContent::editorSideTried(QWidget *dialogParent)
 
 void TextContent::commitEdit(const RichTextEditorDialog &dialog)
 {
-    // In the form, read once by the check at OK.
+    // In the form, read once by the check at OK. The user made it: its
+    // editor's side is held to what a text made may cost, as OK held it.
     store(dialog.storedText(), dialog.storedReading());
+    m_editorBar = TextTrial::Bar::Made;
     tryEditorsAhead({ this });
 }
 

@@ -115,8 +115,9 @@ public:
     // tried before anything imports it.
     static TextTrial::Verdict trialOfPastedText(const QString &plainText, QWidget *dialogParent);
     // Whether the editor may show the text: at once where the envelope
-    // holds it, else when a trial of its editor's side (against what an
-    // open allows) accepts it; a refusal is told.
+    // holds it, else when a trial of its editor's side accepts it, against
+    // what an open allows (or a text made, for one an edit's OK gave the
+    // item); a refusal is told.
     bool editorSideTried(QWidget *dialogParent);
     // Tries the editors' sides of texts while the event loop runs, so that
     // their editors open without a wait: an open tries only what it shows.
@@ -193,6 +194,8 @@ private:
 
     SafeTextDocument *m_document = nullptr;
     QString m_html;
+    // The bar the editor's side of the text held is tried against.
+    TextTrial::Bar m_editorBar = TextTrial::Bar::Opened;
     QList<QRect> m_blockRects;
     // The shaped paragraphs, one per entry of m_blockRects.
     std::vector<ShapedTextLine> m_lines;
