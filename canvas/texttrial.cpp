@@ -77,12 +77,16 @@ int idleCores()
     return QThread::idealThreadCount() - std::max(0, others);
 }
 
-// How many processes try this many units side by side: a fixed few, at
+// How many processes try this many units side by side: one for every few
+// dozen texts (a process's start costs some texts' worth), a fixed few, at
 // most the idle cores, at least one.
 int processesFor(qsizetype units)
 {
-    const qsizetype most = processCount > 0 ? processCount : std::min(TextTrial::MostProcesses, idleCores());
-    return int(std::max<qsizetype>(1, std::min(units, most)));
+    constexpr qsizetype textsPerProcess = 20;
+    const qsizetype most = processCount > 0 ? std::min(units, qsizetype(processCount))
+                                            : std::min({ (units + textsPerProcess - 1) / textsPerProcess,
+                                                qsizetype(TextTrial::MostProcesses), qsizetype(idleCores()) });
+    return int(std::max<qsizetype>(1, most));
 }
 
 TextTrial::Observer &observer()

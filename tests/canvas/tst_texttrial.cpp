@@ -656,8 +656,9 @@ void TestTextTrial::interruptedProcess()
     });
     strike.start(5);
 
-    TextTrialRequest request
-        = zt::test::projectRequest({ { zt::test::textElement(html, QRect(), zt::test::Written::StandIn), QString() } });
+    // A text for each process.
+    TextTrialRequest request = zt::test::projectRequest(QList<TextTrialRequest::Text>(
+        processes, { zt::test::textElement(html, QRect(), zt::test::Written::StandIn), QString() }));
     request.display = TextTrial::display();
     const TextTrial::Verdict verdict = TextTrial::run(request);
     strike.stop();
