@@ -240,6 +240,9 @@ public:
         TextTrial::Options options;
         options.bar = TextTrial::Bar::Opened;
         const QDomElement content = canvasElement.firstChildElement(QStringLiteral("content"));
+        // What the editor of each text tried opens on: the text as the item
+        // holds it.
+        QList<TextTrialRequest::Text> editors;
         int index = 0;
         for (QDomElement element = content.firstChildElement(QStringLiteral("text")); !element.isNull();
              element = element.nextSiblingElement(QStringLiteral("text")), ++index) {
@@ -248,7 +251,8 @@ public:
             const TextEnvelope::Item item = TextEnvelope::itemOf(element);
             // Shown untried while what such texts may cost together fits in
             // the project's budget; past it, tried.
-            if (const TextEnvelope::Measure found = TextEnvelope::measure(html, reading, item); found.admitted) {
+            const TextEnvelope::Measure found = TextEnvelope::measure(html, reading, item);
+            if (found.admitted) {
                 const double cost = TextEnvelope::costBound(found);
                 if (options.untriedCost + cost <= TextTrial::ProjectBudget) {
                     options.untriedCost += cost;
@@ -259,13 +263,17 @@ public:
             TextTrialRequest::Text text = TextTrialRequest::textOf(element);
             text.sides = TextTrialRequest::ItemSide;
             request.texts.append(text);
+            // One the envelope admits opens in the editor untried.
+            editors.append(found.admitted || reading.unclear() ? noText() : editorText(element, html));
             m_tried.insert(index, int(m_firstWords.size()));
             m_firstWords.append(reading.firstWords());
         }
         if (request.texts.isEmpty())
             return;
         request.display = TextTrial::display();
-        m_pending = std::make_unique<TextTrial::Pending>(request, options);
+        // The editors' sides follow, while the canvas fills and the user
+        // looks at it.
+        m_pending = std::make_unique<TextTrial::Pending>(request, options, editors);
     }
 
     // Whether the project's text of this index is shown: at once where it is
@@ -287,26 +295,41 @@ public:
         const TextTrial::Verdict verdict = m_pending->verdict();
         if (verdict.outcome == TextTrial::Outcome::Terminated)
             return false;
-        for (size_t i = 0; i < verdict.outcomes.size(); ++i) {
-            if (verdict.outcomes[i] == TextTrial::Outcome::Accepted)
-                m_anyShown = true;
-            else
+        for (size_t i = 0; i < verdict.outcomes.size(); ++i)
+            if (verdict.outcomes[i] != TextTrial::Outcome::Accepted)
                 m_told.append(
                     { m_firstWords.at(qsizetype(i)), TextTrial::reason(verdict.outcomes[i], verdict.detail) });
-        }
         return true;
     }
 
     const QList<LeftOutText> &told() const { return m_told; }
-    // Of the texts tried, some are shown.
-    bool anyShown() const { return m_anyShown; }
 
 private:
+    // A text's editor side as the item's editor opens on it: its text as
+    // the item holds it, html, in the item its element describes (read
+    // without its own text, for its font).
+    static TextTrialRequest::Text editorText(const QDomElement &element, const QString &html)
+    {
+        QDomElement bare = element.cloneNode(true).toElement();
+        QDomElement held = bare.firstChildElement(QStringLiteral("html-text"));
+        while (held.hasChildNodes())
+            held.removeChild(held.firstChild());
+        TextTrialRequest::Text text = TextTrialRequest::textOf(bare, html);
+        text.sides = TextTrialRequest::EditorSide;
+        return text;
+    }
+
+    static TextTrialRequest::Text noText()
+    {
+        TextTrialRequest::Text none;
+        none.sides = TextTrialRequest::Side(0);
+        return none;
+    }
+
     QHash<int, int> m_tried; // of the project's texts, the index in the trial
     QStringList m_firstWords;
     std::unique_ptr<TextTrial::Pending> m_pending;
     QList<LeftOutText> m_told;
-    bool m_anyShown = false;
 };
 
 void showSaveError(const QString &path)
@@ -461,15 +484,6 @@ bool loadCollageFile(const QString &path, Canvas *canvas, bool addToRecent)
     }
     if (!texts.finish())
         return false;
-    // The editors' sides of the texts tried, while the user looks at the
-    // canvas, by the processes the open started.
-    if (texts.anyShown()) {
-        QList<TextContent *> shown;
-        for (AbstractContent *content : canvas->contents())
-            if (auto *text = qobject_cast<TextContent *>(content))
-                shown.append(text);
-        TextContent::tryEditorsAhead(shown);
-    }
     // The user learns what the canvas does not show, and that saving keeps
     // it. A process asked to terminate closes without asking anything.
     if ((!lost.isEmpty() || !texts.told().isEmpty()) && !zt::terminationRequested())

@@ -2,8 +2,6 @@
 
 #include "abstractscene.h"
 #include "qwaitingdialog.h"
-#include "richtexteditor.h"
-#include "richtexteditordialog.h"
 #include "richtextform.h"
 #include "terminationrequest.h"
 #include "texttrialrunner.h"
@@ -27,6 +25,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fcntl.h>
 #include <limits>
 #include <optional>
 #include <unistd.h>
@@ -46,6 +45,8 @@ constexpr int keptForMs = 30000;
 constexpr qsizetype mostKeptVerdicts = 8192;
 // Processor time a process must gain to count as making progress.
 constexpr qint64 progressNs = 1000000;
+// What the pipe to a process may hold: a few requests of ordinary texts.
+constexpr int requestPipeBytes = 1 << 20;
 
 bool inProcess = false;
 qint64 stallLimitMs = 0; // 0: the limits TextTrial names
@@ -190,9 +191,11 @@ double budgetOf(Side side, TextTrial::Bar bar)
 class Ledger
 {
 public:
-    Ledger(const TextTrialRequest &request, const TextTrial::Options &options)
+    // The request's texts from own on are tried ahead of need.
+    Ledger(const TextTrialRequest &request, const TextTrial::Options &options, qsizetype own)
         : m_request(request)
         , m_options(options)
+        , m_own(own)
         , m_display(displayBytes(request.display))
         , m_texts(size_t(request.texts.size()))
     {
@@ -219,6 +222,10 @@ public:
         for (qsizetype i = m_spentAt + 1; i < m_request.texts.size(); ++i)
             if (!decided(int(i)) && (m_request.texts.at(i).sides & TextTrialRequest::ItemSide))
                 refuse(int(i), Outcome::ProjectTooLong);
+        // Nothing is tried ahead of a text refused.
+        for (qsizetype i = m_own; i < m_request.texts.size(); ++i)
+            if (m_texts[size_t(ownOf(int(i)))].outcome)
+                refuse(int(i), Outcome::NotTried);
         QList<int> texts;
         for (qsizetype i = 0; i < m_request.texts.size(); ++i)
             if (!m_texts[size_t(i)].outcome && !decided(int(i)))
@@ -310,12 +317,13 @@ public:
                 refuse(text, outcome);
     }
 
+    // Of the texts not tried ahead.
     TextTrial::Verdict verdict() const
     {
         TextTrial::Verdict verdict;
         verdict.projectCost = m_options.untriedCost;
         bool past = false;
-        for (size_t i = 0; i < m_texts.size(); ++i) {
+        for (size_t i = 0; i < size_t(m_own); ++i) {
             const TextState &state = m_texts[i];
             Outcome outcome = state.outcome.value_or(Outcome::Accepted);
             if (outcome == Outcome::Accepted && projectBudgeted()
@@ -341,6 +349,12 @@ public:
     }
 
     const TextTrialRequest &request() const { return m_request; }
+    // Whether the text is tried ahead of need: a trial of its own, without
+    // the project's allowances.
+    bool ahead(int text) const { return text >= m_own; }
+    // The text tried for need that text is of: itself, or the one a text
+    // tried ahead follows.
+    int ownOf(int text) const { return ahead(text) ? int(text - m_own) : text; }
 
 private:
     struct TextState
@@ -414,6 +428,7 @@ private:
 
     const TextTrialRequest &m_request;
     const TextTrial::Options m_options;
+    const qsizetype m_own;
     const QByteArray m_display;
     std::vector<TextState> m_texts;
     // The first text stopped at what was left of the project's budget.
@@ -533,6 +548,10 @@ public:
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.setProgram(TextTrial::program());
         m_process.setArguments(m_arguments);
+        // Room in its input for the requests sent together (a trial's and
+        // what it tries ahead after it): this process writes them while its
+        // event loop runs, which it may not while it fills a canvas.
+        m_process.setChildProcessModifier([] { ::fcntl(STDIN_FILENO, F_SETPIPE_SZ, requestPipeBytes); });
         m_process.start();
         if (!m_process.waitForStarted(int(TextTrial::StartStallMs)))
             return false;
@@ -552,6 +571,9 @@ public:
         qToBigEndian<quint64>(quint64(bytes.size()), length);
         m_process.write(reinterpret_cast<const char *>(length), sizeof length);
         m_process.write(bytes);
+        // Now, as far as the pipe takes it, rather than once the event loop
+        // runs: the process waits for it.
+        while (m_process.bytesToWrite() > 0 && m_process.waitForBytesWritten(0)) { }
     }
 
 private:
@@ -644,10 +666,21 @@ public:
             end(End::FailedToStart);
             return;
         }
+        // The units tried ahead of need (after the others) go as a request
+        // of their own: the process answers each request from its first
+        // text.
         TextTrialRequest sent = m_ledger.request();
         sent.sideBySide = m_sideBySide;
         sent.texts.clear();
-        for (const Unit &unit : std::as_const(m_pending)) {
+        for (qsizetype i = 0; i < m_pending.size(); ++i) {
+            const Unit &unit = m_pending.at(i);
+            if (m_ledger.ahead(unit.text) && m_requestStarts.size() == 1 && i > 0) {
+                m_trial->send(sent);
+                sent.texts.clear();
+                m_requestStarts.append(int(i));
+            }
+            if (m_ledger.ahead(unit.text))
+                sent.oneProject = false;
             sent.texts.append(m_ledger.request().texts.at(unit.text));
             sent.texts.last().sides = unit.sides;
         }
@@ -701,6 +734,11 @@ private:
                 m_ledger.stopped(text(), m_side, 0, true);
                 end(End::Refused);
             } else if (word == "done") {
+                // The next request's answers follow, if any.
+                if (++m_request < m_requestStarts.size()) {
+                    m_done = m_requestStarts.at(m_request);
+                    continue;
+                }
                 m_done = int(m_pending.size());
                 end(End::Done);
             }
@@ -714,9 +752,20 @@ private:
 
     int text() const { return m_pending.at(m_current).text; }
 
-    void begin(int index, Side side, qint64 cpuNs)
+    // Of the pending units, the one the process names: the index-th of the
+    // request it answers; -1 for none.
+    int unitOf(int index) const
     {
-        if (index < 0 || index >= m_pending.size())
+        const int first = m_requestStarts.at(std::min(m_request, int(m_requestStarts.size()) - 1));
+        const int last
+            = m_request + 1 < m_requestStarts.size() ? m_requestStarts.at(m_request + 1) : int(m_pending.size());
+        return index >= 0 && index < last - first ? first + index : -1;
+    }
+
+    void begin(int named, Side side, qint64 cpuNs)
+    {
+        const int index = unitOf(named);
+        if (index < 0)
             return;
         // Texts before it are wholly tried.
         m_done = std::max(m_done, index);
@@ -741,9 +790,10 @@ private:
         m_ledger.ended(text(), m_side, references(spent), double(spent) / 1e6);
     }
 
-    void stored(int index, bool stored, const QByteArray &html)
+    void stored(int named, bool stored, const QByteArray &html)
     {
-        if (index < 0 || index >= m_pending.size())
+        const int index = unitOf(named);
+        if (index < 0)
             return;
         if (stored)
             m_ledger.stored(m_pending.at(index).text, html);
@@ -816,6 +866,10 @@ private:
     QString m_errorString;
     int m_current = -1; // of the pending texts, the one in progress
     int m_done = 0; // pending texts wholly tried
+    // Where each request sent begins among the pending texts, and the one
+    // the process answers.
+    QList<int> m_requestStarts { 0 };
+    int m_request = 0;
     Side m_side = TextTrialRequest::ItemSide;
     bool m_sideOpen = false;
     qint64 m_sideStartNs = 0;
@@ -838,9 +892,10 @@ public:
         QString errorString;
     };
 
-    Trial(const TextTrialRequest &request, const TextTrial::Options &options)
+    // The request's texts from own on are tried ahead of need.
+    Trial(const TextTrialRequest &request, const TextTrial::Options &options, qsizetype own)
         : m_request(request)
-        , m_ledger(m_request, options)
+        , m_ledger(m_request, options, own)
     {
     }
 
@@ -871,11 +926,22 @@ private:
             return;
         }
         // Interleaved, so that each process goes through the project from
-        // its start: what is left of its budget is known early.
-        const int count = processesFor(units.size());
-        QList<QList<Unit>> shares(count);
-        for (qsizetype i = 0; i < units.size(); ++i)
-            shares[i % count].append(units.at(i));
+        // its start: what is left of its budget is known early. What is
+        // tried ahead of a text goes with it, so that a process stopped at
+        // the text tries none of it.
+        const int most = processesFor(units.size());
+        QList<QList<Unit>> shares(most);
+        QHash<int, int> shareOf;
+        int next = 0;
+        for (const Unit &unit : units) {
+            const int own = m_ledger.ownOf(unit.text);
+            const auto found = shareOf.constFind(own);
+            const int share = found != shareOf.constEnd() ? *found : next++ % most;
+            shareOf.insert(own, share);
+            shares[share].append(unit);
+        }
+        shares.removeIf([](const QList<Unit> &share) { return share.isEmpty(); });
+        const int count = int(shares.size());
         m_starting = true;
         for (const QList<Unit> &share : std::as_const(shares)) {
             m_runs.push_back(std::make_unique<TrialRun>(m_ledger, share, count));
@@ -991,6 +1057,16 @@ QList<QPointer<Trial>> &trialsAhead()
     return trials;
 }
 
+// Lets trial go on ahead of need, alone: it goes once it has ended.
+void goesAhead(Trial *trial)
+{
+    trial->setParent(QCoreApplication::instance());
+    const QPointer<Trial> alive(trial);
+    trial->ended = [alive] { QTimer::singleShot(0, QCoreApplication::instance(), [alive] { delete alive.data(); }); };
+    trial->changed = nullptr;
+    trialsAhead().append(trial);
+}
+
 bool trialsAheadDone()
 {
     trialsAhead().removeAll(nullptr);
@@ -1102,16 +1178,6 @@ TextTrial::Hold::~Hold()
 
 TextTrialRequest::Display TextTrial::display()
 {
-    // The editor's text area as the dialog lays it out, measured once.
-    static const QSize editorArea = [] {
-        RichTextEditorDialog dialog;
-        dialog.setFixedSize(600, 300);
-        dialog.setAttribute(Qt::WA_DontShowOnScreen);
-        dialog.show();
-        const QSize area = dialog.editor()->viewport()->size();
-        dialog.hide();
-        return area;
-    }();
     TextTrialRequest::Display display;
     const QScreen *screen = QGuiApplication::primaryScreen();
     display.logicalDpi = screen ? screen->logicalDotsPerInchY() : 96;
@@ -1119,7 +1185,6 @@ TextTrialRequest::Display TextTrial::display()
     display.font = QApplication::font().toString();
     display.style = QApplication::style() ? QApplication::style()->name() : QString();
     display.rightToLeft = QGuiApplication::isRightToLeft();
-    display.editorArea = editorArea;
     display.view = screen ? screen->size() : QSize(1920, 1080);
     display.largestZoom = AbstractScene::MaximumViewScale;
     return display;
@@ -1146,11 +1211,13 @@ struct TextTrial::Pending::Running
 {
     QWidget *dialogParent = nullptr;
     bool terminated = false;
+    bool ahead = false; // texts are tried ahead after the request's
     std::optional<Verdict> known; // tried in this process
     std::unique_ptr<Trial> trial;
 };
 
-TextTrial::Pending::Pending(const TextTrialRequest &request, const Options &options)
+TextTrial::Pending::Pending(
+    const TextTrialRequest &request, const Options &options, const QList<TextTrialRequest::Text> &ahead)
     : m_request(request)
     , m_running(std::make_unique<Running>())
 {
@@ -1164,11 +1231,20 @@ TextTrial::Pending::Pending(const TextTrialRequest &request, const Options &opti
         m_running->terminated = true;
         return;
     }
-    m_running->trial = std::make_unique<Trial>(request, options);
+    TextTrialRequest whole = request;
+    whole.texts.append(ahead);
+    m_running->ahead
+        = std::any_of(ahead.cbegin(), ahead.cend(), [](const TextTrialRequest::Text &text) { return text.sides != 0; });
+    m_running->trial = std::make_unique<Trial>(whole, options, request.texts.size());
     m_running->trial->start();
 }
 
-TextTrial::Pending::~Pending() = default;
+TextTrial::Pending::~Pending()
+{
+    // What is still tried ahead goes on alone.
+    if (m_running->trial && !m_running->trial->finished())
+        goesAhead(m_running->trial.release());
+}
 
 bool TextTrial::Pending::waitFor(int text, bool busyDialog)
 {
@@ -1179,9 +1255,11 @@ bool TextTrial::Pending::waitFor(int text, bool busyDialog)
     QEventLoop loop;
     trial.ended = [&loop] { loop.quit(); };
     trial.changed = [&loop] { loop.quit(); };
-    // Every text: until the trial has ended, all its processes told.
+    // Every text: until the trial has ended, all its processes told; or,
+    // where texts are tried ahead after them, until the last is known.
+    const int last = running.ahead && text < 0 ? int(m_request.texts.size()) - 1 : text;
     const bool waited = waitUntil(
-        loop, [&trial, text] { return text < 0 ? trial.finished() : trial.knownThrough(text); }, running.dialogParent,
+        loop, [&trial, last] { return last < 0 ? trial.finished() : trial.knownThrough(last); }, running.dialogParent,
         busyDialog);
     trial.ended = nullptr;
     trial.changed = nullptr;
@@ -1235,11 +1313,8 @@ void TextTrial::tryAhead(const TextTrialRequest &request, const Options &options
 {
     if (inProcess || request.texts.isEmpty())
         return;
-    auto *trial = new Trial(request, options);
-    trial->setParent(QCoreApplication::instance());
-    const QPointer<Trial> alive(trial);
-    trial->ended = [alive] { QTimer::singleShot(0, QCoreApplication::instance(), [alive] { delete alive.data(); }); };
-    trialsAhead().append(trial);
+    auto *trial = new Trial(request, options, request.texts.size());
+    goesAhead(trial);
     trial->start();
 }
 

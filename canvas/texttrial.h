@@ -133,11 +133,17 @@ public:
 
     // A trial that runs while its caller goes on (an open fills its canvas
     // meanwhile), started as it is made: a text's outcome is known once it
-    // and every text before it are decided.
+    // and every text before it are decided. What is tried ahead holds, by
+    // text of the request, what is tried of that text for later once it is
+    // (its editor's side, say; no side for nothing), by the same processes
+    // after the request's texts, as tryAhead() tries it and held to the same
+    // bar: the verdict is the request's alone, and what is tried ahead goes
+    // on once it is known. Nothing is tried ahead of a text refused.
     class Pending
     {
     public:
-        Pending(const TextTrialRequest &request, const Options &options);
+        Pending(
+            const TextTrialRequest &request, const Options &options, const QList<TextTrialRequest::Text> &ahead = {});
         ~Pending();
         Pending(const Pending &) = delete;
         Pending &operator=(const Pending &) = delete;
@@ -152,7 +158,7 @@ public:
 
     private:
         struct Running;
-        // Until text is known; every text for -1.
+        // Until text is known; every text of the request for -1.
         bool waitFor(int text, bool busyDialog);
         const TextTrialRequest m_request;
         std::unique_ptr<Running> m_running;

@@ -51,8 +51,8 @@ void say(const QByteArray &line)
 // process readies, and again before a request once the last measure is
 // older than referenceLifeMs (the machine's load changes what the same work
 // costs).
-constexpr int referenceRuns = 5;
-constexpr int referenceRefreshRuns = 3;
+constexpr int referenceRuns = 2;
+constexpr int referenceRefreshRuns = 2;
 constexpr qint64 referenceLifeMs = 5000;
 
 qint64 processorNs()
@@ -189,20 +189,17 @@ int TextTrialChild::main(int argc, char **argv)
     // the allocator's arenas) is paid here, before any is measured; then
     // the reference is measured, in which the parent counts the budgets.
     const TextTrialRequest::Text reference = TextTrialRunner::referenceText();
+    TextTrialRunner referenceRunner(display, QString(), false);
     const auto measureReference = [&](int runs) {
-        TextTrialRunner runner(display, QString(), false);
         qint64 best = std::numeric_limits<qint64>::max();
         for (int run = 0; run < runs; ++run) {
             const qint64 from = processorNs();
-            runner.tryWhole(reference);
+            referenceRunner.tryWhole(reference);
             best = std::min(best, slowedDown(processorNs() - from, slowdown));
         }
         return best;
     };
-    {
-        TextTrialRunner runner(display, QString(), false);
-        runner.tryWhole(reference);
-    }
+    referenceRunner.tryWhole(reference);
     qint64 referenceNs = measureReference(referenceRuns);
     int measuredSideBySide = request.sideBySide;
     QElapsedTimer measured;

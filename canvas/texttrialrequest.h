@@ -23,8 +23,6 @@ struct TextTrialRequest
         QString font; // the application font, as QFont::toString() writes it
         QString style; // the widget style's name
         bool rightToLeft = false;
-        // The text area of the "Edit Text" dialog's editor.
-        QSize editorArea;
         // The largest a canvas view may be (the screen's), and the largest
         // zoom it shows a canvas at.
         QSize view;

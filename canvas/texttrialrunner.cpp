@@ -2,6 +2,7 @@
 
 #include "abstractscene.h"
 #include "richtexteditor.h"
+#include "richtexteditordialog.h"
 #include "richtextform.h"
 #include "richtextreading.h"
 #include "safetextdocument.h"
@@ -25,12 +26,30 @@ struct TextTrialRunner::Allowances
 
 namespace {
 
-QImage viewImage(const QSize &size)
+// What a view of this size draws on, kept for the runners that follow: a
+// surface of some megabytes touched afresh costs a text's side as much as a
+// small text, and the first side of every trial would pay it.
+QImage &keptSurface(QImage &kept, const QSize &size)
 {
     const qreal ratio = qApp->devicePixelRatio();
-    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    return image;
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (kept.size() != pixels || kept.devicePixelRatio() != ratio) {
+        kept = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        kept.setDevicePixelRatio(ratio);
+    }
+    return kept;
+}
+
+QImage &viewSurface(const QSize &size)
+{
+    static QImage view;
+    return keptSurface(view, size);
+}
+
+QImage &editorSurface()
+{
+    static QImage editor;
+    return keptSurface(editor, TextTrialRunner::editorArea());
 }
 
 } // namespace
@@ -39,18 +58,40 @@ TextTrialRunner::TextTrialRunner(const TextTrialRequest::Display &display, const
     : m_display(display)
     , m_folder(folder)
     , m_scene(std::make_unique<AbstractScene>())
-    , m_editor(std::make_unique<RichTextEditor>())
-    , m_view(viewImage(display.view))
-    , m_editorView(viewImage(display.editorArea))
+    , m_view(viewSurface(display.view))
 {
     if (oneProject)
         m_allowances = std::make_unique<Allowances>();
-    // As the dialog holds it, its text area the size of the dialog's; shown
-    // (to no screen), so that it lays its text out at that width.
-    m_editor->setFrameStyle(0);
-    m_editor->resize(display.editorArea);
-    m_editor->setAttribute(Qt::WA_DontShowOnScreen);
-    m_editor->show();
+}
+
+QSize TextTrialRunner::editorArea()
+{
+    // The editor's text area as the dialog lays it out at the size it
+    // opens at, measured once.
+    static const QSize area = [] {
+        RichTextEditorDialog dialog;
+        dialog.setFixedSize(600, 300);
+        dialog.setAttribute(Qt::WA_DontShowOnScreen);
+        dialog.show();
+        const QSize size = dialog.editor()->viewport()->size();
+        dialog.hide();
+        return size;
+    }();
+    return area;
+}
+
+RichTextEditor *TextTrialRunner::editor()
+{
+    if (!m_editor) {
+        // As the dialog holds it, its text area the size of the dialog's;
+        // shown (to no screen), so that it lays its text out at that width.
+        m_editor = std::make_unique<RichTextEditor>();
+        m_editor->setFrameStyle(0);
+        m_editor->resize(editorArea());
+        m_editor->setAttribute(Qt::WA_DontShowOnScreen);
+        m_editor->show();
+    }
+    return m_editor.get();
 }
 
 TextTrialRunner::~TextTrialRunner()
@@ -66,6 +107,9 @@ void TextTrialRunner::prepare(const TextTrialRequest::Text &text)
     m_editorOnly = editorOnly ? text.html : QString();
     m_editorElement = editorOnly && text.html.isEmpty() ? text.element : QString();
     m_item = new TextContent(false, m_scene.get(), 0);
+    // The editor the text goes into is there before it, as in the dialog.
+    if ((text.sides & TextTrialRequest::EditorSide) || !text.paste.editorHtml.isEmpty())
+        editor();
     if (!text.element.isEmpty() && (!text.html.isEmpty() || !text.paste.isNull())) {
         QDomDocument document;
         document.setContent(text.element, false);
@@ -74,12 +118,13 @@ void TextTrialRunner::prepare(const TextTrialRequest::Text &text)
     }
     const TextTrialRequest::Paste &paste = text.paste;
     if (!paste.isNull() && !paste.editorHtml.isEmpty()) {
-        m_editor->load(paste.editorHtml);
-        QTextCursor cursor(m_editor->document());
-        const int end = m_editor->document()->characterCount() - 1;
+        RichTextEditor *editor = this->editor();
+        editor->load(paste.editorHtml);
+        QTextCursor cursor(editor->document());
+        const int end = editor->document()->characterCount() - 1;
         cursor.setPosition(std::clamp(paste.anchor, 0, end));
         cursor.setPosition(std::clamp(paste.position, 0, end), QTextCursor::KeepAnchor);
-        m_editor->setTextCursor(cursor);
+        editor->setTextCursor(cursor);
     }
 }
 
@@ -96,11 +141,13 @@ bool TextTrialRunner::paste(const TextTrialRequest::Text &text)
     } else {
         // Into the editor, as the editor pastes it, then laid out whole and
         // painted, and stored.
-        m_editor->insertPasted({ paste.format, paste.data });
-        QTextDocument *document = m_editor->document();
+        RichTextEditor *editor = this->editor();
+        editor->insertPasted({ paste.format, paste.data });
+        QTextDocument *document = editor->document();
         document->documentLayout()->blockBoundingRect(document->lastBlock());
-        m_editorView.fill(Qt::white);
-        m_editor->render(&m_editorView);
+        QImage &view = editorSurface();
+        view.fill(Qt::white);
+        editor->render(&view);
         stored = RichTextForm::store(*document, defaultFont);
     }
     if (!stored.ok())
@@ -155,19 +202,21 @@ void TextTrialRunner::tryEditor()
         QDomElement element = document.documentElement();
         m_item->readXml(element, QDir(m_folder));
     }
+    RichTextEditor *editor = this->editor();
     if (m_editorOnly.isEmpty()) {
-        m_editor->load(m_item->editorHtml());
+        editor->load(m_item->editorHtml());
     } else {
         SafeTextDocument held;
         held.setDefaultFont(m_item->defaultFont());
         held.setHtml(m_editorOnly, RichTextReading::read(m_editorOnly));
         held.setMetaInformation(QTextDocument::DocumentTitle, QString());
-        m_editor->load(held.toHtml());
+        editor->load(held.toHtml());
     }
-    m_editorView.fill(Qt::white);
-    m_editor->render(&m_editorView);
+    QImage &view = editorSurface();
+    view.fill(Qt::white);
+    editor->render(&view);
     // The editor lays the rest out while the user looks at the first page.
-    QTextDocument *document = m_editor->document();
+    QTextDocument *document = editor->document();
     document->documentLayout()->blockBoundingRect(document->lastBlock());
 }
 

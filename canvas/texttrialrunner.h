@@ -65,16 +65,22 @@ public:
     // Both sides of text, as a trial of it takes them.
     void tryWhole(const TextTrialRequest::Text &text);
 
+    // The size of the editor's text area in the "Edit Text" dialog, as this
+    // process shows it.
+    static QSize editorArea();
+
 private:
     struct Allowances;
+    // The editor, made for the first side that needs it.
+    RichTextEditor *editor();
+
     TextTrialRequest::Display m_display;
     QString m_folder;
     std::unique_ptr<Allowances> m_allowances;
     std::unique_ptr<AbstractScene> m_scene;
     TextContent *m_item = nullptr;
     std::unique_ptr<RichTextEditor> m_editor;
-    QImage m_view;
-    QImage m_editorView;
+    QImage &m_view;
     QString m_stored;
     // The text of a trial of the editor's side alone, or the element it is
     // read from.

@@ -16,6 +16,7 @@
 #include "sceneview.h"
 #include "textcontent.h"
 #include "texttrial.h"
+#include "texttrialrunner.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -79,7 +80,7 @@ struct Environment
         view->show();
         editor = new RichTextEditor;
         editor->setFrameStyle(0);
-        editor->resize(TextTrial::display().editorArea);
+        editor->resize(TextTrialRunner::editorArea());
         editor->setAttribute(Qt::WA_DontShowOnScreen);
         editor->show();
     }

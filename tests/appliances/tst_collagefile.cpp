@@ -18,6 +18,7 @@
 #include "settings.h"
 #include "testmain.h"
 #include "textcontent.h"
+#include "texttrial.h"
 #include "xmlcharacters.h"
 
 #include <QDomDocument>
@@ -153,6 +154,7 @@ private slots:
     void leftOutPicturesAreKept_data();
     void leftOutPicturesAreKept();
     void costlyTextKeptAtOpen();
+    void editorsTriedAheadAtOpen();
 
 private:
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
@@ -1949,6 +1951,43 @@ void TestCollageFile::costlyTextKeptAtOpen()
         QVERIFY(saveCollageFile(project, &canvas));
         QCOMPARE(withoutPreview(contents(project)), withoutPreview(written));
     }
+}
+
+// The editors of the texts an open tries are tried ahead by the same
+// processes, after the items, held to the bar of an open: once that is done,
+// each opens with no trial of its own (here, with no trial program to run).
+// The costly text left out beside them holds nothing up.
+void TestCollageFile::editorsTriedAheadAtOpen()
+{
+    Canvas original(96, 96, nullptr);
+    original.createText(QPoint(0, 0))->setHtml(zt::test::costlyTexts().at(3).html);
+    for (int i = 0; i < 3; ++i)
+        original.createText(QPoint(100 * i, 100))
+            ->setHtml(zt::test::formattedRunsIn(490 + i, 8, zt::test::twelveFamilies()));
+    const QString project = filePath(QStringLiteral("tried-ahead.rvx2"));
+    QVERIFY(saveCollageFile(project, &original));
+
+    Canvas canvas(96, 96, nullptr);
+    Box leftOut;
+    noteMessageBox(&leftOut, 600000);
+    QVERIFY(loadCollageFile(project, &canvas, false));
+    QCOMPARE(leftOut.shown, 1);
+    QCOMPARE(itemTags(canvas), QStringList(3, QStringLiteral("text")));
+    QTRY_VERIFY_WITH_TIMEOUT(!TextTrial::tryingAhead(), 600000);
+
+    const QString program = TextTrial::program();
+    TextTrial::setProgram(QStringLiteral("/nonexistent/zenvoro-tarmeno-texttrial"));
+    Box refused;
+    noteMessageBox(&refused);
+    QList<bool> opened;
+    for (AbstractContent *content : canvas.contents()) {
+        auto *text = qobject_cast<TextContent *>(content);
+        QVERIFY(text && !text->editorTrial().texts.isEmpty());
+        opened << text->editorSideTried(nullptr);
+    }
+    TextTrial::setProgram(program);
+    QCOMPARE(opened, QList<bool>(3, true));
+    QCOMPARE(refused.shown, 0);
 }
 
 #include "tst_collagefile.moc"
