@@ -51,8 +51,8 @@ void say(const QByteArray &line)
 // process readies, and again before a request once the last measure is
 // older than referenceLifeMs (the machine's load changes what the same work
 // costs).
-constexpr int referenceRuns = 2;
-constexpr int referenceRefreshRuns = 2;
+constexpr int referenceRuns = 5;
+constexpr int referenceRefreshRuns = 3;
 constexpr qint64 referenceLifeMs = 5000;
 
 qint64 processorNs()
