@@ -243,9 +243,14 @@ public:
         // What the editor of each text tried opens on: the text as the item
         // holds it.
         QList<TextTrialRequest::Text> editors;
+        const QString textName = QStringLiteral("text");
+        int texts = 0;
+        for (QDomElement element = content.firstChildElement(textName); !element.isNull();
+             element = element.nextSiblingElement(textName))
+            ++texts;
         int index = 0;
-        for (QDomElement element = content.firstChildElement(QStringLiteral("text")); !element.isNull();
-             element = element.nextSiblingElement(QStringLiteral("text")), ++index) {
+        for (QDomElement element = content.firstChildElement(textName); !element.isNull();
+             element = element.nextSiblingElement(textName), ++index) {
             const QString html = XmlCharacters::cleaned(element.firstChildElement(QStringLiteral("html-text")).text());
             const RichTextReading reading = RichTextReading::read(html);
             const TextEnvelope::Item item = TextEnvelope::itemOf(element);
@@ -259,6 +264,12 @@ public:
                     continue;
                 }
             }
+            // The processes ready themselves while the rest is measured, for
+            // as many texts as may follow.
+            if (request.texts.isEmpty()) {
+                request.display = TextTrial::display();
+                options.processes = TextTrial::prepare(request.display, texts - index);
+            }
             // Only what the open shows: the editor's side follows.
             TextTrialRequest::Text text = TextTrialRequest::textOf(element);
             text.sides = TextTrialRequest::ItemSide;
@@ -270,7 +281,6 @@ public:
         }
         if (request.texts.isEmpty())
             return;
-        request.display = TextTrial::display();
         // The editors' sides follow, while the canvas fills and the user
         // looks at it.
         m_pending = std::make_unique<TextTrial::Pending>(request, options, editors);

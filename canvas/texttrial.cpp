@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QThread>
 #include <QTimer>
@@ -55,9 +56,27 @@ double addedCost = 0;
 int processCount = 0; // 0: as many as the machine's idle cores allow
 int holds = 0;
 
+// How many threads of the process with this /proc folder are running or
+// ready to run.
+int runningThreads(const QString &process)
+{
+    int running = 0;
+    const QDir tasks(process + QStringLiteral("/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task) + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        if (line.mid(line.lastIndexOf(')') + 2, 1) == "R")
+            ++running;
+    }
+    return running;
+}
+
 // The cores no other process keeps busy now: all but those with a thread
-// ready to run (this process's own aside, which wait for the trial).
-int idleCores()
+// ready to run, this process's own aside (they wait for the trial) and
+// those of its trial processes (readying for it).
+int idleCores(const QList<qint64> &trialProcesses)
 {
     int others = 0;
     QFile loads(QStringLiteral("/proc/loadavg"));
@@ -66,28 +85,10 @@ int idleCores()
         const QList<QByteArray> fields = loads.readAll().split(' ');
         others = fields.value(3).split('/').value(0).toInt();
     }
-    QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(tasks.filePath(task) + QStringLiteral("/stat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        if (line.mid(line.lastIndexOf(')') + 2, 1) == "R")
-            --others;
-    }
+    others -= runningThreads(QStringLiteral("/proc/self"));
+    for (const qint64 pid : trialProcesses)
+        others -= runningThreads(QStringLiteral("/proc/%1").arg(pid));
     return QThread::idealThreadCount() - std::max(0, others);
-}
-
-// How many processes try this many units side by side: one for every few
-// dozen texts (a process's start costs some texts' worth), a fixed few, at
-// most the idle cores, at least one.
-int processesFor(qsizetype units)
-{
-    constexpr qsizetype textsPerProcess = 20;
-    const qsizetype most = processCount > 0 ? std::min(units, qsizetype(processCount))
-                                            : std::min({ (units + textsPerProcess - 1) / textsPerProcess,
-                                                qsizetype(TextTrial::MostProcesses), qsizetype(idleCores()) });
-    return int(std::max<qsizetype>(1, most));
 }
 
 TextTrial::Observer &observer()
@@ -473,12 +474,16 @@ public:
             delete kept.takeFirst().data();
     }
 
-    // Starts processes for display until count are kept for it.
+    // Starts processes for display until count are kept for it, each told
+    // that count run side by side: it measures its reference so.
     static void prepare(const TextTrialRequest::Display &display, int count)
     {
         const QStringList arguments = argumentsFor(display);
         QList<QPointer<TrialProcess>> &kept = keptProcesses();
         kept.removeAll(nullptr);
+        TextTrialRequest request;
+        request.display = display;
+        request.sideBySide = count;
         for (const QPointer<TrialProcess> &process : std::as_const(kept)) {
             if (process->serves(arguments, display)) {
                 process->m_idle.start();
@@ -489,11 +494,19 @@ public:
             std::unique_ptr<TrialProcess> process(new TrialProcess(arguments, displayBytes(display)));
             if (!process->start())
                 return;
-            TextTrialRequest request;
-            request.display = display;
             process->send(request);
             keep(std::move(process));
         }
+    }
+
+    // The processes kept, by id.
+    static QList<qint64> keptIds()
+    {
+        QList<qint64> ids;
+        for (const QPointer<TrialProcess> &process : std::as_const(keptProcesses()))
+            if (process && process->started())
+                ids.append(process->m_pid);
+        return ids;
     }
 
     // Nothing holds them any more: they go after a while.
@@ -621,6 +634,20 @@ private:
     bool m_hasClock = false;
     clockid_t m_cpuClock = CLOCK_MONOTONIC;
 };
+
+// How many processes try this many texts side by side: one for every few
+// dozen texts (a process's start costs some texts' worth), a fixed few, at
+// most the idle cores (those of processes kept for the trial counted idle),
+// at least one.
+int processesFor(qsizetype texts)
+{
+    constexpr qsizetype textsPerProcess = 20;
+    const qsizetype most = processCount > 0
+        ? std::min(texts, qsizetype(processCount))
+        : std::min({ (texts + textsPerProcess - 1) / textsPerProcess, qsizetype(TextTrial::MostProcesses),
+            qsizetype(idleCores(TrialProcess::keptIds())) });
+    return int(std::max<qsizetype>(1, most));
+}
 
 // One run of the trial's process over the pending texts: it enforces the
 // budgets and tells the ledger what the process wrote.
@@ -896,6 +923,7 @@ public:
     Trial(const TextTrialRequest &request, const TextTrial::Options &options, qsizetype own)
         : m_request(request)
         , m_ledger(m_request, options, own)
+        , m_readied(options.processes)
     {
     }
 
@@ -929,7 +957,13 @@ private:
         // its start: what is left of its budget is known early. What is
         // tried ahead of a text goes with it, so that a process stopped at
         // the text tries none of it.
-        const int most = processesFor(units.size());
+        QSet<int> texts;
+        for (const Unit &unit : units)
+            texts.insert(m_ledger.ownOf(unit.text));
+        // The first round takes the processes readied for it, as many as
+        // they measured their reference beside.
+        const int readied = std::exchange(m_readied, 0);
+        const int most = readied > 0 ? int(std::min<qsizetype>(readied, texts.size())) : processesFor(texts.size());
         QList<QList<Unit>> shares(most);
         QHash<int, int> shareOf;
         int next = 0;
@@ -1019,6 +1053,7 @@ private:
     std::vector<std::unique_ptr<TrialRun>> m_runs;
     Failure m_failure;
     double m_referenceMs = 0;
+    int m_readied = 0; // processes readied for the first round
     bool m_starting = false;
     bool m_settling = false;
     bool m_retried = false;
@@ -1148,11 +1183,14 @@ QByteArray TextTrial::storedKey(const QString &html)
     return sha256(html.toUtf8());
 }
 
-void TextTrial::prepare(const TextTrialRequest::Display &display)
+int TextTrial::prepare(const TextTrialRequest::Display &display, qsizetype texts)
 {
     // A trial ahead keeps its processes for what comes next.
-    if (!inProcess && trialsAheadDone())
-        TrialProcess::prepare(display, 1);
+    if (inProcess || !trialsAheadDone())
+        return 0;
+    const int count = processesFor(texts);
+    TrialProcess::prepare(display, count);
+    return count;
 }
 
 void TextTrial::setProcesses(int count)

@@ -125,6 +125,9 @@ public:
         // references together: what is left of the project's budget for
         // the texts tried.
         double untriedCost = 0;
+        // How many processes try the texts side by side, as prepare()
+        // readied them; 0 for as many as the idle cores allow.
+        int processes = 0;
     };
 
     // Tries the request's texts, each as far as its budgets allow (a text
@@ -175,9 +178,11 @@ public:
     // Whether texts are being tried ahead.
     static bool tryingAhead();
 
-    // Starts processes for display ahead of a trial, so that the first one
-    // finds them ready; they are let go after a while without trials.
-    static void prepare(const TextTrialRequest::Display &display);
+    // Starts processes for display ahead of a trial of this many texts, as
+    // many as it takes, so that it finds them ready; they are let go after
+    // a while without trials. How many that is, for Options::processes; 0
+    // where none are readied.
+    static int prepare(const TextTrialRequest::Display &display, qsizetype texts = 1);
     // While one lives (an editor is open), the process prepared or kept is
     // not let go.
     class Hold

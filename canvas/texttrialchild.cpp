@@ -47,12 +47,12 @@ void say(const QByteArray &line)
     }
 }
 
-// How many times the reference workload runs, the least taken: as the
-// process readies, and again before a request once the last measure is
-// older than referenceLifeMs (the machine's load changes what the same work
-// costs).
-constexpr int referenceRuns = 5;
-constexpr int referenceRefreshRuns = 3;
+// How many times the reference workload runs, the least taken (after a run
+// that readies what it uses): as the process readies, and again before a
+// request once the last measure is older than referenceLifeMs (the
+// machine's load changes what the same work costs). Runs of one process
+// differ by a few percent, two of them side by side by up to half.
+constexpr int referenceRuns = 3;
 constexpr qint64 referenceLifeMs = 5000;
 
 qint64 processorNs()
@@ -190,9 +190,9 @@ int TextTrialChild::main(int argc, char **argv)
     // the reference is measured, in which the parent counts the budgets.
     const TextTrialRequest::Text reference = TextTrialRunner::referenceText();
     TextTrialRunner referenceRunner(display, QString(), false);
-    const auto measureReference = [&](int runs) {
+    const auto measureReference = [&] {
         qint64 best = std::numeric_limits<qint64>::max();
-        for (int run = 0; run < runs; ++run) {
+        for (int run = 0; run < referenceRuns; ++run) {
             const qint64 from = processorNs();
             referenceRunner.tryWhole(reference);
             best = std::min(best, slowedDown(processorNs() - from, slowdown));
@@ -200,7 +200,7 @@ int TextTrialChild::main(int argc, char **argv)
         return best;
     };
     referenceRunner.tryWhole(reference);
-    qint64 referenceNs = measureReference(referenceRuns);
+    qint64 referenceNs = measureReference();
     int measuredSideBySide = request.sideBySide;
     QElapsedTimer measured;
     measured.start();
@@ -211,7 +211,7 @@ int TextTrialChild::main(int argc, char **argv)
         // other trials side by side with this one: a reference measured a
         // while ago, or beside another number of them, is measured again.
         if (measured.hasExpired(referenceLifeMs) || request.sideBySide != measuredSideBySide) {
-            referenceNs = measureReference(referenceRefreshRuns);
+            referenceNs = measureReference();
             measuredSideBySide = request.sideBySide;
             measured.restart();
             say("reference " + QByteArray::number(referenceNs));
