@@ -316,15 +316,10 @@ public:
 
 private:
     // A text's editor side as the item's editor opens on it: its text as
-    // the item holds it, html, in the item its element describes (read
-    // without its own text, for its font).
+    // the item holds it, html, in the item its element describes.
     static TextTrialRequest::Text editorText(const QDomElement &element, const QString &html)
     {
-        QDomElement bare = element.cloneNode(true).toElement();
-        QDomElement held = bare.firstChildElement(QStringLiteral("html-text"));
-        while (held.hasChildNodes())
-            held.removeChild(held.firstChild());
-        TextTrialRequest::Text text = TextTrialRequest::textOf(bare, html);
+        TextTrialRequest::Text text = TextTrialRequest::textInPlaceOf(element, html);
         text.sides = TextTrialRequest::EditorSide;
         return text;
     }

@@ -572,13 +572,8 @@ TextTrialRequest::Text TextContent::trialText(const QString &html)
     QDomElement element = document.createElement(QStringLiteral("text"));
     document.appendChild(element);
     writeXml(element, baseDir());
-    // The element gives the item's place and shape; its text is html, so
-    // the one it holds now is not read there first, and the item takes it
-    // stretched as it stretches its text now.
-    QDomElement held = element.firstChildElement(QStringLiteral("html-text"));
-    while (held.hasChildNodes())
-        held.removeChild(held.firstChild());
-    TextTrialRequest::Text text = TextTrialRequest::textOf(element, html);
+    // Its text is html, taken stretched as the item stretches its text now.
+    TextTrialRequest::Text text = TextTrialRequest::textInPlaceOf(element, html);
     text.stretch = layoutStretch();
     return text;
 }
@@ -671,25 +666,11 @@ TextTrialRequest TextContent::editorTrial()
     return request;
 }
 
-void TextContent::tryEditorsAhead(const QList<TextContent *> &texts)
+void TextContent::tryEditorAhead()
 {
-    for (const TextTrial::Bar bar : { TextTrial::Bar::Made, TextTrial::Bar::Opened }) {
-        TextTrialRequest request;
-        for (TextContent *text : texts) {
-            if (text->m_editorBar != bar)
-                continue;
-            const TextTrialRequest one = text->editorTrial();
-            if (one.texts.isEmpty())
-                continue;
-            if (request.texts.isEmpty())
-                request = one;
-            else
-                request.texts.append(one.texts);
-        }
-        TextTrial::Options options;
-        options.bar = bar;
-        TextTrial::tryAhead(request, options);
-    }
+    TextTrial::Options options;
+    options.bar = m_editorBar;
+    TextTrial::tryAhead(editorTrial(), options);
 }
 
 bool TextContent::editorSideTried(QWidget *dialogParent)
@@ -717,7 +698,7 @@ void TextContent::commitEdit(const RichTextEditorDialog &dialog)
     // editor's side is held to what a text made may cost, as OK held it.
     store(dialog.storedText(), dialog.storedReading());
     m_editorBar = TextTrial::Bar::Made;
-    tryEditorsAhead({ this });
+    tryEditorAhead();
 }
 
 void TextContent::showContextMenu()

@@ -119,9 +119,9 @@ public:
     // what an open allows (or a text made, for one an edit's OK gave the
     // item); a refusal is told.
     bool editorSideTried(QWidget *dialogParent);
-    // Tries the editors' sides of texts while the event loop runs, so that
-    // their editors open without a wait: an open tries only what it shows.
-    static void tryEditorsAhead(const QList<TextContent *> &texts);
+    // Tries the editor's side of the text held while the event loop runs,
+    // so that its editor opens without a wait.
+    void tryEditorAhead();
     // The trial of the editor's side of the text held, unless the envelope
     // holds it (then no text).
     TextTrialRequest editorTrial();

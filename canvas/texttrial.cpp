@@ -249,10 +249,11 @@ public:
     // decided (a project's budget is counted in its order).
     bool knownThrough(int text) const
     {
-        for (int i = 0; i <= text; ++i)
-            if (!m_texts[size_t(i)].outcome && !decided(i))
-                return false;
-        return true;
+        // A text once decided stays so: the first undecided only moves on.
+        while (m_undecided < qsizetype(m_texts.size())
+            && (m_texts[size_t(m_undecided)].outcome || decided(int(m_undecided))))
+            ++m_undecided;
+        return text < m_undecided;
     }
 
     // Whether the unit's sides are tried, or its text refused.
@@ -432,6 +433,7 @@ private:
     const qsizetype m_own;
     const QByteArray m_display;
     std::vector<TextState> m_texts;
+    mutable qsizetype m_undecided = 0; // the first text not decided
     // The first text stopped at what was left of the project's budget.
     qsizetype m_spentAt = std::numeric_limits<qsizetype>::max() - 1;
 };

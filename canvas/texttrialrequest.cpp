@@ -23,6 +23,14 @@ TextTrialRequest::Text TextTrialRequest::textOf(const QDomElement &element, cons
     return { QString::fromUtf8(bytes), html };
 }
 
+TextTrialRequest::Text TextTrialRequest::textInPlaceOf(const QDomElement &element, const QString &html)
+{
+    QDomElement bare = element.cloneNode(false).toElement();
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+        bare.appendChild(child.cloneNode(child.nodeName() != QLatin1String("html-text")));
+    return textOf(bare, html);
+}
+
 QDataStream &operator<<(QDataStream &stream, const TextTrialRequest &request)
 {
     stream.setVersion(streamVersion);

@@ -71,6 +71,10 @@ struct TextTrialRequest
     };
     // The text of the item element describes, taking html.
     static Text textOf(const QDomElement &element, const QString &html = QString());
+    // The same, the element's own text left out (so that it is not read
+    // first): the element gives the item's place, shape and font, and html,
+    // or what a paste makes, its text.
+    static Text textInPlaceOf(const QDomElement &element, const QString &html);
 
     Display display;
     // Where the relative names of the texts' pictures start: the canvas's

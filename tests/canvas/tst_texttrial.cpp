@@ -503,8 +503,8 @@ void TestTextTrial::editorTriedAhead()
         texts << static_cast<TextContent *>(canvas.contents().constLast());
         texts.last()->setHtml(zt::test::formattedRunsIn(490 + i, 8, zt::test::twelveFamilies()));
         QVERIFY(!texts.last()->editorTrial().texts.isEmpty());
+        texts.last()->tryEditorAhead();
     }
-    TextContent::tryEditorsAhead(texts);
     QVERIFY(TextTrial::tryingAhead());
     QTRY_VERIFY_WITH_TIMEOUT(!TextTrial::tryingAhead(), 600000);
 
