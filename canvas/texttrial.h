@@ -26,7 +26,9 @@ class QWidget;
 // sides), and each budget is a multiple of what that took. A slower or
 // busier machine, where the same text takes more processor time, so grants
 // it more. The process pays its start-up (fonts, glyph caches) before it
-// measures anything.
+// measures anything, and keeps to one core: the cores of one machine can
+// differ in speed by half, and a text is counted in the reference of the
+// core it ran on.
 // - The item's side of a text (Qt's import, the item's layout, a paint at
 //   100 % and at the largest zoom) takes at most ItemBudget references, its
 //   editor's side (the editor's layout and first paint) EditorBudget.
@@ -55,11 +57,13 @@ class TextTrial
 public:
     // Budgets, in references. On a machine of two cores, quiet, a
     // reference takes some 25 ms: the budgets are then 2.5 s for an item and
-    // 3.5 s for an editor, each about twice what the costliest text a user
-    // makes takes; and, at an open, 9 s for a project's items, twice what
-    // the costliest projects the application writes take (five texts of
-    // 100,000 characters formatted every three, 180 references; a thousand
-    // texts of 490 characters, shown untried at 0.18 each).
+    // 3.5 s for an editor, 1.4 times what the costliest text a user makes
+    // takes (a table of 400 rows of 40 numbers, some 100 references for its
+    // editor, the same quiet or busy); and, at an open, 9 s for a project's
+    // items, twice what the costliest projects the application writes take
+    // (five texts of 100,000 characters formatted every three, 180
+    // references; a thousand texts of 490 characters, shown untried at 0.18
+    // each).
     static constexpr double ItemBudget = 100;
     static constexpr double EditorBudget = 140;
     static constexpr double ProjectBudget = 360;

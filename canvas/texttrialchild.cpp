@@ -21,12 +21,17 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <new>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -151,6 +156,55 @@ bool spentTooMuch()
     return !read || qint64(pages) * sysconf(_SC_PAGESIZE) > TextTrial::AddressSpaceLimit / 4;
 }
 
+// Claims core among the trial processes of one parent: a name of the
+// abstract socket namespace, bound while this process lives and let go with
+// it, so that two processes started at once never claim the same.
+bool claimCore(pid_t parent, int core)
+{
+    const int claim = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (claim < 0)
+        return false;
+    const QByteArray name
+        = "zenvoro-tarmeno-texttrial/" + QByteArray::number(parent) + "/core/" + QByteArray::number(core);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
+    if (::bind(claim, reinterpret_cast<const sockaddr *>(&address), length) == 0)
+        return true;
+    ::close(claim);
+    return false;
+}
+
+// Keeps this process to one core: the one it runs on, unless another trial
+// process of the same parent keeps to that one, then the next one free.
+// The cores of one machine differ in speed (a hybrid processor's small and
+// large ones; a virtual machine's, whose host lends some of them to others
+// as well), by half and more; a process that moves among them would
+// measure the reference on one and lay a text out on others, and the text
+// would seem to cost what it does not. On one core, the reference and
+// every text counted in it are measured alike.
+void keepToOneCore(pid_t parent)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int current = ::sched_getcpu();
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0 || current < 0 || current >= CPU_SETSIZE)
+        return;
+    int core = current;
+    for (int step = 0; step < CPU_SETSIZE; ++step) {
+        const int candidate = (current + step) % CPU_SETSIZE;
+        if (CPU_ISSET(candidate, &allowed) && claimCore(parent, candidate)) {
+            core = candidate;
+            break;
+        }
+    }
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    ::sched_setaffinity(0, sizeof one, &one);
+}
+
 } // namespace
 
 int TextTrialChild::main(int argc, char **argv)
@@ -158,6 +212,8 @@ int TextTrialChild::main(int argc, char **argv)
     // Gone with the parent, however it ends.
     if (argc < 2 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != pid_t(QByteArray(argv[1]).toLongLong()))
         return 2;
+    // Before any thread starts: they keep to the same core.
+    keepToOneCore(::getppid());
     const rlimit limit { rlim_t(TextTrial::AddressSpaceLimit), rlim_t(TextTrial::AddressSpaceLimit) };
     ::setrlimit(RLIMIT_AS, &limit);
     zt::shareAllocatorArenasUnderAddressSpaceLimit();

@@ -19,8 +19,10 @@
 //   done
 // Its command line: the parent's process id, the screen's logical
 // resolution and pixel ratio, its width and height, and how many times
-// slower than it is to make everything it measures (for tests). It dies
-// with its parent, reads no settings and installs no translations.
+// slower than it is to make everything it measures (for tests). It keeps
+// to one core, one no other trial process of its parent keeps to where it
+// can, dies with its parent, reads no settings and installs no
+// translations.
 namespace TextTrialChild {
 
 int main(int argc, char **argv);

@@ -23,8 +23,10 @@
 #include <QClipboard>
 #include <QDirIterator>
 #include <QDomDocument>
+#include <QMap>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -699,7 +701,33 @@ void TestTextTrial::sameVerdictsSideBySide()
     options.untriedCost = 300;
     TextTrial::setProcesses(processes);
     TextTrial::setAddedCost(11);
+    // The cores each process may run on, as last seen while it tries texts,
+    // and any core two of them kept to at once.
+    QMap<QString, QString> seen;
+    QStringList shared;
+    QTimer look;
+    look.callOnTimeout([&] {
+        QStringList now;
+        for (const QString &child : childProcesses()) {
+            QFile status(child + QStringLiteral("/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> lines = status.readAll().split('\n');
+            if (lines.contains("State:\tZ (zombie)"))
+                continue;
+            for (const QByteArray &line : lines)
+                if (line.startsWith("Cpus_allowed_list:"))
+                    now << (seen[child] = QString::fromLatin1(line.mid(18).trimmed()));
+        }
+        if (now.size() <= QThread::idealThreadCount())
+            for (const QString &core : std::as_const(now))
+                if (!core.contains(u'-') && now.count(core) > 1)
+                    shared << core;
+    });
+    look.start(5);
     const TextTrial::Verdict verdict = TextTrial::run(request, options);
+    look.stop();
+    const QStringList cores = seen.values();
     TextTrial::setAddedCost(0);
     TextTrial::setProcesses(0);
 
@@ -710,6 +738,14 @@ void TestTextTrial::sameVerdictsSideBySide()
     QCOMPARE(verdict.text, 5);
     QVERIFY2(verdict.projectCost >= 355 && verdict.projectCost <= TextTrial::ProjectBudget,
         qPrintable(QString::number(verdict.projectCost)));
+
+    // Each process keeps to one core, measuring its reference and its texts
+    // there; processes side by side to cores of their own, where there are
+    // enough.
+    QVERIFY(cores.size() >= processes);
+    for (const QString &core : cores)
+        QVERIFY2(!core.contains(u'-') && !core.contains(u','), qPrintable(core));
+    QCOMPARE(shared, QStringList());
 }
 
 // Where the trial's program cannot be started nothing is tried, and the
