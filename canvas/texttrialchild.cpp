@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 
 #include <cerrno>
 #include <csignal>
@@ -52,11 +51,9 @@ void say(const QByteArray &line)
     }
 }
 
-// How many times the reference workload runs, the least taken (after a run
-// that readies what it uses): as the process readies, and again before a
-// request once the last measure is older than referenceLifeMs (the
-// machine's load changes what the same work costs). Runs of one process
-// differ by a few percent, two of them side by side by up to half.
+// How many times the reference workload runs: as the process readies, and
+// again before a request once the last measure is older than
+// referenceLifeMs (the machine's load changes what the same work costs).
 constexpr int referenceRuns = 3;
 constexpr qint64 referenceLifeMs = 5000;
 
@@ -244,18 +241,14 @@ int TextTrialChild::main(int argc, char **argv)
     // Whatever a first text would pay for being first (fonts, glyph caches,
     // the allocator's arenas) is paid here, before any is measured; then
     // the reference is measured, in which the parent counts the budgets.
-    const TextTrialRequest::Text reference = TextTrialRunner::referenceText();
     TextTrialRunner referenceRunner(display, QString(), false);
+    bool referenceReady = false;
     const auto measureReference = [&] {
-        qint64 best = std::numeric_limits<qint64>::max();
-        for (int run = 0; run < referenceRuns; ++run) {
-            const qint64 from = processorNs();
-            referenceRunner.tryWhole(reference);
-            best = std::min(best, slowedDown(processorNs() - from, slowdown));
-        }
-        return best;
+        const qint64 measured = referenceRunner.measureReference(
+            referenceRuns, referenceReady, [slowdown](qint64 spent) { return slowedDown(spent, slowdown); });
+        referenceReady = true;
+        return measured;
     };
-    referenceRunner.tryWhole(reference);
     qint64 referenceNs = measureReference();
     int measuredSideBySide = request.sideBySide;
     QElapsedTimer measured;

@@ -4,7 +4,7 @@
 // reads from its standard input (its length, 8 bytes big-endian, then the
 // request) as the application will (TextTrialRunner), until the input ends,
 // and writes, on its standard output, a line as it is ready (with what the
-// reference workload took it, the best of a few runs, once its start-up is
+// reference workload took it, the middle of a few runs, once its start-up is
 // paid), as it measures the reference again (before a request, once the
 // last measure is a while old), as it begins and ends each side of each
 // text (with its processor time then), what a paste made (the SHA-256 of

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <memory>
 
 class AbstractScene;
@@ -64,6 +65,15 @@ public:
     static TextTrialRequest::Text referenceText();
     // Both sides of text, as a trial of it takes them.
     void tryWhole(const TextTrialRequest::Text &text);
+    // What both sides of the reference text take this process, in ns of
+    // processor time: the middle of runs runs, after one that readies what
+    // they use where ready is false. Runs on one quiet core differ by a few
+    // percent; on one that other work shares, by half and more, as the other
+    // work takes turns with it. A text's seconds take their share of those
+    // turns: the middle run is what the same work costs there, where the
+    // least would be a lucky moment and make every text dearer. Each run's
+    // time goes through spent where given (a slower machine, for tests).
+    qint64 measureReference(int runs, bool ready = false, const std::function<qint64(qint64 spent)> &spent = nullptr);
 
     // The size of the editor's text area in the "Edit Text" dialog, as this
     // process shows it.

@@ -31,7 +31,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <limits>
 
 namespace {
 
@@ -43,19 +42,11 @@ qint64 processorNs()
 }
 
 // What the reference workload takes here, as the trial's process measures
-// it: the least of some runs, after one that pays the start-up.
+// it.
 qint64 referenceNs(const TextTrialRequest::Display &display, int runs)
 {
     TextTrialRunner runner(display, QString(), false);
-    const TextTrialRequest::Text reference = TextTrialRunner::referenceText();
-    runner.tryWhole(reference);
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < runs; ++run) {
-        const qint64 from = processorNs();
-        runner.tryWhole(reference);
-        best = std::min(best, processorNs() - from);
-    }
-    return best;
+    return runner.measureReference(runs);
 }
 
 struct Environment

@@ -40,7 +40,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -356,16 +355,11 @@ QList<zt::bench::TrialCase> envelopeCorners()
 }
 
 // What the reference workload takes in this process, as the trial's process
-// measures it: the least of five runs, after one that pays the start-up.
+// measures it, of five runs.
 double referenceMs(const TextTrialRequest::Display &display)
 {
     TextTrialRunner runner(display, QString(), false);
-    const TextTrialRequest::Text reference = TextTrialRunner::referenceText();
-    runner.tryWhole(reference);
-    double best = std::numeric_limits<double>::max();
-    for (int run = 0; run < 5; ++run)
-        best = std::min(best, timed([&] { runner.tryWhole(reference); }).cpu);
-    return best;
+    return double(runner.measureReference(5)) / 1e6;
 }
 
 int corners(int runs, const QString &filter)
