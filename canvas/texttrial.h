@@ -57,15 +57,19 @@ class TextTrial
 public:
     // Budgets, in references. On a machine of two cores, quiet, a
     // reference takes some 25 ms: the budgets are then 2.5 s for an item and
-    // 3.5 s for an editor, 1.4 times what the costliest text a user makes
-    // takes (a table of 400 rows of 40 numbers, some 100 references for its
-    // editor, the same quiet or busy); and, at an open, 9 s for a project's
-    // items, twice what the costliest projects the application writes take
-    // (five texts of 100,000 characters formatted every three, 180
-    // references; a thousand texts of 490 characters, shown untried at 0.18
-    // each).
+    // 5 s for an editor, each twice what the costliest text a user makes
+    // takes or more (a table of 400 rows of 40 numbers: some 100 references
+    // for its editor, quiet or busy, and 30 for its item; 100,000 characters
+    // formatted every three, 35 for its item); and, at an open, 9 s for a
+    // project's items, twice what the costliest projects the application
+    // writes take (five texts of 100,000 characters formatted every three,
+    // 180 references; a thousand texts of 490 characters, shown untried at
+    // 0.18 each). A core's own speed changes while a text is tried, as other
+    // work comes and goes (by half on a busy machine, a shared host, a
+    // laptop's cooling): twice is what keeps a text measured on a slow
+    // moment after a reference measured on a fast one within its budget.
     static constexpr double ItemBudget = 100;
-    static constexpr double EditorBudget = 140;
+    static constexpr double EditorBudget = 200;
     static constexpr double ProjectBudget = 360;
     static constexpr double OpenedFactor = 2;
     // The address space the trial's process may take: a text's own resources
