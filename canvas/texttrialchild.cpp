@@ -23,7 +23,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <new>
 #include <sched.h>
 #include <sys/mman.h>
@@ -57,18 +56,11 @@ void say(const QByteArray &line)
 constexpr int referenceRuns = 3;
 constexpr qint64 referenceLifeMs = 5000;
 
-qint64 processorNs()
-{
-    timespec time {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
-
 // Spends ns of processor time.
 void spend(qint64 ns)
 {
-    const qint64 until = processorNs() + ns;
-    while (processorNs() < until) { }
+    const qint64 until = TextTrialRunner::processorNs() + ns;
+    while (TextTrialRunner::processorNs() < until) { }
 }
 
 // What spent costs on a machine slowdown times slower: that much processor
@@ -242,18 +234,15 @@ int TextTrialChild::main(int argc, char **argv)
     // the allocator's arenas) is paid here, before any is measured; then
     // the reference is measured, in which the parent counts the budgets.
     TextTrialRunner referenceRunner(display, QString(), false);
-    bool referenceReady = false;
     const auto measureReference = [&] {
-        const qint64 measured = referenceRunner.measureReference(
-            referenceRuns, referenceReady, [slowdown](qint64 spent) { return slowedDown(spent, slowdown); });
-        referenceReady = true;
-        return measured;
+        return referenceRunner.measureReference(
+            referenceRuns, [slowdown](qint64 spent) { return slowedDown(spent, slowdown); });
     };
     qint64 referenceNs = measureReference();
     int measuredSideBySide = request.sideBySide;
     QElapsedTimer measured;
     measured.start();
-    say("ready " + QByteArray::number(processorNs()) + ' ' + QByteArray::number(referenceNs));
+    say("ready " + QByteArray::number(TextTrialRunner::processorNs()) + ' ' + QByteArray::number(referenceNs));
 
     do {
         // The machine's load changes what the same work costs, and so do
@@ -270,10 +259,10 @@ int TextTrialChild::main(int argc, char **argv)
             const TextTrialRequest::Text &text = request.texts.at(i);
             const QByteArray index = QByteArray::number(i);
             const auto side = [&](const char *name, const std::function<void()> &work) {
-                const qint64 from = processorNs();
+                const qint64 from = TextTrialRunner::processorNs();
                 say("begin " + index + ' ' + name + ' ' + QByteArray::number(from));
                 work();
-                const qint64 spent = slowedDown(processorNs() - from, slowdown);
+                const qint64 spent = slowedDown(TextTrialRunner::processorNs() - from, slowdown);
                 say("end " + index + ' ' + name + ' ' + QByteArray::number(from + spent));
             };
             runner.prepare(text);

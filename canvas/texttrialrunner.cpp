@@ -257,26 +257,28 @@ void TextTrialRunner::tryWhole(const TextTrialRequest::Text &text)
     finish();
 }
 
-qint64 TextTrialRunner::measureReference(int runs, bool ready, const std::function<qint64(qint64)> &spent)
+qint64 TextTrialRunner::measureReference(int runs, const std::function<qint64(qint64)> &spent)
 {
-    const auto processorNs = [] {
-        timespec time {};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-        return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
-    };
-    // Made once: the application's font is set before the first measure.
-    static const TextTrialRequest::Text reference = referenceText();
-    if (!ready)
-        tryWhole(reference);
+    if (!m_reference) {
+        m_reference = referenceText();
+        tryWhole(*m_reference);
+    }
     std::vector<qint64> times;
     for (int run = 0; run < std::max(1, runs); ++run) {
         const qint64 from = processorNs();
-        tryWhole(reference);
+        tryWhole(*m_reference);
         times.push_back(spent ? spent(processorNs() - from) : processorNs() - from);
     }
     const auto middle = times.begin() + qsizetype(times.size() / 2);
     std::nth_element(times.begin(), middle, times.end());
     return *middle;
+}
+
+qint64 TextTrialRunner::processorNs()
+{
+    timespec time {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
 void TextTrialRunner::finish()

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AbstractScene;
 class RichTextEditor;
@@ -67,13 +68,15 @@ public:
     void tryWhole(const TextTrialRequest::Text &text);
     // What both sides of the reference text take this process, in ns of
     // processor time: the middle of runs runs, after one that readies what
-    // they use where ready is false. Runs on one quiet core differ by a few
+    // they use at the first measure. Runs on one quiet core differ by a few
     // percent; on one that other work shares, by half and more, as the other
     // work takes turns with it. A text's seconds take their share of those
     // turns: the middle run is what the same work costs there, where the
     // least would be a lucky moment and make every text dearer. Each run's
     // time goes through spent where given (a slower machine, for tests).
-    qint64 measureReference(int runs, bool ready = false, const std::function<qint64(qint64 spent)> &spent = nullptr);
+    qint64 measureReference(int runs, const std::function<qint64(qint64 spent)> &spent = nullptr);
+    // The processor time this process has taken, in ns.
+    static qint64 processorNs();
 
     // The size of the editor's text area in the "Edit Text" dialog, as this
     // process shows it.
@@ -89,6 +92,8 @@ private:
     std::unique_ptr<Allowances> m_allowances;
     std::unique_ptr<AbstractScene> m_scene;
     TextContent *m_item = nullptr;
+    // The reference text, once a measure has readied it.
+    std::optional<TextTrialRequest::Text> m_reference;
     std::unique_ptr<RichTextEditor> m_editor;
     QImage &m_view;
     QString m_stored;

@@ -30,16 +30,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 namespace {
-
-qint64 processorNs()
-{
-    timespec time {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
 
 // What the reference workload takes here, as the trial's process measures
 // it.
@@ -78,12 +70,12 @@ SideCosts sideCosts(const Environment &environment, const TextTrialRequest::Text
     TextTrialRunner runner(environment.display, QString(), false);
     runner.prepare(text);
     SideCosts costs;
-    qint64 from = processorNs();
+    qint64 from = TextTrialRunner::processorNs();
     runner.tryItem(text);
-    costs.item = double(processorNs() - from) / double(referenceNs);
-    from = processorNs();
+    costs.item = double(TextTrialRunner::processorNs() - from) / double(referenceNs);
+    from = TextTrialRunner::processorNs();
     runner.tryEditor();
-    costs.editor = double(processorNs() - from) / double(referenceNs);
+    costs.editor = double(TextTrialRunner::processorNs() - from) / double(referenceNs);
     runner.finish();
     return costs;
 }
