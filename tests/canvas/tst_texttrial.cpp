@@ -390,13 +390,17 @@ void TestTextTrial::refusedInTheEditor()
     TextTrial::setObserver(
         [&verdicts](const TextTrialRequest &, const TextTrial::Verdict &verdict) { verdicts << verdict; });
     qint64 pasteNs = 0;
+    qint64 waitMs = 0;
     if (atOk) {
         dialog.accept();
     } else {
         // In place of the whole text: the text the paste makes holds the
         // pasted text alone.
         editor->selectAll();
+        QElapsedTimer wait;
+        wait.start();
         pasteNs = threadNs([editor] { editor->paste(); });
+        waitMs = wait.elapsed();
     }
     TextTrial::setObserver(nullptr);
 
@@ -406,10 +410,15 @@ void TestTextTrial::refusedInTheEditor()
         // Stopped at a budget of some hundred references, or past it; this
         // thread only reads what the paste brings (the envelope's scan, the
         // request), a seventh of the editor's budget at most even for the
-        // 400 KB of the sizes.
+        // 400 KB of the sizes, beside its event loop's turns while it waits
+        // (about a hundredth of the wait: the longer a busy machine makes
+        // the wait, the more of them), a twentieth at most.
         QVERIFY(verdict.referenceMs > 0);
-        QVERIFY2(double(pasteNs) < TextTrial::EditorBudget / 7 * verdict.referenceMs * 1e6,
-            qPrintable(QStringLiteral("%1 ms; the reference %2 ms").arg(pasteNs / 1e6).arg(verdict.referenceMs)));
+        QVERIFY2(double(pasteNs) < TextTrial::EditorBudget / 7 * verdict.referenceMs * 1e6 + double(waitMs) * 1e6 / 20,
+            qPrintable(QStringLiteral("%1 ms; the reference %2 ms, the wait %3 ms")
+                           .arg(pasteNs / 1e6)
+                           .arg(verdict.referenceMs)
+                           .arg(waitMs)));
     }
     if (atOk) {
         QCOMPARE(asker.told, QStringList());
