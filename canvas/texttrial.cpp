@@ -128,12 +128,14 @@ QByteArray displayBytes(const TextTrialRequest::Display &display)
 
 // What a side of a text was found to cost, kept for the process's life, in
 // references: exactly, or at least that much (its process was stopped
-// there), or past the memory a text may take.
+// there), or at most that much (counted in the least reference, tried
+// before its process measured one), or past the memory a text may take.
 struct KeptSide
 {
     double cost = 0;
     bool atLeast = false;
     bool memory = false;
+    bool atMost = false;
 };
 
 QHash<QByteArray, KeptSide> &keptSides()
@@ -181,6 +183,9 @@ struct Unit
     Side sides = TextTrialRequest::BothSides;
 };
 
+// The least reference a budget is counted in.
+constexpr qint64 referenceFloorNs = qint64(TextTrial::ReferenceFloorMs * 1e6);
+
 double budgetOf(Side side, TextTrial::Bar bar)
 {
     const double budget = side == TextTrialRequest::ItemSide ? TextTrial::ItemBudget : TextTrial::EditorBudget;
@@ -208,11 +213,15 @@ public:
             for (Side side : { TextTrialRequest::ItemSide, TextTrialRequest::EditorSide })
                 if (text.sides & side)
                     if (const auto kept = keptSides().constFind(key(int(i), side)); kept != keptSides().constEnd())
-                        decide(int(i), side, *kept);
+                        kept->atMost ? judgeBound(int(i), side, kept->cost) : decide(int(i), side, *kept);
         }
     }
 
     bool projectBudgeted() const { return m_request.oneProject && m_options.bar == TextTrial::Bar::Opened; }
+
+    // Whether a side was tried again for want of a reference: what is left
+    // is tried in processes that measure theirs first.
+    bool measureFirst() const { return m_measureFirst; }
 
     // The texts some side of which is still to try. Once a text's item was
     // stopped at what was left of the project's budget, the texts after it
@@ -239,9 +248,16 @@ public:
     // item's text), as one trial of the text has always counted them.
     QList<Unit> pendingUnits()
     {
+        m_again.clear();
         QList<Unit> units;
-        for (int text : pending())
-            units.append({ text, Side(m_request.texts.at(text).sides & ~m_texts[size_t(text)].sidesDone) });
+        for (int text : pending()) {
+            const TextState &state = m_texts[size_t(text)];
+            // A side tried and waiting for the texts before it is not tried
+            // again.
+            const int sides = m_request.texts.at(text).sides & ~state.sidesDone & ~state.boundSides();
+            if (sides != 0)
+                units.append({ text, Side(sides) });
+        }
         return units;
     }
 
@@ -256,11 +272,13 @@ public:
         return text < m_undecided;
     }
 
-    // Whether the unit's sides are tried, or its text refused.
+    // Whether the unit's sides are tried (if not yet judged, or to be tried
+    // again after a reference), or its text refused.
     bool settled(const Unit &unit) const
     {
         const TextState &state = m_texts[size_t(unit.text)];
-        return state.outcome || (state.sidesDone & unit.sides) == unit.sides;
+        return state.outcome || m_again.contains(unit.text)
+            || ((state.sidesDone | state.boundSides()) & unit.sides) == unit.sides;
     }
 
     // The most a side of a text may take, in references.
@@ -293,11 +311,53 @@ public:
             m_spentAt = std::min(m_spentAt, qsizetype(text));
     }
 
+    // A side ended in a process that had not measured its reference, at
+    // most cost references (counted in the least one).
+    void endedAtMost(int text, Side side, double cost, double ms)
+    {
+        (side == TextTrialRequest::ItemSide ? m_texts[size_t(text)].costs.item : m_texts[size_t(text)].costs.editor)
+            = ms;
+        judgeBound(text, side, cost);
+    }
+
+    // A side that could not be judged without a reference (past what its
+    // budget allows counted in the least one) is tried again after one.
+    // In a project, so is every item accepted at most what it cost: what
+    // the items then cost is known, rather than what they may cost at most,
+    // so that the project's budget holds the same texts as it always did.
+    // The verdicts known of those stay; the texts after them are known
+    // again once they are tried.
+    void unjudged(int text, Side side)
+    {
+        m_measureFirst = true;
+        m_again.insert(text);
+        TextState &state = m_texts[size_t(text)];
+        state.sidesDone &= ~side;
+        (side == TextTrialRequest::ItemSide ? state.itemBound : state.editorBound).reset();
+        if (!projectBudgeted() || m_projectMeasured)
+            return;
+        m_projectMeasured = true;
+        for (size_t i = 0; i < m_texts.size(); ++i) {
+            TextState &other = m_texts[i];
+            if (other.itemBound) {
+                other.itemBound.reset();
+                m_again.insert(int(i));
+            }
+            if (other.itemCap) {
+                other.sidesDone &= ~TextTrialRequest::ItemSide;
+                other.itemCost = 0;
+                m_undecided = std::min(m_undecided, qsizetype(i));
+                m_again.insert(int(i));
+            }
+        }
+    }
+
     // The first refusal of a text stands.
     void refuse(int text, Outcome outcome)
     {
         if (!m_texts[size_t(text)].outcome)
             m_texts[size_t(text)].outcome = outcome;
+        judgeProjectBounds();
     }
 
     // The text a paste made was stored as the HTML whose hash is given:
@@ -365,12 +425,80 @@ private:
         std::optional<Outcome> outcome; // once refused
         int sidesDone = 0;
         double itemCost = 0; // references
+        // Tried before a reference, not judged yet: what each side costs at
+        // most, in references.
+        std::optional<double> itemBound;
+        std::optional<double> editorBound;
+        // The item was accepted at most this; it stays so.
+        std::optional<double> itemCap;
         TextTrial::Costs costs;
         // Of a paste, whether the text it made is known, and what its sides
         // cost until it is.
         bool made = false;
         std::vector<std::pair<Side, KeptSide>> unkept;
+
+        int boundSides() const
+        {
+            return (itemBound ? TextTrialRequest::ItemSide : 0) | (editorBound ? TextTrialRequest::EditorSide : 0);
+        }
     };
+
+    // Judges a side that costs at most cost references: the editor's, and an
+    // item outside a project's budget, at once against its own budget; a
+    // project's items in the project's order, once the texts before each
+    // are judged, against what they leave of the project's budget. Within
+    // it, the side is accepted; else it is tried again after a reference.
+    void judgeBound(int text, Side side, double cost)
+    {
+        TextState &state = m_texts[size_t(text)];
+        if (side == TextTrialRequest::ItemSide && projectBudgeted()) {
+            if (m_projectMeasured) {
+                unjudged(text, side);
+                return;
+            }
+            state.itemBound = cost;
+            judgeProjectBounds();
+            return;
+        }
+        if (cost <= budgetOf(side, m_options.bar))
+            acceptAtMost(text, side, cost);
+        else
+            unjudged(text, side);
+    }
+
+    void judgeProjectBounds()
+    {
+        if (!projectBudgeted() || m_projectMeasured)
+            return;
+        for (; m_judgedThrough < qsizetype(m_texts.size()); ++m_judgedThrough) {
+            const int text = int(m_judgedThrough);
+            TextState &state = m_texts[size_t(text)];
+            if (!(m_request.texts.at(text).sides & TextTrialRequest::ItemSide) || state.outcome
+                || (state.sidesDone & TextTrialRequest::ItemSide))
+                continue;
+            if (!state.itemBound)
+                return; // not tried yet
+            const double cost = *std::exchange(state.itemBound, std::nullopt);
+            if (cost > limit(text, TextTrialRequest::ItemSide)) {
+                unjudged(text, TextTrialRequest::ItemSide);
+                return;
+            }
+            acceptAtMost(text, TextTrialRequest::ItemSide, cost);
+        }
+    }
+
+    void acceptAtMost(int text, Side side, double cost)
+    {
+        TextState &state = m_texts[size_t(text)];
+        (side == TextTrialRequest::ItemSide ? state.itemBound : state.editorBound).reset();
+        state.sidesDone |= side;
+        if (side == TextTrialRequest::ItemSide) {
+            state.itemCost = cost;
+            if (projectBudgeted())
+                state.itemCap = cost;
+        }
+        keepSide(text, side, { cost, false, false, true });
+    }
 
     // Keeps what a side was found to cost; a side found to cost more, or
     // to run out of memory, stays so. What a paste makes is kept once the
@@ -384,6 +512,8 @@ private:
         }
         const QByteArray sideKey = key(text, side);
         const auto kept = keptSides().constFind(sideKey);
+        if (kept != keptSides().constEnd() && found.atMost && !kept->atMost)
+            return; // what is known stays
         if (kept == keptSides().constEnd() || found.memory || !found.atLeast
             || (!kept->memory && kept->atLeast && kept->cost < found.cost))
             keep(sideKey, found);
@@ -399,6 +529,13 @@ private:
     void decide(int text, Side side, const KeptSide &kept)
     {
         TextState &state = m_texts[size_t(text)];
+        if (side == TextTrialRequest::ItemSide && state.itemCap) {
+            // Accepted at what it may cost at most, tried again for what it
+            // costs: the project's budget held it so, and holds it at less.
+            state.sidesDone |= side;
+            state.itemCost = kept.memory || kept.atLeast ? *state.itemCap : std::min(kept.cost, *state.itemCap);
+            return;
+        }
         const double budget = budgetOf(side, m_options.bar);
         const double most = limit(text, side);
         if (kept.memory)
@@ -436,6 +573,14 @@ private:
     mutable qsizetype m_undecided = 0; // the first text not decided
     // The first text stopped at what was left of the project's budget.
     qsizetype m_spentAt = std::numeric_limits<qsizetype>::max() - 1;
+    // Texts before this one have their items judged, in a project's order.
+    qsizetype m_judgedThrough = 0;
+    bool m_measureFirst = false;
+    // Texts to try again after a reference, since the last round began.
+    QSet<int> m_again;
+    // A project's items are tried after a reference: none is judged on what
+    // it may cost at most any more.
+    bool m_projectMeasured = false;
 };
 
 // The trial's process, kept between trials for as long as it shows text as
@@ -486,6 +631,7 @@ public:
         TextTrialRequest request;
         request.display = display;
         request.sideBySide = count;
+        request.measureFirst = false;
         for (const QPointer<TrialProcess> &process : std::as_const(kept)) {
             if (process->serves(arguments, display)) {
                 process->m_idle.start();
@@ -530,8 +676,9 @@ public:
     QProcess &process() { return m_process; }
     bool started() const { return m_process.state() != QProcess::NotRunning; }
     // Whether it has said it is ready: once, after its start-up.
-    bool ready() const { return m_referenceNs > 0; }
-    // What the reference took it, last measured.
+    bool ready() const { return m_ready; }
+    void setReady() { m_ready = true; }
+    // What the reference took it, last measured; 0 before it measured one.
     qint64 referenceNs() const { return m_referenceNs; }
     void setReference(qint64 ns) { m_referenceNs = std::max<qint64>(ns, 1); }
 
@@ -632,6 +779,7 @@ private:
     QProcess m_process;
     QTimer m_idle;
     qint64 m_referenceNs = 0;
+    bool m_ready = false;
     pid_t m_pid = 0;
     bool m_hasClock = false;
     clockid_t m_cpuClock = CLOCK_MONOTONIC;
@@ -660,16 +808,20 @@ public:
         Running,
         Done, // every pending text tried
         Refused, // the text in progress past a budget, or its memory
+        Unjudged, // the text in progress past what may be judged without a reference
         Stalled, // no progress within the limit
         Died, // ended without saying so
         FailedToStart,
         Terminated,
     };
 
-    TrialRun(Ledger &ledger, const QList<Unit> &pending, int sideBySide)
+    // Without measureFirst, the process tries the texts before it measures
+    // its reference, and they are judged against the least one.
+    TrialRun(Ledger &ledger, const QList<Unit> &pending, int sideBySide, bool measureFirst)
         : m_ledger(ledger)
         , m_pending(pending)
         , m_sideBySide(sideBySide)
+        , m_measureFirst(measureFirst)
         , m_trial(TrialProcess::take(ledger.request().display))
     {
         QProcess &process = m_trial->process();
@@ -700,6 +852,7 @@ public:
         // text.
         TextTrialRequest sent = m_ledger.request();
         sent.sideBySide = m_sideBySide;
+        sent.measureFirst = m_measureFirst;
         sent.texts.clear();
         for (qsizetype i = 0; i < m_pending.size(); ++i) {
             const Unit &unit = m_pending.at(i);
@@ -745,7 +898,9 @@ private:
             m_progress.start();
             const QByteArray &word = words.value(0);
             if (word == "ready" && words.size() == 3) {
-                m_trial->setReference(words.at(2).toLongLong());
+                m_trial->setReady();
+                if (const qint64 reference = words.at(2).toLongLong(); reference > 0)
+                    m_trial->setReference(reference);
             } else if (word == "reference" && words.size() == 2) {
                 m_trial->setReference(words.at(1).toLongLong());
             } else if (word == "begin" && words.size() == 4) {
@@ -804,9 +959,16 @@ private:
         m_sideOpen = true;
     }
 
-    qint64 limitNs() const { return qint64(m_ledger.limit(text(), m_side) * double(m_trial->referenceNs())); }
+    // The reference the texts are counted in: the least one, before the
+    // process measured its own for them.
+    qint64 judgingNs() const
+    {
+        return m_measureFirst ? std::max(m_trial->referenceNs(), referenceFloorNs) : referenceFloorNs;
+    }
 
-    double references(qint64 ns) const { return double(ns) / double(m_trial->referenceNs()); }
+    qint64 limitNs() const { return qint64(m_ledger.limit(text(), m_side) * double(judgingNs())); }
+
+    double references(qint64 ns) const { return double(ns) / double(judgingNs()); }
 
     // A side ended, within its limit or past it: the process goes on with
     // the next.
@@ -816,7 +978,10 @@ private:
             return;
         m_sideOpen = false;
         const qint64 spent = cpuNs - m_sideStartNs;
-        m_ledger.ended(text(), m_side, references(spent), double(spent) / 1e6);
+        if (m_measureFirst)
+            m_ledger.ended(text(), m_side, references(spent), double(spent) / 1e6);
+        else
+            m_ledger.endedAtMost(text(), m_side, references(spent), double(spent) / 1e6);
     }
 
     void stored(int named, bool stored, const QByteArray &html)
@@ -849,8 +1014,13 @@ private:
         if (m_sideOpen && m_trial->ready()) {
             const qint64 spent = now - m_sideStartNs;
             if (spent > limitNs()) {
-                m_ledger.stopped(text(), m_side, m_ledger.limit(text(), m_side), false);
-                end(End::Refused);
+                if (m_measureFirst) {
+                    m_ledger.stopped(text(), m_side, m_ledger.limit(text(), m_side), false);
+                    end(End::Refused);
+                } else {
+                    m_ledger.unjudged(text(), m_side);
+                    end(End::Unjudged);
+                }
                 return;
             }
         }
@@ -887,6 +1057,7 @@ private:
     Ledger &m_ledger;
     const QList<Unit> m_pending;
     const int m_sideBySide;
+    const bool m_measureFirst;
     std::unique_ptr<TrialProcess> m_trial;
     QTimer m_poll;
     // Since the process last gained processor time or said anything.
@@ -979,8 +1150,10 @@ private:
         shares.removeIf([](const QList<Unit> &share) { return share.isEmpty(); });
         const int count = int(shares.size());
         m_starting = true;
+        // A test's added cost is counted in the reference.
+        const bool measureFirst = m_ledger.measureFirst() || addedCost > 0;
         for (const QList<Unit> &share : std::as_const(shares)) {
-            m_runs.push_back(std::make_unique<TrialRun>(m_ledger, share, count));
+            m_runs.push_back(std::make_unique<TrialRun>(m_ledger, share, count, measureFirst));
             m_runs.back()->ended = [this] { runEnded(); };
             m_runs.back()->told = [this] {
                 if (changed)
@@ -1015,6 +1188,7 @@ private:
             switch (run->end()) {
             case TrialRun::End::Running:
             case TrialRun::End::Refused:
+            case TrialRun::End::Unjudged:
                 break;
             case TrialRun::End::Terminated:
                 m_terminated = true;

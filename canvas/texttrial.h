@@ -26,9 +26,14 @@ class QWidget;
 // sides), and each budget is a multiple of what that took. A slower or
 // busier machine, where the same text takes more processor time, so grants
 // it more. The process pays its start-up (fonts, glyph caches) before it
-// measures anything, and keeps to one core: the cores of one machine can
-// differ in speed by half, and a text is counted in the reference of the
-// core it ran on.
+// measures the reference, and keeps to one core: the cores of one machine
+// can differ in speed by half, and a text is counted in the reference of
+// the core it ran on. Measuring it takes longer than most texts do, so a
+// process first tries texts without it: a side that costs less than its
+// budget counted in the least reference any machine measures
+// (ReferenceFloorMs) is within its budget whatever the reference, and is
+// accepted at once; any other side, and a text a project's budget may
+// not hold, is tried again after a reference, as it always was.
 // - The item's side of a text (Qt's import, the item's layout, a paint at
 //   100 % and at the largest zoom) takes at most ItemBudget references, its
 //   editor's side (the editor's layout and first paint) EditorBudget.
@@ -72,6 +77,11 @@ public:
     static constexpr double EditorBudget = 200;
     static constexpr double ProjectBudget = 360;
     static constexpr double OpenedFactor = 2;
+    // The least a reference is counted, in ms: a fifth of what the fast
+    // cores of today take (some 22-35 ms on a server's). No budget is
+    // counted in less, so that a side accepted against it before its
+    // process measured a reference would be accepted after one.
+    static constexpr double ReferenceFloorMs = 5;
     // The address space the trial's process may take: a text's own resources
     // (SafeTextDocument) and a project's many times over, beside Qt's.
     static constexpr qint64 AddressSpaceLimit = qint64(3) << 30;

@@ -50,8 +50,8 @@ void say(const QByteArray &line)
     }
 }
 
-// How many times the reference workload runs: as the process readies, and
-// again before a request once the last measure is older than
+// How many times the reference workload runs: before the first request that
+// asks for it, and again before one once the last measure is older than
 // referenceLifeMs (the machine's load changes what the same work costs).
 constexpr int referenceRuns = 3;
 constexpr qint64 referenceLifeMs = 5000;
@@ -230,30 +230,34 @@ int TextTrialChild::main(int argc, char **argv)
     QGuiApplication::setLayoutDirection(display.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     QFontDatabase::families();
 
-    // Whatever a first text would pay for being first (fonts, glyph caches,
-    // the allocator's arenas) is paid here, before any is measured; then
-    // the reference is measured, in which the parent counts the budgets.
+    // The reference, in which the parent counts the budgets, where a request
+    // asks for it (a test's added cost needs it too). Its first measure pays
+    // whatever a first text would pay for being first (fonts, glyph caches,
+    // the allocator's arenas). The machine's load changes what the same work
+    // costs, and so do other trials side by side with this one: a reference
+    // measured a while ago, or beside another number of them, is measured
+    // again.
     TextTrialRunner referenceRunner(display, QString(), false);
-    const auto measureReference = [&] {
-        return referenceRunner.measureReference(
-            referenceRuns, [slowdown](qint64 spent) { return slowedDown(spent, slowdown); });
-    };
-    qint64 referenceNs = measureReference();
-    int measuredSideBySide = request.sideBySide;
+    qint64 referenceNs = 0;
+    int measuredSideBySide = 0;
     QElapsedTimer measured;
-    measured.start();
+    const auto measureIfAsked = [&](const TextTrialRequest &asking) {
+        if (!asking.measureFirst && addedCost <= 0)
+            return false;
+        if (referenceNs > 0 && !measured.hasExpired(referenceLifeMs) && asking.sideBySide == measuredSideBySide)
+            return false;
+        referenceNs = referenceRunner.measureReference(
+            referenceRuns, [slowdown](qint64 spent) { return slowedDown(spent, slowdown); });
+        measuredSideBySide = asking.sideBySide;
+        measured.restart();
+        return true;
+    };
+    measureIfAsked(request);
     say("ready " + QByteArray::number(TextTrialRunner::processorNs()) + ' ' + QByteArray::number(referenceNs));
 
     do {
-        // The machine's load changes what the same work costs, and so do
-        // other trials side by side with this one: a reference measured a
-        // while ago, or beside another number of them, is measured again.
-        if (measured.hasExpired(referenceLifeMs) || request.sideBySide != measuredSideBySide) {
-            referenceNs = measureReference();
-            measuredSideBySide = request.sideBySide;
-            measured.restart();
+        if (measureIfAsked(request))
             say("reference " + QByteArray::number(referenceNs));
-        }
         TextTrialRunner runner(request.display, request.folder, request.oneProject);
         for (qsizetype i = 0; i < request.texts.size(); ++i) {
             const TextTrialRequest::Text &text = request.texts.at(i);

@@ -37,7 +37,7 @@ QDataStream &operator<<(QDataStream &stream, const TextTrialRequest &request)
     const TextTrialRequest::Display &display = request.display;
     stream << display.logicalDpi << display.pixelRatio << display.font << display.style << display.rightToLeft
            << display.view << display.largestZoom << request.folder << request.oneProject << qint32(request.sideBySide)
-           << qint64(request.texts.size());
+           << request.measureFirst << qint64(request.texts.size());
     for (const TextTrialRequest::Text &text : request.texts) {
         const TextTrialRequest::Paste &paste = text.paste;
         stream << text.element << text.html << text.stretch << quint8(text.sides) << paste.format << paste.data
@@ -53,7 +53,8 @@ QDataStream &operator>>(QDataStream &stream, TextTrialRequest &request)
     qint64 count = 0;
     qint32 sideBySide = 1;
     stream >> display.logicalDpi >> display.pixelRatio >> display.font >> display.style >> display.rightToLeft
-        >> display.view >> display.largestZoom >> request.folder >> request.oneProject >> sideBySide >> count;
+        >> display.view >> display.largestZoom >> request.folder >> request.oneProject >> sideBySide
+        >> request.measureFirst >> count;
     request.sideBySide = std::max(1, sideBySide);
     request.texts.clear();
     for (qint64 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {

@@ -87,6 +87,12 @@ struct TextTrialRequest
     // the same work costs depends on it, so the reference is measured under
     // as many.
     int sideBySide = 1;
+    // Whether the process measures its reference before the texts (when it
+    // has none yet, or one measured a while ago or beside another number of
+    // processes). Else it tries them at once, and the parent judges them
+    // against the least reference any machine measures: a text within its
+    // budget counted so is accepted, any other tried again after a reference.
+    bool measureFirst = true;
     QList<Text> texts;
 };
 

@@ -132,6 +132,10 @@ private slots:
     void interruptedProcess();
     void sameVerdictsSideBySide_data();
     void sameVerdictsSideBySide();
+    void judgedBeforeTheReference_data();
+    void judgedBeforeTheReference();
+    void projectJudgedAfterTheReference_data();
+    void projectJudgedAfterTheReference();
     void unstartableProgramTriesNothing();
     void budgetCountedFromReadiness();
     void verdictKept();
@@ -606,9 +610,10 @@ void TestTextTrial::killedAtTheBudgetLeavesNothing()
     QCOMPARE(verdict.outcome, TextTrial::Outcome::TooLong);
     QCOMPARE(verdict.text, 0);
     // The trial takes a process kept from an earlier one, if any: of those
-    // kept, one fewer is left; none is new.
+    // kept, one fewer is left at least (the one that tried the text before
+    // its reference, if another did after one, went too); none is new.
     const QStringList after = childProcesses();
-    QCOMPARE(after.size(), std::max<qsizetype>(0, before.size() - 1));
+    QVERIFY(after.size() <= std::max<qsizetype>(0, before.size() - 1));
     for (const QString &child : after)
         QVERIFY2(before.contains(child), qPrintable(child));
     QCOMPARE(filesIn(temporary.path()), QStringList());
@@ -755,6 +760,85 @@ void TestTextTrial::sameVerdictsSideBySide()
     for (const QString &core : cores)
         QVERIFY2(!core.contains(u'-') && !core.contains(u','), qPrintable(core));
     QCOMPARE(shared, QStringList());
+}
+
+void TestTextTrial::judgedBeforeTheReference_data()
+{
+    QTest::addColumn<double>("slowdown");
+    QTest::addColumn<bool>("measured");
+    // An ordinary text costs far less than its budget counted in the least
+    // reference: accepted before its process measured one.
+    QTest::newRow("ordinary") << 1.0 << false;
+    // Seen a hundred times slower, it costs more than that: tried again after
+    // a reference, and accepted against it, as on a slower machine.
+    QTest::newRow("past what the least reference allows") << 100.0 << true;
+}
+
+void TestTextTrial::judgedBeforeTheReference()
+{
+    QFETCH(double, slowdown);
+    QFETCH(bool, measured);
+    TextTrialRequest request = zt::test::projectRequest({ { QString(), zt::test::formattedRuns(300, 8) } });
+    request.display = TextTrial::display();
+    // Shown otherwise than in the tests before: a process of its own.
+    request.display.logicalDpi += 1;
+    TextTrial::setSlowdown(slowdown);
+    const TextTrial::Verdict verdict = TextTrial::run(request);
+    TextTrial::setSlowdown(1);
+    QCOMPARE(verdict.outcome, TextTrial::Outcome::Accepted);
+    QCOMPARE(verdict.referenceMs > 0, measured);
+    QVERIFY(verdict.costs.at(0).item >= 0);
+}
+
+void TestTextTrial::projectJudgedAfterTheReference_data()
+{
+    QTest::addColumn<int>("processes");
+    QTest::newRow("one process") << 1;
+    QTest::newRow("three processes") << 3;
+}
+
+// A project's texts tried before a reference are accepted while what they
+// may cost at most fits in its budget; past it, every item is tried again
+// after one, and the budget counts what they cost. Seen 20 times slower,
+// the items of eight small texts may cost at most more than the 60
+// references left beside texts shown untried, though they cost some
+// references together: the budget holds them all, and the texts known
+// accepted on the way stay so.
+void TestTextTrial::projectJudgedAfterTheReference()
+{
+    QFETCH(int, processes);
+    QList<TextTrialRequest::Text> texts;
+    for (int i = 0; i < 8; ++i)
+        texts.append({ QString(), zt::test::formattedRuns(600 + i, 8), QSizeF(1, 1), {}, TextTrialRequest::ItemSide });
+    TextTrialRequest request = zt::test::projectRequest(texts);
+    request.display = TextTrial::display();
+    request.display.logicalDpi += 2;
+    TextTrial::setProcesses(processes);
+    TextTrial::setSlowdown(20);
+    // Processes that have shown text, so that no first text pays for fonts
+    // and caches.
+    TextTrialRequest warming = request;
+    warming.texts = QList<TextTrialRequest::Text>(
+        processes, { QString(), zt::test::formattedRuns(50, 8), QSizeF(1, 1), {}, TextTrialRequest::ItemSide });
+    QVERIFY(TextTrial::run(warming).accepted());
+    TextTrial::Options options;
+    options.bar = TextTrial::Bar::Opened;
+    options.untriedCost = TextTrial::ProjectBudget - 60;
+    QList<TextTrial::Outcome> seen;
+    TextTrial::Verdict verdict;
+    {
+        TextTrial::Pending pending(request, options);
+        for (int i = 0; i < texts.size(); ++i)
+            seen << pending.outcomeOf(i, false);
+        verdict = pending.verdict();
+    }
+    TextTrial::setSlowdown(1);
+    TextTrial::setProcesses(0);
+
+    QCOMPARE(seen, QList<TextTrial::Outcome>(texts.size(), TextTrial::Outcome::Accepted));
+    QCOMPARE(QList<TextTrial::Outcome>(verdict.outcomes.cbegin(), verdict.outcomes.cend()), seen);
+    QVERIFY(verdict.referenceMs > 0);
+    QVERIFY2(verdict.projectCost - options.untriedCost < 30, qPrintable(QString::number(verdict.projectCost)));
 }
 
 // Where the trial's program cannot be started nothing is tried, and the
