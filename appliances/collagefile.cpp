@@ -265,10 +265,11 @@ public:
                 }
             }
             // The processes ready themselves while the rest is measured, for
-            // as many texts as may follow.
+            // as many texts as may follow; they try texts before they measure
+            // a reference.
             if (request.texts.isEmpty()) {
                 request.display = TextTrial::display();
-                options.processes = TextTrial::prepare(request.display, texts - index);
+                options.processes = TextTrial::prepare(request.display, texts - index, false);
             }
             // Only what the open shows: the editor's side follows.
             TextTrialRequest::Text text = TextTrialRequest::textOf(element);

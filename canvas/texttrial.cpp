@@ -622,8 +622,9 @@ public:
     }
 
     // Starts processes for display until count are kept for it, each told
-    // that count run side by side: it measures its reference so.
-    static void prepare(const TextTrialRequest::Display &display, int count)
+    // that count run side by side: it measures its reference so, where
+    // measureFirst.
+    static void prepare(const TextTrialRequest::Display &display, int count, bool measureFirst)
     {
         const QStringList arguments = argumentsFor(display);
         QList<QPointer<TrialProcess>> &kept = keptProcesses();
@@ -631,7 +632,7 @@ public:
         TextTrialRequest request;
         request.display = display;
         request.sideBySide = count;
-        request.measureFirst = false;
+        request.measureFirst = measureFirst;
         for (const QPointer<TrialProcess> &process : std::as_const(kept)) {
             if (process->serves(arguments, display)) {
                 process->m_idle.start();
@@ -1150,8 +1151,10 @@ private:
         shares.removeIf([](const QList<Unit> &share) { return share.isEmpty(); });
         const int count = int(shares.size());
         m_starting = true;
-        // A test's added cost is counted in the reference.
-        const bool measureFirst = m_ledger.measureFirst() || addedCost > 0;
+        // An open's texts are tried as soon as its processes start; a text a
+        // user makes, in a process readied with its reference while the
+        // editor was open. A test's added cost is counted in the reference.
+        const bool measureFirst = !m_ledger.projectBudgeted() || m_ledger.measureFirst() || addedCost > 0;
         for (const QList<Unit> &share : std::as_const(shares)) {
             m_runs.push_back(std::make_unique<TrialRun>(m_ledger, share, count, measureFirst));
             m_runs.back()->ended = [this] { runEnded(); };
@@ -1359,13 +1362,13 @@ QByteArray TextTrial::storedKey(const QString &html)
     return sha256(html.toUtf8());
 }
 
-int TextTrial::prepare(const TextTrialRequest::Display &display, qsizetype texts)
+int TextTrial::prepare(const TextTrialRequest::Display &display, qsizetype texts, bool measureFirst)
 {
     // A trial ahead keeps its processes for what comes next.
     if (inProcess || !trialsAheadDone())
         return 0;
     const int count = processesFor(texts);
-    TrialProcess::prepare(display, count);
+    TrialProcess::prepare(display, count, measureFirst);
     return count;
 }
 

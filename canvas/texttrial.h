@@ -28,12 +28,15 @@ class QWidget;
 // it more. The process pays its start-up (fonts, glyph caches) before it
 // measures the reference, and keeps to one core: the cores of one machine
 // can differ in speed by half, and a text is counted in the reference of
-// the core it ran on. Measuring it takes longer than most texts do, so a
-// process first tries texts without it: a side that costs less than its
-// budget counted in the least reference any machine measures
-// (ReferenceFloorMs) is within its budget whatever the reference, and is
-// accepted at once; any other side, and a text a project's budget may
-// not hold, is tried again after a reference, as it always was.
+// the core it ran on. A text a user makes is tried in a process readied,
+// reference and all, while its editor was open. An open starts its
+// processes as it needs them, and measuring the reference takes longer
+// than most texts do: there a process first tries texts without it. A side
+// that costs less than its budget counted in the least reference any
+// machine measures (ReferenceFloorMs) is within its budget whatever the
+// reference, and is accepted at once; any other side, and a text the
+// project's budget may not hold, is tried again after a reference, as it
+// always was.
 // - The item's side of a text (Qt's import, the item's layout, a paint at
 //   100 % and at the largest zoom) takes at most ItemBudget references, its
 //   editor's side (the editor's layout and first paint) EditorBudget.
@@ -199,8 +202,10 @@ public:
     // Starts processes for display ahead of a trial of this many texts, as
     // many as it takes, so that it finds them ready; they are let go after
     // a while without trials. How many that is, for Options::processes; 0
-    // where none are readied.
-    static int prepare(const TextTrialRequest::Display &display, qsizetype texts = 1);
+    // where none are readied. Where measureFirst, they measure their
+    // reference as they ready, as a trial of a text a user makes needs;
+    // an open's trial needs none to begin.
+    static int prepare(const TextTrialRequest::Display &display, qsizetype texts = 1, bool measureFirst = true);
     // While one lives (an editor is open), the process prepared or kept is
     // not let go.
     class Hold

@@ -610,10 +610,9 @@ void TestTextTrial::killedAtTheBudgetLeavesNothing()
     QCOMPARE(verdict.outcome, TextTrial::Outcome::TooLong);
     QCOMPARE(verdict.text, 0);
     // The trial takes a process kept from an earlier one, if any: of those
-    // kept, one fewer is left at least (the one that tried the text before
-    // its reference, if another did after one, went too); none is new.
+    // kept, one fewer is left; none is new.
     const QStringList after = childProcesses();
-    QVERIFY(after.size() <= std::max<qsizetype>(0, before.size() - 1));
+    QCOMPARE(after.size(), std::max<qsizetype>(0, before.size() - 1));
     for (const QString &child : after)
         QVERIFY2(before.contains(child), qPrintable(child));
     QCOMPARE(filesIn(temporary.path()), QStringList());
@@ -766,8 +765,8 @@ void TestTextTrial::judgedBeforeTheReference_data()
 {
     QTest::addColumn<double>("slowdown");
     QTest::addColumn<bool>("measured");
-    // An ordinary text costs far less than its budget counted in the least
-    // reference: accepted before its process measured one.
+    // An ordinary text at an open costs far less than its budget counted in
+    // the least reference: accepted before its process measured one.
     QTest::newRow("ordinary") << 1.0 << false;
     // Seen a hundred times slower, it costs more than that: tried again after
     // a reference, and accepted against it, as on a slower machine.
@@ -782,8 +781,10 @@ void TestTextTrial::judgedBeforeTheReference()
     request.display = TextTrial::display();
     // Shown otherwise than in the tests before: a process of its own.
     request.display.logicalDpi += 1;
+    TextTrial::Options options;
+    options.bar = TextTrial::Bar::Opened;
     TextTrial::setSlowdown(slowdown);
-    const TextTrial::Verdict verdict = TextTrial::run(request);
+    const TextTrial::Verdict verdict = TextTrial::run(request, options);
     TextTrial::setSlowdown(1);
     QCOMPARE(verdict.outcome, TextTrial::Outcome::Accepted);
     QCOMPARE(verdict.referenceMs > 0, measured);
@@ -815,14 +816,14 @@ void TestTextTrial::projectJudgedAfterTheReference()
     request.display.logicalDpi += 2;
     TextTrial::setProcesses(processes);
     TextTrial::setSlowdown(20);
+    TextTrial::Options options;
+    options.bar = TextTrial::Bar::Opened;
     // Processes that have shown text, so that no first text pays for fonts
     // and caches.
     TextTrialRequest warming = request;
     warming.texts = QList<TextTrialRequest::Text>(
         processes, { QString(), zt::test::formattedRuns(50, 8), QSizeF(1, 1), {}, TextTrialRequest::ItemSide });
-    QVERIFY(TextTrial::run(warming).accepted());
-    TextTrial::Options options;
-    options.bar = TextTrial::Bar::Opened;
+    QVERIFY(TextTrial::run(warming, options).accepted());
     options.untriedCost = TextTrial::ProjectBudget - 60;
     QList<TextTrial::Outcome> seen;
     TextTrial::Verdict verdict;
