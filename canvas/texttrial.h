@@ -28,15 +28,15 @@ class QWidget;
 // it more. The process pays its start-up (fonts, glyph caches) before it
 // measures the reference, and keeps to one core: the cores of one machine
 // can differ in speed by half, and a text is counted in the reference of
-// the core it ran on. A text a user makes is tried in a process readied,
-// reference and all, while its editor was open. An open starts its
-// processes as it needs them, and measuring the reference takes longer
-// than most texts do: there a process first tries texts without it. A side
-// that costs less than its budget counted in the least reference any
-// machine measures (ReferenceFloorMs) is within its budget whatever the
-// reference, and is accepted at once; any other side, and a text the
-// project's budget may not hold, is tried again after a reference, as it
-// always was.
+// the core it ran on. A text a user makes is tried after its process
+// measured the reference (one readied while the editor is open has). An
+// open starts its processes as it needs them, and measuring the reference
+// takes longer than most texts do: there a process first tries texts
+// without it. A side that costs less than its budget counted in the least
+// reference any machine measures (ReferenceFloorMs) is within its budget
+// whatever the reference, and is accepted at once; any other side, and a
+// text the project's budget may not hold, is tried again after a
+// reference, as it always was.
 // - The item's side of a text (Qt's import, the item's layout, a paint at
 //   100 % and at the largest zoom) takes at most ItemBudget references, its
 //   editor's side (the editor's layout and first paint) EditorBudget.
@@ -80,8 +80,8 @@ public:
     static constexpr double EditorBudget = 200;
     static constexpr double ProjectBudget = 360;
     static constexpr double OpenedFactor = 2;
-    // The least a reference is counted, in ms: a fifth of what the fast
-    // cores of today take (some 22-35 ms on a server's). No budget is
+    // The least a reference is counted, in ms: several times less than
+    // any core of today takes (some 22-35 ms on a server's). No budget is
     // counted in less, so that a side accepted against it before its
     // process measured a reference would be accepted after one.
     static constexpr double ReferenceFloorMs = 5;
