@@ -610,9 +610,10 @@ void TestTextTrial::killedAtTheBudgetLeavesNothing()
     QCOMPARE(verdict.outcome, TextTrial::Outcome::TooLong);
     QCOMPARE(verdict.text, 0);
     // The trial takes a process kept from an earlier one, if any: of those
-    // kept, one fewer is left; none is new.
+    // kept, one fewer is left at least (those kept for text shown otherwise
+    // are let go too); none is new.
     const QStringList after = childProcesses();
-    QCOMPARE(after.size(), std::max<qsizetype>(0, before.size() - 1));
+    QVERIFY(after.size() <= std::max<qsizetype>(0, before.size() - 1));
     for (const QString &child : after)
         QVERIFY2(before.contains(child), qPrintable(child));
     QCOMPARE(filesIn(temporary.path()), QStringList());
