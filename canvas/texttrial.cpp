@@ -293,8 +293,7 @@ public:
     // A side ended at cost references.
     void ended(int text, Side side, double cost, double ms)
     {
-        (side == TextTrialRequest::ItemSide ? m_texts[size_t(text)].costs.item : m_texts[size_t(text)].costs.editor)
-            = ms;
+        m_texts[size_t(text)].msOf(side) = ms;
         const KeptSide found { cost, false, false };
         keepSide(text, side, found);
         decide(text, side, found);
@@ -315,8 +314,7 @@ public:
     // most cost references (counted in the least one).
     void endedAtMost(int text, Side side, double cost, double ms)
     {
-        (side == TextTrialRequest::ItemSide ? m_texts[size_t(text)].costs.item : m_texts[size_t(text)].costs.editor)
-            = ms;
+        m_texts[size_t(text)].msOf(side) = ms;
         judgeBound(text, side, cost);
     }
 
@@ -333,7 +331,7 @@ public:
         m_again.insert(text);
         TextState &state = m_texts[size_t(text)];
         state.sidesDone &= ~side;
-        (side == TextTrialRequest::ItemSide ? state.itemBound : state.editorBound).reset();
+        state.boundOf(side).reset();
         if (!projectBudgeted() || m_projectMeasured)
             return;
         m_projectMeasured = true;
@@ -437,6 +435,13 @@ private:
         bool made = false;
         std::vector<std::pair<Side, KeptSide>> unkept;
 
+        std::optional<double> &boundOf(Side side)
+        {
+            return side == TextTrialRequest::ItemSide ? itemBound : editorBound;
+        }
+        // What a side took, in milliseconds of processor time.
+        double &msOf(Side side) { return side == TextTrialRequest::ItemSide ? costs.item : costs.editor; }
+
         int boundSides() const
         {
             return (itemBound ? TextTrialRequest::ItemSide : 0) | (editorBound ? TextTrialRequest::EditorSide : 0);
@@ -490,7 +495,7 @@ private:
     void acceptAtMost(int text, Side side, double cost)
     {
         TextState &state = m_texts[size_t(text)];
-        (side == TextTrialRequest::ItemSide ? state.itemBound : state.editorBound).reset();
+        state.boundOf(side).reset();
         state.sidesDone |= side;
         if (side == TextTrialRequest::ItemSide) {
             state.itemCost = cost;

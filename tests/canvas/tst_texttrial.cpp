@@ -102,6 +102,17 @@ TextEnvelope::Item storedIn(const QSizeF &body)
     return item;
 }
 
+// Eight small item texts of a project, each its own: the first of first
+// characters, each after one longer.
+QList<TextTrialRequest::Text> eightItems(int first)
+{
+    QList<TextTrialRequest::Text> texts;
+    for (int i = 0; i < 8; ++i)
+        texts.append(
+            { QString(), zt::test::formattedRuns(first + i, 8), QSizeF(1, 1), {}, TextTrialRequest::ItemSide });
+    return texts;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TextEnvelope::Item)
@@ -705,9 +716,7 @@ void TestTextTrial::sameVerdictsSideBySide_data()
 void TestTextTrial::sameVerdictsSideBySide()
 {
     QFETCH(int, processes);
-    QList<TextTrialRequest::Text> texts;
-    for (int i = 0; i < 8; ++i)
-        texts.append({ QString(), zt::test::formattedRuns(200 + i, 8), QSizeF(1, 1), {}, TextTrialRequest::ItemSide });
+    const QList<TextTrialRequest::Text> texts = eightItems(200);
     TextTrialRequest request = zt::test::projectRequest(texts);
     request.display = TextTrial::display();
     TextTrial::Options options;
@@ -809,9 +818,7 @@ void TestTextTrial::projectJudgedAfterTheReference_data()
 void TestTextTrial::projectJudgedAfterTheReference()
 {
     QFETCH(int, processes);
-    QList<TextTrialRequest::Text> texts;
-    for (int i = 0; i < 8; ++i)
-        texts.append({ QString(), zt::test::formattedRuns(600 + i, 8), QSizeF(1, 1), {}, TextTrialRequest::ItemSide });
+    const QList<TextTrialRequest::Text> texts = eightItems(600);
     TextTrialRequest request = zt::test::projectRequest(texts);
     request.display = TextTrial::display();
     request.display.logicalDpi += 2;
