@@ -26,6 +26,16 @@ namespace {
 
 constexpr int removeButtonKind = 4;
 
+// The remove button's icon, shared by every item: an icon reads its file's
+// format as it is made, which a project of many items would pay for each.
+// Made once and never destroyed, so that none of its pixmaps is let go
+// after the application.
+const QIcon &removeIcon()
+{
+    static const QIcon *const icon = new QIcon(QStringLiteral(":/data/action-delete-content.png"));
+    return *icon;
+}
+
 QPointF clampedInto(const QPointF &point, const QRectF &area)
 {
     return QPointF(std::clamp(point.x(), area.left(), area.left() + area.width()),
@@ -49,8 +59,7 @@ AbstractContent::AbstractContent(
     addCornerItem(Qt::BottomLeftCorner, rotateOnly);
     addCornerItem(Qt::BottomRightCorner, rotateOnly);
 
-    auto *remove = new ButtonItem(
-        removeButtonKind, QBrush(QColor(232, 17, 35)), QIcon(QStringLiteral(":/data/action-delete-content.png")), this);
+    auto *remove = new ButtonItem(removeButtonKind, QBrush(QColor(232, 17, 35)), removeIcon(), this);
     remove->setSelectsParent(false);
     remove->setToolTip(tr("Remove"));
     connect(remove, &ButtonItem::clicked, this, &AbstractContent::requestRemoval);

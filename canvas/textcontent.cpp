@@ -79,6 +79,29 @@ QFont newTextFont()
     return font;
 }
 
+// The placeholder in the form, under the font a new text takes: every item
+// starts with it, and most are given their own text at once (all of an
+// open's), so it is stored once for each font and language.
+struct StoredPlaceholder
+{
+    QString key;
+    QString html; // empty when it could not be stored
+    RichTextReading reading;
+};
+
+const StoredPlaceholder &storedPlaceholder(const QString &text, const QFont &font)
+{
+    static StoredPlaceholder stored;
+    const QString key = font.toString() + QLatin1Char('\n') + text;
+    if (stored.key != key) {
+        RichTextForm::Stored form = TextContent::storedPlainText(text, font);
+        stored.key = key;
+        stored.html = form.ok() ? form.html : QString();
+        stored.reading = form.reading;
+    }
+    return stored;
+}
+
 } // namespace
 
 TextContent::TextContent(bool fadeIn, QGraphicsScene *scene, int frameClass, QGraphicsItem *parent)
@@ -88,7 +111,9 @@ TextContent::TextContent(bool fadeIn, QGraphicsScene *scene, int frameClass, QGr
     m_document = new SafeTextDocument(this);
     m_textMargin = int(m_document->documentMargin());
     m_document->setDefaultFont(newTextFont());
-    setPlainText(placeholderText());
+    if (const StoredPlaceholder &placeholder = storedPlaceholder(placeholderText(), defaultFont());
+        !placeholder.html.isEmpty())
+        store(placeholder.html, placeholder.reading);
 
     m_shapeEditor = new BezierCubicItem(this);
     m_shapeEditor->hide();

@@ -57,6 +57,7 @@ class TestTextContent : public QObject
 
 private slots:
     void newText();
+    void newTextTakesTheApplicationsFont();
     void handleScaleSurvivesEdits();
     void paragraphs_data();
     void paragraphs();
@@ -113,6 +114,33 @@ void TestTextContent::newText()
     QCOMPARE(content.left(), -(content.width() / 2));
     QCOMPARE(content.top(), -(content.height() / 2));
     QCOMPARE(item.fittingHeight(2 * text.width()), 2 * text.height());
+}
+
+// Every new text starts with the placeholder in the font a new text takes
+// at the time, the application's: once that font changes, so does what a
+// new text holds.
+void TestTextContent::newTextTakesTheApplicationsFont()
+{
+    const QFont was = QApplication::font();
+    // A new text's words and the family they are written in.
+    const auto newText = [] {
+        TextScene scene;
+        TextContent item(false, &scene, 0);
+        QTextDocument document;
+        document.setHtml(item.toHtml());
+        return std::make_pair(plainText(item), document.firstBlock().begin().fragment().charFormat().font().family());
+    };
+    const auto before = newText();
+    QFont other = was;
+    other.setFamily(
+        before.second == QLatin1String("Monospace") ? QStringLiteral("Serif") : QStringLiteral("Monospace"));
+    QApplication::setFont(other);
+    const auto after = newText();
+    QApplication::setFont(was);
+    QCOMPARE(before.first, TextContent::placeholderText());
+    QCOMPARE(after.first, TextContent::placeholderText());
+    QCOMPARE(after.second, other.family());
+    QCOMPARE(newText(), before);
 }
 
 void TestTextContent::handleScaleSurvivesEdits()
