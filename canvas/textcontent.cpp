@@ -81,7 +81,8 @@ QFont newTextFont()
 
 // The placeholder in the form, under the font a new text takes: every item
 // starts with it, and most are given their own text at once (all of an
-// open's), so it is stored once for each font and language.
+// open's), so it is stored once, and again only when that font or the
+// language changes.
 struct StoredPlaceholder
 {
     QString key;

@@ -694,7 +694,7 @@ void TestTextTrial::interruptedProcess()
     qunsetenv("TMPDIR");
 
     QVERIFY(!struck.isEmpty());
-    QCOMPARE(verdict.outcome, outcome);
+    QVERIFY2(verdict.outcome == outcome, qPrintable(verdict.detail));
     QCOMPARE(verdict.detail, detail);
     QCOMPARE(childProcesses(), QStringList());
     QCOMPARE(filesIn(temporary.path()), QStringList());
