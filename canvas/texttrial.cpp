@@ -160,16 +160,25 @@ void keep(const QByteArray &key, const KeptSide &side)
     keptSides().insert(key, side);
 }
 
+// Whether what a side of text costs depends on the item's element: the
+// item's always; the editor's where the item reads its text from it.
+bool keyedByElement(Side side, const TextTrialRequest::Text &text)
+{
+    return side == TextTrialRequest::ItemSide || (text.html.isEmpty() && text.paste.isNull());
+}
+
 // What a side of a text costs depends on how text is shown and the text as
-// the side shows it: the item's on the item's element, the text it takes
-// and how it stretches it; the editor's on the text alone.
-QByteArray sideKey(const QByteArray &display, Side side, const TextTrialRequest::Text &text, const QByteArray &html)
+// the side shows it: the item's on the item's element (given as its hash
+// where keyedByElement()), the text it takes and how it stretches it; the
+// editor's on the text alone.
+QByteArray sideKey(const QByteArray &display, Side side, const TextTrialRequest::Text &text, const QByteArray &html,
+    const QByteArray &element)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << display << quint8(side) << html;
-    if (side == TextTrialRequest::ItemSide || (text.html.isEmpty() && text.paste.isNull()))
-        stream << sha256(text.element.toUtf8());
+    if (keyedByElement(side, text))
+        stream << element;
     if (side == TextTrialRequest::ItemSide)
         stream << text.stretch;
     return sha256(bytes);
@@ -420,6 +429,7 @@ private:
     struct TextState
     {
         QByteArray html; // hash of the HTML tried
+        QByteArray element; // hash of the item's element, once needed
         std::optional<Outcome> outcome; // once refused
         int sidesDone = 0;
         double itemCost = 0; // references
@@ -524,9 +534,14 @@ private:
             keep(sideKey, found);
     }
 
-    QByteArray key(int text, Side side) const
+    QByteArray key(int text, Side side)
     {
-        return sideKey(m_display, side, m_request.texts.at(text), m_texts[size_t(text)].html);
+        const TextTrialRequest::Text &request = m_request.texts.at(text);
+        TextState &state = m_texts[size_t(text)];
+        // An element is hashed once, however many times its sides are kept.
+        if (keyedByElement(side, request) && state.element.isNull())
+            state.element = sha256(request.element.toUtf8());
+        return sideKey(m_display, side, request, state.html, state.element);
     }
 
     bool decided(int text) const { return m_texts[size_t(text)].sidesDone == int(m_request.texts.at(text).sides); }
