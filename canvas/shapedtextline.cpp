@@ -1,5 +1,6 @@
 #include "shapedtextline.h"
 
+#include <QFontInfo>
 #include <QHash>
 #include <QPainter>
 #include <QRawFont>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -171,12 +173,7 @@ QList<int> pieceEnds(const QString &text)
 // glyph cache rather than as an outline.
 constexpr qreal largestCachedGlyph = 64;
 
-// Whether the raster engine would take a glyph of pixelSize under transform
-// from its glyph cache although one axis stretches it past the cache's size.
-// The engine measures a glyph by the transform's area alone, so a glyph
-// squeezed flat and stretched long (a text item resized far out of its
-// proportions) passes as small; FreeType cannot rasterise it, and Qt then
-// reads past the failed bitmap. Such glyphs are drawn as outlines.
+// The longest a unit of the transform's source is on the device.
 qreal longestAxis(const QTransform &transform)
 {
     return std::max(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
@@ -188,40 +185,100 @@ qreal meanAxis(const QTransform &transform)
     return std::sqrt(std::abs(transform.determinant()));
 }
 
-bool stretchedPastCache(const QTransform &transform, qreal pixelSize)
+// How many times larger than what shows a glyph is before it is cut to it.
+constexpr qreal farBeyond = 4;
+
+// What of the painter's device may show, where its transform maps: the
+// device (counted as large as a device of its size in logical pixels would
+// be, which a device measured in its own pixels is not), and its clip.
+QRectF shownArea(const QPainter *painter)
 {
+    const QPaintDevice *device = painter->device();
+    const qreal ratio = std::max<qreal>(1, device->devicePixelRatio());
+    const QRectF area(0, 0, device->width() * ratio, device->height() * ratio);
+    if (!painter->hasClipping())
+        return area;
+    return area & painter->combinedTransform().mapRect(painter->clipBoundingRect());
+}
+
+// Whether the painter's glyphs of runs are drawn here as outlines rather than
+// by Qt, which draws a glyph from its cache, or fills its whole outline:
+// - a glyph Qt would take from its cache although one axis stretches it past
+//   the cache's size: Qt measures a glyph by the transform's area alone, so
+//   a glyph squeezed flat and stretched long (a text item resized far out of
+//   its proportions) passes as small; FreeType cannot rasterise it, and Qt
+//   then reads past the failed bitmap;
+// - a glyph reaching far beyond what shows: Qt's raster engine walks every
+//   row of an outline, though it shows only those on the device, and a glyph
+//   stretched a thousand times past a view costs seconds for the strip of it
+//   that shows. Drawn here, it is cut to what shows first.
+// Through a projection (a tilted item), Qt draws them: it fills every glyph
+// as an outline, and what shows may map back behind the eye.
+bool drawnAsOutlines(const QPainter *painter, qreal largestPixelSize, const std::function<QList<QGlyphRun>()> &runs)
+{
+    const QTransform transform = painter->combinedTransform();
     if (transform.type() > QTransform::TxShear)
-        return false; // a projection is always drawn as outlines
-    return pixelSize * meanAxis(transform) <= largestCachedGlyph
-        && pixelSize * longestAxis(transform) > largestCachedGlyph;
+        return false;
+    const qreal longest = longestAxis(transform);
+    if (largestPixelSize * longest <= largestCachedGlyph)
+        return false;
+    const QPaintDevice *device = painter->device();
+    const qreal ratio = std::max<qreal>(1, device->devicePixelRatio());
+    if (largestPixelSize * longest > farBeyond * std::min(device->width(), device->height()) * ratio)
+        return true;
+    // Evenly, a glyph is within the cache both ways or neither.
+    const qreal mean = meanAxis(transform);
+    if (longest <= mean * (1 + 1e-9))
+        return false;
+    const QList<QGlyphRun> glyphRuns = runs();
+    return std::any_of(glyphRuns.cbegin(), glyphRuns.cend(), [&](const QGlyphRun &run) {
+        const qreal size = run.rawFont().pixelSize();
+        return size * mean <= largestCachedGlyph && size * longest > largestCachedGlyph;
+    });
 }
 
 // Draws run's glyphs as filled outlines with decorations, at origin (the
-// run's positions are relative to it).
+// run's positions are relative to it), under an affine transform. Each glyph
+// is filled on its own: the raster engine's work for one fill grows faster
+// than its edges where many cross each row, as a line of glyphs stretched
+// down does.
 void drawOutlines(QPainter *painter, const QPointF &origin, const QGlyphRun &run, const QColor &color)
 {
     const QRawFont font = run.rawFont();
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
-    // Only the glyphs that may show: the painter's device, or its clip,
-    // mapped back onto the run, and a glyph taken as wide as two of its
+    const QTransform transform = painter->combinedTransform();
+    const QRectF shown = shownArea(painter);
+    // Outlines reaching far beyond what may show are cut to it (a margin left
+    // for the antialiased edges), on the device: the raster engine would walk
+    // all of them. Nearer, they are filled whole, exactly as Qt fills them.
+    const QRectF kept = shown.adjusted(-2, -2, 2, 2);
+    const auto fill = [&](QPainterPath outline) {
+        const QRectF extent = transform.mapRect(outline.controlPointRect());
+        if (extent.width() > farBeyond * kept.width() || extent.height() > farBeyond * kept.height()) {
+            QPainterPath area;
+            area.addRect(kept);
+            outline = transform.inverted().map(transform.map(outline).intersected(area));
+        }
+        outline.setFillRule(Qt::WindingFill); // as Qt fills glyphs
+        painter->fillPath(outline, color);
+    };
+    // Only the glyphs that may show: a glyph is taken as wide as two of its
     // font's lines are high either side of its origin.
-    const QRectF device = painter->hasClipping() ? painter->clipBoundingRect()
-                                                 : painter->combinedTransform().inverted().mapRect(QRectF(
-                                                     0, 0, painter->device()->width(), painter->device()->height()));
     const qreal reach = 2 * (font.ascent() + font.descent());
     // A glyph's outline is loaded (and hinted) once, however often the run
     // holds it.
     QHash<quint32, QPainterPath> loaded;
-    QPainterPath outlines;
     for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
         const QPointF at = origin + positions.at(i);
-        if (!device.intersects(QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach)))
+        const QRectF reached(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach);
+        if (!shown.intersects(transform.mapRect(reached)))
             continue;
         auto glyph = loaded.find(indexes.at(i));
         if (glyph == loaded.end())
             glyph = loaded.insert(indexes.at(i), font.pathForGlyph(indexes.at(i)));
-        outlines.addPath(glyph->translated(at));
+        if (!glyph->isEmpty())
+            fill(glyph->translated(at));
     }
     if (run.underline() || run.overline() || run.strikeOut()) {
         // Along the run's width, at the baseline of its first glyph, where
@@ -229,28 +286,16 @@ void drawOutlines(QPainter *painter, const QPointF &origin, const QGlyphRun &run
         const QRectF bounds = run.boundingRect().translated(origin);
         const qreal baseline = origin.y() + (positions.isEmpty() ? 0 : positions.first().y());
         const qreal thickness = std::max<qreal>(font.lineThickness(), 1);
-        const auto line = [&](qreal y) { outlines.addRect(bounds.left(), y, bounds.width(), thickness); };
+        QPainterPath lines;
+        const auto line = [&](qreal y) { lines.addRect(bounds.left(), y, bounds.width(), thickness); };
         if (run.underline())
             line(baseline + font.underlinePosition());
         if (run.overline())
             line(baseline - font.ascent() + 1);
         if (run.strikeOut())
             line(baseline - font.ascent() / 3);
+        fill(lines);
     }
-    painter->fillPath(outlines, color);
-}
-
-bool anyStretchedPastCache(const QTransform &transform, const QList<QGlyphRun> &runs)
-{
-    return std::any_of(runs.cbegin(), runs.cend(),
-        [&transform](const QGlyphRun &run) { return stretchedPastCache(transform, run.rawFont().pixelSize()); });
-}
-
-// Whether the transform stretches one axis more than the other, the only
-// case in which stretchedPastCache() can hold.
-bool stretchesUnevenly(const QTransform &transform)
-{
-    return longestAxis(transform) > meanAxis(transform) * (1 + 1e-9);
 }
 
 } // namespace
@@ -285,8 +330,7 @@ void ShapedTextLine::draw(QPainter *painter, const QPointF &origin) const
     if (!line.isValid())
         return;
     const QPointF position = origin - QPointF(0, line.ascent());
-    const QTransform transform = painter->combinedTransform();
-    if (!stretchesUnevenly(transform) || !anyStretchedPastCache(transform, line.glyphRuns())) {
+    if (!drawnAsOutlines(painter, largestPixelSize(), [&line] { return line.glyphRuns(); })) {
         m_layout->draw(painter, position);
         return;
     }
@@ -299,8 +343,10 @@ void ShapedTextLine::draw(QPainter *painter, const QPointF &origin) const
 
 void ShapedTextLine::drawUnit(QPainter *painter, const Unit &unit)
 {
-    const QTransform transform = painter->combinedTransform();
-    const bool outlines = stretchesUnevenly(transform) && anyStretchedPastCache(transform, unit.glyphs);
+    qreal largest = 0;
+    for (const QGlyphRun &run : unit.glyphs)
+        largest = std::max(largest, run.rawFont().pixelSize());
+    const bool outlines = drawnAsOutlines(painter, largest, [&unit] { return unit.glyphs; });
     painter->setPen(unit.color);
     for (const QGlyphRun &run : unit.glyphs) {
         if (outlines)
@@ -317,6 +363,50 @@ QRectF ShapedTextLine::inkRect() const
         return {};
     const qreal baseline = line.y() + line.ascent();
     return inkOf(line.glyphRuns(), line, baseline).translated(0, -baseline);
+}
+
+qreal ShapedTextLine::largestPixelSize() const
+{
+    if (m_largestPixelSize < 0) {
+        // From the fonts of its formats, which its glyphs are drawn at
+        // (their glyph runs, or each font resolved, cost far more to find).
+        static const qreal pixelsPerPoint = [] {
+            QFont font;
+            font.setPointSize(720);
+            return QFontInfo(font).pixelSize() / 720.0;
+        }();
+        const auto pixels = [](const QFont &font) {
+            return font.pixelSize() > 0 ? qreal(font.pixelSize()) : font.pointSizeF() * pixelsPerPoint;
+        };
+        m_largestPixelSize = pixels(m_layout->font());
+        for (const QTextLayout::FormatRange &range : m_formats)
+            m_largestPixelSize = std::max(m_largestPixelSize, pixels(range.format.font()));
+        m_largestPixelSize += 1; // as Qt rounds it
+    }
+    return m_largestPixelSize;
+}
+
+QList<QRectF> ShapedTextLine::glyphBoxes() const
+{
+    // Each from its origin to the next glyph's, as high as its font: a
+    // glyph's own ink would cost a look at its outline.
+    QList<QRectF> boxes;
+    const QTextLine line = m_layout->lineAt(0);
+    if (!line.isValid())
+        return boxes;
+    const qreal baseline = line.y() + line.ascent();
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<QPointF> positions = run.positions();
+        const qreal end = run.boundingRect().right();
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            const qreal x = positions.at(i).x();
+            const qreal next = i + 1 < positions.size() ? positions.at(i + 1).x() : end;
+            const qreal top = positions.at(i).y() - baseline - font.ascent();
+            boxes.append(QRectF(std::min(x, next), top, std::abs(next - x), font.ascent() + font.descent()));
+        }
+    }
+    return boxes;
 }
 
 const QList<ShapedTextLine::Unit> &ShapedTextLine::units() const

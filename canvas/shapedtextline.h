@@ -48,8 +48,13 @@ public:
     static void drawUnit(QPainter *painter, const Unit &unit);
     // The bounds of what draw() inks, relative to the start of the baseline.
     QRectF inkRect() const;
+    // The room of each glyph draw() draws, relative to the start of the
+    // baseline: from its origin to the next glyph's, as high as its font.
+    QList<QRectF> glyphBoxes() const;
     // The units from left to right, made on first use.
     const QList<Unit> &units() const;
+    // The pixel size of the line's largest font.
+    qreal largestPixelSize() const;
 
 private:
     QString m_text;
@@ -57,4 +62,7 @@ private:
     Qt::LayoutDirection m_direction;
     std::unique_ptr<QTextLayout> m_layout;
     mutable std::optional<QList<Unit>> m_units;
+    // The pixel size of the line's largest font, found on first use; -1
+    // before.
+    mutable qreal m_largestPixelSize = -1;
 };

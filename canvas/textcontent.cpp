@@ -381,6 +381,7 @@ void TextContent::layoutText(const std::optional<QSizeF> &stretch)
         m_textRect.setTop(std::min(m_textRect.top(), top));
         m_textRect.setBottom(std::max(m_textRect.bottom(), bottom));
     }
+    m_largestFontHeight = largestFontHeight;
     const int margin = m_textMargin;
     m_textRect.adjust(-margin, -margin, margin + 10, margin);
 
@@ -401,21 +402,55 @@ void TextContent::layoutText(const std::optional<QSizeF> &stretch)
 void TextContent::paintBody(QPainter *painter, const QRect &target, Qt::AspectRatioMode mode) const
 {
     Q_UNUSED(mode);
-    const bool curved = !m_shapeCurve.isEmpty() && m_shapeRect.isValid();
-    const QRect reference = curved ? m_shapeRect : m_textRect;
     painter->save();
-    painter->translate(target.topLeft());
-    if (reference.isValid()) {
-        const double sx = double(target.width()) / reference.width();
-        const double sy = double(target.height()) / reference.height();
-        if (!qFuzzyCompare(sx, 1.0) || !qFuzzyCompare(sy, 1.0))
-            painter->scale(sx, sy);
-    }
-    if (curved)
+    painter->setTransform(bodyTransform(target), true);
+    if (!m_shapeCurve.isEmpty() && m_shapeRect.isValid())
         paintCurved(painter);
     else
         paintStraight(painter);
     painter->restore();
+}
+
+QTransform TextContent::bodyTransform(const QRect &target) const
+{
+    const bool curved = !m_shapeCurve.isEmpty() && m_shapeRect.isValid();
+    const QRect reference = curved ? m_shapeRect : m_textRect;
+    QTransform transform = QTransform::fromTranslate(target.left(), target.top());
+    if (reference.isValid()) {
+        const double sx = double(target.width()) / reference.width();
+        const double sy = double(target.height()) / reference.height();
+        if (!qFuzzyCompare(sx, 1.0) || !qFuzzyCompare(sy, 1.0))
+            transform.scale(sx, sy);
+    }
+    if (curved)
+        transform.translate(-m_shapeRect.left(), -m_shapeRect.top());
+    return transform;
+}
+
+qreal TextContent::largestFontOnCanvas() const
+{
+    const QTransform transform = bodyTransform(contentRect()) * sceneTransform();
+    const qreal longest
+        = std::max(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
+    return m_largestFontHeight * longest;
+}
+
+QList<QRectF> TextContent::glyphBoxes() const
+{
+    QList<QRectF> boxes;
+    const QTransform body = bodyTransform(contentRect());
+    if (m_shapeCurve.isEmpty() || !m_shapeRect.isValid()) {
+        placeStraightLines([&](const ShapedTextLine &line, const QPointF &origin) {
+            for (const QRectF &box : line.glyphBoxes())
+                boxes.append(body.mapRect(box.translated(origin)));
+        });
+    } else {
+        placeCurvedUnits([&](const ShapedTextLine::Unit &unit, const QTransform &transform) {
+            if (!unit.ink.isNull())
+                boxes.append((transform * body).mapRect(unit.ink));
+        });
+    }
+    return boxes;
 }
 
 void TextContent::placeStraightLines(const std::function<void(const ShapedTextLine &, const QPointF &)> &place) const
@@ -480,7 +515,6 @@ void TextContent::paintStraight(QPainter *painter) const
 
 void TextContent::paintCurved(QPainter *painter) const
 {
-    painter->translate(-m_shapeRect.left(), -m_shapeRect.top());
     const int shake = m_shakeLevel;
     placeCurvedUnits([painter, shake](const ShapedTextLine::Unit &unit, const QTransform &transform) {
         painter->save();

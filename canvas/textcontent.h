@@ -65,6 +65,12 @@ public:
     QList<QRect> blockRects() const { return m_blockRects; }
     // The curve's area, null without a curve.
     QRect shapeRect() const { return m_shapeRect; }
+    // The room of each glyph the item draws (ShapedTextLine::glyphBoxes;
+    // along a curve, the ink of each cluster), in the item's coordinates.
+    QList<QRectF> glyphBoxes() const;
+    // The height of the largest font the text shows, in the canvas's pixels
+    // the longest way the item stretches it: no glyph shows larger at 100 %.
+    qreal largestFontOnCanvas() const;
     // The default font of new text; the project file keeps it.
     QFont defaultFont() const;
     // What the "Edit Text" dialog is loaded with: the text as Qt writes what
@@ -189,6 +195,9 @@ private:
     // What the text inks, relative to the top-left of the rectangle that
     // paintBody() maps onto its target.
     QRectF measureInk() const;
+    // From where paintStraight() and paintCurved() draw onto paintBody()'s
+    // target.
+    QTransform bodyTransform(const QRect &target) const;
     void paintStraight(QPainter *painter) const;
     void paintCurved(QPainter *painter) const;
 
@@ -197,6 +206,8 @@ private:
     // The bar the editor's side of the text held is tried against.
     TextTrial::Bar m_editorBar = TextTrial::Bar::Opened;
     QList<QRect> m_blockRects;
+    // The height of the largest font of the laid-out text, unstretched.
+    int m_largestFontHeight = 0;
     // The shaped paragraphs, one per entry of m_blockRects.
     std::vector<ShapedTextLine> m_lines;
     QRect m_textRect;

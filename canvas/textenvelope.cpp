@@ -1172,7 +1172,7 @@ double TextEnvelope::costBound(const Measure &measure)
         return std::numeric_limits<double>::infinity();
     return 0.025 + 0.00007 * double(measure.characters) + 0.0008 * double(measure.complexCharacters)
         + 0.0013 * double(measure.elements) + 0.000004 * double(measure.markup)
-        + (measure.curved ? 0.0033 * double(measure.glyphs) : 0);
+        + (measure.curved ? 0.0105 * double(measure.glyphs) : 0);
 }
 
 double TextEnvelope::costBound(QStringView html, const RichTextReading &reading, const Item &item)

@@ -49,36 +49,38 @@ class RichTextReading;
 // What an admitted text costs: costBound() gives, in the trial's references
 // (TextTrialRunner::referenceText), an upper bound of its item's side as the
 // trial's runner measures it (Qt's import, the item's layout, a paint at
-// 100 % and at the largest zoom), its fonts loaded and its glyphs cached:
+// 100 %, at the largest zoom and whole), its fonts loaded and its glyphs
+// cached:
 //   bound = 0.025 + 0.00007 characters + 0.0008 complex characters
 //           + 0.0013 elements + 0.000004 markup
-//           (+ 0.0033 a character that draws, on a curve)
+//           (+ 0.0105 a character that draws, on a curve)
 // where the characters and elements are RichTextReading's, markup its
 // characters of markup, and the complex characters those that shape with
 // others or run right to left; glyphs along a curve are drawn one by one,
-// each turned its own way. How large the glyphs are counts for nothing
+// each turned its own way, and those past its end all land on its end
+// point, where a view zoomed in meets them all. How large the glyphs are counts for nothing
 // below the glyph cache. Each factor was calibrated with bench_texttrial
 // --corners, the worst text at each corner of the envelope tried in full, as
-// the least that keeps every corner's measured cost (the median of 5 runs,
-// in the reference measured beside it) under its bound by about half as
+// the least that keeps every corner's measured cost (the median of 3 to 5
+// runs, in the reference measured beside it) under its bound by about half as
 // much again, for a busier machine:
 //   corner                                    measured  bound
-//   one character                               0.016   0.036
-//   characters at the largest font admitted     0.092   0.177
-//   elements: runs of their own format          0.565   1.073
-//   elements: paragraphs                        0.498   0.945
-//   elements: list items                        0.650   0.950
-//   markup: declarations at their bound         0.700   1.230
-//   families and sizes, every run another       0.686   1.163
-//   margins and indents at their bounds         0.719   1.186
-//   unbroken runs of Latin and Hebrew           0.568   0.882
-//   marks at their bound after every letter     0.125   1.456
-//   characters in the largest body admitted     0.073   0.176
-//   characters squeezed across the most         0.077   0.176
-//   periods in the largest body admitted        0.056   0.175
-//   periods squeezed across the most            0.058   0.175
-//   30 lines of 66 characters, 1.2 x 1          0.157   0.217
-//   characters on a curve at the largest font   4.116   5.428
+//   one character                               0.017   0.036
+//   characters at the largest font admitted     0.088   0.177
+//   elements: runs of their own format          0.512   1.073
+//   elements: paragraphs                        0.418   0.945
+//   elements: list items                        0.533   0.950
+//   markup: declarations at their bound         0.673   1.230
+//   families and sizes, every run another       0.667   1.163
+//   margins and indents at their bounds         0.602   1.186
+//   unbroken runs of Latin and Hebrew           0.512   0.882
+//   marks at their bound after every letter     0.101   1.456
+//   characters in the largest body admitted     0.069   0.176
+//   characters squeezed across the most         0.062   0.176
+//   periods in the largest body admitted        0.055   0.175
+//   periods squeezed across the most            0.047   0.175
+//   30 lines of 66 characters, 1.2 x 1          0.155   0.217
+//   characters on a curve at the largest font  12.234  16.883
 // An ordinary text of 490 characters in 62 runs comes to 0.18 references,
 // one of 40 characters to 0.05. Beside it, what a process shows first costs
 // once: a font it loads (another family, a script of another font) or a

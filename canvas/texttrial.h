@@ -37,8 +37,8 @@ class QWidget;
 // whatever the reference, and is accepted at once; any other side, and a
 // text the project's budget may not hold, is tried again after a
 // reference, as it always was.
-// - The item's side of a text (Qt's import, the item's layout, a paint at
-//   100 % and at the largest zoom) takes at most ItemBudget references, its
+// - The item's side of a text (Qt's import, the item's layout, its paints as
+//   a view shows it: TextTrialRunner) takes at most ItemBudget references, its
 //   editor's side (the editor's layout and first paint) EditorBudget.
 // - A text a user makes (a paste, an edit's OK) is held to those; what the
 //   application opens (a project, a text's editor) is allowed OpenedFactor

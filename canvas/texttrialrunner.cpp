@@ -1,12 +1,14 @@
 #include "texttrialrunner.h"
 
 #include "abstractscene.h"
+#include "glyphdensity.h"
 #include "richtexteditor.h"
 #include "richtexteditordialog.h"
 #include "richtextform.h"
 #include "richtextreading.h"
 #include "safetextdocument.h"
 #include "textcontent.h"
+#include "textenvelope.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -163,10 +165,29 @@ void TextTrialRunner::tryItem(const TextTrialRequest::Text &text)
     take(text);
     paint(1);
     paint(m_display.largestZoom);
+    paintWhole();
+}
+
+void TextTrialRunner::paintWhole()
+{
+    // A glyph drawn as an outline costs the rows and columns of it that
+    // show, so a view meets the most of them where the item just fits: at a
+    // zoom above it, fewer glyphs show; below, each shows smaller. Where no
+    // glyph shows past the glyph cache there, none is an outline.
+    const QRectF bounds = m_item->sceneBoundingRect();
+    const double fit = std::min(m_display.view.width() / bounds.width(), m_display.view.height() / bounds.height());
+    if (fit < 1 && showsOutlines(fit))
+        paint(fit);
+}
+
+bool TextTrialRunner::showsOutlines(double zoom) const
+{
+    return m_item->largestFontOnCanvas() * zoom * m_display.pixelRatio > TextEnvelope::GlyphCachePixels;
 }
 
 void TextTrialRunner::take(const TextTrialRequest::Text &text)
 {
+    m_glyphBoxes.reset();
     const QString &html = text.paste.isNull() ? text.html : m_stored;
     if (html.isEmpty()) {
         // An open: the item read from its element.
@@ -186,13 +207,31 @@ void TextTrialRunner::take(const TextTrialRequest::Text &text)
 void TextTrialRunner::paint(double zoom)
 {
     // The part of the canvas a view at this zoom shows from the item's
-    // top-left corner: its drawing is all a paint of the view draws of it.
+    // top-left corner; and, on an item larger than a view whose glyphs may
+    // show past the glyph cache, the part where they crowd, if the corner is
+    // clearly not that part. (Glyphs from the cache cost each alike, and
+    // little; an outline costs what of it shows.)
+    const QRectF bounds = m_item->sceneBoundingRect();
+    const QSizeF shown = QSizeF(m_display.view) / zoom;
+    paintPart(QRectF(bounds.topLeft(), shown));
+    if ((bounds.width() <= shown.width() && bounds.height() <= shown.height()) || !showsOutlines(zoom))
+        return;
+    if (!m_glyphBoxes) {
+        const QTransform toScene = m_item->sceneTransform();
+        m_glyphBoxes.emplace();
+        for (const QRectF &box : m_item->glyphBoxes())
+            m_glyphBoxes->append(toScene.mapRect(box));
+    }
+    if (const std::optional<QRectF> densest = GlyphDensity::densestView(*m_glyphBoxes, bounds, shown))
+        paintPart(*densest);
+}
+
+void TextTrialRunner::paintPart(const QRectF &part)
+{
     m_view.fill(Qt::transparent);
     QPainter painter(&m_view);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const QRectF bounds = m_item->sceneBoundingRect();
-    const QRectF target(QPointF(0, 0), QSizeF(m_display.view));
-    m_scene->render(&painter, target, QRectF(bounds.topLeft(), target.size() / zoom), Qt::IgnoreAspectRatio);
+    m_scene->render(&painter, QRectF(QPointF(0, 0), QSizeF(m_display.view)), part, Qt::IgnoreAspectRatio);
 }
 
 void TextTrialRunner::tryEditor()

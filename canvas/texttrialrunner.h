@@ -3,6 +3,8 @@
 #include "texttrialrequest.h"
 
 #include <QImage>
+#include <QList>
+#include <QRectF>
 
 #include <functional>
 #include <memory>
@@ -18,8 +20,11 @@ class TextContent;
 // - the item's: the text made as a canvas makes it (read from its element,
 //   taken by the item its element describes, stretched as that item
 //   stretches it, or by a new item), that is Qt's import and the item's
-//   layout, straight or along its curve, at its rectangle; then one paint of
-//   it as a canvas view draws it, at 100 % and at the view's largest zoom;
+//   layout, straight or along its curve, at its rectangle; then a paint of
+//   it as a canvas view draws it, at 100 % and at the view's largest zoom
+//   (from its corner and, where it is larger than the view, where its
+//   glyphs crowd), and whole at the zoom it fits the view at, where that is
+//   below 100 %;
 // - the editor's: the item's text loaded into the "Edit Text" dialog's
 //   editor at the size of its text area, laid out whole, and painted once.
 // A text a paste makes is made here first: Qt's import of what the paste
@@ -45,13 +50,19 @@ public:
     // The item's side then takes storedHtml().
     bool paste(const TextTrialRequest::Text &text);
     const QString &storedHtml() const { return m_stored; }
-    // The item's side: take() and a paint() at 100 % and at the largest
-    // zoom.
+    // The item's side: take(), a paint() at 100 % and at the largest zoom,
+    // and paintWhole().
     void tryItem(const TextTrialRequest::Text &text);
     // The item takes the text: read from its element, or stored.
     void take(const TextTrialRequest::Text &text);
-    // What a view at zoom draws of the item, from its top-left corner.
+    // What a view at zoom draws of the item: from its top-left corner, and
+    // where its glyphs crowd (GlyphDensity).
     void paint(double zoom);
+    // What the last paint drew.
+    const QImage &lastPaint() const { return m_view; }
+    // An item larger than a view at 100 %: what a view draws of it whole,
+    // at the zoom it just fits at (a view shows it smaller than 100 % too).
+    void paintWhole();
     // The editor's side: the item's text as the editor opens on it. A text
     // tried for its editor alone is first taken as the item's document takes
     // it (Qt's import, without the item's layout; or read by the item from
@@ -86,12 +97,20 @@ private:
     struct Allowances;
     // The editor, made for the first side that needs it.
     RichTextEditor *editor();
+    // Paints part of the canvas onto the view's surface.
+    void paintPart(const QRectF &part);
+    // Whether a view at zoom may show glyphs of the item past the glyph
+    // cache, which are drawn as outlines.
+    bool showsOutlines(double zoom) const;
 
     TextTrialRequest::Display m_display;
     QString m_folder;
     std::unique_ptr<Allowances> m_allowances;
     std::unique_ptr<AbstractScene> m_scene;
     TextContent *m_item = nullptr;
+    // The item's glyph boxes on the canvas, found at its first paint that
+    // needs them.
+    std::optional<QList<QRectF>> m_glyphBoxes;
     // The reference text, once a measure has readied it.
     std::optional<TextTrialRequest::Text> m_reference;
     std::unique_ptr<RichTextEditor> m_editor;

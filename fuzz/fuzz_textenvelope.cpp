@@ -5,8 +5,8 @@
 // follows a curve, read from its element); the envelope measures the text
 // in that item, and every text it admits is shown here as the trial's
 // process shows it (TextTrialRunner, on this application's display): the
-// item's side (Qt's import, the item's layout, a paint at 100 % and at the
-// largest zoom) and the editor's (its layout at the editor's width and first
+// item's side (Qt's import, the item's layout, its paints as a view shows it)
+// and the editor's (its layout at the editor's width and first
 // paint), each timed in processor time. The envelope admits only texts of
 // bounded cost, so a side past a tenth of its budget (TextTrial::ItemBudget,
 // EditorBudget references, the reference measured here at start-up as the

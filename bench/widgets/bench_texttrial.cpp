@@ -1,7 +1,7 @@
 // What the trial of texts (TextTrial) finds, text by text: the processor time
 // of each side of each text in the trial's own process (the item's: Qt's
-// import, the item's layout and its paint at 100 % and at the largest zoom;
-// the editor's: its layout and first paint), for the shapes of text whose
+// import, the item's layout and its paints at 100 %, at the largest zoom and
+// whole; the editor's: its layout and first paint), for the shapes of text whose
 // layout or paint no count of markup foresees, and for the ordinary texts the
 // application writes and opens. A side past its budget is refused there; a
 // text is tried afresh each run (no verdict is kept). Medians of RUNS runs,
@@ -77,29 +77,31 @@ QString outcomeName(TextTrial::Outcome outcome)
 // what the trial measures.
 int breakdown(const QString &filter)
 {
-    std::printf("| text | take (import, layout) | paint 100 %% | paint at the largest zoom | editor |\n"
-                "|---|---|---|---|---|\n");
+    std::printf("| text | take (import, layout) | paint 100 %% | paint at the largest zoom | paint whole | editor |\n"
+                "|---|---|---|---|---|---|\n");
     for (const zt::bench::TrialCase &trial : zt::bench::trialCases()) {
         if (!trial.name.contains(filter))
             continue;
         const TextTrialRequest::Display display = TextTrial::display();
         const TextTrialRequest request = trial.make();
         TextTrialRunner runner(display, request.folder, request.oneProject);
-        Times take, paint, zoomed, editor;
+        Times take, paint, zoomed, whole, editor;
         for (const TextTrialRequest::Text &text : request.texts) {
             runner.prepare(text);
             const Times t = timed([&] { runner.take(text); });
             const Times p = timed([&] { runner.paint(1); });
             const Times z = timed([&] { runner.paint(display.largestZoom); });
+            const Times w = timed([&] { runner.paintWhole(); });
             const Times e = timed([&] { runner.tryEditor(); });
             runner.finish();
             take.cpu += t.cpu;
             paint.cpu += p.cpu;
             zoomed.cpu += z.cpu;
+            whole.cpu += w.cpu;
             editor.cpu += e.cpu;
         }
-        std::printf("| %s | %.0f | %.0f | %.0f | %.0f |\n", qPrintable(trial.name), take.cpu, paint.cpu, zoomed.cpu,
-            editor.cpu);
+        std::printf("| %s | %.0f | %.0f | %.0f | %.0f | %.0f |\n", qPrintable(trial.name), take.cpu, paint.cpu,
+            zoomed.cpu, whole.cpu, editor.cpu);
         std::fflush(stdout);
     }
     return 0;

@@ -43,6 +43,8 @@ private slots:
     void oneLinePerBlock();
     void stretchedGlyphsDraw_data();
     void stretchedGlyphsDraw();
+    void partOfGlyphsFarPastTheView_data();
+    void partOfGlyphsFarPastTheView();
 };
 
 void TestShapedTextLine::units_data()
@@ -216,6 +218,68 @@ void TestShapedTextLine::stretchedGlyphsDraw()
                        .arg(expected.y())
                        .arg(expected.width())
                        .arg(expected.height())));
+}
+
+void TestShapedTextLine::partOfGlyphsFarPastTheView_data()
+{
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<bool>("clipped");
+
+    QTest::newRow("enlarged evenly") << QTransform::fromScale(24, 24) << false;
+    QTest::newRow("stretched down") << QTransform::fromScale(3, 40) << false;
+    QTest::newRow("stretched across, clipped") << QTransform::fromScale(40, 3) << true;
+    QTest::newRow("turned") << QTransform().rotate(30).scale(24, 24) << false;
+}
+
+// A view onto the middle of glyphs many times its size, which are cut to
+// what shows before they are filled, shows what that part of the whole
+// drawing shows.
+void TestShapedTextLine::partOfGlyphsFarPastTheView()
+{
+    QFETCH(QTransform, transform);
+    QFETCH(bool, clipped);
+
+    auto document = documentWith(QStringLiteral("W/"));
+    const ShapedTextLine line(document->firstBlock());
+    const QPointF origin(0, 0);
+    const QRectF ink = transform.mapRect(line.inkRect().translated(origin));
+    const auto draw = [&](QImage &image, const QPointF &from, const QRect &clip) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (!clip.isNull())
+            painter.setClipRect(clip);
+        painter.setTransform(transform * QTransform::fromTranslate(-from.x(), -from.y()));
+        line.draw(&painter, origin);
+    };
+    QImage whole(ink.size().toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+    draw(whole, ink.topLeft(), QRect());
+
+    // 80 x 60 pixels in the middle of it, shown on a device of that size or
+    // through a clip of that size on a larger one.
+    const QSize view(80, 60);
+    const QPoint middle = (QPointF(whole.width() - view.width(), whole.height() - view.height()) / 2).toPoint();
+    QVERIFY(whole.width() > 4 * view.width() || whole.height() > 4 * view.height());
+    const QPoint margin = clipped ? QPoint(100, 100) : QPoint(0, 0);
+    QImage part(view + QSize(2 * margin.x(), 2 * margin.y()), QImage::Format_ARGB32_Premultiplied);
+    draw(part, ink.topLeft() + middle - margin, clipped ? QRect(margin, view) : QRect());
+
+    int inked = 0;
+    int largest = 0;
+    for (int y = 0; y < view.height(); ++y) {
+        for (int x = 0; x < view.width(); ++x) {
+            const QRgb expected = whole.pixel(middle + QPoint(x, y));
+            const QRgb shown = part.pixel(margin + QPoint(x, y));
+            inked += qGray(expected) < 128;
+            largest = std::max({ largest, std::abs(qRed(expected) - qRed(shown)),
+                std::abs(qGreen(expected) - qGreen(shown)), std::abs(qBlue(expected) - qBlue(shown)) });
+        }
+    }
+    // The part shows ink and paper both, and what the whole shows there.
+    QVERIFY2(inked > 0 && inked < view.width() * view.height(), qPrintable(QString::number(inked)));
+    QVERIFY2(largest <= 2, qPrintable(QString::number(largest)));
+    if (clipped)
+        QCOMPARE(part.pixel(margin / 2), qRgb(255, 255, 255));
 }
 
 ZT_TEST_MAIN(TestShapedTextLine)

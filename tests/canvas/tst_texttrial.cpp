@@ -4,6 +4,7 @@
 // makes them, in the editor (at a paste and at OK) and at a paste onto the
 // canvas, and what the user had is kept; the ordinary texts are not tried at
 // all, or accepted.
+#include "abstractscene.h"
 #include "canvas.h"
 #include "canvastesthelpers.h"
 #include "costlytexts.h"
@@ -17,6 +18,7 @@
 #include "textcontent.h"
 #include "textenvelope.h"
 #include "texttrial.h"
+#include "texttrialrunner.h"
 #include "trialrequests.h"
 
 #include <QBuffer>
@@ -138,6 +140,8 @@ private slots:
     void triedAtTheSizeTheCommitGives_data();
     void triedAtTheSizeTheCommitGives();
     void inlinePicturesAccepted();
+    void triedWhereAViewMeetsItsGlyphs_data();
+    void triedWhereAViewMeetsItsGlyphs();
     void killedAtTheBudgetLeavesNothing();
     void interruptedProcess_data();
     void interruptedProcess();
@@ -599,6 +603,62 @@ void TestTextTrial::inlinePicturesAccepted()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     item->commitEdit(dialog);
     QVERIFY(item->toHtml().contains(QLatin1String("line 149 of the note")));
+}
+
+void TestTextTrial::triedWhereAViewMeetsItsGlyphs_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QRect>("body"); // null: the text's own size
+    QTest::addColumn<double>("zoom"); // 0: the item whole in a view
+
+    // A line of large red letters below forty lines of a small period: a
+    // view on the item's corner shows none of them.
+    const QString below = zt::test::storedText(QStringLiteral("<p>.</p>").repeated(40)
+        + QStringLiteral("<p><span style=\" font-size:72pt; color:#ff0000;\">%1</span></p>")
+              .arg(QString(40, QLatin1Char('W'))));
+    QTest::newRow("100 %, glyphs below the corner") << below << QRect() << 1.0;
+    QTest::newRow("the largest zoom, glyphs below the corner") << below << QRect() << AbstractScene::MaximumViewScale;
+    // Red letters stretched a hundred times their height, the item centred
+    // on the canvas: the corner shows only the blank above them.
+    const QString letters
+        = zt::test::storedText(QStringLiteral("<p><span style=\" font-size:72pt; color:#ff0000;\">%1</span></p>")
+                                   .arg(QString(60, QLatin1Char('W'))));
+    QTest::newRow("whole, glyphs stretched down") << letters << QRect(-5000, -5000, 10000, 10000) << 0.0;
+}
+
+// The item's side paints where a view meets the item's glyphs, though none
+// shows where a view on its corner would: where they crowd at 100 % and at
+// the largest zoom, and the item whole where it is larger than a view.
+void TestTextTrial::triedWhereAViewMeetsItsGlyphs()
+{
+    QFETCH(QString, html);
+    QFETCH(QRect, body);
+    QFETCH(double, zoom);
+    const TextTrialRequest::Text text { zt::test::textElement(html, body), QString(), QSizeF(), {},
+        TextTrialRequest::ItemSide };
+    TextTrialRequest::Display display = TextTrial::display();
+    display.view = QSize(800, 600);
+    TextTrialRunner runner(display, QDir::currentPath(), true);
+    runner.prepare(text);
+    runner.take(text);
+    if (zoom > 0)
+        runner.paint(zoom);
+    else
+        runner.paintWhole();
+    // The last paint shows the red letters; whole, along the view's width.
+    QRect inked;
+    const QImage &painted = runner.lastPaint();
+    for (int y = 0; y < painted.height(); y += 2) {
+        for (int x = 0; x < painted.width(); x += 2) {
+            const QRgb pixel = painted.pixel(x, y);
+            if (qAlpha(pixel) > 128 && qRed(pixel) > 160 && qGreen(pixel) < 96)
+                inked |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!inked.isEmpty());
+    if (zoom == 0)
+        QVERIFY2(inked.width() > painted.width() / 2, qPrintable(QString::number(inked.width())));
+    runner.finish();
 }
 
 // A process killed at its budget leaves neither a process nor a file behind.
