@@ -275,15 +275,18 @@ public:
             TextTrialRequest::Text text = TextTrialRequest::textOf(element);
             text.sides = TextTrialRequest::ItemSide;
             request.texts.append(text);
-            // One the envelope admits opens in the editor untried.
-            editors.append(found.admitted || reading.unclear() ? noText() : editorText(element, html));
+            // One the envelope admits opens in the editor untried; one of
+            // the size it admits is tried as its editor opens.
+            editors.append(found.admitted || reading.unclear() || triedAsItsEditorOpens(reading)
+                    ? noText()
+                    : editorText(element, html));
             m_tried.insert(index, int(m_firstWords.size()));
             m_firstWords.append(reading.firstWords());
         }
         if (request.texts.isEmpty())
             return;
-        // The editors' sides follow, while the canvas fills and the user
-        // looks at it.
+        // The editors' sides of the larger texts follow, while the canvas
+        // fills and the user looks at it.
         m_pending = std::make_unique<TextTrial::Pending>(request, options, editors);
     }
 
@@ -323,6 +326,19 @@ private:
         TextTrialRequest::Text text = TextTrialRequest::textInPlaceOf(element, html);
         text.sides = TextTrialRequest::EditorSide;
         return text;
+    }
+
+    // Whether the editor's side of a text is left to its editor's opening,
+    // rather than tried ahead: a text of no more characters and elements
+    // than the envelope admits, without a picture or a table, costs its
+    // editor a few milliseconds, less than the editor's own opening, and
+    // most texts of a project are never edited. A larger one would keep its
+    // editor waiting as long again.
+    static bool triedAsItsEditorOpens(const RichTextReading &reading)
+    {
+        return reading.characters() <= TextEnvelope::MaximumCharacters
+            && reading.elements() <= TextEnvelope::MaximumElements && reading.pictures() == 0
+            && reading.tableCells() == 0;
     }
 
     static TextTrialRequest::Text noText()

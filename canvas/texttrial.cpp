@@ -227,6 +227,7 @@ public:
     }
 
     bool projectBudgeted() const { return m_request.oneProject && m_options.bar == TextTrial::Bar::Opened; }
+    bool opened() const { return m_options.bar == TextTrial::Bar::Opened; }
 
     // Whether a side was tried again for want of a reference: what is left
     // is tried in processes that measure theirs first.
@@ -1171,10 +1172,11 @@ private:
         shares.removeIf([](const QList<Unit> &share) { return share.isEmpty(); });
         const int count = int(shares.size());
         m_starting = true;
-        // An open's texts are tried as soon as its processes start; a text a
-        // user makes, in a process readied with its reference while the
-        // editor was open. A test's added cost is counted in the reference.
-        const bool measureFirst = !m_ledger.projectBudgeted() || m_ledger.measureFirst() || addedCost > 0;
+        // What the application opens (a project's texts, a text's editor) is
+        // tried as soon as its processes start; a text a user makes, in a
+        // process readied with its reference while the editor was open. A
+        // test's added cost is counted in the reference.
+        const bool measureFirst = !m_ledger.opened() || m_ledger.measureFirst() || addedCost > 0;
         for (const QList<Unit> &share : std::as_const(shares)) {
             m_runs.push_back(std::make_unique<TrialRun>(m_ledger, share, count, measureFirst));
             m_runs.back()->ended = [this] { runEnded(); };

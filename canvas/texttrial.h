@@ -29,10 +29,10 @@ class QWidget;
 // measures the reference, and keeps to one core: the cores of one machine
 // can differ in speed by half, and a text is counted in the reference of
 // the core it ran on. A text a user makes is tried after its process
-// measured the reference (one readied while the editor is open has). An
-// open starts its processes as it needs them, and measuring the reference
-// takes longer than most texts do: there a process first tries texts
-// without it. A side that costs less than its budget counted in the least
+// measured the reference (one readied while the editor is open has). What
+// the application opens (a project, a text's editor) starts its processes
+// as it needs them, and measuring the reference takes longer than most
+// texts do: there a process first tries texts without it. A side that costs less than its budget counted in the least
 // reference any machine measures (ReferenceFloorMs) is within its budget
 // whatever the reference, and is accepted at once; any other side, and a
 // text the project's budget may not hold, is tried again after a

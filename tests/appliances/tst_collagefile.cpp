@@ -1953,17 +1953,17 @@ void TestCollageFile::costlyTextKeptAtOpen()
     }
 }
 
-// The editors of the texts an open tries are tried ahead by the same
+// The editors of the larger texts an open tries are tried ahead by the same
 // processes, after the items, held to the bar of an open: once that is done,
-// each opens with no trial of its own (here, with no trial program to run).
-// The costly text left out beside them holds nothing up.
+// each opens with no trial of its own. A text of the size the envelope admits is tried as its editor opens. The
+// costly text left out beside them holds nothing up.
 void TestCollageFile::editorsTriedAheadAtOpen()
 {
     Canvas original(96, 96, nullptr);
     original.createText(QPoint(0, 0))->setHtml(zt::test::costlyTexts().at(3).html);
     for (int i = 0; i < 3; ++i)
         original.createText(QPoint(100 * i, 100))
-            ->setHtml(zt::test::formattedRunsIn(490 + i, 8, zt::test::twelveFamilies()));
+            ->setHtml(zt::test::formattedRunsIn(i == 1 ? 490 : 3000 + i, 8, zt::test::twelveFamilies()));
     const QString project = filePath(QStringLiteral("tried-ahead.rvx2"));
     QVERIFY(saveCollageFile(project, &original));
 
@@ -1975,19 +1975,29 @@ void TestCollageFile::editorsTriedAheadAtOpen()
     QCOMPARE(itemTags(canvas), QStringList(3, QStringLiteral("text")));
     QTRY_VERIFY_WITH_TIMEOUT(!TextTrial::tryingAhead(), 600000);
 
-    const QString program = TextTrial::program();
-    TextTrial::setProgram(QStringLiteral("/nonexistent/zenvoro-tarmeno-texttrial"));
-    Box refused;
-    noteMessageBox(&refused);
-    QList<bool> opened;
-    for (AbstractContent *content : canvas.contents()) {
-        auto *text = qobject_cast<TextContent *>(content);
-        QVERIFY(text && !text->editorTrial().texts.isEmpty());
-        opened << text->editorSideTried(nullptr);
-    }
-    TextTrial::setProgram(program);
-    QCOMPARE(opened, QList<bool>(3, true));
-    QCOMPARE(refused.shown, 0);
+    // Which texts' editors were tried as they opened: a side known ahead
+    // costs nothing.
+    QList<bool> tried;
+    TextTrial::setObserver([&tried](const TextTrialRequest &, const TextTrial::Verdict &verdict) {
+        tried << (!verdict.costs.empty() && verdict.costs.front().editor >= 0);
+    });
+    const auto editorsOpened = [&canvas] {
+        QList<bool> opened;
+        for (AbstractContent *content : canvas.contents()) {
+            auto *text = qobject_cast<TextContent *>(content);
+            if (!text || text->editorTrial().texts.isEmpty())
+                return QList<bool>();
+            opened << text->editorSideTried(nullptr);
+        }
+        return opened;
+    };
+    QCOMPARE(editorsOpened(), QList<bool>(3, true));
+    QCOMPARE(tried, (QList<bool> { false, true, false }));
+    // Tried once, known since.
+    tried.clear();
+    QCOMPARE(editorsOpened(), QList<bool>(3, true));
+    TextTrial::setObserver(nullptr);
+    QCOMPARE(tried, QList<bool>(3, false));
 }
 
 #include "tst_collagefile.moc"
