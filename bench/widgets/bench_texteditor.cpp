@@ -13,13 +13,16 @@
 //          until the editor holds it: each process's first paste.
 // The texts: a 60-page page of a browser (HTML, as a paste brings it) and
 // 100,000 characters as the editor writes them, formatted anew every three
-// characters. Each run is a process of its own, started from this one, so
-// that every paste is the first after the application starts; medians of
-// RUNS runs, ms.
+// characters; and, opened only, an ordinary text of 490 characters in 12
+// installed families. Each run is a process of its own, started from this
+// one, so that every paste is the first after the application starts;
+// medians of RUNS runs, ms.
 //   bench_texteditor [RUNS] [open|at-once|ok|paste]
-//   bench_texteditor --one open|at-once|ok|paste page|formatted    one run, here
+//   bench_texteditor --one open|at-once|ok|paste page|formatted|ordinary
+//                                                                   one run, here
 #include "canvas.h"
 #include "collagefile.h"
+#include "costlytexts.h"
 #include "editortexts.h"
 #include "richtexteditor.h"
 #include "richtexteditordialog.h"
@@ -67,10 +70,21 @@ double middle(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The page as a paste brings it; the formatted text as the editor writes it.
+// The page as a paste brings it; the formatted texts as the editor writes
+// them.
 QString textOf(const QString &name)
 {
+    if (name == QLatin1String("ordinary"))
+        return zt::test::formattedRunsIn(490, 8, zt::test::twelveFamilies());
     return name == QLatin1String("page") ? zt::bench::browserPage(56) : zt::bench::formattedEveryThree(100000);
+}
+
+QString described(const QString &name)
+{
+    if (name == QLatin1String("ordinary"))
+        return QStringLiteral("490 characters in 12 families");
+    return name == QLatin1String("page") ? QStringLiteral("the 60-page page")
+                                         : QStringLiteral("100,000 characters formatted every 3");
 }
 
 // The text as an item holds it once made: as Qt writes what it read.
@@ -202,7 +216,8 @@ int main(int argc, char **argv)
                                                          QStringLiteral("ok"), QStringLiteral("paste") };
     std::printf("%d runs, each a process of its own; medians, GUI thread CPU / wall, ms\n\n", runs);
     for (const QString &what : whats) {
-        for (const QString &name : { QStringLiteral("page"), QStringLiteral("formatted") }) {
+        for (const QString &name :
+            { QStringLiteral("page"), QStringLiteral("formatted"), QStringLiteral("ordinary") }) {
             if (what == QLatin1String("paste") && name != QLatin1String("page"))
                 continue;
             if (what == QLatin1String("ok") && name != QLatin1String("formatted"))
@@ -221,9 +236,8 @@ int main(int argc, char **argv)
                 cpu.push_back(values.value(0).toDouble());
                 wall.push_back(values.value(1).toDouble());
             }
-            std::printf("%s, %s: %.0f / %.0f\n", qPrintable(what),
-                name == QLatin1String("page") ? "the 60-page page" : "100,000 characters formatted every 3",
-                middle(cpu), middle(wall));
+            std::printf(
+                "%s, %s: %.0f / %.0f\n", qPrintable(what), qPrintable(described(name)), middle(cpu), middle(wall));
             std::fflush(stdout);
         }
     }
