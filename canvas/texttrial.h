@@ -32,11 +32,11 @@ class QWidget;
 // measured the reference (one readied while the editor is open has). What
 // the application opens (a project, a text's editor) starts its processes
 // as it needs them, and measuring the reference takes longer than most
-// texts do: there a process first tries texts without it. A side that costs less than its budget counted in the least
-// reference any machine measures (ReferenceFloorMs) is within its budget
-// whatever the reference, and is accepted at once; any other side, and a
-// text the project's budget may not hold, is tried again after a
-// reference, as it always was.
+// texts do: there a process first tries texts without it. A side that
+// costs less than its budget counted in the least reference any machine
+// measures (ReferenceFloorMs) is within its budget whatever the reference,
+// and is accepted at once; any other side, and a text the project's budget
+// may not hold, is tried again after a reference, as it always was.
 // - The item's side of a text (Qt's import, the item's layout, its paints as
 //   a view shows it: TextTrialRunner) takes at most ItemBudget references, its
 //   editor's side (the editor's layout and first paint) EditorBudget.
