@@ -363,12 +363,17 @@ void TestTextTrial::refusedInTheEditor_data()
     // line: so only the shapes whose cost that leaves out are tried there
     // (each costly in the editor alone).
     const QStringList onOneLine { QStringLiteral("a paragraph at 10,000 pt"),
-        QStringLiteral("100,000 letters without a break"), QStringLiteral("20,000 colours without a blank") };
+        QStringLiteral("100,000 letters without a break") };
     for (const zt::test::CostlyText &text : zt::test::costlyTexts()) {
         QTest::newRow(qPrintable(text.name + QStringLiteral(", pasted"))) << text.html << false;
         if (onOneLine.contains(text.name))
             QTest::newRow(qPrintable(text.name + QStringLiteral(", at OK"))) << text.html << true;
     }
+    // The 20,000 colours cost their editor some 1.8 times its bar quiet,
+    // near enough for a core shared with busier work to take them under it;
+    // 30,000 cost it more than the bar of an open (twice a made text's), and
+    // their item about a third of its own.
+    QTest::newRow("30,000 colours without a blank, at OK") << zt::test::colouredRuns(30000) << true;
     // Qt's import alone of this one takes minutes.
     QTest::newRow("20,000 font families, pasted") << zt::test::runsText(
         20000, [](int run) { return QStringLiteral("font-family:'f%1';").arg(run); }, QStringLiteral("xy "))

@@ -78,11 +78,19 @@ inline QStringList twelveFamilies()
         QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Z003") };
 }
 
+// Runs of "xy" in a colour each, without a blank: one word the editor's
+// layout breaks nowhere, its cost growing faster than its runs.
+inline QString colouredRuns(int runs)
+{
+    return runsText(
+        runs, [](int run) { return QStringLiteral("color:#%1;").arg(run * 97 + 1, 6, 16, QLatin1Char('0')); },
+        QStringLiteral("xy"));
+}
+
 inline QList<CostlyText> costlyTexts()
 {
     const QString onePixel = QStringLiteral("data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAA"
                                             "DUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
-    const auto colour = [](int run) { return QStringLiteral("color:#%1;").arg(run * 97 + 1, 6, 16, QLatin1Char('0')); };
     QList<CostlyText> texts;
     texts.append({ QStringLiteral("a paragraph at 10,000 pt"),
         storedText(QStringLiteral("<p style=\"font-size:10000pt\">%1</p>").arg(QStringLiteral("ab ").repeated(600))) });
@@ -102,7 +110,7 @@ inline QList<CostlyText> costlyTexts()
         runsText(
             8000, [](int run) { return QStringLiteral("font-size:%1pt;").arg(run + 1); }, QStringLiteral("xy ")) });
     texts.append({ QStringLiteral("100,000 letters without a break"), unbrokenLetters(100000) });
-    texts.append({ QStringLiteral("20,000 colours without a blank"), runsText(20000, colour, QStringLiteral("xy")) });
+    texts.append({ QStringLiteral("20,000 colours without a blank"), colouredRuns(20000) });
     return texts;
 }
 
